@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/DataRecord.h"
+#include "core/UnLockItemData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A level's record (also one per career wave): time, star thresholds, rewards, progress.
+class LevelDataData final : public DataRecord {
+    WORKSITE_DATA_RECORD(LevelDataData)
+
+    WORKSITE_DATA_FIELD(bool, isunlock)
+    WORKSITE_DATA_FIELD(bool, hadRewarded)
+    WORKSITE_DATA_FIELD(bool, isCompleted)
+    WORKSITE_DATA_FIELD(int, levelNumber)
+    WORKSITE_DATA_FIELD(int, unlockMoney)
+    WORKSITE_DATA_FIELD(int, nowStars)
+    WORKSITE_DATA_FIELD(int, money)
+    WORKSITE_DATA_FIELD(float, exmoney)
+    WORKSITE_DATA_FIELD(int, weather)
+    WORKSITE_DATA_FIELD(float, Time)
+    WORKSITE_DATA_FIELD(float, g3st)
+    WORKSITE_DATA_FIELD(float, g2st)
+    WORKSITE_DATA_FIELD(float, g1st)
+    WORKSITE_DATA_FIELD(std::string, showName)
+    WORKSITE_DATA_FIELD(std::string, mission1)
+    WORKSITE_DATA_FIELD(std::string, mission2)
+    WORKSITE_DATA_FIELD(std::string, mission3)
+    WORKSITE_DATA_FIELD(std::string, backupRewardItemKey)
+    WORKSITE_DATA_FIELD(std::string, viewPath)
+    WORKSITE_DATA_LIST(std::vector<std::shared_ptr<UnLockItemData>>, levelRewardItems)
+};

@@ -1,0 +1,13 @@
+#include "core/SceneDataData.h"
+
+#include "core/DataField.h"
+
+const DataSchema& SceneDataData::Schema() const {
+    static const DataSchema schema(
+        Field(isunlcokKey, &SceneDataData::isunlock_),
+        Field(moneyKey, &SceneDataData::money_),
+        Field(viewImageKey, &SceneDataData::viewImage_),
+        Field(infoKey, &SceneDataData::info_),
+        Field(sceneShowNameKey, &SceneDataData::sceneShowName_));
+    return schema;
+}

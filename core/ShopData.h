@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/DataRecord.h"
+#include "core/UnLockItemData.h"
+
+#include <memory>
+
+// A coin-shop offer: what it grants and costs, its place and its hot mark.
+class ShopData final : public DataRecord {
+    WORKSITE_DATA_RECORD(ShopData)
+
+    WORKSITE_DATA_FIELD(bool, isHot)
+    WORKSITE_DATA_FIELD(int, listOrder)
+    WORKSITE_DATA_FIELD(float, compare)
+    WORKSITE_DATA_FIELD(std::shared_ptr<UnLockItemData>, unLockItem)
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/DataRecord.h"
+#include "core/ItemTypeData.h"
+#include "core/UnlockTypeData.h"
+
+#include <memory>
+#include <string>
+
+// Stock, prices and unlock routes of anything that can be unlocked or granted.
+class UnLockItemData final : public DataRecord {
+    WORKSITE_DATA_RECORD(UnLockItemData)
+
+    WORKSITE_DATA_FIELD(int, goodCount)
+    WORKSITE_DATA_FIELD(int, coin)
+    WORKSITE_DATA_FIELD(int, gold)
+    WORKSITE_DATA_FIELD(int, tokenKey)
+    WORKSITE_DATA_FIELD(std::string, firstPurchaseUnlock)
+    WORKSITE_DATA_FIELD(std::string, firstPurchaseIcon)
+    WORKSITE_DATA_FIELD(std::string, info)
+    WORKSITE_DATA_FIELD(std::shared_ptr<UnlockTypeData>, unlockType)
+    WORKSITE_DATA_FIELD(std::shared_ptr<ItemTypeData>, itemType)
+};

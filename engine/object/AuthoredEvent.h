@@ -1,0 +1,77 @@
+#pragma once
+// An event authored in scenes (target + method name + optional fixed argument) that code can also listen to, like a
+// button's click list.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object/FieldCodec.h"
+#include "engine/object/Object.h"
+#include "engine/object/Value.h"
+
+namespace engine {
+
+struct AuthoredCall {
+  Ref<Object> target;  // a component, or a game object (then its components are asked, as send-message does)
+  std::string method;
+  Value argument;      // used when set; otherwise the event's own argument is passed
+};
+
+// Calls `method` on `target` by name; false (and an error line) when nothing answers.
+bool InvokeAuthoredCall(const AuthoredCall& call, const Value& eventArgument);
+
+template <class... Args>
+class AuthoredEvent {
+  static_assert(sizeof...(Args) <= 1, "authored events carry zero or one argument");
+
+ public:
+  using Listener = std::function<void(Args...)>;
+
+  int AddListener(Listener fn) {
+    listeners_.push_back({++lastId_, std::move(fn)});
+    return lastId_;
+  }
+  void RemoveListener(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+  }
+  void RemoveAllListeners() { listeners_.clear(); }
+  void Invoke(Args... args) {
+    Value v = MakeArg(args...);
+    auto calls = calls_;
+    for (const auto& c : calls) InvokeAuthoredCall(c, v);
+    auto snapshot = listeners_;
+    for (auto& l : snapshot) l.second(args...);
+  }
+  std::vector<AuthoredCall>& Calls() { return calls_; }
+  const std::vector<AuthoredCall>& Calls() const { return calls_; }
+  size_t ListenerCount() const { return listeners_.size(); }
+
+ private:
+  static Value MakeArg() { return Value(); }
+  template <class A>
+  static Value MakeArg(const A& a) {
+    return Value(a);
+  }
+  std::vector<AuthoredCall> calls_;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int lastId_ = 0;
+};
+
+namespace codec {
+bool CallsFromJson(std::vector<AuthoredCall>& out, const nlohmann::json& j, SerializeContext& ctx, std::string& err);
+nlohmann::json CallsToJson(const std::vector<AuthoredCall>& calls, SerializeContext& ctx);
+}  // namespace codec
+
+// Authored as [{"target": {"ref": 3}, "method": "OnPlay", "argument": 2}, ...]
+template <class... Args>
+struct FieldTraits<AuthoredEvent<Args...>> {
+  static std::string TypeName() { return "AuthoredEvent"; }
+  static bool FromJson(AuthoredEvent<Args...>& v, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
+    return codec::CallsFromJson(v.Calls(), j, ctx, err);
+  }
+  static nlohmann::json ToJson(const AuthoredEvent<Args...>& v, SerializeContext& ctx) {
+    return codec::CallsToJson(v.Calls(), ctx);
+  }
+};
+
+}  // namespace engine

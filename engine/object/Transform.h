@@ -1,0 +1,99 @@
+#pragma once
+// Position, rotation and scale in a hierarchy. Children are ordered (sibling index); world values are derived from
+// the parent chain on request.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+  ENGINE_TYPE(Transform, Component)
+ public:
+  static void Reflect(TypeInfo& t);
+
+  // Local pose.
+  const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& p);
+  const Quaternion& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& q);
+  Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& s);
+
+  // World pose.
+  Vector3 position() const;
+  void SetPosition(const Vector3& p);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& q);
+  Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+  Vector3 forward() const { return rotation() * Vector3::Forward(); }
+  Vector3 up() const { return rotation() * Vector3::Up(); }
+  Vector3 right() const { return rotation() * Vector3::Right(); }
+  void SetForward(const Vector3& f) { SetRotation(Quaternion::LookRotation(f)); }
+  void SetUp(const Vector3& u) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), u)); }
+
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 TransformVector(const Vector3& v) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+  Vector3 InverseTransformVector(const Vector3& v) const;
+
+  void Translate(const Vector3& v, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+  void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+  void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::Up());
+  void LookAt(const Transform* target, const Vector3& worldUp = Vector3::Up());
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root() const;
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& Children() const { return children_; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // "a/b/c": a child by name path (direct children only at each step).
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* other) const;
+  void DetachChildren();
+
+  // Incremented on every change of this transform or an ancestor; lets caches see a move.
+  uint64_t Version() const;
+
+ protected:
+  friend class GameObject;
+  friend class ObjectLifecycle;
+  // Called when the local pose changed (derived transforms such as UI rectangles react to it).
+  virtual void OnLocalPoseChanged() {}
+
+ private:
+  void Touch();
+  Vector3 localPosition_{};
+  Quaternion localRotation_ = Quaternion::Identity();
+  Vector3 localScale_ = Vector3::One();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  uint64_t version_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#pragma once
+// The type registry: create by type name, base chain, fields by name (get/set from JSON and from text) and methods
+// callable by name. Each class registers itself next to its definition:
+//
+//   class CarParkGameRule : public engine::Behaviour {
+//     ENGINE_TYPE(CarParkGameRule, engine::Behaviour)
+//    public:
+//     static void Reflect(engine::TypeInfo& t) {
+//       t.Field("time", &CarParkGameRule::time);
+//       t.Method("MissionComplete", &CarParkGameRule::MissionComplete);
+//     }
+//   };
+//   ENGINE_REGISTER(CarParkGameRule)   // in the .cpp
+//
+// Lookups answer "not found" (nullptr / false) instead of throwing.
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/FieldCodec.h"
+#include "engine/object/Value.h"
+
+namespace engine {
+
+class Object;
+class Routine;
+
+struct FieldInfo {
+  std::string name;
+  const FieldCodec* codec = nullptr;
+  std::function<void*(void*)> address;  // instance of the declaring type -> the field
+
+  std::string_view TypeName() const { return codec->typeName; }
+};
+
+struct MethodInfo {
+  std::string name;
+  int arity = 0;
+  std::function<Value(void*, const Value&, bool& ok)> invoke;  // ok=false: the argument did not fit
+};
+
+class TypeInfo {
+ public:
+  TypeInfo(std::string name, const TypeInfo* base, std::type_index id);
+
+  const std::string& Name() const { return name_; }
+  const TypeInfo* Base() const { return base_; }
+  std::type_index Id() const { return id_; }
+  bool IsA(const TypeInfo& other) const;
+  bool IsObjectType() const { return static_cast<bool>(fromObject_); }
+
+  // Creates a new instance of an Object type (nullptr for abstract or non-object types).
+  std::unique_ptr<Object> Create() const { return factory_ ? factory_() : nullptr; }
+  bool CanCreate() const { return static_cast<bool>(factory_); }
+  // Adjusts an Object* of this type (or a derived one) to the address its own fields are relative to.
+  void* Adjust(Object* o) const { return fromObject_ ? fromObject_(o) : nullptr; }
+
+  const FieldInfo* FindField(std::string_view name) const;         // own, then bases
+  const FieldInfo* FindField(std::string_view name, const TypeInfo*& owner) const;
+  const MethodInfo* FindMethod(std::string_view name) const;       // own, then bases
+  const MethodInfo* FindMethod(std::string_view name, const TypeInfo*& owner) const;
+  // Base fields first, in registration order.
+  void ForEachField(const std::function<void(const TypeInfo& owner, const FieldInfo&)>& fn) const;
+  const std::vector<FieldInfo>& OwnFields() const { return fields_; }
+
+  template <class C, class F>
+  TypeInfo& Field(std::string name, F C::*member) {
+    fields_.push_back(FieldInfo{std::move(name), &CodecFor<F>(),
+                                [member](void* self) -> void* { return &(static_cast<C*>(self)->*member); }});
+    return *this;
+  }
+
+  template <class C, class R, class... A>
+  TypeInfo& Method(std::string name, R (C::*fn)(A...)) {
+    static_assert(sizeof...(A) <= 1, "methods called by name take zero or one argument");
+    MethodInfo m;
+    m.name = std::move(name);
+    m.arity = static_cast<int>(sizeof...(A));
+    m.invoke = [fn](void* self, const Value& arg, bool& ok) -> Value {
+      C* c = static_cast<C*>(self);
+      ok = true;
+      if constexpr (sizeof...(A) == 0) {
+        (void)arg;
+        if constexpr (std::is_void_v<R>) {
+          (c->*fn)();
+          return Value();
+        } else {
+          return Value(std::make_shared<R>((c->*fn)()));
+        }
+      } else {
+        using P = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
+        auto converted = arg.To<P>();
+        if (!converted) {
+          ok = false;
+          return Value();
+        }
+        if constexpr (std::is_void_v<R>) {
+          (c->*fn)(*converted);
+          return Value();
+        } else {
+          return Value(std::make_shared<R>((c->*fn)(*converted)));
+        }
+      }
+    };
+    methods_.push_back(std::move(m));
+    return *this;
+  }
+
+  // Internal: set while registering.
+  template <class C>
+  void BindObjectType() {
+    fromObject_ = [](Object* o) -> void* { return static_cast<C*>(o); };
+    if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
+      factory_ = [] { return std::unique_ptr<Object>(new C()); };
+    }
+  }
+
+  // The registry of every type, by name.
+  static const TypeInfo* Find(std::string_view name);
+  static void Register(TypeInfo* info);
+  static std::vector<const TypeInfo*> All();
+
+ private:
+  std::string name_;
+  const TypeInfo* base_;
+  std::type_index id_;
+  std::vector<FieldInfo> fields_;
+  std::vector<MethodInfo> methods_;
+  std::function<std::unique_ptr<Object>()> factory_;
+  void* (*fromObject_)(Object*) = nullptr;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // Own and inherited methods by name, filled on first lookup.
+  mutable std::unordered_map<std::string, std::pair<const MethodInfo*, const TypeInfo*>, NameHash, std::equal_to<>>
+      methodCache_;
+};
+
+// Plain records (not objects) that reflect their fields: `struct SmoothFollowData { ENGINE_RECORD(SmoothFollowData)
+// static void Reflect(engine::TypeInfo& t) {...} };`
+template <class T>
+const TypeInfo& RecordType() {
+  static TypeInfo* info = [] {
+    auto* t = new TypeInfo(std::string(T::EngineTypeName()), nullptr, std::type_index(typeid(T)));
+    T::Reflect(*t);
+    return t;
+  }();
+  return *info;
+}
+
+namespace detail {
+template <class C>
+TypeInfo& BuildObjectType(const char* name, const TypeInfo* base) {
+  static TypeInfo* info = [&] {
+    auto* t = new TypeInfo(name, base, std::type_index(typeid(C)));
+    t->BindObjectType<C>();
+    C::Reflect(*t);
+    TypeInfo::Register(t);
+    return t;
+  }();
+  return *info;
+}
+}  // namespace detail
+
+}  // namespace engine
+
+#define ENGINE_TYPE(Class, BaseClass)                                                   \
+ public:                                                                                \
+  using Super = BaseClass;                                                              \
+  static ::engine::TypeInfo& StaticType() {                                             \
+    return ::engine::detail::BuildObjectType<Class>(#Class, &BaseClass::StaticType());  \
+  }                                                                                     \
+  const ::engine::TypeInfo& GetType() const override { return StaticType(); }          \
+                                                                                        \
+ private:
+
+// Makes the type known by name from program start (put it in the class's .cpp).
+#define ENGINE_REGISTER(Class) \
+  static const ::engine::TypeInfo& engineRegistered_##Class [[maybe_unused]] = Class::StaticType();
+
+#define ENGINE_RECORD(Class)                                        \
+ public:                                                            \
+  static constexpr std::string_view EngineTypeName() { return #Class; } \
+  using EngineIsRecord = void;

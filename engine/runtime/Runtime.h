@@ -1,0 +1,169 @@
+#pragma once
+// The engine runtime: owns every object, scene and service of one game instance, and runs the frame:
+//  1 time, 2 input, 3 Start of newly enabled behaviours, 4 fixed steps (FixedUpdate, physics) then Update,
+//  5 delayed calls and routines, 6 tweens, 7 LateUpdate, 8 render, 9 end-of-frame waits, deferred destroys, scene
+//  activations, preference flush.
+// A test can create one and throw it away; nothing global outlives it.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/device/AppPaths.h"
+#include "engine/device/Device.h"
+#include "engine/object/ObjectHost.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Scene.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/RuntimeSystem.h"
+#include "engine/runtime/Screen.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+
+class PreferenceStore;
+
+struct RuntimeOptions {
+  AppPaths paths = AppPaths::FromEnvironment();
+  std::filesystem::path assetsDir;  // empty: $WORKSITE_ASSETS, else the source tree's assets/
+  bool headless = true;
+  uint64_t seed = 0;
+  float fixedFrameTime = 1.0f / 60.0f;  // used by Step() without an argument
+};
+
+class Runtime final : public ObjectHost {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime() override;
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static Runtime* TryCurrent() { return current_; }
+
+  // One frame with the given real frame time (or the fixed frame time of the options).
+  void Step();
+  void Step(float realDeltaSeconds);
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+  void SetPaused(bool paused);  // application pause: callbacks and a preference flush
+
+  const RuntimeOptions& Options() const { return options_; }
+  const std::filesystem::path& AssetsDir() const { return assetsDir_; }
+  TimeState& Clock() { return time_; }
+  RandomGenerator& Random() { return random_; }
+  PreferenceStore& Prefs() { return *prefs_; }
+  Device& GetDevice() { return *device_; }
+  ObjectRegistry& Registry() { return registry_; }
+  ScreenState& ScreenInfo() { return screen_; }
+
+  // Services of the frame, made on first use.
+  template <class T>
+  T& System() {
+    auto it = systems_.find(std::type_index(typeid(T)));
+    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    AddSystem(std::type_index(typeid(T)), std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* FindSystem() {
+    auto it = systems_.find(std::type_index(typeid(T)));
+    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // Scenes (the scene manager builds on these).
+  Scene& CreateScene(const std::string& name, int buildIndex);
+  void UnloadScene(Scene& scene);  // destroys its objects with their callbacks
+  void SetActiveScene(Scene& scene);
+  const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+  Scene& KeptScene() { return *persistent_; }
+
+  Event<> onQuit;
+  Event<bool> onPause;
+
+  // ObjectHost
+  Scene* ActiveScene() override { return active_; }
+  Scene* PersistentScene() override { return persistent_.get(); }
+  void ForEachLoadedScene(const std::function<void(Scene&)>& fn) override;
+  void BehaviourEnabled(Behaviour* b) override;
+  void BehaviourDisabled(Behaviour* b) override;
+  void BehaviourDeactivated(Behaviour* b) override;
+  void ComponentDestroyed(Component* c) override;
+  void ScheduleDestroy(Object* object, float delay) override;
+  void Invoke(Behaviour* b, std::string_view method, float delay, float repeatRate) override;
+  void CancelInvoke(Behaviour* b, std::optional<std::string_view> method) override;
+  bool IsInvoking(const Behaviour* b, std::optional<std::string_view> method) const override;
+  RoutineHandle StartRoutine(Behaviour* b, Routine&& routine, std::string_view method) override;
+  void StopRoutine(Behaviour* b, RoutineHandle handle) override;
+  void StopRoutines(Behaviour* b, std::optional<std::string_view> method) override;
+
+  // Counts for tests and tools.
+  size_t RunningRoutineCount() const;
+  size_t PendingInvokeCount() const { return invokes_.size(); }
+
+ private:
+  struct Task;
+  struct PendingInvoke {
+    Ref<Behaviour> target;
+    std::string method;
+    double due;
+    float repeat;  // < 0: once
+    uint64_t order;
+  };
+  struct PendingDestroy {
+    Ref<Object> target;
+    double due;
+  };
+
+  void AddSystem(std::type_index id, std::unique_ptr<RuntimeSystem> system);
+  void RunStarts();
+  void RunFixedSteps();
+  template <class F>
+  void ForEachLive(std::vector<Behaviour*>& list, uint8_t skipBit, F&& call);
+  void RunInvokes();
+  void RunRoutines(WaitKind kind);
+  void Resume(Task& t);
+  void ReapRoutines();
+  void RunDestroys();
+  void CompactLists();
+
+  RuntimeOptions options_;
+  std::filesystem::path assetsDir_;
+  ObjectRegistry registry_;
+  TimeState time_;
+  ScreenState screen_;
+  RandomGenerator random_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Device> device_;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> persistent_;
+  Scene* active_ = nullptr;
+
+  std::vector<Behaviour*> behaviours_;  // live behaviours, in enable order (null: left, compacted later)
+  std::vector<Behaviour*> starts_;      // waiting for Start
+  bool listsDirty_ = false;
+  double fixedAccumulator_ = 0;
+
+  std::vector<PendingInvoke> invokes_;
+  uint64_t invokeOrder_ = 0;
+  std::vector<std::unique_ptr<Task>> tasks_;
+  Task* running_ = nullptr;
+  uint64_t lastRoutineId_ = 0;
+  std::vector<PendingDestroy> destroys_;
+
+  std::map<std::type_index, std::unique_ptr<RuntimeSystem>> systems_;
+  std::vector<RuntimeSystem*> systemOrder_;
+  bool quitRequested_ = false;
+  Runtime* previous_ = nullptr;
+  static inline Runtime* current_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Assets by path under assets/resources/ ("Bus/Forklift/Forklift1" → assets/resources/Bus/Forklift/Forklift1.json),
+// loaded through the loader registered for the asset type and cached per runtime.
+//
+// A module adds its asset type with a loader, next to the type:
+//   ENGINE_ASSET_LOADER(Texture, ({".png", ".jpg"}), [](const std::filesystem::path& file, std::string& error)
+//       -> std::shared_ptr<engine::Asset> { ... })
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/object/Asset.h"
+
+namespace engine {
+
+class Resources {
+ public:
+  using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, std::string& error)>;
+
+  // nullptr when there is no such asset (an error naming the path is logged unless `quiet`).
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view path, bool quiet = false) {
+    return std::dynamic_pointer_cast<T>(Load(path, std::type_index(typeid(T)), quiet));
+  }
+  static std::shared_ptr<Asset> Load(std::string_view path, std::type_index type, bool quiet = false);
+  // Every asset of type T directly in a folder, in name order.
+  template <class T>
+  static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+    std::vector<std::shared_ptr<T>> out;
+    for (auto& a : LoadAll(folder, std::type_index(typeid(T))))
+      if (auto t = std::dynamic_pointer_cast<T>(a)) out.push_back(std::move(t));
+    return out;
+  }
+  static std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder, std::type_index type);
+  static bool Exists(std::string_view path, std::type_index type);
+  static void UnloadUnusedAssets();
+
+  // The folder resource paths are relative to (the runtime's assets folder + "/resources").
+  static std::filesystem::path Root();
+  // Registration (static, at program start). A type may list several extensions, tried in order.
+  static void RegisterLoader(std::type_index type, std::string typeName, std::vector<std::string> extensions,
+                             Loader loader);
+  // A file path for a resource path, or empty.
+  static std::filesystem::path Locate(std::string_view path, std::type_index type);
+};
+
+// A plain text or data file (".txt", ".json", ".bytes", ".csv").
+class TextAsset : public Asset {
+ public:
+  std::string text;
+};
+
+namespace detail {
+struct LoaderRegistration {
+  LoaderRegistration(std::type_index type, std::string typeName, std::vector<std::string> ext, Resources::Loader loader) {
+    Resources::RegisterLoader(type, std::move(typeName), std::move(ext), std::move(loader));
+  }
+};
+}  // namespace detail
+
+}  // namespace engine
+
+#define ENGINE_ASSET_LOADER(Type, Extensions, ...)                                                              \
+  static const ::engine::detail::LoaderRegistration engineLoader_##Type [[maybe_unused]]{                     \
+      std::type_index(typeid(Type)), #Type, std::vector<std::string> Extensions, __VA_ARGS__};
