@@ -9,6 +9,7 @@ class AchievementStageData final : public DataRecord {
     WORKSITE_DATA_RECORD(AchievementStageData)
 
     WORKSITE_DATA_FIELD(bool, haveGet)
+    // Collected stages of the achievement, written on its current stage.
     WORKSITE_DATA_FIELD(int, stageNumber)
     WORKSITE_DATA_FIELD(int, reward)
     WORKSITE_DATA_FIELD(float, totalValue)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Preferences.h"
+#include "engine/runtime/Runtime.h"
 
 #include <exception>
 
@@ -11,7 +12,11 @@ engine::GameDataStore* installedStore = nullptr;
 
 engine::GameDataStore& DataStoreExtensions::Store() {
     if (installedStore) return *installedStore;
-    static engine::GameDataStore runtimeStore([]() -> engine::PreferenceStore& { return engine::Preferences::Store(); });
+    // Made on first use, when the game's runtime is up: its assets folder holds the game data.
+    static engine::GameDataStore runtimeStore(
+        []() -> engine::PreferenceStore& { return engine::Preferences::Store(); },
+        engine::Runtime::TryCurrent() ? engine::Runtime::Current().AssetsDir()
+                                      : engine::GameDataStore::DefaultAssetsFolder());
     return runtimeStore;
 }
 

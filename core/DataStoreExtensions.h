@@ -17,7 +17,7 @@ public:
     static inline bool initDataFlag = true;
 
     // The store records read and write: the one installed with UseStore, else the runtime's preferences with the
-    // assets folder.
+    // runtime's assets folder.
     static engine::GameDataStore& Store();
     // Tests and tools hand the records their own store; nullptr returns to the runtime's.
     static void UseStore(engine::GameDataStore* store);

@@ -10,6 +10,7 @@
 class LotteryData final : public DataRecord {
     WORKSITE_DATA_RECORD(LotteryData)
 
+    // Place on the wheel; a negative place keeps the prize off it.
     WORKSITE_DATA_FIELD(int, lotteryListOrder)
     WORKSITE_DATA_FIELD(float, probability)
     WORKSITE_DATA_FIELD(std::string, showName)

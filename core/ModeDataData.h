@@ -15,7 +15,9 @@ class ModeDataData final : public DataRecord {
 
     WORKSITE_DATA_FIELD(bool, isunlock)
     WORKSITE_DATA_FIELD(int, nowlevel)
+    // Gold price of unlocking the mode.
     WORKSITE_DATA_FIELD(int, money)
+    // The prefix of the mode's level keys: modeName + "_Level" + number.
     WORKSITE_DATA_FIELD(std::string, modeName)
     WORKSITE_DATA_FIELD(std::string, modeName_Show)
     WORKSITE_DATA_FIELD(std::string, icon)

@@ -10,6 +10,7 @@
 class SceneDataData final : public DataRecord {
     WORKSITE_DATA_RECORD(SceneDataData)
 
+    // Saved and read under "isunlcok", the spelling of the game data and of saved progress.
     WORKSITE_DATA_FIELD_SAVED_AS(bool, isunlock, isunlcok)
     WORKSITE_DATA_FIELD(int, money)
     WORKSITE_DATA_FIELD(std::string, viewImage)

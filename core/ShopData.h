@@ -11,6 +11,7 @@ class ShopData final : public DataRecord {
 
     WORKSITE_DATA_FIELD(bool, isHot)
     WORKSITE_DATA_FIELD(int, listOrder)
+    // For "cash1": the coins charged per missing token key.
     WORKSITE_DATA_FIELD(float, compare)
     WORKSITE_DATA_FIELD(std::shared_ptr<UnLockItemData>, unLockItem)
 };

@@ -15,5 +15,6 @@ class UserDataData final : public DataRecord {
     WORKSITE_DATA_FIELD(int, FreeModeUnockStarNumber)
     WORKSITE_DATA_FIELD(std::string, nowcar)
     WORKSITE_DATA_FIELD(std::string, nowScene)
+    // A ModeDataDataKeys member name, kept in step by the current-mode holder.
     WORKSITE_DATA_FIELD(std::string, nowMode)
 };

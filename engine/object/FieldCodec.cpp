@@ -96,7 +96,7 @@ bool ObjectFromJson(Object*& out, const nlohmann::json& j, SerializeContext& ctx
 nlohmann::json ObjectToJson(const Object* o, SerializeContext& ctx) {
   if (!o) return nullptr;
   long long id = ctx.LocalIdOf(o);
-  if (id < 0) return nullptr;
+  if (id == -1) return nullptr;  // outside what is written, and the writer keeps no table of outside objects
   return nlohmann::json{{"ref", id}};
 }
 

@@ -32,7 +32,7 @@ class SerializeContext {
  public:
   virtual ~SerializeContext() = default;
   virtual Object* ResolveLocal(long long id) = 0;
-  virtual long long LocalIdOf(const Object* object) = 0;  // -1: not part of what is being written
+  virtual long long LocalIdOf(const Object* object) = 0;  // -1: not written (outside and untracked)
   virtual std::shared_ptr<Asset> LoadAsset(const std::string& path, std::type_index type) = 0;
   // How an asset reference is written; copies of live objects keep the very asset, files keep its path.
   virtual nlohmann::json SaveAsset(const std::shared_ptr<Asset>& asset) {

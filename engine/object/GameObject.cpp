@@ -96,6 +96,7 @@ Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
   fresh->localScale_ = old->localScale_;
   fresh->parent_ = old->parent_;
   fresh->children_ = std::move(old->children_);
+  for (Transform* child : fresh->children_) child->parent_ = fresh;
   if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, fresh);
   transform_ = fresh;
   components_[0].reset(fresh);

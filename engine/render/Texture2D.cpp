@@ -97,12 +97,18 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, const ImageLimits& lim
     Log::Error("Texture2D.LoadImage: " + error, name());
     return false;
   }
+  SetImage(std::move(image));
+  return true;
+}
+
+void Texture2D::SetImage(Image image) {
+  if (image.width <= 0 || image.height <= 0 || image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+    return;
   width_ = image.width;
   height_ = image.height;
   format_ = image.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
   pixels_ = std::move(image.pixels);
   Touch();
-  return true;
 }
 
 Image Texture2D::ToImage() const {
@@ -186,7 +192,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file
     Image image;
     if (ImageCodec::Decode(bytes, image, error)) {
       auto t = std::make_shared<Texture2D>(1, 1);
-      t->LoadImage(bytes);
+      t->SetImage(std::move(image));
       t->SetName(file.stem().string());
       return t;
     }

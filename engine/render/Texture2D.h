@@ -17,7 +17,7 @@ namespace engine {
 class Texture2D : public Texture {
  public:
   Texture2D() : Texture2D(2, 2) {}
-  // Sizes are clamped to 1..16384; new pixels are opaque black... except RGBA32, which starts clear.
+  // Sizes are clamped to 1..16384; RGB24 starts opaque black, RGBA32 clear.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
 
   TextureFormat format() const { return format_; }
@@ -49,6 +49,8 @@ class Texture2D : public Texture {
 
   const std::vector<Color32>& Pixels() const { return pixels_; }
   Image ToImage() const;
+  // Takes a decoded picture's size, format and pixels (ignored when inconsistent).
+  void SetImage(Image image);
 
   // The texture shown in place of a missing or damaged one: magenta and black checks.
   static std::shared_ptr<Texture2D> Placeholder();

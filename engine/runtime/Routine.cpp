@@ -29,3 +29,27 @@ double RealClock() { return Time::realtimeSinceStartupAsDouble(); }
 }  // namespace detail
 
 }  // namespace engine
+
+#include "engine/core/Log.h"
+#include "engine/object/Component.h"
+#include "engine/object/ObjectHost.h"
+
+namespace engine {
+
+// Lives here rather than with Behaviour: starting by name needs the routine type.
+RoutineHandle Behaviour::StartCoroutine(std::string_view method, const Value& arg) {
+  Value result;
+  if (!CallMethod(method, arg, &result)) {
+    Log::Error("Coroutine '" + std::string(method) + "' couldn't be started!", name());
+    return {};
+  }
+  auto routine = result.To<std::shared_ptr<Routine>>();
+  if (!routine || !*routine) {
+    Log::Error("Coroutine '" + std::string(method) + "' is not a routine", name());
+    return {};
+  }
+  ObjectHost* host = ObjectHost::Current();
+  return host ? host->StartRoutine(this, std::move(**routine), method) : RoutineHandle{};
+}
+
+}  // namespace engine

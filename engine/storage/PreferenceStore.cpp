@@ -219,8 +219,10 @@ bool PreferenceStore::MoveAside(const std::string& reason) {
     const std::string stamp = "." + UtcStamp();
     std::filesystem::path target = WithSuffix(file, stamp);
     std::error_code error;
-    for (int n = 1; std::filesystem::exists(target, error) || std::filesystem::exists(WithSuffix(target, "-wal"), error);
-         ++n) {
+    const auto taken = [&error](const std::filesystem::path& path) {
+        return std::filesystem::exists(path, error) || std::filesystem::exists(WithSuffix(path, "-wal"), error);
+    };
+    for (int n = 1; taken(target); ++n) {
         target = WithSuffix(file, stamp + "." + std::to_string(n));
     }
 
@@ -350,7 +352,7 @@ bool PreferenceStore::Flush() {
     for (EntryMap::value_type* entry : dirty) {
         entry->second.dirty = false;
         if (!entry->second.present) {
-            entries.erase(entry->first);
+            entries.erase(entries.find(entry->first));
         }
     }
     dirty.clear();

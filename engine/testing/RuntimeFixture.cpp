@@ -54,7 +54,14 @@ void RuntimeFixture::Advance(float seconds) {
 
 void RuntimeFixture::Restart() {
   runtime_.reset();
-  runtime_ = std::make_unique<Runtime>(TestOptions(dir_.path()));
+  RuntimeOptions o = TestOptions(dir_.path());
+  o.assetsDir = assets_;
+  runtime_ = std::make_unique<Runtime>(o);
+}
+
+void RuntimeFixture::UseAssets(const std::filesystem::path& assetsDir) {
+  assets_ = assetsDir;
+  Restart();
 }
 
 void CallbackProbe::Reflect(TypeInfo& t) {

@@ -50,12 +50,15 @@ class RuntimeFixture : public ::testing::Test {
   float FrameTime() const { return frameTime_; }
   // Throws the runtime away and makes a new one on the same data folder (a restart of the game).
   void Restart();
+  // Restarts on another assets folder (tests that author their own scene and template files).
+  void UseAssets(const std::filesystem::path& assetsDir);
 
  private:
   TempDir dir_;
   std::unique_ptr<LogCapture> log_;
   std::unique_ptr<Runtime> runtime_;
   float frameTime_ = 1.0f / 60.0f;
+  std::filesystem::path assets_;
 };
 
 // Records the order of callbacks of every probe into one shared list: "name:Awake", "name:Start", ...

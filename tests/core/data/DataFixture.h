@@ -14,8 +14,11 @@
 #include <vector>
 
 // A small game data with a preference store in a temporary folder, handed to the records instead of the runtime's.
+// With `authoredAsset` the records read the game's own assets/gde_data.json instead.
 class DataFixture : public ::testing::Test {
 protected:
+    explicit DataFixture(bool authoredAsset = false) : authoredAsset(authoredAsset) {}
+
     static constexpr const char* kAsset = R"({"items":[
 {"key":"Coin","schema":"UnlockType","fields":{}},
 {"key":"Vehicle","schema":"ItemType","fields":{}},
@@ -45,7 +48,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "worksite-records-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        WriteAsset(kAsset);
+        if (!authoredAsset) WriteAsset(kAsset);
         Start();
     }
     void TearDown() override {
@@ -86,9 +89,11 @@ protected:
     std::unique_ptr<engine::GameDataStore> store;
 
 private:
+    bool authoredAsset;
     void Start() {
         prefs = std::make_unique<engine::PreferenceStore>(folder / "prefs.db");
-        store = std::make_unique<engine::GameDataStore>(*prefs, folder);
+        store = std::make_unique<engine::GameDataStore>(
+            *prefs, authoredAsset ? engine::GameDataStore::DefaultAssetsFolder() : folder);
         DataStoreExtensions::UseStore(store.get());
         DataStoreExtensions::initDataFlag = true;
     }

@@ -29,7 +29,7 @@ TEST_F(DataStoreExtensionsTest, KeysAndListsOfASchemaInFileOrder) {
     engine::LogCapture log(true);
     auto cars = DataStoreExtensions::GetDataList<CarData>();
     EXPECT_EQ(DataStoreExtensions::GetKeysList(cars), (std::vector<std::string>{"CarA", "CarB"}));
-    EXPECT_TRUE(log.Contains("\"BadCar\" field \"maxLevel\" expected int, found string", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("\"BadCar\" field \"maxLevel\": expected int, found string", engine::LogLevel::Error));
 
     std::shared_ptr<CarData> bad = std::make_shared<CarData>();
     EXPECT_FALSE(DataStoreExtensions::TryGetCustom<CarData>("BadCar", bad));

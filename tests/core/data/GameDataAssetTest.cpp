@@ -1,4 +1,6 @@
 // The authored game data: every key the game computes is there, every reference resolves, every record builds.
+#include "tests/core/data/DataFixture.h"
+
 #include "core/AchievementData.h"
 #include "core/AchievementStageData.h"
 #include "core/CarData.h"
@@ -16,39 +18,19 @@
 #include "core/UnlockTypeData.h"
 #include "core/UserDataData.h"
 #include "engine/core/LogCapture.h"
-#include "engine/gamedata/GameDataStore.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <memory>
-#include <set>
 
 namespace {
 
-class GameDataAssetTest : public ::testing::Test {
+class GameDataAssetTest : public DataFixture {
 protected:
+    GameDataAssetTest() : DataFixture(true) {}
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "worksite-asset-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        prefs = std::make_unique<engine::PreferenceStore>(folder / "prefs.db");
-        store = std::make_unique<engine::GameDataStore>(*prefs); // the assets folder the game uses
-        DataStoreExtensions::UseStore(store.get());
-        DataStoreExtensions::initDataFlag = true;
+        DataFixture::SetUp();
         engine::LogCapture log(true);
         DataStoreExtensions::InitDataStore();
         ASSERT_FALSE(log.Contains("Error initializing!")) << store->LastError();
-    }
-    void TearDown() override {
-        DataStoreExtensions::UseStore(nullptr);
-        DataStoreExtensions::initDataFlag = true;
-        store.reset();
-        prefs.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     void ExpectItem(const std::string& key, std::string_view schema) {
@@ -59,16 +41,12 @@ protected:
         }
         EXPECT_EQ(item->schema, schema) << key;
     }
-    // The level numbers 1, 2, ... for which "<prefix><n><suffix>" is an item, counted until the first gap.
-    int CountFromOne(const std::string& prefix, const std::string& suffix = "") {
+    // How many of prefix + 1, prefix + 2, ... are items, counted up to the first gap.
+    int CountFromOne(const std::string& prefix) {
         int n = 0;
-        while (store->Find(prefix + std::to_string(n + 1) + suffix)) ++n;
+        while (store->Find(prefix + std::to_string(n + 1))) ++n;
         return n;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<engine::PreferenceStore> prefs;
-    std::unique_ptr<engine::GameDataStore> store;
 };
 
 TEST_F(GameDataAssetTest, EveryModeAndItsLevelsAreThere) {

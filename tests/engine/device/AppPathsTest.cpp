@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EnvironmentCase{"HomeOnly", {}, "", "~/.local/share/worksite-city", "~/.cache/worksite-city", "~/Pictures"},
         EnvironmentCase{"XdgVariables",
-                        {{"XDG_DATA_HOME", "/xdg/data"}, {"XDG_CACHE_HOME", "/xdg/cache"}, {"XDG_PICTURES_DIR", "/pics"}},
+                        {{"XDG_DATA_HOME", "/xdg/data"},
+                         {"XDG_CACHE_HOME", "/xdg/cache"},
+                         {"XDG_PICTURES_DIR", "/pics"}},
                         "",
                         "/xdg/data/worksite-city",
                         "/xdg/cache/worksite-city",

@@ -30,7 +30,8 @@ bool IsVersion4Uuid(const std::string& text) {
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash != (text[i] == '-') || (!dash && std::string_view("0123456789abcdef").find(text[i]) == std::string_view::npos)) {
+        const bool hex = std::string_view("0123456789abcdef").find(text[i]) != std::string_view::npos;
+        if (dash ? text[i] != '-' : !hex) {
             return false;
         }
     }

@@ -1,0 +1,80 @@
+#pragma once
+// The runtime's physics world on Bullet. It is stepped only in the fixed step: it takes the pose of what moved in
+// the scene, applies forces and wheels, steps, writes the bodies' poses back and then reports triggers and contacts.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/RuntimeSystem.h"
+
+namespace engine {
+
+class Runtime;
+class Collider;
+class Rigidbody;
+class Joint;
+class CharacterController;
+enum class CollisionFlags : int;
+
+class PhysicsWorld : public RuntimeSystem {
+ public:
+  explicit PhysicsWorld(Runtime& runtime);
+  ~PhysicsWorld() override;
+  int Order() const override { return -100; }
+
+  // The current runtime's world (made on first use).
+  static PhysicsWorld& Get();
+  // The current runtime's world if it has one.
+  static PhysicsWorld* Find();
+
+  void FixedStep(float dt) override;
+
+  // Settings.
+  Vector3 gravity() const { return gravity_; }
+  void SetGravity(const Vector3& value);
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
+  void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+  bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+  void IgnoreCollision(Collider* a, Collider* b, bool ignore);
+
+  // Queries (see Physics).
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
+               QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                     int layerMask, QueryTriggerInteraction triggers);
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                  int layerMask, QueryTriggerInteraction triggers);
+  std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                       QueryTriggerInteraction triggers);
+  std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                    int layerMask, QueryTriggerInteraction triggers);
+
+  // Called by the components.
+  void AddCollider(Collider* collider);
+  void RemoveCollider(Collider* collider);
+  void AddBody(Rigidbody* body);
+  void RemoveBody(Rigidbody* body);
+  void AddJoint(Joint* joint);
+  void RemoveJoint(Joint* joint);
+  CollisionFlags MoveCharacter(CharacterController* controller, const Vector3& motion);
+  // Brings the world up to date with added, removed and changed components (queries call it).
+  void SyncStructure();
+
+  // Counts for tests and the benchmark.
+  size_t BodyCount() const;
+  size_t ColliderCount() const;
+
+  struct Impl;
+
+ private:
+  Runtime& runtime_;
+  std::unique_ptr<Impl> impl_;
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  bool queriesHitTriggers_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Draws the mesh of the object's MeshFilter, sub-mesh i with material i (the last material for the rest).
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Mesh;
+
+class MeshRenderer : public Renderer {
+  ENGINE_TYPE(MeshRenderer, Renderer)
+ public:
+  static void Reflect(TypeInfo&) {}
+  Bounds localBounds() const override;
+  // The mesh drawn (the MeshFilter's), or null.
+  std::shared_ptr<Mesh> DrawnMesh() const;
+};
+
+}  // namespace engine

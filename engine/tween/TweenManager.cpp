@@ -1,0 +1,68 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+
+TweenManager::TweenManager(Runtime& runtime) : random_(runtime.Options().seed, 0x7477656e) {}
+
+TweenManager::~TweenManager() = default;
+
+TweenManager* TweenManager::Current() {
+  Runtime* runtime = Runtime::TryCurrent();
+  return runtime ? &runtime->System<TweenManager>() : nullptr;
+}
+
+void TweenManager::Add(TweenPtr tween) {
+  if (tween) tweens_.push_back(std::move(tween));
+}
+
+void TweenManager::AfterUpdate() {
+  const float scaled = Time::deltaTime();
+  const float unscaled = Time::unscaledDeltaTime();
+  // Tweens made during this pass (by callbacks) wait for the next frame.
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenPtr t = tweens_[i];  // a copy: callbacks may add tweens and move the list
+    if (!t->IsActive() || t->IsNested()) continue;
+    if (t->TargetDied()) {
+      t->Deactivate(false);
+      continue;
+    }
+    t->Advance(t->IgnoresTimeScale() ? unscaled : scaled);
+  }
+  Compact();
+}
+
+void TweenManager::Compact() {
+  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
+}
+
+int TweenManager::ForEachMatching(const std::function<bool(const Tween&)>& match,
+                                  const std::function<void(Tween&)>& action) {
+  // A snapshot: completing a tween runs callbacks that may start or kill others.
+  const std::vector<TweenPtr> snapshot = tweens_;
+  int n = 0;
+  for (const TweenPtr& t : snapshot) {
+    if (!t->IsActive() || t->IsNested()) continue;
+    if (t->TargetDied()) {
+      t->Deactivate(false);
+      continue;
+    }
+    if (!match(*t)) continue;
+    ++n;
+    action(*t);
+  }
+  return n;
+}
+
+int TweenManager::ActiveCount() const {
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) {
+    return t->IsActive() && !t->IsNested() && !t->TargetDied();
+  }));
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+ENGINE_REGISTER(RectTransform)
+
+void RectTransform::Reflect(TypeInfo& t) {
+  t.Field("anchorMin", &RectTransform::anchorMin_);
+  t.Field("anchorMax", &RectTransform::anchorMax_);
+  t.Field("anchoredPosition", &RectTransform::anchoredPosition_);
+  t.Field("sizeDelta", &RectTransform::sizeDelta_);
+  t.Field("pivot", &RectTransform::pivot_);
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+
+Vector2 RectTransform::offsetMax() const {
+  return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
+}
+
+void RectTransform::SetAnchorMin(const Vector2& v) {
+  anchorMin_ = v;
+  Changed();
+}
+
+void RectTransform::SetAnchorMax(const Vector2& v) {
+  anchorMax_ = v;
+  Changed();
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& v) {
+  anchoredPosition_ = v;
+  Place();
+}
+
+void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
+  anchoredPosition_ = {v.x, v.y};
+  placing_ = true;
+  SetLocalPosition({localPosition().x, localPosition().y, v.z});
+  placing_ = false;
+  Place();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& v) {
+  sizeDelta_ = v;
+  Changed();
+}
+
+void RectTransform::SetPivot(const Vector2& v) {
+  pivot_ = v;
+  Changed();
+}
+
+void RectTransform::SetOffsetMin(const Vector2& v) {
+  Vector2 offset = v - offsetMin();
+  sizeDelta_ -= offset;
+  anchoredPosition_ += Vector2::Scale(offset, Vector2::One() - pivot_);
+  Changed();
+}
+
+void RectTransform::SetOffsetMax(const Vector2& v) {
+  Vector2 offset = v - offsetMax();
+  sizeDelta_ += offset;
+  anchoredPosition_ += Vector2::Scale(offset, pivot_);
+  Changed();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int i = static_cast<int>(axis);
+  sizeDelta_[i] = size - ParentRect().size()[i] * (anchorMax_[i] - anchorMin_[i]);
+  Changed();
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  int i = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+  bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+  float anchor = fromEnd ? 1.0f : 0.0f;
+  anchorMin_[i] = anchor;
+  anchorMax_[i] = anchor;
+  sizeDelta_[i] = size;
+  anchoredPosition_[i] = fromEnd ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
+  Changed();
+}
+
+Rect RectTransform::ParentRect() const {
+  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  return Rect();
+}
+
+Rect RectTransform::rect() const {
+  Vector2 parentSize = ParentRect().size();
+  Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+  Rect r = rect();
+  return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+          Vector3(r.xMax(), r.yMin(), 0)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  auto c = GetLocalCorners();
+  for (auto& v : c) v = TransformPoint(v);
+  return c;
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  Rect p = ParentRect();
+  Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+  return p.position() + Vector2::Scale(p.size(), anchor);
+}
+
+void RectTransform::Place() {
+  Vector2 xy = AnchorReference() + anchoredPosition_;
+  Vector3 local{xy.x, xy.y, localPosition().z};
+  placing_ = true;
+  if (!(local == localPosition())) SetLocalPosition(local);
+  placing_ = false;
+  placedParent_ = parent();
+  placedLocal_ = localPosition();
+}
+
+void RectTransform::Changed() {
+  Place();
+  for (Transform* c : Children())
+    if (auto* r = dynamic_cast<RectTransform*>(c)) r->Changed();
+}
+
+void RectTransform::SyncSubtree() { Changed(); }
+
+void RectTransform::Awake() { Place(); }
+
+void RectTransform::OnLocalPoseChanged() {
+  if (placing_) return;
+  // A reparenting that kept the local pose keeps the layout (the element is laid out anew in its new parent);
+  // any other move of the transform becomes the anchored position.
+  if (parent() != placedParent_ && localPosition() == placedLocal_) {
+    Place();
+    return;
+  }
+  anchoredPosition_ = Vector2(localPosition()) - AnchorReference();
+  placedParent_ = parent();
+  placedLocal_ = localPosition();
+}
+
+void RectTransform::OnTransformParentChanged() { Changed(); }
+
+}  // namespace engine

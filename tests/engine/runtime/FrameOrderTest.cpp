@@ -1,0 +1,146 @@
+// The order of callbacks over a frame, which game code depends on.
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Time.h"
+#include "engine/testing/RuntimeFixture.h"
+
+using engine::GameObject;
+using engine::testing::CallbackProbe;
+
+namespace {
+
+class FrameOrder : public engine::testing::RuntimeFixture {};
+
+std::vector<std::string> Without(const std::vector<std::string>& calls, const std::string& what) {
+  std::vector<std::string> out;
+  for (auto& c : calls)
+    if (c.find(what) == std::string::npos) out.push_back(c);
+  return out;
+}
+
+TEST_F(FrameOrder, CreationAndEnableAtAddStartBeforeFirstUpdate) {
+  auto* g = GameObject::Create("a");
+  g->AddComponent<CallbackProbe>();
+  EXPECT_EQ(CallbackProbe::Calls(), (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+  Step();
+  auto calls = Without(CallbackProbe::Calls(), "FixedUpdate");
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+struct Enabler : engine::Behaviour {
+  ENGINE_TYPE(Enabler, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo&) {}
+  engine::Ref<CallbackProbe> other;
+  void Update() override {
+    if (other && !other->enabled()) other->SetEnabled(true);
+  }
+};
+
+TEST_F(FrameOrder, ComponentEnabledMidFrameStartsNextFrame) {
+  auto* g = GameObject::Create("b");
+  auto* enabler = g->AddComponent<Enabler>();
+  auto* probe = g->AddComponent<CallbackProbe>();
+  probe->SetEnabled(false);
+  enabler->other = probe;
+  CallbackProbe::Reset();
+  Step();  // enabled during Update: no Update, LateUpdate or Start in this frame
+  EXPECT_EQ(CallbackProbe::Calls(), (std::vector<std::string>{"b:OnEnable"}));
+  Step();
+  auto calls = Without(CallbackProbe::Calls(), "FixedUpdate");
+  EXPECT_EQ(calls, (std::vector<std::string>{"b:OnEnable", "b:Start", "b:Update", "b:LateUpdate"}));
+  Step(3);
+  EXPECT_EQ(CallbackProbe::CallsWith("Start").size(), 1u) << "Start runs once";
+}
+
+TEST_F(FrameOrder, InactiveObjectGetsCreationOnFirstActivation) {
+  auto* g = GameObject::Create("c");
+  g->SetActive(false);
+  g->AddComponent<CallbackProbe>()->recordFrames = false;
+  EXPECT_TRUE(CallbackProbe::Calls().empty());
+  g->SetActive(true);
+  EXPECT_EQ(CallbackProbe::Calls(), (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+  g->SetActive(false);
+  g->SetActive(true);
+  EXPECT_EQ(CallbackProbe::Calls(),
+            (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:OnDisable", "c:OnEnable"}));
+}
+
+struct FixedCase {
+  float timeScale;
+  int frames;
+  int expectedFixedSteps;
+};
+
+class FixedSteps : public engine::testing::RuntimeFixture, public ::testing::WithParamInterface<FixedCase> {};
+
+TEST_P(FixedSteps, CountFollowsScaledTime) {
+  const auto& c = GetParam();
+  auto* g = GameObject::Create("f");
+  g->AddComponent<CallbackProbe>();
+  engine::Time::SetTimeScale(c.timeScale);
+  Step(c.frames);
+  EXPECT_EQ(static_cast<int>(CallbackProbe::CallsWith("FixedUpdate").size()), c.expectedFixedSteps);
+  EXPECT_EQ(static_cast<int>(CallbackProbe::CallsWith(":Update").size()), c.frames) << "Update runs at any scale";
+}
+
+// 60 frames of 1/60 s against the 0.02 s fixed step.
+INSTANTIATE_TEST_SUITE_P(TimeScales, FixedSteps,
+                         ::testing::Values(FixedCase{1.0f, 60, 50}, FixedCase{0.5f, 60, 25},
+                                           FixedCase{0.0f, 60, 0}, FixedCase{2.0f, 60, 100}));
+
+TEST_F(FrameOrder, DestroyIsDeferredAndChildrenGoFirst) {
+  auto* parent = GameObject::Create("parent");
+  auto* child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform());
+  parent->AddComponent<CallbackProbe>()->recordFrames = false;
+  child->AddComponent<CallbackProbe>()->recordFrames = false;
+  CallbackProbe::Reset();
+  engine::Ref<GameObject> parentRef(parent), childRef(child);
+  engine::Destroy(parent);
+  EXPECT_TRUE(parentRef) << "still answers until the end of the frame";
+  Step();
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_TRUE(parentRef == nullptr);
+  EXPECT_EQ(Without(CallbackProbe::Calls(), "Start"), (std::vector<std::string>{"child:OnDisable", "parent:OnDisable",
+                                                              "child:OnDestroy", "parent:OnDestroy"}));
+}
+
+// Destroying from inside callbacks must never touch freed memory (the sanitizer build checks it).
+struct SelfDestroyer : engine::Behaviour {
+  ENGINE_TYPE(SelfDestroyer, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo& t) { t.Method("Boom", &SelfDestroyer::Boom); }
+  int mode = 0;
+  void Update() override {
+    if (mode == 1) engine::DestroyImmediate(gameObject());
+  }
+  void Boom() { engine::DestroyImmediate(gameObject()); }
+  void OnDestroy() override {
+    if (mode == 2 && transform()->parent()) engine::DestroyImmediate(transform()->parent()->gameObject());
+  }
+};
+ENGINE_REGISTER(SelfDestroyer)
+
+TEST_F(FrameOrder, DestroyInsideOwnCallbacksIsSafe) {
+  auto* a = GameObject::Create("a");
+  a->AddComponent<SelfDestroyer>()->mode = 1;
+  GameObject::Create("b")->AddComponent<CallbackProbe>()->recordFrames = false;
+  Step(2);
+
+  auto* c = GameObject::Create("c");
+  c->AddComponent<SelfDestroyer>();
+  c->SendMessage("Boom");  // destroyed during its own message
+  Step();
+
+  auto* p = GameObject::Create("p");
+  auto* k = GameObject::Create("k");
+  k->transform()->SetParent(p->transform());
+  k->AddComponent<SelfDestroyer>()->mode = 2;  // destroys its parent while the parent is being destroyed
+  engine::DestroyImmediate(p);
+  Step();
+  EXPECT_EQ(engine::GameObject::Find("p"), nullptr);
+}
+
+}  // namespace

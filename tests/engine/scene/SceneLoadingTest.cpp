@@ -1,0 +1,187 @@
+// Scene files, templates and loading, with the faults a content author makes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/object/Find.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "engine/testing/RuntimeFixture.h"
+
+namespace scene_test {
+
+using engine::GameObject;
+using engine::SceneManager;
+
+struct Holder : engine::Behaviour {
+  ENGINE_TYPE(Holder, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo& t) {
+    t.Field("target", &Holder::target);
+    t.Field("speed", &Holder::speed);
+    t.Field("prefab", &Holder::prefab);
+    t.Field("notes", &Holder::notes);
+  }
+  void Awake() override { positionAtAwake = transform()->position(); }
+  engine::Ref<engine::Transform> target;
+  float speed = 2.0f;
+  std::shared_ptr<engine::Template> prefab;
+  engine::Vector3 positionAtAwake;
+  std::vector<std::string> notes;
+};
+ENGINE_REGISTER(Holder)
+
+class Scenes : public engine::testing::RuntimeFixture {
+ protected:
+  void SetUp() override {
+    Write("build.json", R"({"scenes": ["scenes/First.json", "scenes/Second.json", "scenes/Broken.json"]})");
+    Write("scenes/First.json", R"({"objects": [
+      {"id": 1, "name": "Keeper", "components": [{"type": "CallbackProbe", "fields": {"recordFrames": false}}]},
+      {"id": 2, "name": "Crane", "position": [1, 2, 3], "children": [
+        {"id": 3, "name": "Hook", "position": [0, -1, 0]}],
+       "components": [{"id": 4, "type": "Holder", "fields": {"target": {"ref": 3}, "speed": 5}}]}]})");
+    Write("scenes/Second.json", R"({"objects": [{"name": "Other"}]})");
+    Write("scenes/Broken.json", "{\"objects\": [\n  {\"name\": \"x\",}\n]}");
+    Write("resources/Props/Box.json", R"({"root": {"id": 1, "name": "Box", "children": [{"id": 2, "name": "Lid"}],
+      "components": [{"type": "Holder", "fields": {"target": {"ref": 2}}}]}})");
+    UseAssets(assets_.path());
+  }
+  void Write(const std::string& rel, const std::string& text) {
+    auto p = assets_.path() / rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+  }
+  engine::testing::TempDir assets_;
+};
+
+TEST_F(Scenes, LoadsObjectsWithInternalReferences) {
+  ASSERT_NE(SceneManager::Get().LoadSceneFileNow("First", 0, engine::LoadSceneMode::Single), nullptr);
+  auto* holder = engine::FindObjectOfType<Holder>();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->speed, 5.0f);
+  ASSERT_TRUE(holder->target);
+  EXPECT_EQ(holder->target->name(), "Hook");
+  EXPECT_NEAR(holder->target->position().y, 1.0f, 1e-5);
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "First");
+}
+
+TEST_F(Scenes, TemplateInstancesRemapInternalReferencesAndArePosedBeforeAwake) {
+  SceneManager::Get().LoadSceneFileNow("Second", 1, engine::LoadSceneMode::Single);
+  auto tpl = engine::Resources::Load<engine::Template>("Props/Box");
+  ASSERT_NE(tpl, nullptr);
+  auto* a = engine::Instantiate(tpl, engine::Vector3(5, 0, 0), engine::Quaternion::Identity());
+  auto* b = engine::Instantiate(tpl, engine::Vector3(-5, 0, 0), engine::Quaternion::Identity());
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->name(), "Box(Clone)");
+  auto* ha = a->GetComponent<Holder>();
+  auto* hb = b->GetComponent<Holder>();
+  EXPECT_EQ(ha->target.Get(), a->transform()->Find("Lid"));
+  EXPECT_EQ(hb->target.Get(), b->transform()->Find("Lid"));
+  EXPECT_FLOAT_EQ(ha->positionAtAwake.x, 5.0f) << "the pose is set before the creation callback";
+  // Copying a live object remaps too, and keeps references that point outside it.
+  auto* outside = GameObject::Create("outside");
+  hb->notes = {"a", "b"};
+  auto* lid = b->transform()->Find("Lid")->gameObject();
+  lid->AddComponent<Holder>()->target = outside->transform();
+  auto* c = engine::Instantiate(b);
+  EXPECT_EQ(c->GetComponent<Holder>()->target.Get(), c->transform()->Find("Lid"));
+  EXPECT_EQ(c->GetComponent<Holder>()->notes, hb->notes);
+  EXPECT_EQ(c->transform()->Find("Lid")->GetComponent<Holder>()->target.Get(), outside->transform());
+}
+
+TEST_F(Scenes, InvalidJsonFailsCleanlyNamingFileAndLine) {
+  SceneManager::Get().LoadSceneFileNow("Second", 1, engine::LoadSceneMode::Single);
+  EXPECT_EQ(SceneManager::Get().LoadSceneFileNow("Broken", 2, engine::LoadSceneMode::Single), nullptr);
+  EXPECT_TRUE(Log().Contains("scenes/Broken.json:2:"));
+  EXPECT_NE(GameObject::Find("Other"), nullptr) << "the loaded scene stays";
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second");
+}
+
+struct AuthoringFault {
+  const char* objects;
+  const char* logged;
+  engine::LogLevel level;
+  bool loads;
+};
+
+class AuthoringFaults : public Scenes, public ::testing::WithParamInterface<AuthoringFault> {};
+
+TEST_P(AuthoringFaults, ReportedAndHandled) {
+  const auto& c = GetParam();
+  Write("scenes/First.json", std::string("{\"objects\": ") + c.objects + "}");
+  auto* scene = SceneManager::Get().LoadSceneFileNow("First", 0, engine::LoadSceneMode::Single);
+  EXPECT_EQ(scene != nullptr, c.loads);
+  EXPECT_TRUE(Log().Contains(c.logged, c.level)) << c.logged;
+  if (!c.loads) {
+    EXPECT_EQ(GameObject::Find("A"), nullptr) << "nothing half-built stays";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AuthoringFaults,
+    ::testing::Values(
+        AuthoringFault{R"([{"name": "A"}, {"name": 5}])", "/objects/1/name: expected a string",
+                       engine::LogLevel::Error, false},
+        AuthoringFault{R"([{"name": "A", "position": [1, 2]}])", "/objects/0/position", engine::LogLevel::Error,
+                       false},
+        AuthoringFault{R"({"name": "A"})", "expected a list of objects", engine::LogLevel::Error, false},
+        AuthoringFault{R"([{"name": "A", "components": [{"type": "NoSuchThing"}]}])",
+                       "unknown component type \"NoSuchThing\"", engine::LogLevel::Error, true},
+        AuthoringFault{R"([{"name": "A", "components": [{"type": "Holder", "fields": {"sped": 1}}]}])",
+                       "Holder has no field \"sped\"", engine::LogLevel::Warning, true},
+        AuthoringFault{R"([{"name": "A", "components": [{"type": "Holder", "fields": {"speed": "fast"}}]}])",
+                       "field \"speed\" of Holder", engine::LogLevel::Error, true},
+        AuthoringFault{R"([{"name": "A", "components": [{"type": "Holder", "fields": {"prefab": {"asset": "Props/Gone"}}}]}])",
+                       "missing asset \"Props/Gone\"", engine::LogLevel::Error, true}));
+
+TEST_F(Scenes, BadFieldKeepsItsDefault) {
+  Write("scenes/First.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speed": "fast"}}]}]})");
+  SceneManager::Get().LoadSceneFileNow("First", 0, engine::LoadSceneMode::Single);
+  EXPECT_EQ(engine::FindObjectOfType<Holder>()->speed, 2.0f);
+  EXPECT_NE(GameObject::Find("A"), nullptr) << "the object is still made";
+}
+
+TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
+  SceneManager::Get().LoadSceneFileNow("First", 0, engine::LoadSceneMode::Single);
+  auto* keeper = GameObject::Find("Keeper");
+  engine::KeepAcrossLoads(keeper);
+  int loadedEvents = 0;
+  SceneManager::Get().sceneLoaded.Subscribe([&](engine::Scene* s, engine::LoadSceneMode) {
+    EXPECT_EQ(s->name(), "Second");
+    ++loadedEvents;
+  });
+  auto op = SceneManager::LoadSceneAsync("Second");
+  op->allowSceneActivation = false;
+  Step(5);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_NE(GameObject::Find("Crane"), nullptr);
+  op->allowSceneActivation = true;
+  Step();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FLOAT_EQ(op->progress, 1.0f);
+  EXPECT_EQ(loadedEvents, 1);
+  EXPECT_EQ(GameObject::Find("Crane"), nullptr) << "a single load replaces the old scene";
+  EXPECT_NE(GameObject::Find("Other"), nullptr);
+  EXPECT_EQ(GameObject::Find("Keeper"), keeper) << "kept across the load";
+}
+
+TEST_F(Scenes, AdditiveLoadKeepsTheActiveScene) {
+  SceneManager::Get().LoadSceneFileNow("First", 0, engine::LoadSceneMode::Single);
+  SceneManager::LoadScene("Second", engine::LoadSceneMode::Additive);
+  Step();
+  EXPECT_NE(GameObject::Find("Crane"), nullptr);
+  EXPECT_NE(GameObject::Find("Other"), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "First");
+  EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+  EXPECT_TRUE(Log().Contains("Scene 'Nowhere' couldn't be loaded"));
+}
+
+TEST_F(Scenes, ResourcePathsStayInsideTheResourcesFolder) {
+  EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("../build"), nullptr);
+  EXPECT_TRUE(Log().Contains("refused path"));
+}
+
+}  // namespace scene_test
