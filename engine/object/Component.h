@@ -132,7 +132,7 @@ class Behaviour : public Component {
 
  public:
   // Slots in the frame's lists (managed by the runtime).
-  int32_t frameSlot = -1;
+  int32_t frameSlots[3] = {-1, -1, -1};  // fixed-update, update and late-update lists
   int32_t startSlot = -1;
 };
 

@@ -117,22 +117,36 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 
 int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
   int received = 0;
-  // Snapshot by handle: a receiver may add or destroy components.
-  std::vector<Ref<Component>> targets;
-  targets.reserve(components_.size());
-  for (auto& c : components_) targets.emplace_back(c.get());
-  for (auto& ref : targets) {
-    Component* c = ref.Get();
+  // Snapshot by handle (a receiver may add or destroy components), on the stack for the usual few components.
+  constexpr size_t kInline = 16;
+  Ref<Component> inlineTargets[kInline];
+  std::vector<Ref<Component>> heapTargets;
+  const size_t count = components_.size();
+  Ref<Component>* targets = inlineTargets;
+  if (count > kInline) {
+    heapTargets.resize(count);
+    targets = heapTargets.data();
+  }
+  for (size_t i = 0; i < count; ++i) targets[i] = components_[i].get();
+
+  const TypeInfo* lastType = nullptr;
+  const TypeInfo* owner = nullptr;
+  const MethodInfo* m = nullptr;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = targets[i].Get();
     if (!c) continue;
-    const TypeInfo* owner = nullptr;
-    const MethodInfo* m = c->GetType().FindMethod(method, owner);
+    const TypeInfo* type = &c->GetType();
+    if (type != lastType) {  // components of one type share the lookup
+      m = type->FindMethod(method, owner);
+      lastType = type;
+    }
     if (!m) continue;
     // Disabled behaviours still receive messages, as in the usual engine.
     bool ok = true;
     m->invoke(owner->Adjust(c), arg, ok);
     if (!ok)
       Log::Error("SendMessage " + std::string(method) + ": the argument (" + arg.TypeName() + ") does not fit " +
-                     c->GetType().Name() + "." + std::string(method),
+                     type->Name() + "." + std::string(method),
                  name_);
     ++received;
   }

@@ -51,8 +51,9 @@ void Scene::AddRoot(GameObject* object, int index) {
 }
 
 void Scene::RemoveRoot(GameObject* object) {
-  auto it = std::find(roots_.begin(), roots_.end(), object);
-  if (it != roots_.end()) roots_.erase(it);
+  // From the back: unloading removes the last roots first, which keeps tearing down a big scene linear.
+  auto it = std::find(roots_.rbegin(), roots_.rend(), object);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
 int Scene::RootIndex(const GameObject* object) const {

@@ -13,6 +13,7 @@ namespace engine {
 class PhysicMaterial;
 class Rigidbody;
 class PhysicsWorld;
+struct PhysicsCollider;
 
 // What the physics world builds a shape from, in the collider object's own axes (before its scale).
 struct ColliderShape {
@@ -59,10 +60,12 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+struct PhysicsCollider;
   bool enabled_ = true;
   bool isTrigger_ = false;
   std::shared_ptr<PhysicMaterial> material_;
   uint32_t revision_ = 0;
+  PhysicsCollider* physics_ = nullptr;  // owned by the world
 };
 
 }  // namespace engine

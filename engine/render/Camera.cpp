@@ -47,8 +47,8 @@ std::vector<Camera*> Camera::allCameras() {
   return out;
 }
 
-int Camera::TargetWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
-int Camera::TargetHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+int Camera::TargetWidth() const { return targetTexture ? targetTexture->PixelWidth() : Screen::width(); }
+int Camera::TargetHeight() const { return targetTexture ? targetTexture->PixelHeight() : Screen::height(); }
 
 Rect Camera::pixelRect() const {
   const float w = static_cast<float>(TargetWidth()), h = static_cast<float>(TargetHeight());

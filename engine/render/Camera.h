@@ -11,6 +11,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Enum.h"
+#include "engine/ui/CameraProjection.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ class Cubemap;
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 ENGINE_ENUM(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
 
-class Camera : public Behaviour {
+class Camera : public Behaviour, public CameraProjection {
   ENGINE_TYPE(Camera, Behaviour)
  public:
   static void Reflect(TypeInfo& t);
@@ -59,9 +60,9 @@ class Camera : public Behaviour {
   Matrix4x4 cameraToWorldMatrix() const;
 
   Vector3 WorldToViewportPoint(const Vector3& world) const;
-  Vector3 WorldToScreenPoint(const Vector3& world) const;
+  Vector3 WorldToScreenPoint(const Vector3& world) const override;
   Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
-  Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+  Vector3 ScreenToWorldPoint(const Vector3& screen) const override;
   Vector3 ScreenToViewportPoint(const Vector3& screen) const;
   Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
   // The direction from the camera through a screen point (unit length).

@@ -49,7 +49,7 @@ ENGINE_ASSET_LOADER(Cubemap, ({".cubemap.json"}), [](const std::filesystem::path
       auto t = f.is_string() ? Resources::Load<Texture2D>(f.get<std::string>()) : nullptr;
       faces.push_back(t ? t : Texture2D::Placeholder());
     }
-    const int size = faces[0]->width();
+    const int size = faces[0]->PixelWidth();
     cube = std::make_shared<Cubemap>(size);
     for (int i = 0; i < 6; ++i)
       for (int y = 0; y < size; ++y)
@@ -66,7 +66,7 @@ ENGINE_ASSET_LOADER(Cubemap, ({".cubemap.json"}), [](const std::filesystem::path
     }
     for (int i = 0; i < 6; ++i)
       cube->SetPixels32(static_cast<CubemapFace>(i),
-                        std::vector<Color32>(static_cast<size_t>(cube->width()) * cube->height(), Color32(c)));
+                        std::vector<Color32>(static_cast<size_t>(cube->PixelWidth()) * cube->PixelHeight(), Color32(c)));
   }
   cube->SetName(file.stem().stem().string());
   return std::static_pointer_cast<Asset>(cube);

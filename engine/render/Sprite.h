@@ -7,13 +7,13 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector4.h"
-#include "engine/object/Asset.h"
+#include "engine/ui/UITexture.h"
 
 namespace engine {
 
 class Texture2D;
 
-class Sprite : public Asset {
+class Sprite : public UITexture {
  public:
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                         float pixelsPerUnit = 100.0f, Vector4 border = {});
@@ -24,6 +24,9 @@ class Sprite : public Asset {
   Vector4 border() const { return border_; }  // left, bottom, right, top in pixels
   // The rect in texture coordinates (0..1).
   Rect uvRect() const;
+  // The rect's size in pixels.
+  float width() const override { return rect_.width; }
+  float height() const override { return rect_.height; }
 
  private:
   std::shared_ptr<Texture2D> texture_;

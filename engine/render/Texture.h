@@ -2,8 +2,8 @@
 // Base of every texture: size, sampling, and a version the back end compares to know when to upload again.
 #include <cstdint>
 
-#include "engine/object/Asset.h"
 #include "engine/object/Enum.h"
+#include "engine/ui/UITexture.h"
 
 namespace engine {
 
@@ -14,11 +14,14 @@ ENGINE_ENUM(TextureWrapMode, Repeat, Clamp, Mirror)
 enum class TextureFormat { RGB24, RGBA32 };
 ENGINE_ENUM(TextureFormat, RGB24, RGBA32)
 
-class Texture : public Asset {
+class Texture : public UITexture {
  public:
   ~Texture() override = default;
-  int width() const { return width_; }
-  int height() const { return height_; }
+  // Whole pixels; float because the UI reads every picture through one interface.
+  float width() const override { return static_cast<float>(width_); }
+  float height() const override { return static_cast<float>(height_); }
+  int PixelWidth() const { return width_; }
+  int PixelHeight() const { return height_; }
   FilterMode filterMode = FilterMode::Bilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
   int anisoLevel = 1;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
@@ -144,7 +145,7 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
   const int w = static_cast<int>(std::lround(source.width)), h = static_cast<int>(std::lround(source.height));
   if (w <= 0 || h <= 0) return false;
   std::vector<Color32> read;
-  if (!backend->ReadPixels(x, y, w, h, read)) {
+  if (!backend->ReadPixels(RenderTexture::active().get(), x, y, w, h, read)) {
     Log::Error("ReadPixels: the read-back failed");
     return false;
   }

@@ -2,6 +2,7 @@
 // A texture in memory: pixels bottom row first (x right, y up), RGB24 or RGBA32, with PNG and JPG encode and decode.
 // Loaded by path from ".png", ".jpg" and ".jpeg" files; a missing or damaged file gives an error naming it and the
 // checkered placeholder.
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>

@@ -100,14 +100,14 @@ void Runtime::Step(float realDelta) {
   RunStarts();
   // 4. Fixed steps, then Update.
   RunFixedSteps();
-  ForEachLive(behaviours_, Behaviour::kSkipUpdate, [](Behaviour* b) { b->Update(); });
+  ForEachLive(kUpdateList, Behaviour::kSkipUpdate, [](Behaviour* b) { b->Update(); });
   // 5. Delayed calls and routines.
   RunInvokes();
   RunRoutines(WaitKind::NextFrame);
   // 6. Tweens and real-time delayed calls.
   for (auto* s : systems) s->AfterUpdate();
   // 7. LateUpdate.
-  ForEachLive(behaviours_, Behaviour::kSkipLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
+  ForEachLive(kLateList, Behaviour::kSkipLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
   for (auto* s : systems) s->AfterLateUpdate();
   // 8. Render.
   for (auto* s : systems) s->Render();
@@ -136,13 +136,19 @@ void Runtime::RunStarts() {
 }
 
 template <class F>
-void Runtime::ForEachLive(std::vector<Behaviour*>& list, uint8_t skipBit, F&& call) {
+void Runtime::ForEachLive(FrameList which, uint8_t skipBit, F&& call) {
   // Index loop: the list may grow (new ones wait for their Start) or lose entries (set to null) while it runs.
+  std::vector<Behaviour*>& list = lists_[which];
   size_t n = list.size();
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Behaviour* b = list[i];
-    if (!b || (b->SkipMask() & skipBit) || b->StartPending()) continue;
+    if (!b || b->StartPending()) continue;
     call(b);
+    if (i < list.size() && list[i] == b && (b->SkipMask() & skipBit)) {
+      list[i] = nullptr;
+      b->frameSlots[which] = -1;
+      listDirty_[which] = true;
+    }
   }
 }
 
@@ -155,7 +161,7 @@ void Runtime::RunFixedSteps() {
     fixedAccumulator_ -= step;
     time_.inFixedStep = true;
     time_.fixedTime += step;
-    ForEachLive(behaviours_, Behaviour::kSkipFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
+    ForEachLive(kFixedList, Behaviour::kSkipFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
     auto systems = systemOrder_;
     for (auto* s : systems) s->FixedStep(static_cast<float>(step));
     time_.inFixedStep = false;
@@ -164,22 +170,26 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::CompactLists() {
-  if (!listsDirty_) return;
-  listsDirty_ = false;
-  size_t w = 0;
-  for (size_t r = 0; r < behaviours_.size(); ++r) {
-    Behaviour* b = behaviours_[r];
-    if (!b) continue;
-    b->frameSlot = static_cast<int32_t>(w);
-    behaviours_[w++] = b;
+  for (int k = 0; k < 3; ++k) {
+    if (!listDirty_[k]) continue;
+    listDirty_[k] = false;
+    auto& list = lists_[k];
+    size_t w = 0;
+    for (Behaviour* b : list) {
+      if (!b) continue;
+      b->frameSlots[k] = static_cast<int32_t>(w);
+      list[w++] = b;
+    }
+    list.resize(w);
   }
-  behaviours_.resize(w);
 }
 
 void Runtime::BehaviourEnabled(Behaviour* b) {
-  if (b->frameSlot < 0) {
-    b->frameSlot = static_cast<int32_t>(behaviours_.size());
-    behaviours_.push_back(b);
+  static constexpr uint8_t bits[3] = {Behaviour::kSkipFixedUpdate, Behaviour::kSkipUpdate, Behaviour::kSkipLateUpdate};
+  for (int k = 0; k < 3; ++k) {
+    if (b->frameSlots[k] >= 0 || (b->SkipMask() & bits[k])) continue;
+    b->frameSlots[k] = static_cast<int32_t>(lists_[k].size());
+    lists_[k].push_back(b);
   }
   if (b->StartPending() && b->startSlot < 0) {
     b->startSlot = static_cast<int32_t>(starts_.size());
@@ -188,11 +198,14 @@ void Runtime::BehaviourEnabled(Behaviour* b) {
 }
 
 void Runtime::BehaviourDisabled(Behaviour* b) {
-  if (b->frameSlot >= 0 && static_cast<size_t>(b->frameSlot) < behaviours_.size() && behaviours_[b->frameSlot] == b) {
-    behaviours_[b->frameSlot] = nullptr;
-    listsDirty_ = true;
+  for (int k = 0; k < 3; ++k) {
+    int32_t slot = b->frameSlots[k];
+    if (slot >= 0 && static_cast<size_t>(slot) < lists_[k].size() && lists_[k][static_cast<size_t>(slot)] == b) {
+      lists_[k][static_cast<size_t>(slot)] = nullptr;
+      listDirty_[k] = true;
+    }
+    b->frameSlots[k] = -1;
   }
-  b->frameSlot = -1;
   if (b->startSlot >= 0 && static_cast<size_t>(b->startSlot) < starts_.size() && starts_[b->startSlot] == b)
     starts_[b->startSlot] = nullptr;
   b->startSlot = -1;
@@ -406,8 +419,8 @@ Scene& Runtime::CreateScene(const std::string& name, int buildIndex) {
 void Runtime::UnloadScene(Scene& scene) {
   std::vector<Ref<GameObject>> roots;
   for (GameObject* g : scene.GetRootGameObjects()) roots.emplace_back(g);
-  for (auto& r : roots)
-    if (GameObject* g = r.Get()) ObjectLifecycle::DestroyNow(g);
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+    if (GameObject* g = it->Get()) ObjectLifecycle::DestroyNow(g);
   scene.SetLoaded(false);
   if (&scene == persistent_.get()) return;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });

@@ -125,8 +125,9 @@ class Runtime final : public ObjectHost {
   void AddSystem(std::type_index id, std::unique_ptr<RuntimeSystem> system);
   void RunStarts();
   void RunFixedSteps();
+  enum FrameList { kFixedList = 0, kUpdateList = 1, kLateList = 2 };
   template <class F>
-  void ForEachLive(std::vector<Behaviour*>& list, uint8_t skipBit, F&& call);
+  void ForEachLive(FrameList which, uint8_t skipBit, F&& call);
   void RunInvokes();
   void RunRoutines(WaitKind kind);
   void Resume(Task& t);
@@ -147,9 +148,11 @@ class Runtime final : public ObjectHost {
   std::unique_ptr<Scene> persistent_;
   Scene* active_ = nullptr;
 
-  std::vector<Behaviour*> behaviours_;  // live behaviours, in enable order (null: left, compacted later)
-  std::vector<Behaviour*> starts_;      // waiting for Start
-  bool listsDirty_ = false;
+  // Live behaviours per callback, in enable order (null: left, compacted after the frame). A behaviour whose class
+  // has no such callback drops out of that list after its first call.
+  std::vector<Behaviour*> lists_[3];
+  bool listDirty_[3] = {false, false, false};
+  std::vector<Behaviour*> starts_;  // waiting for Start
   double fixedAccumulator_ = 0;
 
   std::vector<PendingInvoke> invokes_;

@@ -21,7 +21,7 @@ ShakeTween::ShakeTween(Transform* transform, Channel channel, float duration, Ve
       snapping_(snapping),
       fadeOut_(fadeOut) {
   SetDuration(duration);
-  SetEase(Ease::Linear);
+  UseEase(Ease::Linear);
 }
 
 void ShakeTween::Startup() {

@@ -145,6 +145,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
  protected:
   Tween() = default;
   void SetDuration(float seconds);
+  // For constructors, where the chainable setters cannot run yet.
+  void UseEase(Ease ease) { ease_ = ease; }
 
   // Reads start values; runs once, when the delay is over (or when completed before that).
   virtual void Startup() {}

@@ -1,0 +1,1596 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PhysicsEntries.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+
+namespace {
+
+// Rays of "infinite" length end here; far beyond any level.
+constexpr float kMaxQueryDistance = 100000.0f;
+// Contacts closer than this count as touching for collision callbacks.
+constexpr float kContactSlop = 0.01f;
+constexpr float kDefaultFriction = 0.6f;
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const btTransform& t) {
+  const btVector3& o = t.getOrigin();
+  btQuaternion q = t.getRotation();
+  return std::isfinite(o.x()) && std::isfinite(o.y()) && std::isfinite(o.z()) && std::isfinite(q.x()) &&
+         std::isfinite(q.y()) && std::isfinite(q.z()) && std::isfinite(q.w());
+}
+
+std::string NameOf(const Component* c) { return c && c->gameObject() ? c->gameObject()->name() : std::string(); }
+
+Vector3 Abs(const Vector3& v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
+
+// The collider's material, or the default one.
+void MaterialOf(const PhysicsCollider* c, float& friction, float& bounce) {
+  friction = kDefaultFriction;
+  bounce = 0;
+  if (!c || c->dead) return;
+  Collider* col = c->ref.Get();
+  if (!col || !col->sharedMaterial()) return;
+  friction = col->sharedMaterial()->dynamicFriction;
+  bounce = col->sharedMaterial()->bounciness;
+}
+
+PhysicsCollider* ResolveCollider(const btCollisionObject* o, int index) {
+  if (!o) return nullptr;
+  if (o->getUserIndex() == kPhysicsColliderObject) return static_cast<PhysicsCollider*>(o->getUserPointer());
+  if (o->getUserIndex() == kPhysicsBodyObject) {
+    auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
+    if (index >= 0 && static_cast<size_t>(index) < b->children.size()) return b->children[static_cast<size_t>(index)];
+    if (b->children.size() == 1) return b->children[0];
+  }
+  return nullptr;
+}
+
+// Touching surfaces use the average of their materials.
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
+  float f0, b0, f1, b1;
+  MaterialOf(ResolveCollider(w0->getCollisionObject(), index0), f0, b0);
+  MaterialOf(ResolveCollider(w1->getCollisionObject(), index1), f1, b1);
+  cp.m_combinedFriction = (f0 + f1) * 0.5f;
+  cp.m_combinedRestitution = (b0 + b1) * 0.5f;
+  return true;
+}
+
+struct ColliderPairKey {
+  uint64_t a, b;
+  friend bool operator<(const ColliderPairKey& x, const ColliderPairKey& y) {
+    return x.a != y.a ? x.a < y.a : x.b < y.b;
+  }
+};
+
+struct PairState {
+  PhysicsCollider* a = nullptr;  // the lower id
+  PhysicsCollider* b = nullptr;
+  bool trigger = false;
+  std::vector<ContactPoint> contacts;  // seen from a
+};
+
+enum class Phase { Enter, Stay, Exit };
+
+}  // namespace
+
+// ---- the implementation ---------------------------------------------------------------------------------------------
+struct PhysicsWorld::Impl {
+  struct PairFilter : btOverlapFilterCallback {
+    Impl* impl = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+      auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+      return impl->PairWanted(o0, o1);
+    }
+  };
+
+  explicit Impl(PhysicsWorld& owner)
+      : self(owner), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+    filter.impl = this;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(btVector3(0, -9.81f, 0));
+    gContactAddedCallback = &CombineMaterials;
+    for (auto& row : matrix) row = 0xFFFFFFFFu;
+  }
+
+  ~Impl() {
+    for (auto& j : joints)
+      if (j->constraint) world.removeConstraint(j->constraint.get());
+    for (auto& b : bodies)
+      if (b->active) world.removeRigidBody(b->body.get());
+    for (auto& c : colliders)
+      if (c->object) world.removeCollisionObject(c->object.get());
+    for (auto& c : colliders)
+      if (c->raw && c->ref.Get()) c->raw->physics_ = nullptr;
+    for (auto& b : bodies)
+      if (b->raw && b->ref.Get()) b->raw->body_ = nullptr;
+    for (auto& j : joints)
+      if (j->raw && j->ref.Get()) j->raw->joint_ = nullptr;
+  }
+
+  PhysicsWorld& self;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world;
+  PairFilter filter;
+  uint32_t matrix[32];
+
+  std::vector<std::unique_ptr<PhysicsCollider>> colliders;
+  std::vector<std::unique_ptr<PhysicsBody>> bodies;
+  std::vector<std::unique_ptr<PhysicsJoint>> joints;
+  uint64_t nextId = 1;
+  bool structureDirty = true;
+  bool needsCompaction = false;
+  float lastDt = 0.02f;
+
+  std::map<ColliderPairKey, PairState> pairs;
+
+  struct PendingEvent {
+    Phase phase;
+    bool trigger;
+    Ref<Collider> self;
+    Ref<Collider> other;
+    Collision collision;
+  };
+  std::vector<PendingEvent> pending;
+
+  // ---- pair filter ----------------------------------------------------------------------------------------------
+  struct ObjectInfo {
+    bool known = false;
+    int layer = 0;
+    bool moving = false;
+    uint64_t bodyId = 0;
+  };
+  static ObjectInfo InfoOf(const btCollisionObject* o) {
+    ObjectInfo i;
+    if (o->getUserIndex() == kPhysicsColliderObject) {
+      auto* c = static_cast<PhysicsCollider*>(o->getUserPointer());
+      i.known = true;
+      i.layer = c->layer;
+      i.moving = c->moving;
+      i.bodyId = c->body ? c->body->id : 0;
+    } else if (o->getUserIndex() == kPhysicsBodyObject) {
+      auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
+      i.known = true;
+      i.layer = b->layer;
+      i.moving = true;
+      i.bodyId = b->id;
+    }
+    return i;
+  }
+  bool PairWanted(const btCollisionObject* o0, const btCollisionObject* o1) const {
+    ObjectInfo a = InfoOf(o0), b = InfoOf(o1);
+    if (!a.known || !b.known) return true;
+    if (!a.moving && !b.moving) return false;  // two static things never meet
+    if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;  // parts of one body
+    return (matrix[a.layer & 31] >> (b.layer & 31)) & 1u;
+  }
+
+  // ---- shapes ---------------------------------------------------------------------------------------------------
+  // Builds the collider's shape at the given scale; false (with one error) when it has no usable size.
+  bool BuildShape(PhysicsCollider& c, Collider* col, const Vector3& scaleIn) {
+    c.shape.reset();
+    c.meshArray.reset();
+    c.meshVertices.clear();
+    c.meshIndices.clear();
+    ColliderShape s = col->Shape();
+    Vector3 scale = Abs(scaleIn);
+    auto bad = [&](const char* why) {
+      if (!c.reportedBad)
+        Log::Error(std::string(col->GetType().Name()) + " on '" + NameOf(col) + "' " + why +
+                       "; it takes no part in physics until fixed",
+                   NameOf(col));
+      c.reportedBad = true;
+      return false;
+    };
+    if (!Finite(scale)) return bad("has a non-finite scale");
+    switch (s.kind) {
+      case ColliderShape::Kind::None: return false;
+      case ColliderShape::Kind::Box: {
+        Vector3 half = Vector3::Scale(s.size, scale) * 0.5f;
+        if (!(half.x > 0 && half.y > 0 && half.z > 0) || !Finite(half)) return bad("has a zero size");
+        auto box = std::make_unique<btBoxShape>(ToBt(half));
+        float smallest = std::min({half.x, half.y, half.z});
+        box->setMargin(std::min(0.04f, smallest * 0.2f));
+        c.volume = 8 * half.x * half.y * half.z;
+        c.shape = std::move(box);
+        break;
+      }
+      case ColliderShape::Kind::Sphere: {
+        float r = s.radius * std::max({scale.x, scale.y, scale.z});
+        if (!(r > 0) || !std::isfinite(r)) return bad("has a zero radius");
+        c.shape = std::make_unique<btSphereShape>(r);
+        c.volume = 4.18879f * r * r * r;
+        break;
+      }
+      case ColliderShape::Kind::Capsule: {
+        int axis = std::clamp(s.direction, 0, 2);
+        float along = axis == 0 ? scale.x : axis == 1 ? scale.y : scale.z;
+        float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
+                                                                          : std::max(scale.x, scale.y);
+        float r = s.radius * across;
+        float h = s.height * along;
+        if (!(r > 0) || !std::isfinite(r) || !std::isfinite(h)) return bad("has a zero radius");
+        float cylinder = std::max(0.0f, h - 2 * r);
+        if (axis == 0)
+          c.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+        else if (axis == 1)
+          c.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+        else
+          c.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+        c.volume = 3.14159f * r * r * (cylinder + 4.0f / 3.0f * r);
+        break;
+      }
+      case ColliderShape::Kind::ConvexMesh: {
+        if (!s.vertices || s.vertices->size() < 4) return bad("has no mesh (a convex mesh needs 4 vertices)");
+        auto hull = std::make_unique<btConvexHullShape>();
+        Vector3 lo = Vector3::One() * 1e30f, hi = Vector3::One() * -1e30f;
+        for (const Vector3& v : *s.vertices) {
+          Vector3 p = Vector3::Scale(v, scale);
+          hull->addPoint(ToBt(p), false);
+          lo = Vector3::Min(lo, p);
+          hi = Vector3::Max(hi, p);
+        }
+        hull->recalcLocalAabb();
+        Vector3 ext = hi - lo;
+        if (!(ext.x > 0 && ext.y > 0 && ext.z > 0)) return bad("has a flat mesh");
+        hull->setMargin(std::min(0.04f, std::min({ext.x, ext.y, ext.z}) * 0.1f));
+        c.volume = ext.x * ext.y * ext.z * 0.5f;
+        c.shape = std::move(hull);
+        break;
+      }
+      case ColliderShape::Kind::TriangleMesh: {
+        if (!s.vertices || !s.triangles || s.triangles.size() < 3) return bad("has no mesh");
+        for (const Vector3& v : *s.vertices) {
+          Vector3 p = Vector3::Scale(v, scale);
+          c.meshVertices.insert(c.meshVertices.end(), {p.x, p.y, p.z});
+        }
+        c.meshIndices = *s.triangles;
+        c.meshArray = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
+            static_cast<int>(s.vertices->size()), c.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
+        c.shape = std::make_unique<btBvhTriangleMeshShape>(c.meshArray.get(), true);
+        c.volume = 0;
+        break;
+      }
+    }
+    c.reportedBad = false;
+    return true;
+  }
+
+  static btTransform ColliderWorld(const Collider* col, const ColliderShape& s) {
+    Transform* t = col->transform();
+    Vector3 p = t->TransformPoint(s.center);
+    return btTransform(ToBt(t->rotation()), ToBt(p));
+  }
+  static btTransform BodyWorld(const PhysicsBody& b) {
+    Transform* t = b.raw->transform();
+    Quaternion r = t->rotation();
+    return btTransform(ToBt(r), ToBt(t->position() + r * b.com));
+  }
+
+  // ---- structure ------------------------------------------------------------------------------------------------
+  PhysicsBody* BodyEntryOf(Rigidbody* rb) {
+    if (!rb || !rb->body_ || rb->body_->dead) return nullptr;
+    if (!rb->gameObject()->activeInHierarchy()) return nullptr;
+    return rb->body_;
+  }
+
+  void AddToWorld(PhysicsCollider& c) {
+    world.addCollisionObject(c.object.get(), -1, -1);
+  }
+
+  void Detach(PhysicsCollider& c) {
+    if (c.object) {
+      world.removeCollisionObject(c.object.get());
+      c.object.reset();
+    }
+    if (c.body) {
+      auto& kids = c.body->children;
+      auto it = std::find(kids.begin(), kids.end(), &c);
+      if (it != kids.end()) {
+        kids.erase(it);
+        c.body->shapeDirty = true;
+      }
+      auto& wheels = c.body->wheels;
+      wheels.erase(std::remove(wheels.begin(), wheels.end(), &c), wheels.end());
+    }
+    c.body = nullptr;
+    c.childIndex = -1;
+    c.role = PhysicsCollider::Role::Off;
+  }
+
+  // Exits for every pair of `c`; `deliverToSelf` is false when c's own side is going away.
+  void DropPairs(PhysicsCollider& c, bool deliverToSelf, bool immediate) {
+    for (auto it = pairs.begin(); it != pairs.end();) {
+      PairState& p = it->second;
+      if (p.a != &c && p.b != &c) {
+        ++it;
+        continue;
+      }
+      PhysicsCollider* other = p.a == &c ? p.b : p.a;
+      std::vector<PendingEvent> events;
+      PendingEvent toOther{Phase::Exit, p.trigger, Ref<Collider>(other->raw), Ref<Collider>(c.raw), {}};
+      if (!p.trigger) toOther.collision = MakeCollision(other, &c, {});
+      events.push_back(std::move(toOther));
+      if (deliverToSelf) {
+        PendingEvent toSelf{Phase::Exit, p.trigger, Ref<Collider>(c.raw), Ref<Collider>(other->raw), {}};
+        if (!p.trigger) toSelf.collision = MakeCollision(&c, other, {});
+        events.push_back(std::move(toSelf));
+      }
+      it = pairs.erase(it);
+      if (immediate) {
+        // The collider is going away: its pointer is only good now.
+        for (auto& e : events) DeliverOne(e, e.other.Get());
+      } else {
+        for (auto& e : events) pending.push_back(std::move(e));
+      }
+    }
+  }
+
+  void KillCollider(PhysicsCollider& c) {
+    Detach(c);
+    c.dead = true;
+    needsCompaction = true;
+  }
+
+  void KillBody(PhysicsBody& b) {
+    if (b.active) world.removeRigidBody(b.body.get());
+    b.active = false;
+    for (PhysicsCollider* c : b.children) {
+      c->body = nullptr;
+      c->role = PhysicsCollider::Role::Off;
+      c->revision = UINT32_MAX;
+    }
+    for (PhysicsCollider* c : b.wheels) {
+      c->body = nullptr;
+      c->role = PhysicsCollider::Role::Off;
+      c->revision = UINT32_MAX;
+    }
+    b.children.clear();
+    b.wheels.clear();
+    // Triggers riding on this body become static until the next sync.
+    for (auto& c : colliders)
+      if (c->body == &b) {
+        c->body = nullptr;
+        c->revision = UINT32_MAX;
+      }
+    for (auto& j : joints)
+      if (j->a == &b || j->b == &b) RemoveConstraint(*j);
+    b.dead = true;
+    needsCompaction = true;
+  }
+
+  void RemoveConstraint(PhysicsJoint& j) {
+    if (j.constraint) world.removeConstraint(j.constraint.get());
+    j.constraint.reset();
+    j.a = j.b = nullptr;
+    j.revision = UINT32_MAX;
+  }
+
+  PhysicsCollider::Role DesiredRole(Collider* col, PhysicsBody*& body) {
+    body = nullptr;
+    if (!col->enabled_ || !col->gameObject()->activeInHierarchy()) return PhysicsCollider::Role::Off;
+    if (dynamic_cast<WheelCollider*>(col)) {
+      body = BodyEntryOf(col->attachedRigidbody());
+      return body ? PhysicsCollider::Role::Wheel : PhysicsCollider::Role::Off;
+    }
+    if (dynamic_cast<CharacterController*>(col)) return PhysicsCollider::Role::Character;
+    if (col->Shape().kind == ColliderShape::Kind::None) return PhysicsCollider::Role::Off;
+    body = BodyEntryOf(col->attachedRigidbody());
+    if (col->isTrigger_) return PhysicsCollider::Role::Trigger;
+    if (body && col->Shape().kind == ColliderShape::Kind::TriangleMesh) {
+      // Bullet cannot move triangle meshes; like the usual engine, only convex meshes ride on bodies.
+      if (!col->isTrigger_ && !body->raw->isKinematic()) {
+        if (!static_cast<MeshCollider*>(col)->convex()) {
+          if (!body->reportedDiverged)
+            Log::Error("MeshCollider on '" + NameOf(col) +
+                           "' is not convex and its body is not kinematic; it takes no part in physics",
+                       NameOf(col));
+          return PhysicsCollider::Role::Off;
+        }
+      }
+    }
+    return body ? PhysicsCollider::Role::Child : PhysicsCollider::Role::Static;
+  }
+
+  void Attach(PhysicsCollider& c, Collider* col, PhysicsCollider::Role role, PhysicsBody* body) {
+    c.revision = col->revision_;
+    c.layer = col->gameObject()->layer();
+    c.scale = col->transform()->lossyScale();
+    c.poseVersion = UINT64_MAX;
+    c.localVersion = UINT64_MAX;
+    c.role = PhysicsCollider::Role::Off;
+    c.body = nullptr;
+    if (role == PhysicsCollider::Role::Off) return;
+    if (role == PhysicsCollider::Role::Wheel) {
+      c.role = role;
+      c.body = body;
+      body->wheels.push_back(&c);
+      c.moving = true;
+      return;
+    }
+    if (!BuildShape(c, col, c.scale)) return;
+    c.role = role;
+    c.body = body;
+    if (role == PhysicsCollider::Role::Child) {
+      body->children.push_back(&c);
+      body->shapeDirty = true;
+      c.moving = true;
+      return;
+    }
+    c.object = std::make_unique<btCollisionObject>();
+    c.object->setCollisionShape(c.shape.get());
+    c.object->setUserPointer(&c);
+    c.object->setUserIndex(kPhysicsColliderObject);
+    c.object->setFriction(kDefaultFriction);
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (role == PhysicsCollider::Role::Trigger) {
+      flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT;
+      c.moving = body != nullptr;
+    } else if (role == PhysicsCollider::Role::Character) {
+      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      c.moving = true;
+    } else {
+      flags |= btCollisionObject::CF_STATIC_OBJECT;
+      c.moving = false;
+    }
+    c.object->setCollisionFlags(flags);
+    c.object->forceActivationState(DISABLE_DEACTIVATION);
+    c.object->setWorldTransform(ColliderWorld(col, col->Shape()));
+    c.poseVersion = col->transform()->Version();
+    AddToWorld(c);
+  }
+
+  void ApplyBodySettings(PhysicsBody& b, const btVector3& inertia) {
+    Rigidbody* rb = b.raw;
+    btRigidBody* body = b.body.get();
+    int flags = body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (rb->isKinematic_) {
+      body->setMassProps(0, btVector3(0, 0, 0));
+      body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+      body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+      body->setMassProps(rb->mass_, inertia);
+      body->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+      body->forceActivationState(ACTIVE_TAG);
+      body->setDeactivationTime(0);
+    }
+    body->updateInertiaTensor();
+    int c = rb->constraints_;
+    body->setLinearFactor(btVector3((c & 2) ? 0 : 1, (c & 4) ? 0 : 1, (c & 8) ? 0 : 1));
+    body->setAngularFactor(btVector3((c & 16) ? 0 : 1, (c & 32) ? 0 : 1, (c & 64) ? 0 : 1));
+    body->setDamping(0, 0);  // drag is applied by the world, the usual way
+    body->setSleepingThresholds(0.1f, 0.1f);
+    int bodyFlags = body->getFlags();
+    if (rb->useGravity_)
+      bodyFlags &= ~BT_DISABLE_WORLD_GRAVITY;
+    else
+      bodyFlags |= BT_DISABLE_WORLD_GRAVITY;
+    body->setFlags(bodyFlags);
+    body->setGravity(rb->useGravity_ && !rb->isKinematic_ ? world.getGravity() : btVector3(0, 0, 0));
+  }
+
+  void RebuildBody(PhysicsBody& b) {
+    Rigidbody* rb = b.raw;
+    if (b.active) {
+      world.removeRigidBody(b.body.get());
+      b.active = false;
+    }
+    Transform* bt = rb->transform();
+    Vector3 bodyPos = bt->position();
+    Quaternion bodyRot = bt->rotation();
+    Quaternion inv = Quaternion::Inverse(bodyRot);
+    // Centre of mass: authored, or the volume-weighted centre of the shapes.
+    std::vector<Vector3> localCenters;
+    Vector3 weighted;
+    float total = 0;
+    for (PhysicsCollider* c : b.children) {
+      Collider* col = c->raw;
+      Vector3 local = inv * (col->transform()->TransformPoint(col->Shape().center) - bodyPos);
+      localCenters.push_back(local);
+      float w = std::max(c->volume, 1e-6f);
+      weighted += local * w;
+      total += w;
+    }
+    b.com = rb->centerOfMassSet_ ? rb->centerOfMass_ : (total > 0 ? weighted / total : Vector3::Zero());
+    b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
+    for (size_t i = 0; i < b.children.size(); ++i) {
+      PhysicsCollider* c = b.children[i];
+      Quaternion localRot = inv * c->raw->transform()->rotation();
+      b.compound->addChildShape(btTransform(ToBt(localRot), ToBt(localCenters[i] - b.com)), c->shape.get());
+      c->childIndex = static_cast<int>(i);
+      c->localVersion = c->raw->transform()->Version() - bt->Version();
+    }
+    btCollisionShape* shape = b.compound.get();
+    btVector3 inertia(0, 0, 0);
+    if (b.children.empty()) {
+      if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
+      shape = b.empty.get();
+      float i = rb->mass_ * 0.1f;  // a solid ball of about half a metre
+      inertia = btVector3(i, i, i);
+    } else {
+      b.compound->calculateLocalInertia(rb->mass_, inertia);
+    }
+    if (!b.body) {
+      btRigidBody::btRigidBodyConstructionInfo info(rb->mass_, nullptr, shape, inertia);
+      info.m_friction = kDefaultFriction;
+      b.body = std::make_unique<btRigidBody>(info);
+      b.body->setUserPointer(&b);
+      b.body->setUserIndex(kPhysicsBodyObject);
+      b.body->setLinearVelocity(ToBt(rb->velocity_));
+      b.body->setAngularVelocity(ToBt(rb->angularVelocity_));
+    } else {
+      b.body->setCollisionShape(shape);
+    }
+    ApplyBodySettings(b, inertia);
+    btTransform pose = BodyWorld(b);
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    b.lastGood = pose;
+    b.layer = rb->gameObject()->layer();
+    world.addRigidBody(b.body.get(), -1, -1);
+    // addRigidBody sets the world's gravity on bodies; undo it for those without.
+    if (!rb->useGravity_ || rb->isKinematic_) b.body->setGravity(btVector3(0, 0, 0));
+    b.active = true;
+    b.shapeDirty = false;
+    b.revision = rb->revision_;
+    b.writtenVersion = bt->Version();
+    for (auto& j : joints)
+      if (j->a == &b || j->b == &b) RemoveConstraint(*j);
+  }
+
+  void Sync() {
+    // Bodies: gone, switched off, or changed settings.
+    for (auto& up : bodies) {
+      PhysicsBody& b = *up;
+      if (b.dead) continue;
+      Rigidbody* rb = b.ref.Get();
+      if (!rb) {
+        KillBody(b);
+        continue;
+      }
+      bool want = rb->gameObject()->activeInHierarchy();
+      if (!want) {
+        if (b.active) {
+          world.removeRigidBody(b.body.get());
+          b.active = false;
+          b.shapeDirty = true;
+          for (auto& j : joints)
+            if (j->a == &b || j->b == &b) RemoveConstraint(*j);
+        }
+        continue;
+      }
+      if (b.revision != rb->revision_ || b.layer != rb->gameObject()->layer()) b.shapeDirty = true;
+    }
+    // Colliders: where each one belongs now.
+    for (auto& up : colliders) {
+      PhysicsCollider& c = *up;
+      if (c.dead) continue;
+      Collider* col = c.ref.Get();
+      if (!col) {
+        DropPairs(c, false, false);
+        KillCollider(c);
+        continue;
+      }
+      PhysicsBody* body = nullptr;
+      PhysicsCollider::Role role = DesiredRole(col, body);
+      bool changed = role != c.role || body != c.body || c.revision != col->revision_ ||
+                     c.layer != col->gameObject()->layer();
+      if (!changed && role != PhysicsCollider::Role::Off && role != PhysicsCollider::Role::Wheel) {
+        uint64_t v = col->transform()->Version();
+        if (v != c.poseVersion && col->transform()->lossyScale() != c.scale) changed = true;
+      }
+      if (!changed) continue;
+      bool wasOn = c.role != PhysicsCollider::Role::Off;
+      Detach(c);
+      if (wasOn && role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
+      Attach(c, col, role, body);
+      if (wasOn && c.role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
+    }
+    // Bodies whose shape or settings changed.
+    for (auto& up : bodies) {
+      PhysicsBody& b = *up;
+      if (b.dead || !b.shapeDirty) continue;
+      Rigidbody* rb = b.ref.Get();
+      if (!rb || !rb->gameObject()->activeInHierarchy()) continue;
+      RebuildBody(b);
+    }
+    SyncJoints();
+    if (needsCompaction) Compact();
+    structureDirty = false;
+  }
+
+  void Compact() {
+    needsCompaction = false;
+    colliders.erase(std::remove_if(colliders.begin(), colliders.end(), [](auto& c) { return c->dead; }),
+                    colliders.end());
+    bodies.erase(std::remove_if(bodies.begin(), bodies.end(), [](auto& b) { return b->dead; }), bodies.end());
+    joints.erase(std::remove_if(joints.begin(), joints.end(), [](auto& j) { return j->dead; }), joints.end());
+  }
+
+  // ---- joints ---------------------------------------------------------------------------------------------------
+  void SyncJoints() {
+    for (auto& up : joints) {
+      PhysicsJoint& j = *up;
+      if (j.dead) continue;
+      Joint* jt = j.ref.Get();
+      if (!jt) {
+        RemoveConstraint(j);
+        j.dead = true;
+        needsCompaction = true;
+        continue;
+      }
+      Rigidbody* connected = jt->connectedBody_.Get();
+      if (j.hadConnected && !connected && jt->connectedBody_.GetHandle().generation != 0) {
+        // The connected body was destroyed: hold to the world from here, as with no connected body.
+        if (!j.reportedLost)
+          Log::Error("Joint on '" + NameOf(jt) + "' lost its connected body (destroyed); it now holds to the world",
+                     NameOf(jt));
+        j.reportedLost = true;
+        jt->connectedBody_.Reset();
+      }
+      PhysicsBody* a = BodyEntryOf(jt->GetComponent<Rigidbody>());
+      PhysicsBody* b = connected ? BodyEntryOf(connected) : nullptr;
+      bool wantOn = a && a->active && jt->gameObject()->activeInHierarchy() && (!connected || (b && b->active));
+      bool changed = j.revision != jt->revision_ || j.a != a || j.b != b ||
+                     !(j.connected.GetHandle() == jt->connectedBody_.GetHandle());
+      if (!wantOn) {
+        if (j.constraint) RemoveConstraint(j);
+        continue;
+      }
+      if (!changed && j.constraint) continue;
+      BuildJoint(j, jt, a, b);
+    }
+  }
+
+  void BuildJoint(PhysicsJoint& j, Joint* jt, PhysicsBody* own, PhysicsBody* other) {
+    RemoveConstraint(j);
+    Transform* t = jt->transform();
+    Vector3 anchorWorld = t->TransformPoint(jt->anchor_);
+    Vector3 axis = t->TransformDirection(jt->axis_.SqrMagnitude() > 1e-12f ? jt->axis_.Normalized() : Vector3::Right());
+    btVector3 x = ToBt(axis).normalized();
+    btVector3 yHint = ToBt(Vector3::Up());
+    if (auto* cj = dynamic_cast<CharacterJoint*>(jt)) yHint = ToBt(t->TransformDirection(cj->swingAxis()));
+    btVector3 y = yHint - x * x.dot(yHint);
+    if (y.length2() < 1e-8f) {
+      btVector3 unused;
+      btPlaneSpace1(x, y, unused);
+    }
+    y.normalize();
+    btVector3 z = x.cross(y);
+    btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+    btTransform frameWorld(basis, ToBt(anchorWorld));
+    btRigidBody& bodyB = *own->body;
+    btRigidBody& bodyA = other ? *other->body : btTypedConstraint::getFixedBody();
+    btTransform frameInA = other ? other->body->getWorldTransform().inverse() * frameWorld : frameWorld;
+    btTransform frameInB = own->body->getWorldTransform().inverse() * frameWorld;
+    j.frameA = frameInA;
+    j.frameB = frameInB;
+    if (auto* hinge = dynamic_cast<HingeJoint*>(jt)) {
+      // Bullet hinges turn about the frames' z axis.
+      btMatrix3x3 hb(y.x(), z.x(), x.x(), y.y(), z.y(), x.y(), y.z(), z.z(), x.z());
+      btTransform hw(hb, ToBt(anchorWorld));
+      btTransform hA = other ? other->body->getWorldTransform().inverse() * hw : hw;
+      btTransform hB = own->body->getWorldTransform().inverse() * hw;
+      auto c = std::make_unique<btHingeConstraint>(bodyA, bodyB, hA, hB, false);
+      if (hinge->useLimits())
+        c->setLimit(hinge->limits().min * Mathf::Deg2Rad, hinge->limits().max * Mathf::Deg2Rad, 0.9f, 0.3f,
+                    1.0f);
+      if (hinge->useMotor())
+        c->enableAngularMotor(true, -hinge->motor().targetVelocity * Mathf::Deg2Rad, hinge->motor().force * lastDt);
+      j.constraint = std::move(c);
+    } else {
+      auto c = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameInA, frameInB, RO_XYZ);
+      c->setLinearLowerLimit(btVector3(0, 0, 0));
+      c->setLinearUpperLimit(btVector3(0, 0, 0));
+      if (auto* cj = dynamic_cast<CharacterJoint*>(jt)) {
+        float lo = cj->lowTwistLimit().limit * Mathf::Deg2Rad, hi = cj->highTwistLimit().limit * Mathf::Deg2Rad;
+        float s1 = std::fabs(cj->swing1Limit().limit) * Mathf::Deg2Rad;
+        float s2 = std::fabs(cj->swing2Limit().limit) * Mathf::Deg2Rad;
+        c->setAngularLowerLimit(btVector3(std::min(lo, hi), -s1, -s2));
+        c->setAngularUpperLimit(btVector3(std::max(lo, hi), s1, s2));
+      } else {
+        c->setAngularLowerLimit(btVector3(0, 0, 0));
+        c->setAngularUpperLimit(btVector3(0, 0, 0));
+      }
+      j.constraint = std::move(c);
+    }
+    world.addConstraint(j.constraint.get(), !jt->enableCollision_);
+    j.a = own;
+    j.b = other;
+    j.connected = jt->connectedBody_;
+    j.hadConnected = other != nullptr;
+    j.revision = jt->revision_;
+    own->body->activate(true);
+    if (other) other->body->activate(true);
+  }
+
+  // ---- poses ----------------------------------------------------------------------------------------------------
+  void SyncPoses() {
+    for (auto& up : bodies) {
+      PhysicsBody& b = *up;
+      if (!b.active) continue;
+      Transform* t = b.raw->transform();
+      uint64_t v = t->Version();
+      if (v != b.writtenVersion) {
+        btTransform pose = BodyWorld(b);
+        b.body->setWorldTransform(pose);
+        if (!b.raw->isKinematic_) {
+          b.body->setInterpolationWorldTransform(pose);
+          b.body->activate(true);
+        }
+        b.writtenVersion = v;
+      }
+      bool childMoved = false;
+      for (PhysicsCollider* c : b.children) {
+        uint64_t local = c->raw->transform()->Version() - v;
+        if (local == c->localVersion) continue;
+        c->localVersion = local;
+        Quaternion inv = Quaternion::Inverse(t->rotation());
+        Vector3 p = inv * (c->raw->transform()->TransformPoint(c->raw->Shape().center) - t->position()) - b.com;
+        Quaternion r = inv * c->raw->transform()->rotation();
+        b.compound->updateChildTransform(c->childIndex, btTransform(ToBt(r), ToBt(p)), false);
+        childMoved = true;
+      }
+      if (childMoved) {
+        b.compound->recalculateLocalAabb();
+        world.updateSingleAabb(b.body.get());
+      }
+    }
+    for (auto& up : colliders) {
+      PhysicsCollider& c = *up;
+      if (!c.object) continue;
+      Transform* t = c.raw->transform();
+      uint64_t v = t->Version();
+      if (v == c.poseVersion) continue;
+      c.poseVersion = v;
+      c.object->setWorldTransform(ColliderWorld(c.raw, c.raw->Shape()));
+      world.updateSingleAabb(c.object.get());
+    }
+  }
+
+  void ApplyForces(float dt) {
+    for (auto& up : bodies) {
+      PhysicsBody& b = *up;
+      if (!b.active) continue;
+      Rigidbody* rb = b.raw;
+      btRigidBody* body = b.body.get();
+      if (b.hasMovePosition || b.hasMoveRotation) {
+        Transform* t = rb->transform();
+        Vector3 p = b.hasMovePosition ? b.movePosition : t->position();
+        Quaternion r = b.hasMoveRotation ? b.moveRotation : t->rotation();
+        btTransform pose(ToBt(r), ToBt(p + r * b.com));
+        body->setWorldTransform(pose);
+        if (!rb->isKinematic_) body->setInterpolationWorldTransform(pose);
+        body->activate(true);
+        b.hasMovePosition = b.hasMoveRotation = false;
+        b.movedByTarget = true;
+      }
+      if (rb->isKinematic_) {
+        b.force = b.torque = btVector3(0, 0, 0);
+        continue;
+      }
+      if (!b.force.isZero() || !b.torque.isZero()) {
+        body->applyCentralForce(b.force);
+        body->applyTorque(b.torque);
+        body->activate(true);
+        b.force = b.torque = btVector3(0, 0, 0);
+      }
+      if (rb->drag_ > 0) body->setLinearVelocity(body->getLinearVelocity() * std::max(0.0f, 1 - rb->drag_ * dt));
+      if (rb->angularDrag_ > 0)
+        body->setAngularVelocity(body->getAngularVelocity() * std::max(0.0f, 1 - rb->angularDrag_ * dt));
+      if (!b.wheels.empty()) StepWheels(b, dt);
+    }
+  }
+
+  // ---- wheels ---------------------------------------------------------------------------------------------------
+  void StepWheels(PhysicsBody& b, float dt) {
+    Rigidbody* rb = b.raw;
+    btRigidBody* body = b.body.get();
+    size_t live = 0;
+    bool driven = false;
+    for (PhysicsCollider* c : b.wheels) {
+      auto* w = static_cast<WheelCollider*>(c->raw);
+      ++live;
+      if (w->motorTorque_ != 0 || w->brakeTorque_ != 0 || w->steerAngle_ != 0) driven = true;
+    }
+    if (live == 0) return;
+    if (driven) body->activate(true);
+    if (!body->isActive()) return;
+    float g = rb->useGravity_ ? world.getGravity().length() : 0.0f;
+    float share = rb->mass_ / static_cast<float>(live);
+    btVector3 comWorld = body->getCenterOfMassPosition();
+    for (PhysicsCollider* c : b.wheels) {
+      auto* w = static_cast<WheelCollider*>(c->raw);
+      Transform* t = w->transform();
+      Vector3 up = t->up();
+      Vector3 top = t->TransformPoint(w->center_);
+      float travel = std::max(0.0f, w->suspensionDistance_);
+      float reach = travel + w->radius_;
+      RaycastHit hit;
+      bool grounded = reach > 0 && RayExcluding(top, -up, reach, &hit, body, b.layer);
+      w->wasGrounded_ = w->grounded_;
+      w->grounded_ = grounded;
+      float wheelInertia = std::max(0.5f * w->mass_ * w->radius_ * w->radius_, 1e-3f);
+      float omega = w->rpm_ * 2.0f * Mathf::PI / 60.0f;
+      if (!grounded) {
+        w->compression_ = 0;
+        w->hit_ = WheelHit{};
+        omega += w->motorTorque_ / wheelInertia * dt;
+        float brake = w->brakeTorque_ / wheelInertia * dt;
+        omega = std::fabs(omega) <= brake ? 0.0f : omega - std::copysign(brake, omega);
+        omega *= std::max(0.0f, 1 - w->wheelDampingRate_ * dt);
+        w->rpm_ = omega * 60.0f / (2.0f * Mathf::PI);
+        w->spinAngle_ = Mathf::Repeat(w->spinAngle_ + w->rpm_ * 6.0f * dt, 360.0f);
+        continue;
+      }
+      float extension = std::clamp(hit.distance - w->radius_, 0.0f, travel);
+      float compression = travel - extension;
+      float compressionSpeed = w->wasGrounded_ ? (compression - w->compression_) / dt : 0.0f;
+      w->compression_ = compression;
+      const JointSpring& spring = w->suspensionSpring_;
+      float load = share * g + spring.spring * (compression - spring.targetPosition * travel) +
+                   spring.damper * compressionSpeed;
+      load = std::max(0.0f, load);
+      Vector3 n = hit.normal;
+      Vector3 wheelCenter = top - up * extension;
+      Quaternion steer = t->rotation() * Quaternion::Euler(0, w->steerAngle_, 0);
+      Vector3 fwd = steer * Vector3::Forward();
+      fwd = (fwd - n * Vector3::Dot(fwd, n));
+      if (fwd.SqrMagnitude() < 1e-8f) fwd = t->forward();
+      fwd = fwd.Normalized();
+      Vector3 side = Vector3::Cross(n, fwd).Normalized();
+      Vector3 v = FromBt(body->getVelocityInLocalPoint(ToBt(hit.point) - comWorld));
+      float vf = Vector3::Dot(v, fwd);
+      float vs = Vector3::Dot(v, side);
+      // Longitudinal: drive, then brakes that stop but never reverse the wheel.
+      float drive = w->motorTorque_ / std::max(w->radius_, 1e-3f);
+      float brakeMax = w->brakeTorque_ / std::max(w->radius_, 1e-3f);
+      float stopForce = std::fabs(vf) * share / dt;
+      float brake = -std::copysign(std::min(brakeMax, stopForce), vf);
+      if (vf == 0) brake = 0;
+      float longitudinal = drive + brake;
+      // Rolling resistance keeps a free-rolling car from coasting for ever.
+      longitudinal -= std::copysign(std::min(0.015f * load, stopForce), vf) * (vf != 0 ? 1.0f : 0.0f);
+      float gripF = w->forwardFriction_.extremumValue * w->forwardFriction_.stiffness * load;
+      float gripS = w->sidewaysFriction_.extremumValue * w->sidewaysFriction_.stiffness * load;
+      float sideways = std::clamp(-vs * share / dt, -gripS, gripS);
+      float forwardForce = std::clamp(longitudinal, -gripF, gripF);
+      Vector3 force = n * load + fwd * forwardForce + side * sideways;
+      if (!Finite(force)) continue;
+      body->applyForce(ToBt(n * load), ToBt(wheelCenter) - comWorld);
+      body->applyForce(ToBt(fwd * forwardForce + side * sideways), ToBt(wheelCenter) - comWorld);
+      // The wheel rolls with the ground; what the grip could not take spins it further.
+      float rollOmega = vf / std::max(w->radius_, 1e-3f);
+      float excess = longitudinal - forwardForce;
+      omega = rollOmega + excess * w->radius_ / wheelInertia * dt;
+      w->rpm_ = omega * 60.0f / (2.0f * Mathf::PI);
+      w->spinAngle_ = Mathf::Repeat(w->spinAngle_ + w->rpm_ * 6.0f * dt, 360.0f);
+      WheelHit& wh = w->hit_;
+      wh.point = hit.point;
+      wh.normal = n;
+      wh.forwardDir = fwd;
+      wh.sidewaysDir = side;
+      wh.force = load;
+      wh.forwardSlip = (omega * w->radius_ - vf) / std::max(std::fabs(vf), 1.0f);
+      wh.sidewaysSlip = std::atan2(vs, std::max(std::fabs(vf), 0.1f));
+      wh.collider = hit.collider;
+    }
+  }
+
+  // ---- after the step -------------------------------------------------------------------------------------------
+  void WriteBack() {
+    for (auto& up : bodies) {
+      PhysicsBody& b = *up;
+      if (!b.active) continue;
+      btRigidBody* body = b.body.get();
+      if (b.raw->isKinematic_) {
+        if (!b.movedByTarget) continue;
+        b.movedByTarget = false;
+      } else if (!body->isActive()) {
+        continue;
+      }
+      btTransform pose = body->getWorldTransform();
+      if (!Finite(pose) || !std::isfinite(body->getLinearVelocity().length2()) ||
+          !std::isfinite(body->getAngularVelocity().length2())) {
+        if (!b.reportedDiverged)
+          Log::Error("Rigidbody on '" + NameOf(b.raw) +
+                         "' reached a non-finite pose or velocity; it was put back and stopped",
+                     NameOf(b.raw));
+        b.reportedDiverged = true;
+        pose = b.lastGood;
+        body->setWorldTransform(pose);
+        body->setInterpolationWorldTransform(pose);
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+      }
+      b.lastGood = pose;
+      float maxW = b.raw->maxAngularVelocity_;
+      btVector3 w = body->getAngularVelocity();
+      if (!b.raw->isKinematic_ && w.length2() > maxW * maxW) body->setAngularVelocity(w * (maxW / w.length()));
+      Quaternion r = FromBt(pose.getRotation()).Normalized();
+      Vector3 p = FromBt(pose.getOrigin()) - r * b.com;
+      Transform* t = b.raw->transform();
+      t->SetPositionAndRotation(p, r);
+      b.writtenVersion = t->Version();
+    }
+  }
+
+  Collision MakeCollision(PhysicsCollider* receiver, PhysicsCollider* other, const std::vector<ContactPoint>& seen) {
+    Collision col;
+    col.collider = Ref<Collider>(other->raw);
+    Rigidbody* otherBody = other->body ? other->body->raw : nullptr;
+    col.rigidbody = Ref<Rigidbody>(otherBody);
+    Vector3 vr = receiver->body && receiver->body->body ? FromBt(receiver->body->body->getLinearVelocity()) : Vector3();
+    Vector3 vo = other->body && other->body->body ? FromBt(other->body->body->getLinearVelocity()) : Vector3();
+    col.relativeVelocity = vo - vr;
+    col.contacts = seen;
+    return col;
+  }
+
+  static bool IsDynamic(const PhysicsCollider* c) {
+    return c->role == PhysicsCollider::Role::Child && c->body && !c->body->raw->isKinematic_;
+  }
+
+  void GatherContacts() {
+    std::map<ColliderPairKey, PairState> now;
+    int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      int points = m->getNumContacts();
+      if (points == 0) continue;
+      const btCollisionObject* o0 = m->getBody0();
+      const btCollisionObject* o1 = m->getBody1();
+      for (int k = 0; k < points; ++k) {
+        const btManifoldPoint& pt = m->getContactPoint(k);
+        PhysicsCollider* c0 = ResolveCollider(o0, pt.m_index0);
+        PhysicsCollider* c1 = ResolveCollider(o1, pt.m_index1);
+        if (!c0 || !c1 || c0 == c1 || c0->dead || c1->dead) continue;
+        if (c0->role == PhysicsCollider::Role::Off || c1->role == PhysicsCollider::Role::Off) continue;
+        bool trigger = c0->role == PhysicsCollider::Role::Trigger || c1->role == PhysicsCollider::Role::Trigger;
+        if (trigger) {
+          if (pt.getDistance() > 0) continue;
+        } else {
+          if (pt.getDistance() > kContactSlop) continue;
+          if (!IsDynamic(c0) && !IsDynamic(c1)) continue;
+        }
+        bool swap = c1->id < c0->id;
+        PhysicsCollider* a = swap ? c1 : c0;
+        PhysicsCollider* b = swap ? c0 : c1;
+        PairState& p = now[ColliderPairKey{a->id, b->id}];
+        p.a = a;
+        p.b = b;
+        p.trigger = trigger;
+        if (!trigger) {
+          ContactPoint cp;
+          Vector3 pa = FromBt(pt.getPositionWorldOnA()), pb = FromBt(pt.getPositionWorldOnB());
+          cp.point = (pa + pb) * 0.5f;
+          // Bullet's normal points from body 1 towards body 0.
+          Vector3 n = FromBt(pt.m_normalWorldOnB);
+          cp.normal = swap ? -n : n;
+          cp.separation = pt.getDistance();
+          cp.thisCollider = Ref<Collider>(a->raw);
+          cp.otherCollider = Ref<Collider>(b->raw);
+          p.contacts.push_back(cp);
+        }
+      }
+    }
+    std::vector<PendingEvent> events;
+    auto add = [&](Phase phase, PairState& p) {
+      PendingEvent ea{phase, p.trigger, Ref<Collider>(p.a->raw), Ref<Collider>(p.b->raw), {}};
+      PendingEvent eb{phase, p.trigger, Ref<Collider>(p.b->raw), Ref<Collider>(p.a->raw), {}};
+      if (!p.trigger) {
+        ea.collision = MakeCollision(p.a, p.b, p.contacts);
+        std::vector<ContactPoint> flipped = p.contacts;
+        for (auto& cp : flipped) {
+          cp.normal = -cp.normal;
+          std::swap(cp.thisCollider, cp.otherCollider);
+        }
+        eb.collision = MakeCollision(p.b, p.a, flipped);
+      }
+      events.push_back(std::move(ea));
+      events.push_back(std::move(eb));
+    };
+    for (auto& [key, p] : now) add(pairs.count(key) ? Phase::Stay : Phase::Enter, p);
+    for (auto& [key, p] : pairs)
+      if (!now.count(key)) add(Phase::Exit, p);
+    pairs = std::move(now);
+    for (auto& e : events) pending.push_back(std::move(e));
+  }
+
+  void DeliverPending() {
+    std::vector<PendingEvent> batch;
+    batch.swap(pending);
+    for (auto& e : batch) {
+      Collider* other = e.other.Get();
+      if (!other) continue;
+      DeliverOne(e, other);
+    }
+  }
+
+  // To the receiving collider's object, and to its body's object when that is another one.
+  void DeliverOne(PendingEvent& e, Collider* other) {
+    Collider* self = e.self.Get();
+    if (!self || !other) return;
+    GameObject* own = self->gameObject();
+    Rigidbody* body = self->attachedRigidbody();
+    Ref<Collider> otherRef(other);
+    SendTo(own, e, otherRef);
+    if (body && body->gameObject() != own) SendTo(body->gameObject(), e, otherRef);
+  }
+
+  static void SendTo(GameObject* g, PendingEvent& e, const Ref<Collider>& other) {
+    if (!g || !g->IsAlive() || !g->activeInHierarchy()) return;
+    std::vector<Ref<Component>> receivers;
+    receivers.reserve(g->Components().size());
+    for (auto& c : g->Components()) receivers.emplace_back(c.get());
+    for (auto& r : receivers) {
+      Component* c = r.Get();
+      Collider* o = other.Get();
+      if (!c || !o || !c->IsAlive() || !c->IsAwake()) continue;
+      if (e.trigger) {
+        switch (e.phase) {
+          case Phase::Enter: c->OnTriggerEnter(o); break;
+          case Phase::Stay: c->OnTriggerStay(o); break;
+          case Phase::Exit: c->OnTriggerExit(o); break;
+        }
+      } else {
+        switch (e.phase) {
+          case Phase::Enter: c->OnCollisionEnter(e.collision); break;
+          case Phase::Stay: c->OnCollisionStay(e.collision); break;
+          case Phase::Exit: c->OnCollisionExit(e.collision); break;
+        }
+      }
+    }
+  }
+
+  // ---- queries --------------------------------------------------------------------------------------------------
+  struct Filter {
+    int mask = -1;
+    bool hitTriggers = true;
+    const btCollisionObject* exclude = nullptr;
+    bool Accept(const PhysicsCollider* c) const {
+      if (!c || c->dead) return false;
+      if (c->role == PhysicsCollider::Role::Off || c->role == PhysicsCollider::Role::Wheel) return false;
+      if (c->role == PhysicsCollider::Role::Trigger && !hitTriggers) return false;
+      if (!c->ref.Get()) return false;
+      return (static_cast<uint32_t>(mask) >> (c->layer & 31)) & 1u;
+    }
+  };
+
+  struct ClosestRay : btCollisionWorld::RayResultCallback {
+    Filter filter;
+    PhysicsCollider* best = nullptr;
+    btVector3 normal{0, 0, 0};
+    int triangle = -1;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return static_cast<btCollisionObject*>(proxy->m_clientObject) != filter.exclude;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+      int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      PhysicsCollider* c = ResolveCollider(r.m_collisionObject, index);
+      if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+      btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      if (n.length2() < 1e-12f) return m_closestHitFraction;  // started inside: not a hit
+      m_closestHitFraction = r.m_hitFraction;
+      m_collisionObject = r.m_collisionObject;
+      best = c;
+      normal = n.normalized();
+      triangle = c->role == PhysicsCollider::Role::Child ? -1 : index;
+      return r.m_hitFraction;
+    }
+  };
+
+  struct AllRays : btCollisionWorld::RayResultCallback {
+    Filter filter;
+    std::map<uint64_t, std::pair<float, RaycastHit>> hits;
+    Vector3 from, delta;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return static_cast<btCollisionObject*>(proxy->m_clientObject) != filter.exclude;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+      int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      PhysicsCollider* c = ResolveCollider(r.m_collisionObject, index);
+      if (!filter.Accept(c)) return m_closestHitFraction;
+      btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      if (n.length2() < 1e-12f) return m_closestHitFraction;
+      auto it = hits.find(c->id);
+      if (it != hits.end() && it->second.first <= r.m_hitFraction) return m_closestHitFraction;
+      RaycastHit h;
+      h.point = from + delta * r.m_hitFraction;
+      h.normal = FromBt(n.normalized());
+      h.distance = delta.Magnitude() * r.m_hitFraction;
+      h.collider = Ref<Collider>(c->raw);
+      h.triangleIndex = c->role == PhysicsCollider::Role::Child ? -1 : index;
+      hits[c->id] = {r.m_hitFraction, h};
+      m_collisionObject = r.m_collisionObject;
+      return m_closestHitFraction;
+    }
+  };
+
+  struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
+    Filter filter;
+    PhysicsCollider* best = nullptr;
+    btVector3 normal{0, 0, 0};
+    btVector3 point{0, 0, 0};
+    btVector3 direction{0, 0, 0};  // for sweeps that ignore what they move away from
+    bool skipLeaving = false;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return static_cast<btCollisionObject*>(proxy->m_clientObject) != filter.exclude;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+      int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      PhysicsCollider* c = ResolveCollider(r.m_hitCollisionObject, index);
+      if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+      btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      if (skipLeaving && n.dot(direction) >= 0) return m_closestHitFraction;
+      m_closestHitFraction = r.m_hitFraction;
+      best = c;
+      normal = n.length2() > 1e-12f ? n.normalized() : btVector3(0, 0, 0);
+      point = r.m_hitPointLocal;
+      return r.m_hitFraction;
+    }
+  };
+
+  bool Ray(const Vector3& origin, const Vector3& dir, float distance, const Filter& f, RaycastHit* hit) {
+    Vector3 to = origin + dir * distance;
+    ClosestRay cb;
+    cb.filter = f;
+    world.rayTest(ToBt(origin), ToBt(to), cb);
+    if (!cb.best) return false;
+    if (hit) {
+      hit->point = origin + dir * (distance * cb.m_closestHitFraction);
+      hit->normal = FromBt(cb.normal);
+      hit->distance = distance * cb.m_closestHitFraction;
+      hit->collider = Ref<Collider>(cb.best->raw);
+      hit->triangleIndex = cb.triangle;
+    }
+    return true;
+  }
+
+  // Wheels look for ground among what their body may touch, never at their own body or triggers.
+  bool RayExcluding(const Vector3& origin, const Vector3& dir, float distance, RaycastHit* hit,
+                    const btCollisionObject* self, int layer) {
+    Filter f;
+    f.mask = static_cast<int>(matrix[layer & 31]);
+    f.hitTriggers = false;
+    f.exclude = self;
+    return Ray(origin, dir, distance, f, hit);
+  }
+
+  // ---- character controller -------------------------------------------------------------------------------------
+  bool Sweep(const btConvexShape* shape, const btQuaternion& rot, const Vector3& from, const Vector3& to,
+             const Filter& f, float& fraction, Vector3& normal) {
+    if ((to - from).SqrMagnitude() < 1e-12f) return false;
+    ClosestSweep cb;
+    cb.filter = f;
+    cb.skipLeaving = true;
+    cb.direction = ToBt(to - from);
+    world.convexSweepTest(shape, btTransform(rot, ToBt(from)), btTransform(rot, ToBt(to)), cb, 0.0f);
+    if (!cb.best) return false;
+    fraction = cb.m_closestHitFraction;
+    normal = FromBt(cb.normal);
+    return true;
+  }
+
+  CollisionFlags Move(CharacterController* cc, const Vector3& motion) {
+    PhysicsCollider* c = cc->physics_;
+    CollisionFlags flags = CollisionFlags::None;
+    Transform* t = cc->transform();
+    Vector3 startPos = t->position();
+    if (!c || c->role != PhysicsCollider::Role::Character || !c->shape) {
+      t->SetPosition(startPos + motion);
+      return flags;
+    }
+    auto* shape = static_cast<btConvexShape*>(c->shape.get());
+    btQuaternion rot = ToBt(t->rotation());
+    Filter f;
+    f.mask = static_cast<int>(matrix[c->layer & 31]);
+    f.hitTriggers = false;
+    f.exclude = c->object.get();
+    float skin = std::max(cc->skinWidth_, 0.001f);
+    float cosSlope = std::cos(std::clamp(cc->slopeLimit_, 0.0f, 90.0f) * Mathf::Deg2Rad);
+    Vector3 offset = t->TransformPoint(cc->center_) - startPos;
+    Vector3 pos = startPos + offset;
+    Vector3 up = Vector3::Up();
+    float vertical = Vector3::Dot(motion, up);
+    Vector3 horizontal = motion - up * vertical;
+    bool walking = horizontal.SqrMagnitude() > 1e-12f;
+    float stepUp = walking ? std::max(0.0f, cc->stepOffset_) : 0.0f;
+
+    auto moveAlong = [&](const Vector3& delta, CollisionFlags hitFlag, bool slide) {
+      Vector3 remaining = delta;
+      for (int i = 0; i < 4 && remaining.SqrMagnitude() > 1e-10f; ++i) {
+        float fraction;
+        Vector3 n;
+        if (!Sweep(shape, rot, pos, pos + remaining, f, fraction, n)) {
+          pos += remaining;
+          return;
+        }
+        float len = remaining.Magnitude();
+        Vector3 dir = remaining / len;
+        float advance = std::max(0.0f, fraction * len - skin);
+        pos += dir * advance;
+        if (hitFlag == CollisionFlags::Sides && n.y >= cosSlope && walking)
+          flags = flags | CollisionFlags::Below;
+        else
+          flags = flags | hitFlag;
+        if (!slide) return;
+        Vector3 rest = dir * (len - advance);
+        remaining = rest - n * Vector3::Dot(rest, n);
+      }
+    };
+
+    // Up (a jump and the step height), across (sliding), then down (falling and stepping down again).
+    float upMove = std::max(vertical, 0.0f) + stepUp;
+    if (upMove > 0) moveAlong(up * upMove, CollisionFlags::Above, false);
+    if (walking) moveAlong(horizontal, CollisionFlags::Sides, true);
+    float downMove = stepUp + std::max(-vertical, 0.0f);
+    if (vertical > 0) downMove = stepUp;
+    if (downMove > 0) {
+      float fraction;
+      Vector3 n;
+      Vector3 target = pos - up * (downMove + skin);
+      if (Sweep(shape, rot, pos, target, f, fraction, n)) {
+        float len = downMove + skin;
+        pos -= up * std::max(0.0f, fraction * len - skin);
+        if (n.y >= cosSlope)
+          flags = flags | CollisionFlags::Below;
+        else
+          flags = flags | CollisionFlags::Sides;
+      } else {
+        pos -= up * downMove;
+      }
+    }
+    Vector3 finalPos = pos - offset;
+    if (!Finite(finalPos)) finalPos = startPos;
+    t->SetPosition(finalPos);
+    c->object->setWorldTransform(ColliderWorld(cc, cc->Shape()));
+    world.updateSingleAabb(c->object.get());
+    c->poseVersion = t->Version();
+    float dt = Time::deltaTime();
+    cc->velocity_ = dt > 0 ? (finalPos - startPos) / dt : Vector3::Zero();
+    cc->grounded_ = HasFlag(flags, CollisionFlags::Below);
+    cc->flags_ = flags;
+    return flags;
+  }
+};
+
+// ---- the world's face ------------------------------------------------------------------------------------------------
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() { return Runtime::Current().System<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::Find() {
+  Runtime* r = Runtime::TryCurrent();
+  return r ? r->FindSystem<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+  if (!(dt > 0)) return;
+  impl_->lastDt = dt;
+  impl_->Sync();
+  impl_->DeliverPending();
+  impl_->Sync();
+  impl_->SyncPoses();
+  impl_->ApplyForces(dt);
+  impl_->world.stepSimulation(dt, 0, dt);
+  impl_->WriteBack();
+  impl_->GatherContacts();
+  impl_->DeliverPending();
+}
+
+void PhysicsWorld::SyncStructure() {
+  if (impl_->structureDirty) impl_->Sync();
+}
+
+void PhysicsWorld::SetGravity(const Vector3& value) {
+  if (!Finite(value)) {
+    Log::Error("Physics.gravity: refused a non-finite value");
+    return;
+  }
+  gravity_ = value;
+  impl_->world.setGravity(ToBt(value));
+  for (auto& b : impl_->bodies)
+    if (b->active && b->raw->useGravity_ && !b->raw->isKinematic_) {
+      b->body->setGravity(ToBt(value));
+      b->body->activate(true);
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
+    Log::Error("Physics.IgnoreLayerCollision: layers are 0..31, got " + std::to_string(layer1) + " and " +
+               std::to_string(layer2));
+    return;
+  }
+  uint32_t bitA = 1u << layer2, bitB = 1u << layer1;
+  bool before = GetIgnoreLayerCollision(layer1, layer2);
+  if (before == ignore) return;
+  if (ignore) {
+    impl_->matrix[layer1] &= ~bitA;
+    impl_->matrix[layer2] &= ~bitB;
+  } else {
+    impl_->matrix[layer1] |= bitA;
+    impl_->matrix[layer2] |= bitB;
+  }
+  // Existing pairs were admitted under the old matrix: make every object look again.
+  for (auto& b : impl_->bodies) b->shapeDirty = true;
+  for (auto& c : impl_->colliders) c->revision = UINT32_MAX;
+  impl_->structureDirty = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+  if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
+  return ((impl_->matrix[layer1] >> layer2) & 1u) == 0;
+}
+
+namespace {
+// Checks a query's ray; false (with one error where the input is bad) when there is nothing to cast.
+bool CheckRay(const char* what, const Vector3& origin, const Vector3& direction, float& maxDistance, Vector3& dir) {
+  if (!Finite(origin) || !Finite(direction)) {
+    Log::Error(std::string("Physics.") + what + ": the ray is not finite");
+    return false;
+  }
+  float len = direction.Magnitude();
+  if (!(len > 1e-12f)) {
+    Log::Error(std::string("Physics.") + what + ": the direction is zero");
+    return false;
+  }
+  if (std::isnan(maxDistance)) {
+    Log::Error(std::string("Physics.") + what + ": the maximum distance is NaN");
+    return false;
+  }
+  if (maxDistance <= 0) return false;
+  maxDistance = std::min(maxDistance, kMaxQueryDistance);
+  dir = direction / len;
+  return true;
+}
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers) {
+  Vector3 dir;
+  if (!CheckRay("Raycast", origin, direction, maxDistance, dir)) return false;
+  SyncStructure();
+  Impl::Filter f;
+  f.mask = layerMask;
+  f.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
+                                                                 : triggers == QueryTriggerInteraction::Collide;
+  return impl_->Ray(origin, dir, maxDistance, f, hit);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> out;
+  Vector3 dir;
+  if (!CheckRay("RaycastAll", origin, direction, maxDistance, dir)) return out;
+  SyncStructure();
+  Impl::AllRays cb;
+  cb.filter.mask = layerMask;
+  cb.filter.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
+                                                                         : triggers == QueryTriggerInteraction::Collide;
+  cb.from = origin;
+  cb.delta = dir * maxDistance;
+  impl_->world.rayTest(ToBt(origin), ToBt(origin + cb.delta), cb);
+  for (auto& [id, h] : cb.hits) out.push_back(h.second);
+  std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return out;
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  Vector3 dir;
+  if (!CheckRay("SphereCast", origin, direction, maxDistance, dir)) return false;
+  if (!(radius > 0) || !std::isfinite(radius)) {
+    Log::Error("Physics.SphereCast: the radius must be above 0");
+    return false;
+  }
+  SyncStructure();
+  Impl::ClosestSweep cb;
+  cb.filter.mask = layerMask;
+  cb.filter.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
+                                                                         : triggers == QueryTriggerInteraction::Collide;
+  btSphereShape sphere(radius);
+  Vector3 to = origin + dir * maxDistance;
+  impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)),
+                               btTransform(btQuaternion::getIdentity(), ToBt(to)), cb, 0.0f);
+  if (!cb.best) return false;
+  if (hit) {
+    hit->point = FromBt(cb.point);
+    hit->normal = FromBt(cb.normal);
+    hit->distance = maxDistance * cb.m_closestHitFraction;
+    hit->collider = Ref<Collider>(cb.best->raw);
+    hit->triangleIndex = -1;
+  }
+  return true;
+}
+
+namespace {
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* query = nullptr;
+  std::map<uint64_t, PhysicsCollider*> found;
+  int mask = -1;
+  bool hitTriggers = true;
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0) return 0;
+    bool firstIsQuery = w0->getCollisionObject() == query;
+    PhysicsCollider* c = firstIsQuery ? ResolveCollider(w1->getCollisionObject(), index1)
+                                      : ResolveCollider(w0->getCollisionObject(), index0);
+    if (!c || c->dead || c->role == PhysicsCollider::Role::Off || c->role == PhysicsCollider::Role::Wheel) return 0;
+    if (c->role == PhysicsCollider::Role::Trigger && !hitTriggers) return 0;
+    if (!((static_cast<uint32_t>(mask) >> (c->layer & 31)) & 1u) || !c->ref.Get()) return 0;
+    found[c->id] = c;
+    return 0;
+  }
+};
+
+std::vector<Collider*> RunOverlap(btCollisionWorld& world, btCollisionShape* shape, const btTransform& pose,
+                                  int layerMask, bool hitTriggers) {
+  btCollisionObject probe;
+  probe.setCollisionShape(shape);
+  probe.setWorldTransform(pose);
+  OverlapCallback cb;
+  cb.query = &probe;
+  cb.mask = layerMask;
+  cb.hitTriggers = hitTriggers;
+  world.contactTest(&probe, cb);
+  std::vector<Collider*> out;
+  for (auto& [id, c] : cb.found) out.push_back(c->raw);
+  return out;
+}
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) {
+  if (!Finite(position) || !(radius > 0) || !std::isfinite(radius)) {
+    Log::Error("Physics.OverlapSphere: needs a finite position and a radius above 0");
+    return {};
+  }
+  SyncStructure();
+  btSphereShape sphere(radius);
+  bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
+                                                                    : triggers == QueryTriggerInteraction::Collide;
+  return RunOverlap(impl_->world, &sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), layerMask,
+                    hitTriggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                const Quaternion& orientation, int layerMask,
+                                                QueryTriggerInteraction triggers) {
+  if (!Finite(center) || !Finite(halfExtents) || !(halfExtents.x > 0 && halfExtents.y > 0 && halfExtents.z > 0)) {
+    Log::Error("Physics.OverlapBox: needs a finite centre and half extents above 0");
+    return {};
+  }
+  SyncStructure();
+  btBoxShape box(ToBt(halfExtents));
+  box.setMargin(std::min({0.04f, halfExtents.x, halfExtents.y, halfExtents.z}) * 0.5f);
+  bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
+                                                                    : triggers == QueryTriggerInteraction::Collide;
+  return RunOverlap(impl_->world, &box, btTransform(ToBt(orientation.Normalized()), ToBt(center)), layerMask,
+                    hitTriggers);
+}
+
+// ---- registration ----------------------------------------------------------------------------------------------------
+void PhysicsWorld::AddCollider(Collider* collider) {
+  if (collider->physics_) return;
+  auto entry = std::make_unique<PhysicsCollider>();
+  entry->id = impl_->nextId++;
+  entry->ref = Ref<Collider>(collider);
+  entry->raw = collider;
+  collider->physics_ = entry.get();
+  impl_->colliders.push_back(std::move(entry));
+  impl_->structureDirty = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider* collider) {
+  PhysicsCollider* c = collider->physics_;
+  if (!c) return;
+  collider->physics_ = nullptr;
+  // Exits now, while the collider can still be named to the other side.
+  impl_->DropPairs(*c, false, true);
+  impl_->KillCollider(*c);
+  impl_->structureDirty = true;
+}
+
+void PhysicsWorld::AddBody(Rigidbody* body) {
+  if (body->body_) return;
+  auto entry = std::make_unique<PhysicsBody>();
+  entry->id = impl_->nextId++;
+  entry->ref = Ref<Rigidbody>(body);
+  entry->raw = body;
+  body->body_ = entry.get();
+  impl_->bodies.push_back(std::move(entry));
+  // Colliders already on the object (or below) now belong to this body.
+  for (auto& c : impl_->colliders) c->revision = c->dead ? c->revision : UINT32_MAX;
+  impl_->structureDirty = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* body) {
+  PhysicsBody* b = body->body_;
+  if (!b) return;
+  body->velocity_ = b->body ? FromBt(b->body->getLinearVelocity()) : body->velocity_;
+  body->body_ = nullptr;
+  impl_->KillBody(*b);
+  impl_->structureDirty = true;
+}
+
+void PhysicsWorld::AddJoint(Joint* joint) {
+  if (joint->joint_) return;
+  auto entry = std::make_unique<PhysicsJoint>();
+  entry->id = impl_->nextId++;
+  entry->ref = Ref<Joint>(joint);
+  entry->raw = joint;
+  joint->joint_ = entry.get();
+  impl_->joints.push_back(std::move(entry));
+  impl_->structureDirty = true;
+}
+
+void PhysicsWorld::RemoveJoint(Joint* joint) {
+  PhysicsJoint* j = joint->joint_;
+  if (!j) return;
+  joint->joint_ = nullptr;
+  impl_->RemoveConstraint(*j);
+  j->dead = true;
+  impl_->needsCompaction = true;
+}
+
+CollisionFlags PhysicsWorld::MoveCharacter(CharacterController* controller, const Vector3& motion) {
+  if (!Finite(motion)) {
+    Log::Error("CharacterController.Move on '" + NameOf(controller) + "': refused a non-finite motion",
+               NameOf(controller));
+    return CollisionFlags::None;
+  }
+  impl_->Sync();
+  return impl_->Move(controller, motion);
+}
+
+size_t PhysicsWorld::BodyCount() const {
+  size_t n = 0;
+  for (auto& b : impl_->bodies) n += b->active ? 1 : 0;
+  return n;
+}
+
+size_t PhysicsWorld::ColliderCount() const {
+  size_t n = 0;
+  for (auto& c : impl_->colliders) n += c->role != PhysicsCollider::Role::Off ? 1 : 0;
+  return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime) {}
+
+RenderSystem::~RenderSystem() {
+  for (auto& s : shots_)
+    Log::Error("Screenshot of frame " + std::to_string(s.frame) + " to " + s.file.string() +
+               " was not taken: the run ended first");
+}
+
+RenderSystem& RenderSystem::Get() { return Runtime::Current().System<RenderSystem>(); }
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+
+void RenderSystem::BeginFrame() {
+  if (backend_) backend_->BeginFrame();
+  // Clicks that arrived since the last pass are this frame's.
+  gui.clicks = std::move(gui.pendingClicks);
+  gui.pendingClicks.clear();
+}
+
+void RenderSystem::Render() {
+  views_.clear();
+  std::vector<Camera*> cameras = Camera::allCameras();
+  // Cameras drawing into textures first, so the screen's cameras can show what they made.
+  std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
+  for (Camera* c : cameras) views_.push_back(RenderView::ForCamera(*c));
+  UpdateVisibility();
+  RunOnGui();
+  if (!backend_) return;
+  for (auto& v : views_) backend_->DrawView(v);
+  backend_->DrawCanvases();
+  std::vector<GuiCommand> commands = gui.commands;
+  // Higher depth further back; the same depth keeps call order.
+  std::stable_sort(commands.begin(), commands.end(),
+                   [](const GuiCommand& a, const GuiCommand& b) { return a.depth > b.depth; });
+  backend_->DrawOverlay(commands);
+}
+
+void RenderSystem::UpdateVisibility() {
+  std::vector<Renderer*> now;
+  for (auto& v : views_) {
+    for (auto& d : v.opaque) now.push_back(d.renderer);
+    for (auto& d : v.transparent) now.push_back(d.renderer);
+  }
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+  // Those no longer seen first, so a callback sees the new state of the others.
+  std::vector<Ref<Renderer>> previous = std::move(visible_);
+  visible_.clear();
+  for (auto& ref : previous)
+    if (Renderer* r = ref.Get(); r && !std::binary_search(now.begin(), now.end(), r)) r->SetVisible(false);
+  for (Renderer* r : now) {
+    visible_.emplace_back(r);
+    r->SetVisible(true);
+  }
+}
+
+void RenderSystem::RunOnGui() {
+  gui.commands.clear();
+  gui.color = Color::White();
+  gui.depth = 0;
+  for (Behaviour* b : FindObjectsOfType<Behaviour>())
+    if (b->isActiveAndEnabled()) b->OnGUI();
+  gui.clicks.clear();
+}
+
+void RenderSystem::EndOfFrame() {
+  const int64_t frame = runtime_.Clock().frameCount;
+  std::vector<Shot> due;
+  auto it = std::stable_partition(shots_.begin(), shots_.end(), [&](const Shot& s) { return s.frame > frame; });
+  due.assign(it, shots_.end());
+  shots_.erase(it, shots_.end());
+  for (auto& s : due) WriteShot(s);
+  if (backend_) backend_->Present();
+}
+
+bool RenderSystem::ReadScreen(Image& out) {
+  if (!backend_) return false;
+  const int w = runtime_.ScreenInfo().width, h = runtime_.ScreenInfo().height;
+  std::vector<Color32> pixels;
+  if (!backend_->ReadPixels(nullptr, 0, 0, w, h, pixels)) return false;
+  out.width = w;
+  out.height = h;
+  out.hasAlpha = false;
+  out.pixels = std::move(pixels);
+  for (auto& p : out.pixels) p.a = 255;
+  return true;
+}
+
+void RenderSystem::WriteShot(const Shot& shot) {
+  const std::string what = "Screenshot of frame " + std::to_string(shot.frame) + " to " + shot.file.string();
+  Image image;
+  if (!ReadScreen(image)) {
+    Log::Error(what + " failed: no GPU context to read the screen from");
+    return;
+  }
+  std::string ext = shot.file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string error;
+  std::vector<uint8_t> bytes = (ext == ".jpg" || ext == ".jpeg") ? ImageCodec::EncodeJpg(image, 95, error)
+                                                                 : ImageCodec::EncodePng(image, false, error);
+  if (bytes.empty()) {
+    Log::Error(what + " failed: " + error);
+    return;
+  }
+  std::error_code ec;
+  if (shot.file.has_parent_path()) std::filesystem::create_directories(shot.file.parent_path(), ec);
+  // Written aside and renamed, so a failed write never leaves half a picture under the name.
+  const std::filesystem::path temp = shot.file.string() + ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+      Log::Error(what + " failed: the file cannot be written");
+      std::filesystem::remove(temp, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(temp, shot.file, ec);
+  if (ec) {
+    Log::Error(what + " failed: " + ec.message());
+    std::filesystem::remove(temp, ec);
+    return;
+  }
+  Log::Info(what + " written (" + std::to_string(image.width) + "x" + std::to_string(image.height) + ")");
+}
+
+bool RenderSystem::RequestScreenshot(int frame, const std::filesystem::path& file) {
+  if (!backend_) {
+    Log::Error("Screenshot of frame " + std::to_string(frame) + " to " + file.string() +
+               " cannot be taken: no GPU context (rendering is off)");
+    return false;
+  }
+  if (frame < 1 || file.empty()) {
+    Log::Error("Screenshot request needs a frame of 1 or more and a file name");
+    return false;
+  }
+  shots_.push_back({frame, file});
+  return true;
+}
+
+bool RenderSystem::RenderCameraNow(Camera& camera) {
+  if (!backend_) {
+    Log::Error("Camera.Render: no GPU context, nothing was drawn", camera.name());
+    return false;
+  }
+  backend_->DrawView(RenderView::ForCamera(camera));
+  return true;
+}
+
+bool RenderSystem::RenderCameraToCubemap(Camera& camera, Cubemap& cubemap) {
+  if (!backend_) {
+    Log::Error("Camera.RenderToCubemap: no GPU context, nothing was drawn", camera.name());
+    return false;
+  }
+  const int size = cubemap.PixelWidth();
+  auto target = std::make_shared<RenderTexture>(size, size, 24);
+  // Each face as seen from inside the cube: side faces upright, the top face with -z up, the bottom with +z up.
+  const Vector3 dirs[6] = {Vector3::Right(), Vector3::Left(), Vector3::Up(), Vector3::Down(), Vector3::Forward(),
+                           Vector3::Back()};
+  const Vector3 ups[6] = {Vector3::Up(), Vector3::Up(), Vector3::Back(), Vector3::Forward(), Vector3::Up(), Vector3::Up()};
+  const Vector3 pos = camera.transform()->position();
+  for (int f = 0; f < 6; ++f) {
+    backend_->DrawView(
+        RenderView::ForCamera(camera, pos, Quaternion::LookRotation(dirs[f], ups[f]), 90.0f, size, size, target));
+    std::vector<Color32> pixels;
+    if (!backend_->ReadPixels(target.get(), 0, 0, size, size, pixels)) return false;
+    cubemap.SetPixels32(static_cast<CubemapFace>(f), pixels);
+  }
+  cubemap.Apply();
+  return true;
+}
+
+namespace render {
+bool RequestScreenshot(Runtime& runtime, int frame, const std::filesystem::path& file) {
+  return runtime.System<RenderSystem>().RequestScreenshot(frame, file);
+}
+}  // namespace render
+
+}  // namespace engine

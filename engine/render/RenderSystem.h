@@ -1,0 +1,81 @@
+#pragma once
+// The frame's rendering: in the Render hook, cull every enabled camera (in depth order, render-texture cameras
+// included), update renderer visibility, run the overlay's OnGUI pass and, when a back end exists, draw it all.
+// At the end of the frame (after end-of-frame waits, which may read the screen back) due screenshots are written
+// and the frame is shown. Without a back end everything but the drawing still runs.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "engine/render/GUI.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderView.h"
+#include "engine/runtime/RuntimeSystem.h"
+
+namespace engine {
+
+class Runtime;
+class Camera;
+class Cubemap;
+class Renderer;
+class RenderTexture;
+
+class RenderSystem : public RuntimeSystem {
+ public:
+  explicit RenderSystem(Runtime& runtime);
+  ~RenderSystem() override;
+  // Late in every hook: rendering sees the frame's final state.
+  int Order() const override { return 1000; }
+
+  // Of the current runtime (made on first use).
+  static RenderSystem& Get();
+
+  void SetBackend(std::unique_ptr<RenderBackend> backend);
+  RenderBackend* Backend() const { return backend_.get(); }
+
+  void BeginFrame() override;
+  void Render() override;
+  void EndOfFrame() override;
+
+  // Draws one camera now (render on demand). False, with an error, without a back end.
+  bool RenderCameraNow(Camera& camera);
+  bool RenderCameraToCubemap(Camera& camera, Cubemap& cubemap);
+  // Saves the screen at the end of frame `frame` (Time.frameCount) as PNG (or JPG by extension).
+  bool RequestScreenshot(int frame, const std::filesystem::path& file);
+  // Reads the whole screen of the frame being finished into an image (bottom row first).
+  bool ReadScreen(Image& out);
+
+  // The camera passes of the last rendered frame, for tests and tools (their pointers are stale after it).
+  const std::vector<RenderView>& LastViews() const { return views_; }
+
+  RenderSettingsState settings;
+  std::shared_ptr<RenderTexture> activeTexture;
+  GuiState gui;
+
+ private:
+  struct Shot {
+    int frame;
+    std::filesystem::path file;
+  };
+  void RunOnGui();
+  void UpdateVisibility();
+  void WriteShot(const Shot& shot);
+
+  Runtime& runtime_;
+  std::unique_ptr<RenderBackend> backend_;
+  std::vector<RenderView> views_;
+  std::vector<Ref<Renderer>> visible_;
+  std::vector<Shot> shots_;
+};
+
+namespace render {
+// Saves the screen of frame `frame` (1 is the first frame) to `file`; false with a clear error when there is no GPU
+// context to capture from.
+bool RequestScreenshot(Runtime& runtime, int frame, const std::filesystem::path& file);
+}  // namespace render
+
+}  // namespace engine

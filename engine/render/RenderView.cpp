@@ -1,0 +1,178 @@
+#include "engine/render/RenderView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/Find.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// Frustum planes (a, b, c, d with ax+by+cz+d >= 0 inside) from a view-projection matrix.
+struct Frustum {
+  Vector4 planes[6];
+  explicit Frustum(const Matrix4x4& m) {
+    const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+    auto add = [](Vector4 a, Vector4 b, float s) { return Vector4(a.x + s * b.x, a.y + s * b.y, a.z + s * b.z, a.w + s * b.w); };
+    planes[0] = add(r3, r0, 1);
+    planes[1] = add(r3, r0, -1);
+    planes[2] = add(r3, r1, 1);
+    planes[3] = add(r3, r1, -1);
+    planes[4] = add(r3, r2, 1);
+    planes[5] = add(r3, r2, -1);
+  }
+  bool Intersects(const Bounds& b) const {
+    for (const Vector4& p : planes) {
+      const float r = b.extents.x * std::fabs(p.x) + b.extents.y * std::fabs(p.y) + b.extents.z * std::fabs(p.z);
+      const float d = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
+      if (d + r < 0) return false;
+    }
+    return true;
+  }
+};
+
+SkyItem SkyFromSettings() {
+  SkyItem sky;
+  auto m = RenderSettings::skybox();
+  if (!m) return sky;
+  sky.present = true;
+  if (m->Kind("_Tex") == Material::PropertyKind::Texture) sky.cubemap = std::dynamic_pointer_cast<Cubemap>(m->GetTexture("_Tex"));
+  for (const char* n : {"_Tint", "_SkyTint", "_Color"})
+    if (m->Kind(n) == Material::PropertyKind::Color) {
+      sky.tint = m->GetColor(n);
+      break;
+    }
+  if (m->Kind("_Exposure") == Material::PropertyKind::Float) sky.exposure = m->GetFloat("_Exposure");
+  if (m->Kind("_Rotation") == Material::PropertyKind::Float) sky.rotation = m->GetFloat("_Rotation");
+  return sky;
+}
+
+}  // namespace
+
+RenderView RenderView::ForCamera(Camera& camera) {
+  RenderView v;
+  v.camera = &camera;
+  v.position = camera.transform()->position();
+  v.rotation = camera.transform()->rotation();
+  v.view = camera.worldToCameraMatrix();
+  v.projection = camera.projectionMatrix();
+  v.pixelRect = camera.pixelRect();
+  v.targetWidth = camera.TargetWidth();
+  v.targetHeight = camera.TargetHeight();
+  v.target = camera.targetTexture;
+  v.clearFlags = camera.clearFlags;
+  v.background = camera.backgroundColor;
+  v.sky = SkyFromSettings();
+  v.ambient = RenderSettings::ambientLight() * RenderSettings::State().ambientIntensity;
+  v.GatherLights(camera);
+  v.Cull(camera);
+  return v;
+}
+
+RenderView RenderView::ForCamera(Camera& camera, Vector3 position, Quaternion rotation, float fieldOfView, int width,
+                                 int height, std::shared_ptr<RenderTexture> target) {
+  RenderView v;
+  v.camera = &camera;
+  v.position = position;
+  v.rotation = rotation;
+  v.view = (Matrix4x4::TRS(position, rotation, Vector3::One()) * Matrix4x4::Scale({1, 1, -1})).Inverse();
+  v.projection = Matrix4x4::Perspective(fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                                        std::max(camera.nearClipPlane, 1e-4f), camera.farClipPlane);
+  v.pixelRect = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+  v.targetWidth = width;
+  v.targetHeight = height;
+  v.target = std::move(target);
+  v.clearFlags = camera.clearFlags;
+  v.background = camera.backgroundColor;
+  v.sky = SkyFromSettings();
+  v.ambient = RenderSettings::ambientLight() * RenderSettings::State().ambientIntensity;
+  v.GatherLights(camera);
+  v.Cull(camera);
+  return v;
+}
+
+void RenderView::GatherLights(Camera&) {
+  std::vector<LightItem> directional, others;
+  for (Light* l : FindObjectsOfType<Light>()) {
+    if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
+    LightItem li;
+    li.type = l->type;
+    li.position = l->transform()->position();
+    li.direction = l->transform()->forward();
+    li.color = l->color;
+    li.intensity = l->intensity;
+    li.range = l->range;
+    li.spotAngle = l->spotAngle;
+    (l->type == LightType::Directional ? directional : others).push_back(li);
+  }
+  // The brightest directional light leads; the rest are point-like (a spot counts as a point here).
+  std::stable_sort(directional.begin(), directional.end(),
+                   [](const LightItem& a, const LightItem& b) { return a.intensity > b.intensity; });
+  if (!directional.empty()) lights.push_back(directional.front());
+  for (auto& o : others) lights.push_back(o);
+}
+
+void RenderView::Cull(Camera& camera) {
+  const Frustum frustum(projection * view);
+  const Vector3 forward = rotation * Vector3::Forward();
+  for (Renderer* r : FindObjectsOfType<Renderer>()) {
+    if (!r->isActiveAndEnabled()) continue;
+    const int layer = r->gameObject()->layer();
+    if (!camera.SeesLayer(layer)) continue;
+    const Bounds b = r->bounds();
+    const float distance = Vector3::Dot(b.center - position, forward);
+    const float limit = layer < static_cast<int>(camera.layerCullDistances.size()) ? camera.layerCullDistances[layer] : 0;
+    if (limit > 0 && Vector3::Distance(r->transform()->position(), position) > limit) continue;
+    if (!frustum.Intersects(b)) continue;
+    const Matrix4x4 model = r->transform()->localToWorldMatrix();
+    if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+      auto mesh = mr->DrawnMesh();
+      if (!mesh) continue;
+      const auto& mats = mr->sharedMaterials();
+      for (int s = 0; s < mesh->subMeshCount(); ++s) {
+        DrawItem item;
+        item.renderer = r;
+        item.mesh = mesh;
+        item.subMesh = s;
+        item.material = mats.empty() ? nullptr : mats[std::min<size_t>(s, mats.size() - 1)];
+        item.model = model;
+        item.distance = distance;
+        item.queue = item.material ? item.material->renderQueue() : 2000;
+        item.sortingOrder = r->sortingOrder;
+        (item.queue >= 2500 ? transparent : opaque).push_back(std::move(item));
+      }
+    } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+      if (!sr->sprite) continue;
+      DrawItem item;
+      item.renderer = r;
+      item.sprite = sr->sprite;
+      item.spriteColor = sr->color;
+      item.flipX = sr->flipX;
+      item.flipY = sr->flipY;
+      item.material = sr->sharedMaterial();
+      item.model = model;
+      item.distance = distance;
+      item.queue = 3000;
+      item.sortingOrder = r->sortingOrder;
+      transparent.push_back(std::move(item));
+    }
+  }
+  std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+  });
+  std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.distance > b.distance;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// What one camera draws in one pass, worked out without any GPU: the view and projection, the clear, the lights, and
+// the culled renderers split into opaque (front to back) and transparent (back to front) lists. Back ends draw
+// these as they are.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+
+namespace engine {
+
+class Renderer;
+class Mesh;
+class Material;
+class Sprite;
+class Cubemap;
+class RenderTexture;
+
+struct DrawItem {
+  Renderer* renderer = nullptr;  // valid for this pass only
+  std::shared_ptr<Mesh> mesh;    // null for a sprite
+  int subMesh = 0;
+  std::shared_ptr<Material> material;
+  std::shared_ptr<Sprite> sprite;
+  Color spriteColor = Color::White();
+  bool flipX = false, flipY = false;
+  Matrix4x4 model;
+  float distance = 0;
+  int queue = 2000;
+  int sortingOrder = 0;
+};
+
+struct LightItem {
+  LightType type = LightType::Directional;
+  Vector3 position;
+  Vector3 direction;  // where the light travels
+  Color color = Color::White();
+  float intensity = 1;
+  float range = 10;
+  float spotAngle = 30;
+};
+
+struct SkyItem {
+  bool present = false;
+  std::shared_ptr<Cubemap> cubemap;  // null: a plain colour
+  Color tint = Color::White();
+  float exposure = 1;
+  float rotation = 0;  // degrees about y
+};
+
+struct RenderView {
+  Camera* camera = nullptr;  // valid for this pass only
+  Vector3 position;
+  Quaternion rotation;
+  Matrix4x4 view;
+  Matrix4x4 projection;
+  Rect pixelRect;
+  int targetWidth = 0, targetHeight = 0;
+  std::shared_ptr<RenderTexture> target;  // null: the screen
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  Color background;
+  SkyItem sky;
+  Color ambient;
+  std::vector<LightItem> lights;  // the directional one first
+  std::vector<DrawItem> opaque;
+  std::vector<DrawItem> transparent;
+
+  // The camera as it is, into its own target.
+  static RenderView ForCamera(Camera& camera);
+  // The camera's culling from another pose and projection (cube map faces).
+  static RenderView ForCamera(Camera& camera, Vector3 position, Quaternion rotation, float fieldOfView, int width,
+                              int height, std::shared_ptr<RenderTexture> target);
+
+ private:
+  void Cull(Camera& camera);
+  void GatherLights(Camera& camera);
+};
+
+}  // namespace engine

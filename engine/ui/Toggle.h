@@ -1,0 +1,29 @@
+#pragma once
+// An on/off selectable: a click flips it; its graphic (the check mark) shows while on.
+#include "engine/object/AuthoredEvent.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Toggle : public Selectable, public PointerClickHandler {
+  ENGINE_TYPE(Toggle, Selectable)
+ public:
+  static void Reflect(TypeInfo& t);
+
+  Ref<Graphic> graphic;
+  AuthoredEvent<bool> onValueChanged;
+
+  bool isOn() const { return isOn_; }
+  // Raises onValueChanged when the value changes.
+  void SetIsOn(bool value);
+  void SetIsOnWithoutNotify(bool value);
+
+  void OnPointerClick(PointerEventData& eventData) override;
+  void OnEnable() override;
+
+ private:
+  void ShowGraphic();
+  bool isOn_ = true;
+};
+
+}  // namespace engine
