@@ -3,6 +3,7 @@
 // is static. Triggers report overlaps instead of pushing.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Vector3.h"

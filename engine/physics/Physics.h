@@ -52,7 +52,6 @@ class Physics {
   static void SetQueriesHitTriggers(bool value);
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
-  static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
 };
 
 }  // namespace engine

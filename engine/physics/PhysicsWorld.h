@@ -39,7 +39,6 @@ class PhysicsWorld : public RuntimeSystem {
   void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
   bool GetIgnoreLayerCollision(int layer1, int layer2) const;
-  void IgnoreCollision(Collider* a, Collider* b, bool ignore);
 
   // Queries (see Physics).
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,

@@ -80,6 +80,13 @@ int Tween::KillAll(bool complete) {
   return m->ForEachMatching([](const Tween&) { return true; }, [complete](Tween& t) { t.Kill(complete); });
 }
 
+int Tween::KillAsset(const void* asset, bool complete) {
+  TweenManager* m = TweenManager::Current();
+  if (!m || !asset) return 0;
+  return m->ForEachMatching([asset](const Tween& t) { return t.AssetIs(asset); },
+                            [complete](Tween& t) { t.Kill(complete); });
+}
+
 int Tween::CompleteTarget(const Object* target) {
   TweenManager* m = TweenManager::Current();
   if (!m || !target) return 0;
@@ -152,6 +159,12 @@ TweenPtr Tween::SetTarget(Object* target) {
   // A missing target counts like a destroyed one: the tween does nothing.
   target_ = Ref<Object>(target);
   hasTarget_ = true;
+  return shared_from_this();
+}
+
+TweenPtr Tween::SetAssetTarget(const std::shared_ptr<const void>& asset) {
+  asset_ = asset;
+  hasAsset_ = true;
   return shared_from_this();
 }
 

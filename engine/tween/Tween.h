@@ -78,6 +78,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static int Kill(const Object* target, bool complete = false);
   static int KillById(const TweenId& id, bool complete = false);
   static int KillAll(bool complete = false);
+  // Tweens whose target is an asset shared by pointer (a material): see SetAssetTarget.
+  static int KillAsset(const void* asset, bool complete = false);
   static int CompleteTarget(const Object* target);
   static int CompleteById(const TweenId& id);
   static bool IsTweening(const Object* target);
@@ -98,6 +100,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenPtr SetIgnoreTimeScale(bool ignore = true);
   TweenPtr SetId(TweenId id);
   TweenPtr SetTarget(Object* target);
+  // A target that is not an engine object: the tween is dropped once the last owner lets go of it.
+  TweenPtr SetAssetTarget(const std::shared_ptr<const void>& asset);
   // Called once when the tween ends on its own or is completed.
   TweenPtr OnComplete(std::function<void()> callback);
   // Called after every change of the value.
@@ -139,7 +143,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // included), forwards or backwards.
   void SeekNested(float time);
   void RewindNested();
-  bool TargetDied() const { return hasTarget_ && !target_.Get(); }
+  bool TargetDied() const { return (hasTarget_ && !target_.Get()) || (hasAsset_ && asset_.expired()); }
+  bool AssetIs(const void* asset) const { return hasAsset_ && asset && asset_.lock().get() == asset; }
   bool IsNested() const { return nested_; }
 
  protected:
@@ -183,6 +188,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenId id_;
   Ref<Object> target_;
   bool hasTarget_ = false;
+  std::weak_ptr<const void> asset_;
+  bool hasAsset_ = false;
   std::function<void()> onComplete_, onUpdate_, onKill_;
 
   double delayElapsed_ = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/TypeInfo.h"
+#include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
 
 namespace reflect_test {
@@ -89,6 +90,46 @@ TEST(Reflection, RegistryAnswersByNameAndBaseChain) {
   EXPECT_EQ(engine::EnumName(Gear::Reverse), "Reverse");
   EXPECT_EQ(engine::EnumParse<Gear>("reverse", true), Gear::Reverse);
   EXPECT_FALSE(engine::EnumParse<Gear>("reverse").has_value());
+}
+
+}  // namespace reflect_test
+
+namespace reflect_test {
+
+class JsonRoundTrip : public engine::testing::RuntimeFixture {};
+
+TEST_F(JsonRoundTrip, EveryKindSurvivesACopy) {
+  auto* g = engine::GameObject::Create("s");
+  auto* child = engine::GameObject::Create("child");
+  child->transform()->SetParent(g->transform());
+  auto* s = g->AddComponent<Sample>();
+  s->speed = -0.125f;
+  s->count = -7;
+  s->label = "quote \" and unicode \u00e9";
+  s->gear = Gear::Drive;
+  s->tint = engine::Color{0.25f, 0.5f, 0.75f, 0.5f};
+  s->ids = {3, 1, 2};
+  s->flags = {true, false, true};
+  s->points = {{"a", {1, 2, 3}}, {"b", {-1, 0, 0.5f}}};
+  s->other = child->transform();
+  s->SetEnabled(false);
+
+  nlohmann::json j = engine::SerializeObject(g);
+  EXPECT_EQ(j["components"][1]["fields"]["gear"], "Drive") << "enums are written by member name";
+
+  auto* copy = engine::Instantiate(g)->GetComponent<Sample>();
+  EXPECT_EQ(copy->speed, s->speed);
+  EXPECT_EQ(copy->count, s->count);
+  EXPECT_EQ(copy->label, s->label);
+  EXPECT_EQ(copy->gear, Gear::Drive);
+  EXPECT_EQ(copy->tint, s->tint);
+  EXPECT_EQ(copy->ids, s->ids);
+  EXPECT_EQ(copy->flags, s->flags);
+  ASSERT_EQ(copy->points.size(), 2u);
+  EXPECT_EQ(copy->points[1].name, "b");
+  EXPECT_EQ(copy->points[1].offset, s->points[1].offset);
+  EXPECT_FALSE(copy->enabled());
+  EXPECT_EQ(copy->other.Get(), copy->transform()->Find("child")) << "the reference follows the copy";
 }
 
 }  // namespace reflect_test

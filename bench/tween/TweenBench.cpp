@@ -1,0 +1,99 @@
+// 10,000 running tweens against a hand-written loop doing the same work: read the start, ease the time,
+// interpolate and write the local position of 10,000 transforms each frame. Target: within 3x.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/TransformTween.h"
+#include "engine/tween/TweenManager.h"
+
+namespace {
+
+constexpr int kCount = 10000;
+constexpr float kFrame = 1.0f / 60;
+
+struct World {
+  engine::testing::TempDir dir;
+  std::unique_ptr<engine::Runtime> runtime;
+  std::vector<engine::Transform*> transforms;
+  World() {
+    runtime = std::make_unique<engine::Runtime>(engine::testing::TestOptions(dir.path()));
+    for (int i = 0; i < kCount; ++i) transforms.push_back(engine::GameObject::Create("t")->transform());
+  }
+};
+
+double g_handWritten = 0;
+double g_tweens = 0;
+
+void BM_HandWrittenLoop(benchmark::State& state) {
+  World w;
+  struct Anim {
+    engine::Transform* t;
+    engine::Vector3 start, end;
+    float elapsed, duration;
+  };
+  std::vector<Anim> anims;
+  for (int i = 0; i < kCount; ++i)
+    anims.push_back({w.transforms[i], w.transforms[i]->localPosition(), {float(i % 7), 1, 2}, 0, 1e6f});
+  for (auto _ : state) {
+    for (Anim& a : anims) {
+      a.elapsed += kFrame;
+      const float f = engine::Easing::Evaluate(engine::Ease::OutQuad, a.elapsed / a.duration);
+      a.t->SetLocalPosition(a.start + (a.end - a.start) * f);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+void BM_TenThousandTweens(benchmark::State& state) {
+  World w;
+  for (int i = 0; i < kCount; ++i) engine::TransformTween::LocalMove(w.transforms[i], {float(i % 7), 1, 2}, 1e6f);
+  auto& manager = w.runtime->System<engine::TweenManager>();
+  // The manager's pass alone, at the frame's time step, so the frame's other work is not measured.
+  w.runtime->Clock().deltaTime = kFrame;
+  w.runtime->Clock().unscaledDeltaTime = kFrame;
+  for (auto _ : state) {
+    manager.AfterUpdate();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+  state.counters["active"] = static_cast<double>(engine::Tween::ActiveCount());
+}
+
+BENCHMARK(BM_HandWrittenLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TenThousandTweens)->Unit(benchmark::kMicrosecond);
+
+// Prints the ratio of the two runs at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      const double perIteration = r.GetAdjustedRealTime();
+      if (r.benchmark_name().find("HandWritten") != std::string::npos) g_handWritten = perIteration;
+      if (r.benchmark_name().find("TenThousand") != std::string::npos) g_tweens = perIteration;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (g_handWritten > 0 && g_tweens > 0)
+      std::printf("10,000 tweens / hand-written loop: %.2fx (target: within 3x)\n", g_tweens / g_handWritten);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,56 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PhysicsEntries.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+ENGINE_REGISTER(Collider)
+
+void Collider::Reflect(TypeInfo& t) {
+  t.Field("enabled", &Collider::enabled_);
+  t.Field("isTrigger", &Collider::isTrigger_);
+}
+
+void Collider::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  Changed();
+}
+
+void Collider::SetIsTrigger(bool value) {
+  if (isTrigger_ == value) return;
+  isTrigger_ = value;
+  Changed();
+}
+
+void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) { material_ = std::move(material); }
+
+Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+
+Bounds Collider::bounds() const {
+  if (!physics_) return Bounds();
+  btVector3 lo, hi;
+  if (physics_->object) {
+    physics_->object->getCollisionShape()->getAabb(physics_->object->getWorldTransform(), lo, hi);
+  } else if (physics_->body && physics_->childIndex >= 0 && physics_->body->body && physics_->shape) {
+    const btCompoundShape& compound = *physics_->body->compound;
+    btTransform world = physics_->body->body->getWorldTransform() * compound.getChildTransform(physics_->childIndex);
+    physics_->shape->getAabb(world, lo, hi);
+  } else {
+    return Bounds();
+  }
+  Vector3 a = FromBt(lo), b = FromBt(hi);
+  return Bounds((a + b) * 0.5f, b - a);
+}
+
+void Collider::Awake() { PhysicsWorld::Get().AddCollider(this); }
+
+void Collider::OnDestroy() {
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->RemoveCollider(this);
+}
+
+}  // namespace engine

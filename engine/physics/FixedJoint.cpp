@@ -1,0 +1,7 @@
+#include "engine/physics/FixedJoint.h"
+
+namespace engine {
+
+ENGINE_REGISTER(FixedJoint)
+
+}  // namespace engine

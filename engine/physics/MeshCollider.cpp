@@ -1,0 +1,38 @@
+#include "engine/physics/MeshCollider.h"
+
+#include "engine/physics/ShapeChecks.h"
+
+namespace engine {
+
+ENGINE_REGISTER(MeshCollider)
+
+void MeshCollider::Reflect(TypeInfo& t) { t.Field("convex", &MeshCollider::convex_); }
+
+void MeshCollider::SetConvex(bool value) {
+  if (convex_ == value) return;
+  convex_ = value;
+  Changed();
+}
+
+bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
+  if (triangles.size() % 3 != 0) return physics_checks::Refuse(this, "mesh", "triangle indices come in threes");
+  for (const Vector3& v : vertices)
+    if (!physics_checks::Finite(v)) return physics_checks::Refuse(this, "mesh", "has a non-finite vertex");
+  for (int i : triangles)
+    if (i < 0 || static_cast<size_t>(i) >= vertices.size())
+      return physics_checks::Refuse(this, "mesh", "has a triangle index outside the vertices");
+  vertices_ = std::move(vertices);
+  triangles_ = std::move(triangles);
+  Changed();
+  return true;
+}
+
+ColliderShape MeshCollider::Shape() const {
+  ColliderShape s;
+  s.kind = convex_ ? ColliderShape::Kind::ConvexMesh : ColliderShape::Kind::TriangleMesh;
+  s.vertices = &vertices_;
+  s.triangles = &triangles_;
+  return s;
+}
+
+}  // namespace engine

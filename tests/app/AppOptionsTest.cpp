@@ -1,0 +1,69 @@
+// The `worksite` command line: what it accepts and the one-line errors for what it refuses.
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/testing/RuntimeFixture.h"
+
+namespace {
+
+struct ArgsCase {
+  std::vector<std::string> args;
+  bool ok;
+  const char* errorPart;
+};
+
+class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(CommandLine, AcceptsOrNamesTheFault) {
+  std::string error;
+  auto o = worksite::ParseAppOptions(GetParam().args, error);
+  EXPECT_EQ(o.has_value(), GetParam().ok) << error;
+  if (!GetParam().ok) {
+    EXPECT_NE(error.find(GetParam().errorPart), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, CommandLine,
+    ::testing::Values(ArgsCase{{"--headless", "--frames", "120", "--seed", "7"}, true, ""},
+                      ArgsCase{{"--fixed-dt", "0.02", "--scene", "Garage", "--log-level", "warning"}, true, ""},
+                      ArgsCase{{"--screenshot", "5:shot.png", "--screenshot", "9:b.png"}, true, ""},
+                      ArgsCase{{"--bogus"}, false, "unknown option \"--bogus\""},
+                      ArgsCase{{"--frames"}, false, "--frames needs a value"},
+                      ArgsCase{{"--frames", "ten"}, false, "--frames takes"},
+                      ArgsCase{{"--frames", "-3"}, false, "--frames takes"},
+                      ArgsCase{{"--fixed-dt", "0"}, false, "--fixed-dt takes"},
+                      ArgsCase{{"--fixed-dt", "nan"}, false, "--fixed-dt takes"},
+                      ArgsCase{{"--log-level", "loud"}, false, "--log-level takes"},
+                      ArgsCase{{"--screenshot", "shot.png"}, false, "--screenshot takes"},
+                      ArgsCase{{"--seed", "-1"}, false, "--seed takes"}));
+
+TEST(CommandLine, ValuesArrive) {
+  std::string error;
+  auto o = worksite::ParseAppOptions({"--headless", "--frames", "120", "--screenshot", "5:a/b.png", "--seed", "9"},
+                                     error);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->frames, 120);
+  EXPECT_EQ(o->seed, 9u);
+  ASSERT_EQ(o->screenshots.size(), 1u);
+  EXPECT_EQ(o->screenshots[0].first, 5);
+  EXPECT_EQ(o->screenshots[0].second, "a/b.png");
+}
+
+TEST(GameRun, HeadlessRunCreatesTheStoreAndRefusesUnknownScenes) {
+  engine::testing::TempDir dir;
+  engine::LogCapture log(true);
+  worksite::AppOptions o;
+  o.headless = true;
+  o.frames = 30;
+  o.dataDir = dir.path();
+  EXPECT_EQ(worksite::RunGame(o), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "preferences.db"));
+  o.scene = "NoSuchScene";
+  EXPECT_EQ(worksite::RunGame(o), 2);
+}
+
+}  // namespace

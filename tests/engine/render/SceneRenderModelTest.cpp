@@ -1,0 +1,232 @@
+// The render model without a GPU: camera projections, culling, visibility callbacks, particles, the overlay and
+// what screenshots do with nothing to capture.
+#include <gtest/gtest.h>
+
+#include "engine/object/TypeInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GUI.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/runtime/Screen.h"
+#include "engine/testing/RuntimeFixture.h"
+
+namespace engine {
+namespace {
+
+class RenderModelTest : public testing::RuntimeFixture {
+ protected:
+  Camera* MakeCamera(Vector3 at = {0, 0, -10}) {
+    auto* g = GameObject::Create("Main Camera");
+    g->SetTag("MainCamera");
+    g->transform()->SetPosition(at);
+    return g->AddComponent<Camera>();
+  }
+  MeshRenderer* MakeBox(const std::string& name, Vector3 at, int layer = 0) {
+    auto* g = GameObject::Create(name);
+    g->SetLayer(layer);
+    g->transform()->SetPosition(at);
+    g->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::BuiltIn(PrimitiveType::Cube));
+    return g->AddComponent<MeshRenderer>();
+  }
+  std::vector<std::string> Drawn(const RenderView& v) {
+    std::vector<std::string> out;
+    for (auto& d : v.opaque) out.push_back(d.renderer->name());
+    for (auto& d : v.transparent) out.push_back(d.renderer->name());
+    return out;
+  }
+};
+
+TEST_F(RenderModelTest, WorldAndScreenPointsRoundTrip) {
+  Camera* cam = MakeCamera();
+  cam->transform()->SetEulerAngles({10, 30, 0});
+  for (bool ortho : {false, true}) {
+    cam->orthographic = ortho;
+    SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+    // The centre of the view is straight ahead.
+    const Vector3 ahead = cam->transform()->position() + cam->transform()->forward() * 7;
+    const Vector3 s = cam->WorldToScreenPoint(ahead);
+    EXPECT_NEAR(s.x, Screen::width() / 2.0f, 1e-2f);
+    EXPECT_NEAR(s.y, Screen::height() / 2.0f, 1e-2f);
+    EXPECT_NEAR(s.z, 7, 1e-4f);
+    for (Vector3 p : {Vector3(1, 2, 3), Vector3(-4, 0.5f, 8), Vector3(0, -3, 1)}) {
+      const Vector3 screen = cam->WorldToScreenPoint(p);
+      EXPECT_LT((cam->ScreenToWorldPoint(screen) - p).Magnitude(), 1e-3f);
+    }
+  }
+  // Right of the camera is right on the screen, up is up.
+  cam->orthographic = false;
+  cam->transform()->SetEulerAngles({0, 0, 0});
+  EXPECT_GT(cam->WorldToScreenPoint({1, 0, 0}).x, Screen::width() / 2.0f);
+  EXPECT_GT(cam->WorldToScreenPoint({0, 1, 0}).y, Screen::height() / 2.0f);
+  // A viewport rect places the camera's pixels.
+  cam->rect = Rect(0.5f, 0, 0.5f, 1);
+  EXPECT_NEAR(cam->WorldToScreenPoint({0, 0, 0}).x, Screen::width() * 0.75f, 1e-2f);
+}
+
+TEST_F(RenderModelTest, MainCameraIsTheFirstEnabledOneTagged) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  auto* other = GameObject::Create("Other")->AddComponent<Camera>();
+  Camera* a = MakeCamera();
+  Camera* b = MakeCamera();
+  EXPECT_EQ(Camera::main(), a);
+  a->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), b);
+  other->depth = -1;
+  EXPECT_EQ(Camera::allCameras().front(), other);
+  EXPECT_EQ(Camera::allCamerasCount(), 2);
+}
+
+TEST_F(RenderModelTest, CullingByMaskDistanceAndFrustum) {
+  Camera* cam = MakeCamera();
+  MakeBox("ahead", {0, 0, 0});
+  MakeBox("behind", {0, 0, -20});
+  MakeBox("far left", {-60, 0, 0});
+  MakeBox("layer 8 near", {1, 0, 0}, 8);
+  MakeBox("layer 8 far", {0, 0, 40}, 8);
+  MakeBox("beyond far clip", {0, 0, 2000});
+  auto* off = MakeBox("disabled", {0, 1, 0});
+  off->SetEnabled(false);
+  cam->layerCullDistances[8] = 30;
+  auto v = RenderView::ForCamera(*cam);
+  auto drawn = Drawn(v);
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, (std::vector<std::string>{"ahead", "layer 8 near"}));
+
+  cam->cullingMask = ~(1 << 8);
+  EXPECT_EQ(Drawn(RenderView::ForCamera(*cam)), (std::vector<std::string>{"ahead"}));
+}
+
+TEST_F(RenderModelTest, OpaqueFrontToBackTransparentBackToFront) {
+  Camera* cam = MakeCamera();
+  auto glass = std::make_shared<Material>("Transparent/Diffuse");
+  for (float z : {5.0f, 1.0f, 3.0f}) {
+    MakeBox("solid " + std::to_string(static_cast<int>(z)), {0, 0, z});
+    MakeBox("glass " + std::to_string(static_cast<int>(z)), {0.5f, 0, z})->SetSharedMaterial(glass);
+  }
+  auto v = RenderView::ForCamera(*cam);
+  ASSERT_EQ(v.opaque.size(), 3u);
+  ASSERT_EQ(v.transparent.size(), 3u);
+  EXPECT_EQ(v.opaque[0].renderer->name(), "solid 1");
+  EXPECT_EQ(v.opaque[2].renderer->name(), "solid 5");
+  EXPECT_EQ(v.transparent[0].renderer->name(), "glass 5");
+  EXPECT_EQ(v.transparent[2].renderer->name(), "glass 1");
+}
+
+class VisibilityProbe : public Behaviour {
+  ENGINE_TYPE(VisibilityProbe, Behaviour)
+ public:
+  static void Reflect(TypeInfo&) {}
+  void OnBecameVisible() override { events.push_back("visible"); }
+  void OnBecameInvisible() override { events.push_back("invisible"); }
+  std::vector<std::string> events;
+};
+ENGINE_REGISTER(VisibilityProbe)
+
+TEST_F(RenderModelTest, BecameVisibleAndInvisibleFollowTheCameras) {
+  MakeCamera();
+  MeshRenderer* box = MakeBox("box", {0, 0, 0});
+  auto* probe = box->gameObject()->AddComponent<VisibilityProbe>();
+  Step();
+  EXPECT_TRUE(box->isVisible());
+  box->transform()->SetPosition({0, 0, -50});
+  Step();
+  Step();
+  EXPECT_FALSE(box->isVisible());
+  box->transform()->SetPosition({0, 0, 3});
+  Step();
+  EXPECT_EQ(probe->events, (std::vector<std::string>{"visible", "invisible", "visible"}));
+}
+
+TEST_F(RenderModelTest, ParticlePlayStateAndSimulate) {
+  auto* root = GameObject::Create("fx");
+  auto* ps = root->AddComponent<ParticleSystem>();
+  auto* child = GameObject::Create("spark");
+  child->transform()->SetParent(root->transform());
+  auto* sub = child->AddComponent<ParticleSystem>();
+  EXPECT_TRUE(ps->isPlaying());  // plays on awake
+  ps->emissionRate = 10;
+  ps->startLifetime = 1;
+  sub->playOnAwake = false;
+  sub->Stop();
+  Advance(0.55f);
+  EXPECT_NEAR(ps->particleCount(), 5, 1);
+  Advance(2);
+  EXPECT_NEAR(ps->particleCount(), 10, 1);  // a lifetime's worth
+  ps->Pause();
+  const int paused = ps->particleCount();
+  Advance(0.5f);
+  EXPECT_EQ(ps->particleCount(), paused);
+  EXPECT_TRUE(ps->isPaused());
+
+  ps->Simulate(0.5f, false, true);
+  EXPECT_NEAR(ps->particleCount(), 5, 1);
+  EXPECT_TRUE(sub->isStopped());
+  ps->Play();  // with children
+  EXPECT_TRUE(sub->isPlaying());
+  ps->Stop(true, true);
+  EXPECT_TRUE(ps->isStopped());
+  EXPECT_EQ(ps->particleCount(), 0);
+
+  // A one-shot system stops by itself once its particles are gone.
+  ps->loop = false;
+  ps->duration = 0.2f;
+  ps->Play(false);
+  Advance(2);
+  EXPECT_TRUE(ps->isStopped());
+  EXPECT_EQ(ps->particleCount(), 0);
+}
+
+class GuiProbe : public Behaviour {
+  ENGINE_TYPE(GuiProbe, Behaviour)
+ public:
+  static void Reflect(TypeInfo&) {}
+  void OnGUI() override {
+    GUI::SetColor(Color(1, 1, 1, alpha));
+    GUI::SetDepth(-10);
+    GUI::DrawTexture(Rect(0, 0, 1280, 720), Texture2D::BlackTexture());
+    GUI::SetColor(Color::White());
+    if (GUI::Button(Rect(10, 10, 100, 30), "Skip")) ++clicks;
+  }
+  float alpha = 0.5f;
+  int clicks = 0;
+};
+ENGINE_REGISTER(GuiProbe)
+
+TEST_F(RenderModelTest, OverlayCollectsDrawsEachFrameAndButtonsTakeClicks) {
+  auto* probe = GameObject::Create("fader")->AddComponent<GuiProbe>();
+  Step();
+  auto& cmds = RenderSystem::Get().gui.commands;
+  ASSERT_EQ(cmds.size(), 2u);
+  EXPECT_EQ(cmds[0].kind, GuiCommand::Kind::Texture);
+  EXPECT_FLOAT_EQ(cmds[0].color.a, 0.5f);
+  EXPECT_EQ(cmds[0].depth, -10);
+  EXPECT_EQ(cmds[1].text, "Skip");
+  GUI::InjectClick({500, 500});  // misses
+  Step();
+  EXPECT_EQ(probe->clicks, 0);
+  GUI::InjectClick({20, 20});
+  Step();
+  Step();
+  EXPECT_EQ(probe->clicks, 1);  // once
+  probe->SetEnabled(false);
+  Step();
+  EXPECT_TRUE(RenderSystem::Get().gui.commands.empty());
+}
+
+TEST_F(RenderModelTest, WithoutAGpuTheFrameRunsAndCaptureFailsClearly) {
+  MakeCamera();
+  MakeBox("box", {0, 0, 0});
+  EXPECT_FALSE(render::RequestScreenshot(runtime(), 2, DataDir() / "shot.png"));
+  EXPECT_TRUE(Log().Contains("cannot be taken: no GPU context"));
+  Camera* cam = Camera::main();
+  EXPECT_FALSE(cam->Render());
+  Step(3);
+  EXPECT_EQ(RenderSystem::Get().LastViews().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(DataDir() / "shot.png"));
+}
+
+}  // namespace
+}  // namespace engine
