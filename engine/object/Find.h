@@ -1,5 +1,6 @@
 #pragma once
-// Finding components of a type over all loaded scenes, in creation order (deterministic).
+// Finding components of a type over all loaded scenes, in creation order (deterministic). Without includeInactive
+// only objects active in the hierarchy count; a disabled component on an active object is still found.
 #include <algorithm>
 #include <vector>
 
@@ -21,12 +22,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
             out.push_back(g);
           } else {
             for (auto& c : g->Components())
-              if (auto* t = dynamic_cast<T*>(c.get())) {
-                if (!includeInactive) {
-                  if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
-                }
-                out.push_back(t);
-              }
+              if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
           }
         },
         includeInactive);

@@ -61,7 +61,6 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-struct PhysicsCollider;
   bool enabled_ = true;
   bool isTrigger_ = false;
   std::shared_ptr<PhysicMaterial> material_;

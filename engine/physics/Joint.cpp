@@ -16,6 +16,8 @@ void Joint::Reflect(TypeInfo& t) {
   t.Field("enableCollision", &Joint::enableCollision_);
 }
 
+Rigidbody* Joint::connectedBody() const { return connectedBody_.Get(); }
+
 void Joint::SetConnectedBody(Rigidbody* body) {
   if (body && (!body->IsAlive() || body->IsDestroyPending())) {
     physics_checks::Refuse(this, "connectedBody", "refused a body that is being destroyed");

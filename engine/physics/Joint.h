@@ -15,7 +15,7 @@ class Joint : public Component {
  public:
   static void Reflect(TypeInfo& t);
 
-  Rigidbody* connectedBody() const { return connectedBody_.Get(); }
+  Rigidbody* connectedBody() const;
   // A body being destroyed, or this joint's own body, is refused with an error.
   void SetConnectedBody(Rigidbody* body);
   const Vector3& anchor() const { return anchor_; }
