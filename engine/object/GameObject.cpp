@@ -70,6 +70,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   auto* c = static_cast<Component*>(made.release());
   c->owner_ = this;
   components_.emplace_back(c);
+  ++componentsVersion_;
   if (activeInHierarchy_) ObjectLifecycle::Awaken(c);
   return c;
 }
@@ -97,9 +98,12 @@ Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
   fresh->parent_ = old->parent_;
   fresh->children_ = std::move(old->children_);
   for (Transform* child : fresh->children_) child->parent_ = fresh;
+  // A derived transform may keep state that follows the pose (a UI rectangle's anchored position).
+  fresh->OnLocalPoseChanged();
   if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, fresh);
   transform_ = fresh;
   components_[0].reset(fresh);
+  ++componentsVersion_;
   if (activeInHierarchy_) ObjectLifecycle::Awaken(fresh);
   return fresh;
 }
@@ -117,38 +121,50 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 
 int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
   int received = 0;
-  // Snapshot by handle (a receiver may add or destroy components), on the stack for the usual few components.
-  constexpr size_t kInline = 16;
-  Ref<Component> inlineTargets[kInline];
-  std::vector<Ref<Component>> heapTargets;
-  const size_t count = components_.size();
-  Ref<Component>* targets = inlineTargets;
-  if (count > kInline) {
-    heapTargets.resize(count);
-    targets = heapTargets.data();
-  }
-  for (size_t i = 0; i < count; ++i) targets[i] = components_[i].get();
-
   const TypeInfo* lastType = nullptr;
   const TypeInfo* owner = nullptr;
   const MethodInfo* m = nullptr;
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = targets[i].Get();
-    if (!c) continue;
+  auto deliver = [&](Component* c) {
     const TypeInfo* type = &c->GetType();
     if (type != lastType) {  // components of one type share the lookup
       m = type->FindMethod(method, owner);
       lastType = type;
     }
-    if (!m) continue;
+    if (!m) return;
     // Disabled behaviours still receive messages, as in the usual engine.
     bool ok = true;
     m->invoke(owner->Adjust(c), arg, ok);
     if (!ok)
       Log::Error("SendMessage " + std::string(method) + ": the argument (" + arg.TypeName() + ") does not fit " +
                      type->Name() + "." + std::string(method),
-                 name_);
+                 name());
     ++received;
+  };
+
+  // The usual case walks the list directly. A receiver may add or destroy components, or destroy this object:
+  // from then on the original components are reached by handle, so nothing freed is touched.
+  Ref<GameObject> self(this);
+  const uint32_t version = componentsVersion_;
+  const size_t count = components_.size();
+  constexpr size_t kInline = 16;
+  ObjectRegistry::Handle inlineHandles[kInline];
+  std::vector<ObjectRegistry::Handle> heapHandles;
+  ObjectRegistry::Handle* handles = inlineHandles;
+  if (count > kInline) {
+    heapHandles.resize(count);
+    handles = heapHandles.data();
+  }
+  for (size_t i = 0; i < count; ++i) handles[i] = components_[i]->GetHandle();
+  ObjectRegistry* registry = ObjectRegistry::Current();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = nullptr;
+    if (componentsVersion_ == version)
+      c = components_[i].get();
+    else if (registry)
+      c = static_cast<Component*>(registry->Resolve(handles[i]));
+    if (!c || c->gameObject() != this) continue;
+    deliver(c);
+    if (!self) break;
   }
   return received;
 }

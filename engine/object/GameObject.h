@@ -111,6 +111,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   size_t sceneIndex_ = 0;
+  uint32_t componentsVersion_ = 0;  // changes whenever a component is added or removed
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

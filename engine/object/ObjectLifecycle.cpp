@@ -121,6 +121,7 @@ void ObjectLifecycle::DestroyComponentNow(Component* c) {
   auto& v = g->components_;
   auto it = std::find_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; });
   if (it != v.end()) v.erase(it);
+  ++g->componentsVersion_;
 }
 
 void ObjectLifecycle::DestroyGameObjectNow(GameObject* root) {

@@ -174,7 +174,9 @@ TypeInfo& BuildObjectType(const char* name, const TypeInfo* base) {
  public:                                                                                \
   using Super = BaseClass;                                                              \
   static ::engine::TypeInfo& StaticType() {                                             \
-    return ::engine::detail::BuildObjectType<Class>(#Class, &BaseClass::StaticType());  \
+    static ::engine::TypeInfo& type =                                                   \
+        ::engine::detail::BuildObjectType<Class>(#Class, &BaseClass::StaticType());     \
+    return type;                                                                        \
   }                                                                                     \
   const ::engine::TypeInfo& GetType() const override { return StaticType(); }          \
                                                                                         \

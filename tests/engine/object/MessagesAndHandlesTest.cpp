@@ -103,3 +103,33 @@ TEST_F(Messages, ReparentingKeepsTheWorldPose) {
 }
 
 }  // namespace
+
+namespace {
+
+// Receives "Ping" and destroys the next component of its object at once.
+struct SiblingKiller : engine::Behaviour {
+  ENGINE_TYPE(SiblingKiller, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo& t) { t.Method("Ping", &SiblingKiller::Ping); }
+  void Ping() {
+    auto& comps = gameObject()->Components();
+    for (size_t i = 0; i + 1 < comps.size(); ++i)
+      if (comps[i].get() == this) {
+        engine::DestroyImmediate(comps[i + 1].get());
+        break;
+      }
+    gameObject()->AddComponent<CallbackProbe>()->label = "late";
+  }
+};
+
+TEST_F(Messages, ReceiversChangingTheComponentListMidMessageAreSafe) {
+  auto* g = GameObject::Create("g");
+  g->AddComponent<SiblingKiller>();
+  g->AddComponent<CallbackProbe>()->label = "doomed";
+  g->AddComponent<CallbackProbe>()->label = "kept";
+  g->SendMessage("Ping");
+  EXPECT_EQ(CallbackProbe::CallsWith("Ping"), (std::vector<std::string>{"kept:Ping"}))
+      << "the destroyed one is skipped, the one added during the message waits for the next";
+}
+
+}  // namespace
