@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputReplayer.h"
+#include "engine/input/ui/UiInputForwarder.h"
 #include "engine/object/Scene.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -49,6 +51,16 @@ int RunGame(const AppOptions& o) {
   ro.seed = o.seed;
   ro.fixedFrameTime = o.fixedDt;
   engine::Runtime runtime(ro);
+
+  // A bad input script stops the run before the first frame.
+  if (!o.inputFile.empty()) {
+    std::string inputError;
+    if (!engine::InputReplayer::Start(runtime, o.inputFile, inputError)) {
+      std::fprintf(stderr, "worksite: %s\n", inputError.c_str());
+      return 2;
+    }
+  }
+  engine::UiInputForwarder::Install(runtime);
 
   auto& scenes = runtime.System<engine::SceneManager>();
   int index = ResolveScene(o.scene);

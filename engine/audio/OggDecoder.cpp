@@ -19,6 +19,7 @@ size_t ReadMem(void* dst, size_t size, size_t count, void* src) {
   if (size == 0) return 0;
   const size_t left = m->bytes->size() - m->pos;
   const size_t n = std::min(count, left / size);
+  if (n == 0) return 0;
   std::memcpy(dst, m->bytes->data() + m->pos, n * size);
   m->pos += n * size;
   return n;

@@ -106,7 +106,7 @@ void InputSystem::BeginFrame() {
   padUp_.reset();
   scrollDelta_ = Vector2::Zero();
   inputString_.clear();
-  const Vector2 mouseBefore = mousePosition_;
+  mouseBefore_ = mousePosition_;
 
   // Touches that ended last frame are gone; the rest stand still until an event moves them.
   for (size_t i = touches_.size(); i-- > 0;) {
@@ -133,7 +133,7 @@ void InputSystem::BeginFrame() {
     }
   }
   for (const PendingEvent& e : events) Apply(e);
-  mouseDelta_ = mousePosition_ - mouseBefore;
+  mouseDelta_ = mousePosition_ - mouseBefore_;
   UpdateAxes(runtime_.Clock().unscaledDeltaTime);
 }
 
@@ -148,6 +148,9 @@ void InputSystem::Apply(const PendingEvent& e) {
     }
     case PendingEvent::Kind::MouseMove:
       mousePosition_ = Vector2(e.value.x, e.value.y);
+      // The first position ever seen is where the mouse is, not a motion from the corner.
+      if (!mouseKnown_) mouseBefore_ = mousePosition_;
+      mouseKnown_ = true;
       break;
     case PendingEvent::Kind::MouseButton: {
       auto b = static_cast<size_t>(e.code);

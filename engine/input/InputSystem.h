@@ -91,10 +91,8 @@ class InputSystem final : public RuntimeSystem {
   // Controllers opened by the SDL adapter, closed with the system (opaque here).
   std::map<int, std::shared_ptr<void>>& OpenedDevices() { return openedDevices_; }
 
- public:
-  struct AxisDef;
-
  private:
+  struct AxisDef;
   struct PendingEvent;
   struct AxisState {
     float value = 0;
@@ -117,11 +115,12 @@ class InputSystem final : public RuntimeSystem {
   std::bitset<kMouseButtons> mouseHeld_, mouseDown_, mouseUp_;
   std::bitset<kButtons> padHeld_, padDown_, padUp_;
   float padAxes_[static_cast<size_t>(ControllerAxis::Count)] = {};
-  Vector2 mousePosition_, mouseDelta_, scrollDelta_;
+  Vector2 mousePosition_, mouseDelta_, scrollDelta_, mouseBefore_;
   std::vector<Touch> touches_;
   std::vector<double> touchChanged_;  // unscaled time of each touch's last move, parallel to touches_
   Vector3 acceleration_;
   bool releaseBack_ = false;
+  bool mouseKnown_ = false;
   std::string inputString_;
   std::vector<AxisState> axes_;
   std::map<int, std::shared_ptr<void>> openedDevices_;

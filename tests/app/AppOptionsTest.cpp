@@ -1,6 +1,8 @@
 // The `worksite` command line: what it accepts and the one-line errors for what it refuses.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "engine/testing/RuntimeFixture.h"
@@ -64,6 +66,27 @@ TEST(GameRun, HeadlessRunCreatesTheStoreAndRefusesUnknownScenes) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "preferences.db"));
   o.scene = "NoSuchScene";
   EXPECT_EQ(worksite::RunGame(o), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameRun, InputScriptReplaysAndABadLineStopsBeforeTheFirstFrame) {
+  engine::testing::TempDir dir;
+  engine::LogCapture log(true);
+  worksite::AppOptions o;
+  o.headless = true;
+  o.frames = 100000;  // the script's quit ends the run long before
+  o.dataDir = dir.path();
+  o.inputFile = dir.path() / "input.jsonl";
+  std::ofstream(o.inputFile) << "{\"t\":0.1,\"key\":\"up\",\"down\":true}\n{\"t\":0.5,\"quit\":true}\n";
+  EXPECT_EQ(worksite::RunGame(o), 0);
+  std::ofstream(o.inputFile) << "{\"t\":0.1,\"key\":\"up\",\"down\":true}\n{\"t\": nope}\n";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(worksite::RunGame(o), 2);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(":2:"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -13,12 +13,12 @@ namespace engine {
 namespace {
 
 using testing::MakeWav;
-using testing::WavSpec;
+using testing::WavLayout;
 
 TEST(WavDecoder, DecodesPcmOf8And16Bits) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavLayout layout;
     int channels, frames;
   } cases[] = {
       {"16-bit mono", {}, 1, 800},
@@ -30,7 +30,7 @@ TEST(WavDecoder, DecodesPcmOf8And16Bits) {
   for (const Case& c : cases) {
     PcmData pcm;
     std::string error;
-    ASSERT_TRUE(WavDecoder::Decode(MakeWav(c.spec), pcm, error)) << c.what << ": " << error;
+    ASSERT_TRUE(WavDecoder::Decode(MakeWav(c.layout), pcm, error)) << c.what << ": " << error;
     EXPECT_EQ(pcm.channels, c.channels) << c.what;
     EXPECT_EQ(pcm.frequency, 8000) << c.what;
     EXPECT_EQ(pcm.samples.size(), static_cast<size_t>(c.frames * c.channels)) << c.what;

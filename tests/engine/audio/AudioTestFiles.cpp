@@ -22,7 +22,7 @@ void PutTag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, t
 
 }  // namespace
 
-std::vector<uint8_t> MakeWav(const WavSpec& s) {
+std::vector<uint8_t> MakeWav(const WavLayout& s) {
   std::vector<uint8_t> fmt;
   PutTag(fmt, "fmt ");
   Put32(fmt, s.fmtSize);

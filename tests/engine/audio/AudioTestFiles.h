@@ -6,7 +6,7 @@
 
 namespace engine::testing {
 
-struct WavSpec {
+struct WavLayout {
   uint16_t format = 1;
   uint16_t channels = 1;
   uint32_t rate = 8000;
@@ -19,7 +19,7 @@ struct WavSpec {
   uint32_t fmtSize = 16;
 };
 
-std::vector<uint8_t> MakeWav(const WavSpec& spec);
+std::vector<uint8_t> MakeWav(const WavLayout& layout);
 std::vector<uint8_t> MakeOgg(int channels, int rate, int frames);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 

@@ -80,6 +80,7 @@ TEST_F(InputTest, MouseButtonsPositionAndFire1) {
   EXPECT_EQ(Input::mousePosition(), Vector3(400, 300, 0));
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetButton("Fire1"));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);  // the first position seen is no motion
   In().InjectMouseMove({410, 280});
   Step();
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);

@@ -1,0 +1,39 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Resources.h"
+
+namespace engine {
+
+std::shared_ptr<AnimationClip> AnimationClip::Create(std::string name, float length, bool loop) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->SetName(std::move(name));
+  clip->length = std::isfinite(length) && length > 0 ? length : 0;
+  clip->loop = loop;
+  return clip;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromFile(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read animation clip " + file.string();
+    return nullptr;
+  }
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("length") || !j["length"].is_number() ||
+      (j.contains("loop") && !j["loop"].is_boolean())) {
+    error = "animation clip " + file.string() + " is not {\"length\": seconds, \"loop\": true or false}";
+    return nullptr;
+  }
+  return Create(file.stem().string(), j["length"].get<float>(), j.value("loop", false));
+}
+
+ENGINE_ASSET_LOADER(AnimationClip, ({".anim"}),
+                    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
+                      return AnimationClip::FromFile(file, error);
+                    })
+
+}  // namespace engine
