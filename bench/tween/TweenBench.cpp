@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
+
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,9 @@ struct World {
   }
 };
 
+// Heap bytes in use (glibc), to report what a running tween costs in memory.
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
 double g_handWritten = 0;
 double g_tweens = 0;
 
@@ -41,6 +46,7 @@ void BM_HandWrittenLoop(benchmark::State& state) {
   std::vector<Anim> anims;
   for (int i = 0; i < kCount; ++i)
     anims.push_back({w.transforms[i], w.transforms[i]->localPosition(), {float(i % 7), 1, 2}, 0, 1e6f});
+  state.counters["bytes/item"] = static_cast<double>(sizeof(Anim));
   for (auto _ : state) {
     for (Anim& a : anims) {
       a.elapsed += kFrame;
@@ -54,7 +60,9 @@ void BM_HandWrittenLoop(benchmark::State& state) {
 
 void BM_TenThousandTweens(benchmark::State& state) {
   World w;
+  const size_t before = HeapInUse();
   for (int i = 0; i < kCount; ++i) engine::TransformTween::LocalMove(w.transforms[i], {float(i % 7), 1, 2}, 1e6f);
+  state.counters["bytes/item"] = static_cast<double>(HeapInUse() - before) / kCount;
   auto& manager = w.runtime->System<engine::TweenManager>();
   // The manager's pass alone, at the frame's time step, so the frame's other work is not measured.
   w.runtime->Clock().deltaTime = kFrame;
@@ -67,15 +75,17 @@ void BM_TenThousandTweens(benchmark::State& state) {
   state.counters["active"] = static_cast<double>(engine::Tween::ActiveCount());
 }
 
-BENCHMARK(BM_HandWrittenLoop)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TenThousandTweens)->Unit(benchmark::kMicrosecond);
+// Repeated, and compared by the medians, because the machine is shared and single runs wander.
+BENCHMARK(BM_HandWrittenLoop)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(BM_TenThousandTweens)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-// Prints the ratio of the two runs at the end.
+// Prints the ratio of the two medians at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
       const double perIteration = r.GetAdjustedRealTime();
       if (r.benchmark_name().find("HandWritten") != std::string::npos) g_handWritten = perIteration;
       if (r.benchmark_name().find("TenThousand") != std::string::npos) g_tweens = perIteration;
@@ -84,7 +94,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     if (g_handWritten > 0 && g_tweens > 0)
-      std::printf("10,000 tweens / hand-written loop: %.2fx (target: within 3x)\n", g_tweens / g_handWritten);
+      std::printf("10,000 tweens / hand-written loop (medians): %.2fx (target: within 3x)\n", g_tweens / g_handWritten);
   }
 };
 

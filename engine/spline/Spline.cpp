@@ -104,7 +104,7 @@ int Spline::ControlPointCount() const {
   return static_cast<int>(points_.size());
 }
 
-const std::vector<Ref<SplineControlPoint>>& Spline::ControlPoints() const {
+std::vector<Ref<SplineControlPoint>> Spline::ControlPoints() const {
   EnsureFresh();
   return points_;
 }

@@ -42,7 +42,8 @@ class Spline final : public Behaviour {
 
   // ---- control points and segments -------------------------------------------------------------------------------
   int ControlPointCount() const;
-  const std::vector<Ref<SplineControlPoint>>& ControlPoints() const;
+  // A copy, so that moving points while walking the list (which rebuilds the spline) is safe.
+  std::vector<Ref<SplineControlPoint>> ControlPoints() const;
   SplineControlPoint* ControlPoint(int index) const;  // null out of range
   // Every control point of this spline is visible to the curve: the curve starts at the first and ends at the last.
   SplineControlPoint* FirstVisibleControlPoint() const;

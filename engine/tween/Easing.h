@@ -1,12 +1,14 @@
 #pragma once
 // Easing functions: the classic Penner set plus linear, numbered as authored data stores them.
+#include <cstdint>
+
 #include "engine/object/Enum.h"
 
 namespace engine {
 
 class AnimationCurve;
 
-enum class Ease {
+enum class Ease : uint8_t {
   Unset = 0,  // the tween manager's default ease
   Linear,
   InSine, OutSine, InOutSine,

@@ -62,6 +62,15 @@ SequencePtr Sequence::InsertCallback(float atPosition, std::function<void()> cal
 
 void Sequence::Render(float localTime, int loopIndex, bool wrapped) {
   SequencePtr keep = Self();  // callbacks may kill the sequence and drop the last owner
+  if (IsRenderingStart()) {
+    // Rewound (a sequence nested in a restarting sequence): everything back to its start, nothing fired.
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+      if (it->tween) it->tween->RewindNested();
+    head_ = 0;
+    fresh_ = true;
+    lastLoopIndex_ = 0;
+    return;
+  }
   if (wrapped) {
     // Finish the pass that just ended, then turn round (yoyo) or start again from the beginning.
     const bool wasForward = GetLoopType() != LoopType::Yoyo || lastLoopIndex_ % 2 == 0;

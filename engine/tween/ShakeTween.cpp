@@ -12,14 +12,13 @@ float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; 
 }  // namespace
 
 ShakeTween::ShakeTween(Transform* transform, Channel channel, float duration, Vector3 strength, int vibrato,
-                       float randomness, bool snapping, bool fadeOut)
+                       float randomness, bool snapping)
     : transform_(transform),
       channel_(channel),
       strength_(Finite(strength.x, 0), Finite(strength.y, 0), Finite(strength.z, 0)),
       vibrato_(std::max(vibrato, 1)),
       randomness_(std::clamp(Finite(randomness, 0), 0.0f, 180.0f)),
-      snapping_(snapping),
-      fadeOut_(fadeOut) {
+      snapping_(snapping) {
   SetDuration(duration);
   UseEase(Ease::Linear);
 }
@@ -37,7 +36,7 @@ void ShakeTween::Startup() {
   points_.assign(static_cast<size_t>(count) + 1, Vector3::Zero());
   Vector3 direction = random.OnUnitSphere();
   for (int i = 0; i < count; ++i) {
-    const float fade = fadeOut_ ? 1.0f - static_cast<float>(i) / count : 1.0f;
+    const float fade = 1.0f - static_cast<float>(i) / count;
     points_[static_cast<size_t>(i)] = Vector3::Scale(direction, strength_) * fade;
     // Next: roughly back the other way, turned off course by up to `randomness` degrees.
     Vector3 back = -direction;

@@ -16,9 +16,9 @@ class ShakeTween final : public Tween {
   enum class Channel { Position, Rotation };
 
   // vibrato: direction changes per second; randomness: 0..180 degrees, how far each new direction strays from
-  // straight back; snapping: positions rounded to whole units; fadeOut: the strength falls to 0 over the shake.
+  // straight back; snapping: positions rounded to whole units. The strength falls to 0 over the shake.
   ShakeTween(Transform* transform, Channel channel, float duration, Vector3 strength, int vibrato, float randomness,
-             bool snapping, bool fadeOut);
+             bool snapping);
 
  protected:
   void Startup() override;
@@ -31,7 +31,6 @@ class ShakeTween final : public Tween {
   int vibrato_;
   float randomness_;
   bool snapping_;
-  bool fadeOut_;
   Vector3 origin_{};
   Quaternion originRotation_ = Quaternion::Identity();
   std::vector<Vector3> points_;  // offsets at evenly spaced instants; the last one is zero

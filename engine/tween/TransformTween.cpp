@@ -22,27 +22,28 @@ TweenPtr AxisTween(Transform* t, float end, float duration, Get get, Set set) {
       [ref, set](float v) { if (Transform* x = ref.Get()) set(*x, v); }, end, duration);
 }
 
-Vector3 WorldPos(Transform& t) { return t.position(); }
-void SetWorldPos(Transform& t, Vector3 v) { t.SetPosition(v); }
-Vector3 LocalPos(Transform& t) { return t.localPosition(); }
-void SetLocalPos(Transform& t, Vector3 v) { t.SetLocalPosition(v); }
+// Lambdas rather than function pointers, so each accessor is inlined into its tween's setter.
+constexpr auto kWorldPos = [](Transform& t) { return t.position(); };
+constexpr auto kSetWorldPos = [](Transform& t, Vector3 v) { t.SetPosition(v); };
+constexpr auto kLocalPos = [](Transform& t) { return t.localPosition(); };
+constexpr auto kSetLocalPos = [](Transform& t, Vector3 v) { t.SetLocalPosition(v); };
 
 template <int Axis>
-float WorldAxis(Transform& t) { return t.position()[Axis]; }
+constexpr auto kWorldAxis = [](Transform& t) { return t.position()[Axis]; };
 template <int Axis>
-void SetWorldAxis(Transform& t, float v) {
+constexpr auto kSetWorldAxis = [](Transform& t, float v) {
   Vector3 p = t.position();
   p[Axis] = v;
   t.SetPosition(p);
-}
+};
 template <int Axis>
-float LocalAxis(Transform& t) { return t.localPosition()[Axis]; }
+constexpr auto kLocalAxis = [](Transform& t) { return t.localPosition()[Axis]; };
 template <int Axis>
-void SetLocalAxis(Transform& t, float v) {
+constexpr auto kSetLocalAxis = [](Transform& t, float v) {
   Vector3 p = t.localPosition();
   p[Axis] = v;
   t.SetLocalPosition(p);
-}
+};
 
 TweenPtr Adopt(std::shared_ptr<Tween> tween, Transform* t) {
   // RotationTween and ShakeTween are built directly, so they are registered here like Tween::To does.
@@ -54,28 +55,28 @@ TweenPtr Adopt(std::shared_ptr<Tween> tween, Transform* t) {
 }  // namespace
 
 TweenPtr TransformTween::Move(Transform* t, Vector3 end, float duration) {
-  return VectorTween(t, end, duration, WorldPos, SetWorldPos);
+  return VectorTween(t, end, duration, kWorldPos, kSetWorldPos);
 }
 TweenPtr TransformTween::MoveX(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, WorldAxis<0>, SetWorldAxis<0>);
+  return AxisTween(t, end, duration, kWorldAxis<0>, kSetWorldAxis<0>);
 }
 TweenPtr TransformTween::MoveY(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, WorldAxis<1>, SetWorldAxis<1>);
+  return AxisTween(t, end, duration, kWorldAxis<1>, kSetWorldAxis<1>);
 }
 TweenPtr TransformTween::MoveZ(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, WorldAxis<2>, SetWorldAxis<2>);
+  return AxisTween(t, end, duration, kWorldAxis<2>, kSetWorldAxis<2>);
 }
 TweenPtr TransformTween::LocalMove(Transform* t, Vector3 end, float duration) {
-  return VectorTween(t, end, duration, LocalPos, SetLocalPos);
+  return VectorTween(t, end, duration, kLocalPos, kSetLocalPos);
 }
 TweenPtr TransformTween::LocalMoveX(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, LocalAxis<0>, SetLocalAxis<0>);
+  return AxisTween(t, end, duration, kLocalAxis<0>, kSetLocalAxis<0>);
 }
 TweenPtr TransformTween::LocalMoveY(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, LocalAxis<1>, SetLocalAxis<1>);
+  return AxisTween(t, end, duration, kLocalAxis<1>, kSetLocalAxis<1>);
 }
 TweenPtr TransformTween::LocalMoveZ(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, LocalAxis<2>, SetLocalAxis<2>);
+  return AxisTween(t, end, duration, kLocalAxis<2>, kSetLocalAxis<2>);
 }
 
 TweenPtr TransformTween::Rotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
@@ -95,24 +96,22 @@ TweenPtr TransformTween::Scale(Transform* t, float end, float duration) {
 }
 
 TweenPtr TransformTween::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
-                                       bool snapping, bool fadeOut) {
+                                       bool snapping) {
   return Adopt(std::make_shared<ShakeTween>(t, ShakeTween::Channel::Position, duration, strength, vibrato,
-                                            randomness, snapping, fadeOut),
+                                            randomness, snapping),
                t);
 }
 TweenPtr TransformTween::ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
-                                       bool snapping, bool fadeOut) {
-  return ShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping, fadeOut);
+                                       bool snapping) {
+  return ShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping);
 }
-TweenPtr TransformTween::ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
-                                       bool fadeOut) {
+TweenPtr TransformTween::ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness) {
   return Adopt(std::make_shared<ShakeTween>(t, ShakeTween::Channel::Rotation, duration, strength, vibrato,
-                                            randomness, false, fadeOut),
+                                            randomness, false),
                t);
 }
-TweenPtr TransformTween::ShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness,
-                                       bool fadeOut) {
-  return ShakeRotation(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
+TweenPtr TransformTween::ShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness) {
+  return ShakeRotation(t, duration, Vector3(strength, strength, strength), vibrato, randomness);
 }
 
 }  // namespace engine

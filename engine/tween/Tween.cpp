@@ -71,7 +71,7 @@ int Tween::Kill(const Object* target, bool complete) {
 int Tween::KillById(const TweenId& id, bool complete) {
   TweenManager* m = TweenManager::Current();
   if (!m || !id.IsSet()) return 0;
-  return m->ForEachMatching([&id](const Tween& t) { return t.id_ == id; }, [complete](Tween& t) { t.Kill(complete); });
+  return m->ForEachMatching([&id](const Tween& t) { return t.Id() == id; }, [complete](Tween& t) { t.Kill(complete); });
 }
 
 int Tween::KillAll(bool complete) {
@@ -96,7 +96,7 @@ int Tween::CompleteTarget(const Object* target) {
 int Tween::CompleteById(const TweenId& id) {
   TweenManager* m = TweenManager::Current();
   if (!m || !id.IsSet()) return 0;
-  return m->ForEachMatching([&id](const Tween& t) { return t.id_ == id; }, [](Tween& t) { t.Complete(); });
+  return m->ForEachMatching([&id](const Tween& t) { return t.Id() == id; }, [](Tween& t) { t.Complete(); });
 }
 
 bool Tween::IsTweening(const Object* target) {
@@ -108,7 +108,7 @@ bool Tween::IsTweening(const Object* target) {
 bool Tween::IsTweeningById(const TweenId& id) {
   TweenManager* m = TweenManager::Current();
   if (!m || !id.IsSet()) return false;
-  return m->ForEachMatching([&id](const Tween& t) { return t.id_ == id; }, [](Tween&) {}) > 0;
+  return m->ForEachMatching([&id](const Tween& t) { return t.Id() == id; }, [](Tween&) {}) > 0;
 }
 
 int Tween::ActiveCount() {
@@ -120,12 +120,13 @@ int Tween::ActiveCount() {
 
 TweenPtr Tween::SetEase(Ease ease) {
   ease_ = ease;
-  curve_.reset();
+  hasCurve_ = false;
   return shared_from_this();
 }
 
 TweenPtr Tween::SetEase(const AnimationCurve& curve) {
-  curve_ = curve;
+  MakeExtras().curve = curve;
+  hasCurve_ = true;
   return shared_from_this();
 }
 
@@ -151,7 +152,7 @@ TweenPtr Tween::SetIgnoreTimeScale(bool ignore) {
 }
 
 TweenPtr Tween::SetId(TweenId id) {
-  id_ = std::move(id);
+  MakeExtras().id = std::move(id);
   return shared_from_this();
 }
 
@@ -163,27 +164,44 @@ TweenPtr Tween::SetTarget(Object* target) {
 }
 
 TweenPtr Tween::SetAssetTarget(const std::shared_ptr<const void>& asset) {
-  asset_ = asset;
+  MakeExtras().asset = asset;
   hasAsset_ = true;
   return shared_from_this();
 }
 
 TweenPtr Tween::OnComplete(std::function<void()> callback) {
-  onComplete_ = std::move(callback);
+  MakeExtras().onComplete = std::move(callback);
   return shared_from_this();
 }
 
 TweenPtr Tween::OnUpdate(std::function<void()> callback) {
-  onUpdate_ = std::move(callback);
+  hasOnUpdate_ = static_cast<bool>(callback);
+  MakeExtras().onUpdate = std::move(callback);
   return shared_from_this();
 }
 
 TweenPtr Tween::OnKill(std::function<void()> callback) {
-  onKill_ = std::move(callback);
+  MakeExtras().onKill = std::move(callback);
   return shared_from_this();
 }
 
 void Tween::SetDuration(float seconds) { duration_ = Sanitize(seconds); }
+
+Tween::Extras& Tween::MakeExtras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+const TweenId& Tween::Id() const {
+  static const TweenId none;
+  return extras_ ? extras_->id : none;
+}
+
+bool Tween::AssetExpired() const { return !extras_ || extras_->asset.expired(); }
+
+bool Tween::AssetIs(const void* asset) const {
+  return hasAsset_ && asset && extras_ && extras_->asset.lock().get() == asset;
+}
 
 bool Tween::TargetIs(const Object* target) const {
   return hasTarget_ && target && target_.Get() == target;
@@ -210,6 +228,7 @@ void Tween::Complete() {
     const int k = static_cast<int>(elapsed_ / duration_) - 1;
     const bool wrapped = k != lastLoop_;
     lastLoop_ = k;
+    loopStart_ = static_cast<double>(duration_) * k;
     const bool backwards = loopType_ == LoopType::Yoyo && k % 2 == 1;
     Render(backwards ? 0.0f : duration_, k, wrapped);
   } else {
@@ -217,13 +236,9 @@ void Tween::Complete() {
     RenderElapsed();
   }
   if (!active_) return;
-  Call(onUpdate_);
+  if (hasOnUpdate_) Call(extras_->onUpdate);
   if (active_) FinishComplete();
 }
-
-void Tween::Pause() { paused_ = true; }
-
-void Tween::Play() { paused_ = false; }
 
 int Tween::CompletedLoops() const {
   if (duration_ <= 0) return completed_ ? std::max(loops_, 1) : 0;
@@ -244,26 +259,36 @@ void Tween::EnsureStarted() {
 float Tween::EasedFraction(float localTime) const {
   if (renderingStart_) return 0;
   const float t = duration_ > 0 ? localTime / duration_ : 1.0f;
-  if (curve_) return Easing::Evaluate(*curve_, t);
+  if (hasCurve_) return Easing::Evaluate(extras_->curve, t);
   return Easing::Evaluate(ease_, t);
 }
 
 bool Tween::Advance(float dt) {
   if (!active_) return false;
-  if (paused_) return true;
   if (!(dt > 0)) dt = 0;  // negative or not a number
-  if (delayElapsed_ < delay_) {
-    delayElapsed_ += dt;
-    if (delayElapsed_ < delay_) return true;
-    dt = static_cast<float>(delayElapsed_ - delay_);
-    delayElapsed_ = delay_;
+  if (!started_) {
+    if (delayElapsed_ < delay_) {
+      delayElapsed_ += dt;
+      if (delayElapsed_ < delay_) return true;
+      dt = static_cast<float>(delayElapsed_ - delay_);
+      delayElapsed_ = delay_;
+    }
+    EnsureStarted();
+    if (!active_) return false;
   }
-  EnsureStarted();
-  if (!active_) return false;
   elapsed_ += dt;
-  const bool done = RenderElapsed();
+  bool done = false;
+  const double local = elapsed_ - loopStart_;
+  if (duration_ > 0 && local >= 0 && local < duration_) {
+    // Still inside the loop of the last frame: no need to work out which loop this is.
+    float localTime = static_cast<float>(local);
+    if (loopType_ == LoopType::Yoyo && lastLoop_ % 2 == 1) localTime = duration_ - localTime;
+    Render(localTime, lastLoop_, false);
+  } else {
+    done = RenderElapsed();
+  }
   if (!active_) return false;
-  Call(onUpdate_);
+  if (hasOnUpdate_) Call(extras_->onUpdate);
   if (!active_) return false;
   if (done) FinishComplete();
   return active_;
@@ -292,6 +317,7 @@ bool Tween::RenderElapsed() {
   }
   const bool wrapped = k != lastLoop_;
   lastLoop_ = k;
+  loopStart_ = d * k;
   float localTime = static_cast<float>(std::clamp(local, 0.0, d));
   if (d > 0 && loopType_ == LoopType::Yoyo && k % 2 == 1) localTime = static_cast<float>(d) - localTime;
   Render(localTime, k, wrapped);
@@ -302,7 +328,7 @@ void Tween::FinishComplete() {
   completed_ = true;
   if (!completionCalled_) {
     completionCalled_ = true;
-    Call(onComplete_);
+    if (extras_) Call(extras_->onComplete);
   }
   if (!nested_ && active_) Deactivate(true);
 }
@@ -310,7 +336,7 @@ void Tween::FinishComplete() {
 void Tween::Deactivate(bool callKill) {
   if (!active_) return;
   active_ = false;
-  if (callKill) Call(onKill_);
+  if (callKill && extras_) Call(extras_->onKill);
 }
 
 // ---- nested in a sequence ---------------------------------------------------------------------------------------------
@@ -327,17 +353,17 @@ void Tween::SeekNested(float time) {
     elapsed_ = 0;
     completed_ = false;
     RenderAtStart();
-    Call(onUpdate_);
+    if (hasOnUpdate_) Call(extras_->onUpdate);
     return;
   }
   EnsureStarted();
   elapsed_ = key - delay_;
   const bool done = RenderElapsed();
-  Call(onUpdate_);
+  if (hasOnUpdate_) Call(extras_->onUpdate);
   if (done && !completionCalled_) {
     completionCalled_ = true;
     completed_ = true;
-    Call(onComplete_);
+    if (extras_) Call(extras_->onComplete);
   }
 }
 
@@ -352,9 +378,9 @@ void Tween::RewindNested() {
 
 void Tween::RenderAtStart() {
   renderingStart_ = true;
-  const bool wrapped = lastLoop_ != 0;
   lastLoop_ = 0;
-  Render(0.0f, 0, wrapped);
+  loopStart_ = 0;
+  Render(0.0f, 0, false);
   renderingStart_ = false;
 }
 

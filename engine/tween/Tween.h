@@ -10,9 +10,9 @@
 // A tween with a target (every shortcut sets one) is dropped, without calling its setter or any of its callbacks,
 // once the target is destroyed. Settings are meant to be made right after creation, before the first frame.
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
 
 #include "engine/core/AnimationCurve.h"
@@ -36,7 +36,7 @@ using SequencePtr = std::shared_ptr<Sequence>;
 
 // How a tween with more than one loop repeats: from the start again, back and forth, or each loop going on from
 // where the last one ended.
-enum class LoopType { Restart = 0, Yoyo = 1, Incremental = 2 };
+enum class LoopType : uint8_t { Restart = 0, Yoyo = 1, Incremental = 2 };
 ENGINE_ENUM(LoopType, Restart, Yoyo, Incremental)
 
 // The value kinds a getter/setter tween interpolates.
@@ -114,11 +114,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Kill(bool complete = false);
   // Jumps to the end (endless loops: the end of the current loop), calls the completion, and ends.
   void Complete();
-  void Pause();
-  void Play();
+  // Tweens play from their creation; this is here so that code building a sequence and then playing it reads so.
+  void Play() {}
 
   bool IsActive() const { return active_; }
-  bool IsPlaying() const { return active_ && !paused_; }
   bool IsComplete() const { return completed_; }
   bool IgnoresTimeScale() const { return ignoreTimeScale_; }
   float Duration() const { return duration_; }  // of one loop
@@ -128,7 +127,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Seconds played since the start, without the delay.
   float Elapsed() const { return static_cast<float>(elapsed_); }
   int CompletedLoops() const;
-  const TweenId& Id() const { return id_; }
+  const TweenId& Id() const;
   bool HasTarget() const { return hasTarget_; }
   // The target, or null when it has none or it was destroyed.
   Object* Target() const { return target_.Get(); }
@@ -143,8 +142,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // included), forwards or backwards.
   void SeekNested(float time);
   void RewindNested();
-  bool TargetDied() const { return (hasTarget_ && !target_.Get()) || (hasAsset_ && asset_.expired()); }
-  bool AssetIs(const void* asset) const { return hasAsset_ && asset && asset_.lock().get() == asset; }
+  bool TargetDied() const { return (hasTarget_ && !target_.Get()) || (hasAsset_ && AssetExpired()); }
+  bool AssetIs(const void* asset) const;
   bool IsNested() const { return nested_; }
 
  protected:
@@ -163,7 +162,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Incremental loops shift by the change once per loop before this one.
   int IncrementCount(int loopIndex) const { return loopType_ == LoopType::Incremental ? loopIndex : 0; }
   bool IsRelative() const { return relative_; }
-  // Sequences report the delay-free duration they computed.
+  // True while Render is asked for the state before the first pass (a rewind).
+  bool IsRenderingStart() const { return renderingStart_; }
+  // Sequences drive their nested tweens; the manager drops finished and dead ones.
   friend class Sequence;
   friend class TweenManager;
 
@@ -177,32 +178,41 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // The value before the first pass, also for a tween of zero duration.
   void RenderAtStart();
 
-  float duration_ = 0;
-  float delay_ = 0;
-  int loops_ = 1;
+  // Laid out so that what the per-frame pass reads shares the first cache line with the vtable pointer.
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = Ease::Unset;
-  std::optional<AnimationCurve> curve_;
-  bool relative_ = false;
-  bool ignoreTimeScale_ = false;
-  TweenId id_;
+  bool active_ : 1 = true;
+  bool nested_ : 1 = false;
+  bool hasTarget_ : 1 = false;
+  bool hasAsset_ : 1 = false;
+  bool started_ : 1 = false;
+  bool ignoreTimeScale_ : 1 = false;
+  bool hasCurve_ : 1 = false;
+  bool hasOnUpdate_ : 1 = false;
+  bool relative_ : 1 = false;
+  bool renderingStart_ : 1 = false;
+  bool completed_ : 1 = false;
+  bool completionCalled_ : 1 = false;
+  float duration_ = 0;
   Ref<Object> target_;
-  bool hasTarget_ = false;
-  std::weak_ptr<const void> asset_;
-  bool hasAsset_ = false;
-  std::function<void()> onComplete_, onUpdate_, onKill_;
-
-  double delayElapsed_ = 0;
   double elapsed_ = 0;
+  double loopStart_ = 0;  // elapsed_ at the start of loop lastLoop_
   int lastLoop_ = 0;
-  bool active_ = true;
-  bool paused_ = false;
-  bool started_ = false;
-  bool completed_ = false;
-  bool completionCalled_ = false;
-  bool nested_ = false;
-  bool renderingStart_ = false;
+  int loops_ = 1;
+
+  float delay_ = 0;
   float lastSeek_ = -2.0f;  // the last nested position (-1: before the start)
+  double delayElapsed_ = 0;
+  // What most tweens never use lives apart, so the running ones stay small for the per-frame pass.
+  struct Extras {
+    AnimationCurve curve;
+    TweenId id;
+    std::weak_ptr<const void> asset;
+    std::function<void()> onComplete, onUpdate, onKill;
+  };
+  Extras& MakeExtras();
+  bool AssetExpired() const;
+  std::unique_ptr<Extras> extras_;
 };
 
 // ---- value tweens ---------------------------------------------------------------------------------------------------
@@ -210,7 +220,7 @@ template <class T>
 class ValueTween final : public Tween {
  public:
   ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {
+      : setter_(std::move(setter)), end_(end), getter_(std::move(getter)) {
     SetDuration(duration);
   }
   const T& StartValue() const { return start_; }
@@ -229,10 +239,10 @@ class ValueTween final : public Tween {
   }
 
  private:
-  std::function<T()> getter_;
   std::function<void(T)> setter_;
   T start_{};
   T end_{};
+  std::function<T()> getter_;  // read once, at the start
 };
 
 template <TweenValue T>

@@ -25,16 +25,24 @@ void TweenManager::AfterUpdate() {
   const float unscaled = Time::unscaledDeltaTime();
   // Tweens made during this pass (by callbacks) wait for the next frame.
   const size_t count = tweens_.size();
+  bool anyGone = false;
   for (size_t i = 0; i < count; ++i) {
-    TweenPtr t = tweens_[i];  // a copy: callbacks may add tweens and move the list
-    if (!t->IsActive() || t->IsNested()) continue;
-    if (t->TargetDied()) {
-      t->Deactivate(false);
+    // The list keeps every tween alive until Compact, so a plain pointer is safe even when callbacks add tweens
+    // and the list moves.
+    Tween* t = tweens_[i].get();
+    if (!t->IsActive() || t->IsNested()) {
+      anyGone = true;
       continue;
     }
-    t->Advance(t->IgnoresTimeScale() ? unscaled : scaled);
+    if (t->TargetDied()) {
+      t->Deactivate(false);
+      anyGone = true;
+      continue;
+    }
+    if (!t->Advance(t->IgnoresTimeScale() ? unscaled : scaled)) anyGone = true;
   }
-  Compact();
+  // Tweens killed from outside the pass are found inactive at the next one.
+  if (anyGone) Compact();
 }
 
 void TweenManager::Compact() {

@@ -124,11 +124,20 @@ TEST_F(SplineTest, ControlPointsInOrder) {
   EXPECT_EQ(s->Segments(), (std::vector<SplineControlPoint*>{a, b}));
   EXPECT_EQ(c->spline(), s);
 
+  // Moving points while walking the list: each move is seen by the next query.
+  float x = 0;
+  for (const Ref<SplineControlPoint>& cp : s->ControlPoints()) {
+    cp->transform()->SetLocalPosition({x, 0, 0});
+    x += 2;
+    EXPECT_GE(cp->TF(), 0.0f);
+  }
+  EXPECT_FLOAT_EQ(s->Length(), 4);
+
   // Moving a point is seen by the next query; an explicit refresh gives the same.
-  c->transform()->SetLocalPosition({1, 0, 5});
-  EXPECT_FLOAT_EQ(s->Length(), 6);
+  c->transform()->SetLocalPosition({2, 0, 5});
+  EXPECT_FLOAT_EQ(s->Length(), 7);
   s->Refresh();
-  EXPECT_FLOAT_EQ(s->Length(), 6);
+  EXPECT_FLOAT_EQ(s->Length(), 7);
   // A child object added by hand joins at the next query.
   GameObject* extra = GameObject::Create("extra");
   extra->transform()->SetParent(s->transform(), false);

@@ -372,21 +372,48 @@ TEST_F(TweenTest, CompleteNowOnASingleTween) {
 }
 
 TEST_F(TweenTest, DestroyedTargetIsDroppedWithoutCallingIntoIt) {
-  GameObject* g = GameObject::Create("doomed");
-  int sets = 0, callbacks = 0;
-  Tween::To<float>(g, [] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 1.0f)
-      ->OnUpdate([&] { ++callbacks; })
-      ->OnComplete([&] { ++callbacks; })
-      ->OnKill([&] { ++callbacks; });
-  TransformTween::Move(g->transform(), {1, 1, 1}, 1);
+  for (bool immediate : {true, false}) {
+    GameObject* g = GameObject::Create("doomed");
+    int sets = 0, callbacks = 0;
+    Tween::To<float>(g, [] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 1.0f)
+        ->OnUpdate([&] { ++callbacks; })
+        ->OnComplete([&] { ++callbacks; })
+        ->OnKill([&] { ++callbacks; });
+    TransformTween::Move(g->transform(), {1, 1, 1}, 1);
+    Step(2);
+    int setsBefore = sets;
+    int callbacksBefore = callbacks;
+    if (immediate) {
+      DestroyImmediate(g);
+    } else {
+      Destroy(g);  // deferred: the object answers until the end of this frame
+      Step();
+      setsBefore = sets;
+      callbacksBefore = callbacks;
+    }
+    Step(20);
+    EXPECT_EQ(sets, setsBefore) << immediate;
+    EXPECT_EQ(callbacks, callbacksBefore) << immediate;
+    EXPECT_EQ(Tween::ActiveCount(), 0) << immediate;
+  }
+}
+
+TEST_F(TweenTest, SequencePlaysOnWhenANestedTargetDies) {
+  GameObject* doomed = GameObject::Create("doomed");
+  Transform* kept = NewTransform("kept");
+  int sets = 0;
+  bool done = false;
+  auto seq = Tween::NewSequence();
+  seq->Append(Tween::To<float>(doomed, [] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 0.5f))
+      ->Join(TransformTween::LocalMoveX(kept, 1, 1)->SetEase(Ease::Linear));
+  seq->OnComplete([&] { done = true; });
   Step(2);
   const int setsBefore = sets;
-  const int callbacksBefore = callbacks;
-  DestroyImmediate(g);
-  Step(20);
+  DestroyImmediate(doomed);
+  Step(10);
   EXPECT_EQ(sets, setsBefore);
-  EXPECT_EQ(callbacks, callbacksBefore);
-  EXPECT_EQ(Tween::ActiveCount(), 0);
+  EXPECT_NEAR(kept->localPosition().x, 1, kTol);
+  EXPECT_TRUE(done);
 }
 
 TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
@@ -467,6 +494,28 @@ TEST_F(TweenTest, SequenceLoops) {
   ExpectNear(y->localPosition(), {0.4f, 0, 0});
   Step(4);  // 2.2 s: forwards again
   ExpectNear(y->localPosition(), {0.4f, 0, 0});
+}
+
+TEST_F(TweenTest, SequenceInsideARestartingSequence) {
+  Transform* t = NewTransform();
+  int innerCalls = 0;
+  auto inner = Tween::NewSequence();
+  inner->Append(TransformTween::LocalMoveX(t, 1, 0.5f)->SetEase(Ease::Linear))->AppendCallback([&] { ++innerCalls; });
+  auto outer = Tween::NewSequence();
+  outer->AppendInterval(0.2f)->Append(inner)->Append(TransformTween::LocalMoveY(t, 1, 0.3f)->SetEase(Ease::Linear));
+  outer->SetLoops(2, LoopType::Restart);
+  EXPECT_NEAR(outer->Duration(), 1.0f, 1e-5f);
+  Step(9);  // 0.9 s: the inner sequence is done, y is on its way
+  ExpectNear(t->localPosition(), {1, 0.6666667f, 0}, 1e-3f);
+  EXPECT_EQ(innerCalls, 1);
+  Step(2);  // 1.1 s: second pass, back in the interval with everything rewound
+  ExpectNear(t->localPosition(), {0, 0, 0}, 1e-3f);
+  Step(5);  // 1.6 s
+  ExpectNear(t->localPosition(), {0.8f, 0, 0}, 1e-3f);
+  Step(10);
+  ExpectNear(t->localPosition(), {1, 1, 0}, 1e-3f);
+  EXPECT_EQ(innerCalls, 2);
+  EXPECT_FALSE(outer->IsActive());
 }
 
 // ---- shakes ----------------------------------------------------------------------------------------------------------
