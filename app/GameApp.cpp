@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputReplayer.h"
 #include "engine/input/ui/UiInputForwarder.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/RenderBackends.h"
+#include "engine/render/sdl/WindowEvents.h"
 #include "engine/object/Scene.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -61,6 +64,10 @@ int RunGame(const AppOptions& o) {
     }
   }
   engine::UiInputForwarder::Install(runtime);
+  // A window when there is a display, else off-screen rendering, else none; the game runs in every case.
+  engine::render::StartBackend(runtime, headless);
+  for (const auto& [frame, file] : o.screenshots)
+    if (!engine::render::RequestScreenshot(runtime, static_cast<int>(frame), file)) return 1;
 
   auto& scenes = runtime.System<engine::SceneManager>();
   int index = ResolveScene(o.scene);
@@ -79,6 +86,8 @@ int RunGame(const AppOptions& o) {
   auto last = std::chrono::steady_clock::now();
   const auto frameBudget = std::chrono::microseconds(16667);
   while (!runtime.QuitRequested() && (!o.frames || frames < *o.frames)) {
+    engine::render::PumpEvents(runtime);
+    if (runtime.QuitRequested()) break;
     if (headless) {
       runtime.Step();
     } else {

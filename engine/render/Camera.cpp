@@ -122,6 +122,8 @@ Vector3 Camera::ScreenPointDirection(const Vector3& s) const {
   return (far - transform()->position()).Normalized();
 }
 
+void Camera::OnEnable() { RenderSystem::Get(); }
+
 bool Camera::Render() { return RenderSystem::Get().RenderCameraNow(*this); }
 
 bool Camera::RenderToCubemap(const std::shared_ptr<Cubemap>& cubemap) {

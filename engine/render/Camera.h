@@ -73,6 +73,9 @@ class Camera : public Behaviour, public CameraProjection {
   // Renders the six faces seen from this camera's position into the cube map.
   bool RenderToCubemap(const std::shared_ptr<Cubemap>& cubemap);
 
+  // Makes sure the frame has a render system to draw (and cull) this camera.
+  void OnEnable() override;
+
   // Whether a layer is in the culling mask.
   bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }
 };

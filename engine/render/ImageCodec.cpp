@@ -16,7 +16,7 @@ ImageFormat ImageCodec::Sniff(std::span<const uint8_t> bytes) {
   return ImageFormat::Unknown;
 }
 
-bool ImageCodec::Decode(std::span<const uint8_t> bytes, Image& out, std::string& error, const ImageLimits& limits) {
+bool ImageCodec::Decode(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits) {
   switch (Sniff(bytes)) {
     case ImageFormat::Png: return DecodePng(bytes, out, error, limits);
     case ImageFormat::Jpg: return DecodeJpg(bytes, out, error, limits);
@@ -38,7 +38,7 @@ bool ImageCodec::CheckSize(long long width, long long height, const ImageLimits&
 }
 
 // ---- PNG: the simplified libpng API keeps its error handling (setjmp) inside the library ------------------------
-bool ImageCodec::DecodePng(std::span<const uint8_t> bytes, Image& out, std::string& error, const ImageLimits& limits) {
+bool ImageCodec::DecodePng(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits) {
   if (bytes.size() > limits.maxFileBytes) return error = "file is larger than allowed", false;
   png_image image;
   std::memset(&image, 0, sizeof(image));
@@ -68,7 +68,7 @@ bool ImageCodec::DecodePng(std::span<const uint8_t> bytes, Image& out, std::stri
   return true;
 }
 
-std::vector<uint8_t> ImageCodec::EncodePng(const Image& in, bool withAlpha, std::string& error) {
+std::vector<uint8_t> ImageCodec::EncodePng(const PixelImage& in, bool withAlpha, std::string& error) {
   if (in.width <= 0 || in.height <= 0 || in.pixels.size() != static_cast<size_t>(in.width) * in.height) {
     error = "nothing to encode";
     return {};
@@ -210,7 +210,7 @@ bool EncodeJpgInto(const uint8_t* rgb, int width, int height, int quality, unsig
 
 }  // namespace
 
-bool ImageCodec::DecodeJpg(std::span<const uint8_t> bytes, Image& out, std::string& error, const ImageLimits& limits) {
+bool ImageCodec::DecodeJpg(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits) {
   if (bytes.size() > limits.maxFileBytes) return error = "file is larger than allowed", false;
   if (bytes.empty()) return error = "empty file", false;
   std::vector<Color32> pixels;
@@ -232,7 +232,7 @@ bool ImageCodec::DecodeJpg(std::span<const uint8_t> bytes, Image& out, std::stri
   return true;
 }
 
-std::vector<uint8_t> ImageCodec::EncodeJpg(const Image& in, int quality, std::string& error) {
+std::vector<uint8_t> ImageCodec::EncodeJpg(const PixelImage& in, int quality, std::string& error) {
   if (in.width <= 0 || in.height <= 0 || in.pixels.size() != static_cast<size_t>(in.width) * in.height) {
     error = "nothing to encode";
     return {};

@@ -20,7 +20,7 @@ struct ImageLimits {
 };
 
 // Pixels bottom row first (the texture convention), RGBA.
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   bool hasAlpha = false;
@@ -33,13 +33,13 @@ class ImageCodec {
  public:
   static ImageFormat Sniff(std::span<const uint8_t> bytes);
   // Any of PNG or JPG, by content. False with a reason in `error`; `out` is left untouched then.
-  static bool Decode(std::span<const uint8_t> bytes, Image& out, std::string& error, const ImageLimits& limits = {});
-  static bool DecodePng(std::span<const uint8_t> bytes, Image& out, std::string& error, const ImageLimits& limits = {});
-  static bool DecodeJpg(std::span<const uint8_t> bytes, Image& out, std::string& error, const ImageLimits& limits = {});
+  static bool Decode(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits = {});
+  static bool DecodePng(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits = {});
+  static bool DecodeJpg(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits = {});
   // Empty on failure (with `error`). `withAlpha` false writes RGB.
-  static std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha, std::string& error);
+  static std::vector<uint8_t> EncodePng(const PixelImage& image, bool withAlpha, std::string& error);
   // Quality 1..100.
-  static std::vector<uint8_t> EncodeJpg(const Image& image, int quality, std::string& error);
+  static std::vector<uint8_t> EncodeJpg(const PixelImage& image, int quality, std::string& error);
 
  private:
   static bool CheckSize(long long width, long long height, const ImageLimits& limits, std::string& error);

@@ -41,7 +41,7 @@ class ParticleSystem : public Behaviour {
   // Stops emitting; the living particles fade out unless `clear`.
   void Stop(bool withChildren = true, bool clear = false);
   void Clear(bool withChildren = true);
-  // Advances by t seconds at once (from the start when `restart`); leaves the system paused, like the editor does.
+  // Advances by t seconds at once (from the start when `restart`); leaves the system paused at that moment.
   void Simulate(float t, bool withChildren = true, bool restart = true, bool fixedTimeStep = true);
   void Emit(int count);
 

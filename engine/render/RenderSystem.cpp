@@ -89,7 +89,7 @@ void RenderSystem::EndOfFrame() {
   if (backend_) backend_->Present();
 }
 
-bool RenderSystem::ReadScreen(Image& out) {
+bool RenderSystem::ReadScreen(PixelImage& out) {
   if (!backend_) return false;
   const int w = runtime_.ScreenInfo().width, h = runtime_.ScreenInfo().height;
   std::vector<Color32> pixels;
@@ -104,7 +104,7 @@ bool RenderSystem::ReadScreen(Image& out) {
 
 void RenderSystem::WriteShot(const Shot& shot) {
   const std::string what = "Screenshot of frame " + std::to_string(shot.frame) + " to " + shot.file.string();
-  Image image;
+  PixelImage image;
   if (!ReadScreen(image)) {
     Log::Error(what + " failed: no GPU context to read the screen from");
     return;
@@ -187,6 +187,36 @@ bool RenderSystem::RenderCameraToCubemap(Camera& camera, Cubemap& cubemap) {
 }
 
 namespace render {
+bool ParseScreenshotArgument(std::string_view text, int& frame, std::filesystem::path& file, std::string& error) {
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon + 1 >= text.size()) {
+    error = "expected FRAME:FILE.png, got \"" + std::string(text) + "\"";
+    return false;
+  }
+  long long n = 0;
+  for (char c : text.substr(0, colon)) {
+    if (c < '0' || c > '9' || n > 100000000) {
+      error = "the frame in \"" + std::string(text) + "\" is not a whole number of 1 or more";
+      return false;
+    }
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1) {
+    error = "the frame in \"" + std::string(text) + "\" is not a whole number of 1 or more";
+    return false;
+  }
+  std::filesystem::path p(std::string(text.substr(colon + 1)));
+  std::string ext = p.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") {
+    error = "the screenshot file \"" + p.string() + "\" must end in .png or .jpg";
+    return false;
+  }
+  frame = static_cast<int>(n);
+  file = std::move(p);
+  return true;
+}
+
 bool RequestScreenshot(Runtime& runtime, int frame, const std::filesystem::path& file) {
   return runtime.System<RenderSystem>().RequestScreenshot(frame, file);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -47,7 +48,7 @@ class RenderSystem : public RuntimeSystem {
   // Saves the screen at the end of frame `frame` (Time.frameCount) as PNG (or JPG by extension).
   bool RequestScreenshot(int frame, const std::filesystem::path& file);
   // Reads the whole screen of the frame being finished into an image (bottom row first).
-  bool ReadScreen(Image& out);
+  bool ReadScreen(PixelImage& out);
 
   // The camera passes of the last rendered frame, for tests and tools (their pointers are stale after it).
   const std::vector<RenderView>& LastViews() const { return views_; }
@@ -76,6 +77,8 @@ namespace render {
 // Saves the screen of frame `frame` (1 is the first frame) to `file`; false with a clear error when there is no GPU
 // context to capture from.
 bool RequestScreenshot(Runtime& runtime, int frame, const std::filesystem::path& file);
+// Reads a command-line "FRAME:FILE.png" (or .jpg); false with the reason in `error`.
+bool ParseScreenshotArgument(std::string_view text, int& frame, std::filesystem::path& file, std::string& error);
 }  // namespace render
 
 }  // namespace engine

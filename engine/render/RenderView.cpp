@@ -72,7 +72,7 @@ RenderView RenderView::ForCamera(Camera& camera) {
   v.background = camera.backgroundColor;
   v.sky = SkyFromSettings();
   v.ambient = RenderSettings::ambientLight() * RenderSettings::State().ambientIntensity;
-  v.GatherLights(camera);
+  v.GatherLights();
   v.Cull(camera);
   return v;
 }
@@ -94,12 +94,12 @@ RenderView RenderView::ForCamera(Camera& camera, Vector3 position, Quaternion ro
   v.background = camera.backgroundColor;
   v.sky = SkyFromSettings();
   v.ambient = RenderSettings::ambientLight() * RenderSettings::State().ambientIntensity;
-  v.GatherLights(camera);
+  v.GatherLights();
   v.Cull(camera);
   return v;
 }
 
-void RenderView::GatherLights(Camera&) {
+void RenderView::GatherLights() {
   std::vector<LightItem> directional, others;
   for (Light* l : FindObjectsOfType<Light>()) {
     if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;

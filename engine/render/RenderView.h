@@ -79,7 +79,7 @@ struct RenderView {
 
  private:
   void Cull(Camera& camera);
-  void GatherLights(Camera& camera);
+  void GatherLights();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -72,6 +73,8 @@ Bounds Renderer::bounds() const {
   b.extents = e;
   return b;
 }
+
+void Renderer::OnEnable() { RenderSystem::Get(); }
 
 void Renderer::SetVisible(bool visible) {
   if (visible == visible_) return;

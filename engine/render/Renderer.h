@@ -43,6 +43,8 @@ class Renderer : public Behaviour {
   bool isVisible() const { return visible_; }
   // Called by the render system after culling; sends the became-visible / invisible callbacks on change.
   void SetVisible(bool visible);
+  // Makes sure the frame has a render system to cull this renderer.
+  void OnEnable() override;
 
  private:
   void EnsureOwn(size_t index);

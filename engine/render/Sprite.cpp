@@ -1,9 +1,11 @@
 #include "engine/render/Sprite.h"
 
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 
@@ -36,9 +38,19 @@ Rect Sprite::uvRect() const {
 }
 
 namespace {
+// The resource path of a file under the resources folder, without the given extension.
+std::string ResourcePath(const std::filesystem::path& file, const char* ext) {
+  std::string rel = file.lexically_relative(Resources::Root()).generic_string();
+  const size_t n = std::strlen(ext);
+  if (rel.size() > n && rel.ends_with(ext)) rel.resize(rel.size() - n);
+  return rel;
+}
+
+// The whole picture, sharing its pixels with the texture asset of the same path.
 std::shared_ptr<Asset> WholePicture(const std::filesystem::path& file) {
-  auto t = Texture2D::LoadFile(file);
-  auto s = Sprite::Create(t, Rect(0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())), {0.5f, 0.5f});
+  std::shared_ptr<Texture2D> t = Resources::Load<Texture2D>(ResourcePath(file, file.extension().string().c_str()), true);
+  if (!t) t = Texture2D::LoadFile(file);
+  auto s = Sprite::Create(t, Rect(0, 0, t->width(), t->height()), {0.5f, 0.5f});
   s->SetName(file.stem().string());
   return s;
 }
@@ -66,6 +78,21 @@ ENGINE_ASSET_LOADER(Sprite, ({".sprite.json", ".png", ".jpg", ".jpeg"}),
                                               j.value("pixelsPerUnit", 100.0f), Vector4(b[0], b[1], b[2], b[3]));
                       s->SetName(file.stem().stem().string());
                       return s;
+                    })
+
+// The UI asks for "a picture" (an image's sprite, a raw image's texture): a sprite, or a render texture a camera
+// draws into. Loaded through their own types so both sides share one instance.
+ENGINE_ASSET_LOADER(UITexture, ({".sprite.json", ".png", ".jpg", ".jpeg", ".rendertexture.json"}),
+                    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
+                      const std::string name = file.filename().string();
+                      for (const char* ext : {".sprite.json", ".rendertexture.json", ".png", ".jpg", ".jpeg"})
+                        if (name.size() > std::strlen(ext) && name.ends_with(ext)) {
+                          const std::string rel = ResourcePath(file, ext);
+                          if (std::string(ext) == ".rendertexture.json") return Resources::Load<RenderTexture>(rel);
+                          return Resources::Load<Sprite>(rel);
+                        }
+                      error = "not a picture";
+                      return nullptr;
                     })
 
 }  // namespace engine

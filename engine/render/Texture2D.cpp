@@ -92,7 +92,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 void Texture2D::Apply(bool) { Touch(); }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes, const ImageLimits& limits) {
-  Image image;
+  PixelImage image;
   std::string error;
   if (!ImageCodec::Decode(bytes, image, error, limits)) {
     Log::Error("Texture2D.LoadImage: " + error, name());
@@ -102,7 +102,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, const ImageLimits& lim
   return true;
 }
 
-void Texture2D::SetImage(Image image) {
+void Texture2D::SetImage(PixelImage image) {
   if (image.width <= 0 || image.height <= 0 || image.pixels.size() != static_cast<size_t>(image.width) * image.height)
     return;
   width_ = image.width;
@@ -112,8 +112,8 @@ void Texture2D::SetImage(Image image) {
   Touch();
 }
 
-Image Texture2D::ToImage() const {
-  Image image;
+PixelImage Texture2D::ToImage() const {
+  PixelImage image;
   image.width = width_;
   image.height = height_;
   image.hasAlpha = format_ == TextureFormat::RGBA32;
@@ -190,7 +190,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file
     error = "cannot be read";
   } else {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Image image;
+    PixelImage image;
     if (ImageCodec::Decode(bytes, image, error)) {
       auto t = std::make_shared<Texture2D>(1, 1);
       t->SetImage(std::move(image));

@@ -49,9 +49,9 @@ class Texture2D : public Texture {
   void Compress(bool highQuality) { (void)highQuality; }
 
   const std::vector<Color32>& Pixels() const { return pixels_; }
-  Image ToImage() const;
+  PixelImage ToImage() const;
   // Takes a decoded picture's size, format and pixels (ignored when inconsistent).
-  void SetImage(Image image);
+  void SetImage(PixelImage image);
 
   // The texture shown in place of a missing or damaged one: magenta and black checks.
   static std::shared_ptr<Texture2D> Placeholder();

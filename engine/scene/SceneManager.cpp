@@ -12,6 +12,7 @@ namespace engine {
 
 struct SceneManager::Request {
   int buildIndex = -1;
+  std::string name;  // for files outside the build list
   LoadSceneMode mode = LoadSceneMode::Single;
   bool async = false;
   int64_t requestedFrame = 0;
@@ -179,6 +180,7 @@ Scene* SceneManager::LoadSceneFileNow(const std::string& name, int buildIndex, L
   if (!ReadScene(runtime_.AssetsDir() / rel, rel, objects)) return nullptr;
   Request r;
   r.buildIndex = buildIndex;
+  r.name = name;
   r.mode = mode;
   r.read = r.ok = true;
   r.objects = std::move(objects);
@@ -221,7 +223,7 @@ void SceneManager::EndOfFrame() {
 }
 
 void SceneManager::Activate(Request& r) {
-  std::string name = SceneNameAt(r.buildIndex);
+  std::string name = r.name.empty() ? SceneNameAt(r.buildIndex) : r.name;
   if (name.empty()) name = "Scene";
   if (r.mode == LoadSceneMode::Single) {
     std::vector<Scene*> old;

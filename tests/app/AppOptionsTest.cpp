@@ -90,3 +90,23 @@ TEST(GameRun, InputScriptReplaysAndABadLineStopsBeforeTheFirstFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameRun, ScreenshotOfAFrameOfTheTestScene) {
+  engine::testing::TempDir dir;
+  engine::LogCapture log(true);
+  worksite::AppOptions o;
+  o.headless = true;
+  o.frames = 6;
+  o.scene = "RenderTest";
+  o.dataDir = dir.path();
+  o.screenshots = {{5, dir.path() / "shot.png"}};
+  ASSERT_EQ(worksite::RunGame(o), 0);
+  std::ifstream in(dir.path() / "shot.png", std::ios::binary);
+  char signature[8] = {};
+  in.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+}  // namespace

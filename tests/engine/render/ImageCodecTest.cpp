@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-Image Gradient(int w, int h, bool alpha) {
-  Image img;
+PixelImage Gradient(int w, int h, bool alpha) {
+  PixelImage img;
   img.width = w;
   img.height = h;
   img.hasAlpha = alpha;
@@ -22,12 +22,12 @@ Image Gradient(int w, int h, bool alpha) {
 
 TEST(ImageCodec, PngRoundTripKeepsEveryPixelAndTheRowOrder) {
   for (bool alpha : {false, true}) {
-    Image in = Gradient(17, 9, alpha);
+    PixelImage in = Gradient(17, 9, alpha);
     std::string error;
     auto bytes = ImageCodec::EncodePng(in, alpha, error);
     ASSERT_FALSE(bytes.empty()) << error;
     EXPECT_EQ(ImageCodec::Sniff(bytes), ImageFormat::Png);
-    Image out;
+    PixelImage out;
     ASSERT_TRUE(ImageCodec::Decode(bytes, out, error)) << error;
     EXPECT_EQ(out.width, 17);
     EXPECT_EQ(out.height, 9);
@@ -37,7 +37,7 @@ TEST(ImageCodec, PngRoundTripKeepsEveryPixelAndTheRowOrder) {
 }
 
 TEST(ImageCodec, JpgRoundTripIsCloseAndBottomRowStaysAtTheBottom) {
-  Image in = Gradient(32, 16, false);
+  PixelImage in = Gradient(32, 16, false);
   // Red bottom rows and blue top rows tell whether the picture came back upside down.
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 32; ++x) {
@@ -47,7 +47,7 @@ TEST(ImageCodec, JpgRoundTripIsCloseAndBottomRowStaysAtTheBottom) {
   std::string error;
   auto bytes = ImageCodec::EncodeJpg(in, 100, error);
   ASSERT_FALSE(bytes.empty()) << error;
-  Image out;
+  PixelImage out;
   ASSERT_TRUE(ImageCodec::Decode(bytes, out, error)) << error;
   ASSERT_EQ(out.width, 32);
   ASSERT_EQ(out.height, 16);
@@ -117,7 +117,7 @@ TEST(ImageCodec, DamagedFilesFailCleanlyAndLeaveTheOutputAlone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<uint8_t> bytes = c.make();
-    Image out;
+    PixelImage out;
     out.width = 3;
     out.pixels.assign(1, Color32(1, 2, 3, 4));
     std::string error;
@@ -134,7 +134,7 @@ TEST(ImageCodec, LimitsRefuseLargePicturesBeforeDecoding) {
   ImageLimits small;
   small.maxWidth = 16;
   small.maxHeight = 16;
-  Image out;
+  PixelImage out;
   EXPECT_TRUE(ImageCodec::Decode(Png(16, 16), out, error, small)) << error;
   EXPECT_FALSE(ImageCodec::Decode(Png(17, 4), out, error, small));
   EXPECT_NE(error.find("17x4"), std::string::npos) << error;
@@ -149,10 +149,10 @@ TEST(ImageCodec, LimitsRefuseLargePicturesBeforeDecoding) {
 
 TEST(ImageCodec, EncodingNothingFails) {
   std::string error;
-  Image empty;
+  PixelImage empty;
   EXPECT_TRUE(ImageCodec::EncodePng(empty, true, error).empty());
   EXPECT_TRUE(ImageCodec::EncodeJpg(empty, 90, error).empty());
-  Image wrong;
+  PixelImage wrong;
   wrong.width = 4;
   wrong.height = 4;
   wrong.pixels.resize(3);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Resources.h"
 #include "engine/testing/RuntimeFixture.h"
 
 namespace engine {
@@ -62,6 +63,19 @@ TEST_F(MeshTest, BuiltMeshRecalculatesNormalsAndBoundsAndRefusesBadIndices) {
   EXPECT_TRUE(m.GetTriangles(1).empty());
   EXPECT_EQ(m.triangles(), (std::vector<int>{0, 1, 2, 1, 3, 2}));
   EXPECT_TRUE(m.GetTriangles(7).empty());
+}
+
+TEST_F(MeshTest, MeshFilesGiveBuiltMeshesAndPrimitives) {
+  auto wedge = Resources::Load<Mesh>("RenderTest/Wedge");
+  ASSERT_TRUE(wedge);
+  EXPECT_EQ(wedge->vertexCount(), 4);
+  EXPECT_EQ(wedge->subMeshCount(), 2);
+  EXPECT_EQ(wedge->GetTriangles(1), (std::vector<int>{0, 3, 1}));
+  EXPECT_EQ(wedge->normals().size(), 4u);  // made when the file has none
+  EXPECT_EQ(wedge->bounds().Size(), Vector3(1, 1, 1));
+  auto cube = Resources::Load<Mesh>("RenderTest/Cube");
+  ASSERT_TRUE(cube);
+  EXPECT_EQ(cube->vertexCount(), 24);
 }
 
 }  // namespace

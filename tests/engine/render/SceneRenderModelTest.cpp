@@ -196,6 +196,7 @@ class GuiProbe : public Behaviour {
 ENGINE_REGISTER(GuiProbe)
 
 TEST_F(RenderModelTest, OverlayCollectsDrawsEachFrameAndButtonsTakeClicks) {
+  RenderSystem::Get();  // the app starts it; no camera here would
   auto* probe = GameObject::Create("fader")->AddComponent<GuiProbe>();
   Step();
   auto& cmds = RenderSystem::Get().gui.commands;
@@ -226,6 +227,22 @@ TEST_F(RenderModelTest, WithoutAGpuTheFrameRunsAndCaptureFailsClearly) {
   Step(3);
   EXPECT_EQ(RenderSystem::Get().LastViews().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(DataDir() / "shot.png"));
+}
+
+TEST(ScreenshotArgument, FrameAndFileOrAClearReason) {
+  int frame = 0;
+  std::filesystem::path file;
+  std::string error;
+  ASSERT_TRUE(render::ParseScreenshotArgument("5:out/shot.png", frame, file, error)) << error;
+  EXPECT_EQ(frame, 5);
+  EXPECT_EQ(file, "out/shot.png");
+  ASSERT_TRUE(render::ParseScreenshotArgument("12:C.JPG", frame, file, error));
+  for (const char* bad : {"", "5", ":a.png", "5:", "0:a.png", "-1:a.png", "x:a.png", "5:a.bmp", "99999999999:a.png"}) {
+    error.clear();
+    EXPECT_FALSE(render::ParseScreenshotArgument(bad, frame, file, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  EXPECT_EQ(frame, 12);  // untouched by the failures
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "engine/render/sdl/WindowEvents.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/input/InputSystem.h"
+#include "engine/render/GUI.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine::render {
+
+void PumpEvents(Runtime& runtime) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  InputSystem& input = runtime.System<InputSystem>();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: runtime.Quit(); break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          // Window points to drawable pixels (they differ on high-density screens).
+          SDL_Window* w = SDL_GetWindowFromID(e.button.windowID);
+          int ww = 0, wh = 0, dw = 0, dh = 0;
+          if (w) {
+            SDL_GetWindowSize(w, &ww, &wh);
+            SDL_GL_GetDrawableSize(w, &dw, &dh);
+          }
+          const float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+          const float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
+          runtime.System<RenderSystem>().gui.pendingClicks.push_back(
+              {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
+        }
+        break;
+      default: break;
+    }
+    input.HandleSdlEvent(e);
+  }
+}
+
+}  // namespace engine::render
