@@ -5,6 +5,7 @@
 #include "core/DataStoreExtensions.h"
 #include "core/ModeInfo.h"
 #include "core/NotificationCenter.h"
+#include "engine/sound/AudioManager.h"
 #include "rewards/AchievementManager.h"
 
 ENGINE_REGISTER(Main)
@@ -77,10 +78,6 @@ void SetBalance(UserDataData& user, int value, bool isGoldMoney, bool isTokenKey
   else user.money(value);
 }
 
-void PlaySoundGroup(std::string_view group) {
-  // The audio manager is not part of the engine yet; the group names stay here for it.
-  (void)group;
-}
 }  // namespace
 
 int Main::PriceOf(const UnLockItemData& item, bool isGoldMoney, bool isTokenKey) {
@@ -117,7 +114,7 @@ bool Main::Adjust(long long countOffset, bool playSoundEffect, bool isGoldMoney,
   if (coins && countOffset <= 0) NotificationCenter::DefaultCenter()->PostNotification(nullptr, "DoCashScale");
   if (coins && countOffset >= 1) AchievementManager::GetSington()->StoreValue_SpendCashNumber(static_cast<int>(countOffset));
   SetBalance(*user, static_cast<int>(balance + countOffset), isGoldMoney, isTokenKey);
-  if (playSoundEffect) PlaySoundGroup(isTokenKey ? "Keys" : (isGoldMoney ? "GoldBuy" : "Buy"));
+  if (playSoundEffect) engine::AudioManager::PlaySound(isTokenKey ? "Keys" : (isGoldMoney ? "GoldBuy" : "Buy"));
   return true;
 }
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/Text.h"
+#include "engine/core/Strings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeInfo.h"
 
@@ -19,8 +19,8 @@ std::string_view Trimmed(std::string_view t) {
 
 bool ParseBool(std::string_view text, bool& out) {
   text = Trimmed(text);
-  if (Text::EqualsIgnoreCase(text, "true") || text == "1") return out = true, true;
-  if (Text::EqualsIgnoreCase(text, "false") || text == "0") return out = false, true;
+  if (Strings::EqualsIgnoreCase(text, "true") || text == "1") return out = true, true;
+  if (Strings::EqualsIgnoreCase(text, "false") || text == "0") return out = false, true;
   return false;
 }
 
@@ -188,7 +188,7 @@ nlohmann::json FieldTraits<std::vector<bool>>::ToJson(const std::vector<bool>& v
 
 bool FieldTraits<std::vector<bool>>::FromText(std::vector<bool>& v, std::string_view t, std::string& err) {
   std::vector<bool> out;
-  for (const std::string& part : Text::Split(t, ',', true)) {
+  for (const std::string& part : Strings::Split(t, ',', true)) {
     bool b;
     if (!codec::ParseBool(part, b)) return err = "expected a list of true/false", false;
     out.push_back(b);

@@ -1,6 +1,6 @@
 #pragma once
 // A capsule moved by Move(): it slides along walls, climbs steps up to stepOffset, walks slopes up to slopeLimit and
-// reports whether it stands on something. It pushes nothing and is not pushed.
+// reports whether it stands on something. Bodies meet it as a solid capsule; only Move() moves it.
 #include "engine/physics/Collider.h"
 
 namespace engine {

@@ -15,6 +15,11 @@ void Collider::Reflect(TypeInfo& t) {
   t.Field("isTrigger", &Collider::isTrigger_);
 }
 
+void Collider::Changed() {
+  ++revision_;
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->MarkDirty();
+}
+
 void Collider::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
@@ -37,8 +42,8 @@ Bounds Collider::bounds() const {
   if (physics_->object) {
     physics_->object->getCollisionShape()->getAabb(physics_->object->getWorldTransform(), lo, hi);
   } else if (physics_->body && physics_->childIndex >= 0 && physics_->body->body && physics_->shape) {
-    const btCompoundShape& compound = *physics_->body->compound;
-    btTransform world = physics_->body->body->getWorldTransform() * compound.getChildTransform(physics_->childIndex);
+    btTransform world = physics_->body->body->getWorldTransform();
+    if (!physics_->body->direct) world = world * physics_->body->compound->getChildTransform(physics_->childIndex);
     physics_->shape->getAabb(world, lo, hi);
   } else {
     return Bounds();

@@ -57,7 +57,7 @@ class Collider : public Component {
   uint32_t Revision() const { return revision_; }
 
  protected:
-  void Changed() { ++revision_; }
+  void Changed();
 
  private:
   friend class PhysicsWorld;

@@ -47,12 +47,12 @@ void HingeJoint::SetMotor(const JointMotor& value) {
 }
 
 float HingeJoint::angle() const {
-  auto* j = joint_ ? dynamic_cast<btHingeConstraint*>(joint_->constraint.get()) : nullptr;
+  auto* j = physicsJoint() ? dynamic_cast<btHingeConstraint*>(physicsJoint()->constraint.get()) : nullptr;
   return j ? -j->getHingeAngle() * Mathf::Rad2Deg : 0.0f;
 }
 
 float HingeJoint::velocity() const {
-  auto* j = joint_ ? dynamic_cast<btHingeConstraint*>(joint_->constraint.get()) : nullptr;
+  auto* j = physicsJoint() ? dynamic_cast<btHingeConstraint*>(physicsJoint()->constraint.get()) : nullptr;
   if (!j) return 0;
   btVector3 axis = j->getRigidBodyB().getWorldTransform().getBasis() * j->getBFrame().getBasis().getColumn(2);
   btVector3 w = j->getRigidBodyB().getAngularVelocity() - j->getRigidBodyA().getAngularVelocity();

@@ -16,10 +16,16 @@ void Joint::Reflect(TypeInfo& t) {
   t.Field("enableCollision", &Joint::enableCollision_);
 }
 
+void Joint::Changed() {
+  ++revision_;
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->MarkDirty();
+}
+
 Rigidbody* Joint::connectedBody() const { return connectedBody_.Get(); }
 
 void Joint::SetConnectedBody(Rigidbody* body) {
-  if (body && (!body->IsAlive() || body->IsDestroyPending())) {
+  if (body && (!body->IsAlive() || body->IsDestroyPending() || !body->gameObject() ||
+               body->gameObject()->IsDestroyPending())) {
     physics_checks::Refuse(this, "connectedBody", "refused a body that is being destroyed");
     return;
   }

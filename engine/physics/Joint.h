@@ -30,7 +30,8 @@ class Joint : public Component {
   uint32_t Revision() const { return revision_; }
 
  protected:
-  void Changed() { ++revision_; }
+  void Changed();
+  PhysicsJoint* physicsJoint() const { return joint_; }
 
  private:
   friend class PhysicsWorld;

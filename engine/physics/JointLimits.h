@@ -1,5 +1,6 @@
 #pragma once
 // Angle limits of a hinge, in degrees.
+#include "engine/object/Object.h"
 #include "engine/object/TypeInfo.h"
 
 namespace engine {

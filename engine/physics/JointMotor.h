@@ -1,5 +1,6 @@
 #pragma once
 // A hinge motor: reaches targetVelocity (degrees per second) with at most `force` (newton metres).
+#include "engine/object/Object.h"
 #include "engine/object/TypeInfo.h"
 
 namespace engine {

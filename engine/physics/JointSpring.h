@@ -1,5 +1,6 @@
 #pragma once
 // Spring settings of a joint or a wheel's suspension.
+#include "engine/object/Object.h"
 #include "engine/object/TypeInfo.h"
 
 namespace engine {

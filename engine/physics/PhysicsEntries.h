@@ -32,6 +32,8 @@ struct PhysicsCollider {
   Collider* raw = nullptr;  // valid while `ref` resolves and not `dead`
   bool dead = false;
   Role role = Role::Off;
+  bool isWheel = false;      // the component's kind never changes
+  bool isCharacter = false;
   uint32_t revision = UINT32_MAX;
   int layer = 0;
   bool moving = false;                // counts as moving for the pair filter (bodies, triggers on bodies)
@@ -47,6 +49,7 @@ struct PhysicsCollider {
   Vector3 scale;
   float volume = 0;
   bool reportedBad = false;
+  bool reportedPose = false;
 };
 
 struct PhysicsBody {
@@ -63,6 +66,7 @@ struct PhysicsBody {
   std::unique_ptr<btEmptyShape> empty;
   std::vector<PhysicsCollider*> children;
   std::vector<PhysicsCollider*> wheels;
+  bool direct = false;  // one collider centred on the centre of mass: its shape is the body's, no compound
   Vector3 com;  // centre of mass in the body's local axes
   uint64_t writtenVersion = UINT64_MAX;
   btVector3 force{0, 0, 0};

@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
@@ -93,6 +92,9 @@ struct PairState {
   PhysicsCollider* a = nullptr;  // the lower id
   PhysicsCollider* b = nullptr;
   bool trigger = false;
+  bool fresh = true;
+  bool listenA = false;  // a behaviour on a's object (or its body's) hears it
+  bool listenB = false;
   std::vector<ContactPoint> contacts;  // seen from a
 };
 
@@ -269,7 +271,7 @@ struct PhysicsWorld::Impl {
         break;
       }
       case ColliderShape::Kind::TriangleMesh: {
-        if (!s.vertices || !s.triangles || s.triangles.size() < 3) return bad("has no mesh");
+        if (!s.vertices || !s.triangles || s.triangles->size() < 3) return bad("has no mesh");
         for (const Vector3& v : *s.vertices) {
           Vector3 p = Vector3::Scale(v, scale);
           c.meshVertices.insert(c.meshVertices.end(), {p.x, p.y, p.z});
@@ -397,27 +399,36 @@ struct PhysicsWorld::Impl {
     j.revision = UINT32_MAX;
   }
 
-  PhysicsCollider::Role DesiredRole(Collider* col, PhysicsBody*& body) {
+  // The nearest body on the collider's object or an ancestor (they are active: the collider is).
+  static Rigidbody* AttachedBody(Collider* col) {
+    const TypeInfo& wanted = Rigidbody::StaticType();
+    for (Transform* t = col->transform(); t; t = t->parent())
+      for (auto& comp : t->gameObject()->Components())
+        if (comp->GetType().IsA(wanted)) return static_cast<Rigidbody*>(comp.get());
+    return nullptr;
+  }
+
+  PhysicsCollider::Role DesiredRole(PhysicsCollider& c, Collider* col, PhysicsBody*& body) {
     body = nullptr;
     if (!col->enabled_ || !col->gameObject()->activeInHierarchy()) return PhysicsCollider::Role::Off;
-    if (dynamic_cast<WheelCollider*>(col)) {
-      body = BodyEntryOf(col->attachedRigidbody());
+    if (c.isWheel) {
+      body = BodyEntryOf(AttachedBody(col));
       return body ? PhysicsCollider::Role::Wheel : PhysicsCollider::Role::Off;
     }
-    if (dynamic_cast<CharacterController*>(col)) return PhysicsCollider::Role::Character;
-    if (col->Shape().kind == ColliderShape::Kind::None) return PhysicsCollider::Role::Off;
-    body = BodyEntryOf(col->attachedRigidbody());
+    if (c.isCharacter) return PhysicsCollider::Role::Character;
+    ColliderShape::Kind kind = col->Shape().kind;
+    if (kind == ColliderShape::Kind::None) return PhysicsCollider::Role::Off;
+    body = BodyEntryOf(AttachedBody(col));
     if (col->isTrigger_) return PhysicsCollider::Role::Trigger;
-    if (body && col->Shape().kind == ColliderShape::Kind::TriangleMesh) {
+    if (body && kind == ColliderShape::Kind::TriangleMesh) {
       // Bullet cannot move triangle meshes; like the usual engine, only convex meshes ride on bodies.
-      if (!col->isTrigger_ && !body->raw->isKinematic()) {
-        if (!static_cast<MeshCollider*>(col)->convex()) {
-          if (!body->reportedDiverged)
-            Log::Error("MeshCollider on '" + NameOf(col) +
-                           "' is not convex and its body is not kinematic; it takes no part in physics",
-                       NameOf(col));
-          return PhysicsCollider::Role::Off;
-        }
+      if (!body->raw->isKinematic()) {
+        if (!c.reportedBad)
+          Log::Error("MeshCollider on '" + NameOf(col) +
+                         "' is not convex and its body is not kinematic; it takes no part in physics",
+                     NameOf(col));
+        c.reportedBad = true;
+        return PhysicsCollider::Role::Off;
       }
     }
     return body ? PhysicsCollider::Role::Child : PhysicsCollider::Role::Static;
@@ -464,9 +475,22 @@ struct PhysicsWorld::Impl {
       flags |= btCollisionObject::CF_STATIC_OBJECT;
       c.moving = false;
     }
+    btTransform pose = ColliderWorld(col, col->Shape());
+    if (!Finite(pose)) {
+      if (!c.reportedPose)
+        Log::Error(std::string(col->GetType().Name()) + " on '" + NameOf(col) +
+                       "' has a non-finite pose; it takes no part in physics until moved back",
+                   NameOf(col));
+      c.reportedPose = true;
+      c.object.reset();
+      c.role = PhysicsCollider::Role::Off;
+      c.body = nullptr;
+      return;
+    }
+    c.reportedPose = false;
     c.object->setCollisionFlags(flags);
     c.object->forceActivationState(DISABLE_DEACTIVATION);
-    c.object->setWorldTransform(ColliderWorld(col, col->Shape()));
+    c.object->setWorldTransform(pose);
     c.poseVersion = col->transform()->Version();
     AddToWorld(c);
   }
@@ -523,17 +547,32 @@ struct PhysicsWorld::Impl {
       total += w;
     }
     b.com = rb->centerOfMassSet_ ? rb->centerOfMass_ : (total > 0 ? weighted / total : Vector3::Zero());
+    if (!Finite(b.com)) b.com = Vector3::Zero();
     b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
     for (size_t i = 0; i < b.children.size(); ++i) {
       PhysicsCollider* c = b.children[i];
       Quaternion localRot = inv * c->raw->transform()->rotation();
-      b.compound->addChildShape(btTransform(ToBt(localRot), ToBt(localCenters[i] - b.com)), c->shape.get());
+      btTransform local(ToBt(localRot), ToBt(localCenters[i] - b.com));
+      if (!Finite(local)) local = btTransform::getIdentity();  // reported when it moved there
+      b.compound->addChildShape(local, c->shape.get());
       c->childIndex = static_cast<int>(i);
       c->localVersion = c->raw->transform()->Version() - bt->Version();
     }
     btCollisionShape* shape = b.compound.get();
     btVector3 inertia(0, 0, 0);
-    if (b.children.empty()) {
+    b.direct = false;
+    if (b.children.size() == 1) {
+      // The usual crate: skip the compound, which costs Bullet a level of collision work per pair.
+      const btTransform& only = b.compound->getChildTransform(0);
+      if (only.getOrigin().length2() < 1e-12f && std::fabs(only.getRotation().w()) > 1.0f - 1e-7f &&
+          b.children[0]->shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+        b.direct = true;
+        shape = b.children[0]->shape.get();
+      }
+    }
+    if (b.direct) {
+      shape->calculateLocalInertia(rb->mass_, inertia);
+    } else if (b.children.empty()) {
       if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
       shape = b.empty.get();
       float i = rb->mass_ * 0.1f;  // a solid ball of about half a metre
@@ -603,7 +642,7 @@ struct PhysicsWorld::Impl {
         continue;
       }
       PhysicsBody* body = nullptr;
-      PhysicsCollider::Role role = DesiredRole(col, body);
+      PhysicsCollider::Role role = DesiredRole(c, col, body);
       bool changed = role != c.role || body != c.body || c.revision != col->revision_ ||
                      c.layer != col->gameObject()->layer();
       if (!changed && role != PhysicsCollider::Role::Off && role != PhysicsCollider::Role::Wheel) {
@@ -704,7 +743,8 @@ struct PhysicsWorld::Impl {
       btTransform hB = own->body->getWorldTransform().inverse() * hw;
       auto c = std::make_unique<btHingeConstraint>(bodyA, bodyB, hA, hB, false);
       if (hinge->useLimits())
-        c->setLimit(hinge->limits().min * Mathf::Deg2Rad, hinge->limits().max * Mathf::Deg2Rad, 0.9f, 0.3f,
+        // Bullet measures the angle the other way round (see HingeJoint::angle).
+        c->setLimit(-hinge->limits().max * Mathf::Deg2Rad, -hinge->limits().min * Mathf::Deg2Rad, 0.9f, 0.3f,
                     1.0f);
       if (hinge->useMotor())
         c->enableAngularMotor(true, -hinge->motor().targetVelocity * Mathf::Deg2Rad, hinge->motor().force * lastDt);
@@ -744,6 +784,16 @@ struct PhysicsWorld::Impl {
       uint64_t v = t->Version();
       if (v != b.writtenVersion) {
         btTransform pose = BodyWorld(b);
+        if (!Finite(pose)) {
+          // Game code put the transform somewhere impossible: the body stays where it was.
+          Log::Error("Rigidbody on '" + NameOf(b.raw) + "' was moved to a non-finite pose; it stays where it was",
+                     NameOf(b.raw));
+          btTransform last = b.body->getWorldTransform();
+          Quaternion r = FromBt(last.getRotation()).Normalized();
+          t->SetPositionAndRotation(FromBt(last.getOrigin()) - r * b.com, r);
+          b.writtenVersion = t->Version();
+          continue;
+        }
         b.body->setWorldTransform(pose);
         if (!b.raw->isKinematic_) {
           b.body->setInterpolationWorldTransform(pose);
@@ -759,13 +809,25 @@ struct PhysicsWorld::Impl {
         Quaternion inv = Quaternion::Inverse(t->rotation());
         Vector3 p = inv * (c->raw->transform()->TransformPoint(c->raw->Shape().center) - t->position()) - b.com;
         Quaternion r = inv * c->raw->transform()->rotation();
-        b.compound->updateChildTransform(c->childIndex, btTransform(ToBt(r), ToBt(p)), false);
+        btTransform childPose(ToBt(r), ToBt(p));
+        if (!Finite(childPose)) {
+          Log::Error(std::string(c->raw->GetType().Name()) + " on '" + NameOf(c->raw) +
+                         "' was moved to a non-finite pose; it stays where it was",
+                     NameOf(c->raw));
+          continue;
+        }
+        if (b.direct) {
+          b.shapeDirty = true;  // no longer centred: needs the compound
+          continue;
+        }
+        b.compound->updateChildTransform(c->childIndex, childPose, false);
         childMoved = true;
       }
       if (childMoved) {
         b.compound->recalculateLocalAabb();
         world.updateSingleAabb(b.body.get());
       }
+      if (b.shapeDirty) RebuildBody(b);
     }
     for (auto& up : colliders) {
       PhysicsCollider& c = *up;
@@ -774,7 +836,14 @@ struct PhysicsWorld::Impl {
       uint64_t v = t->Version();
       if (v == c.poseVersion) continue;
       c.poseVersion = v;
-      c.object->setWorldTransform(ColliderWorld(c.raw, c.raw->Shape()));
+      btTransform pose = ColliderWorld(c.raw, c.raw->Shape());
+      if (!Finite(pose)) {
+        Log::Error(std::string(c.raw->GetType().Name()) + " on '" + NameOf(c.raw) +
+                       "' was moved to a non-finite pose; it stays where it was",
+                   NameOf(c.raw));
+        continue;
+      }
+      c.object->setWorldTransform(pose);
       world.updateSingleAabb(c.object.get());
     }
   }
@@ -870,13 +939,16 @@ struct PhysicsWorld::Impl {
       if (fwd.SqrMagnitude() < 1e-8f) fwd = t->forward();
       fwd = fwd.Normalized();
       Vector3 side = Vector3::Cross(n, fwd).Normalized();
-      Vector3 v = FromBt(body->getVelocityInLocalPoint(ToBt(hit.point) - comWorld));
+      // Friction is measured and applied at the wheel's centre: a car that rolls on its springs does not slide.
+      Vector3 v = FromBt(body->getVelocityInLocalPoint(ToBt(wheelCenter) - comWorld));
       float vf = Vector3::Dot(v, fwd);
       float vs = Vector3::Dot(v, side);
       // Longitudinal: drive, then brakes that stop but never reverse the wheel.
       float drive = w->motorTorque_ / std::max(w->radius_, 1e-3f);
       float brakeMax = w->brakeTorque_ / std::max(w->radius_, 1e-3f);
-      float stopForce = std::fabs(vf) * share / dt;
+      // Cancelling a wheel's slip fully in one step over-corrects the body's turning (the wheels share it); half
+      // of it per step settles without ringing.
+      float stopForce = 0.5f * std::fabs(vf) * share / dt;
       float brake = -std::copysign(std::min(brakeMax, stopForce), vf);
       if (vf == 0) brake = 0;
       float longitudinal = drive + brake;
@@ -884,7 +956,7 @@ struct PhysicsWorld::Impl {
       longitudinal -= std::copysign(std::min(0.015f * load, stopForce), vf) * (vf != 0 ? 1.0f : 0.0f);
       float gripF = w->forwardFriction_.extremumValue * w->forwardFriction_.stiffness * load;
       float gripS = w->sidewaysFriction_.extremumValue * w->sidewaysFriction_.stiffness * load;
-      float sideways = std::clamp(-vs * share / dt, -gripS, gripS);
+      float sideways = std::clamp(-0.5f * vs * share / dt, -gripS, gripS);
       float forwardForce = std::clamp(longitudinal, -gripF, gripF);
       Vector3 force = n * load + fwd * forwardForce + side * sideways;
       if (!Finite(force)) continue;
@@ -958,6 +1030,20 @@ struct PhysicsWorld::Impl {
     return col;
   }
 
+  // Only behaviours react to contacts (the engine's own components ignore them), so pairs between objects without
+  // one cost no events.
+  static bool HasBehaviour(const GameObject* g) {
+    for (auto& c : g->Components())
+      if (c->GetType().IsA(Behaviour::StaticType())) return true;
+    return false;
+  }
+  static bool Listens(const PhysicsCollider* c) {
+    GameObject* own = c->raw->gameObject();
+    if (HasBehaviour(own)) return true;
+    PhysicsBody* b = c->body;
+    return b && b->raw && b->raw->gameObject() != own && HasBehaviour(b->raw->gameObject());
+  }
+
   static bool IsDynamic(const PhysicsCollider* c) {
     return c->role == PhysicsCollider::Role::Child && c->body && !c->body->raw->isKinematic_;
   }
@@ -988,10 +1074,15 @@ struct PhysicsWorld::Impl {
         PhysicsCollider* a = swap ? c1 : c0;
         PhysicsCollider* b = swap ? c0 : c1;
         PairState& p = now[ColliderPairKey{a->id, b->id}];
-        p.a = a;
-        p.b = b;
-        p.trigger = trigger;
-        if (!trigger) {
+        if (p.fresh) {
+          p.fresh = false;
+          p.a = a;
+          p.b = b;
+          p.trigger = trigger;
+          p.listenA = Listens(a);
+          p.listenB = Listens(b);
+        }
+        if (!trigger && (p.listenA || p.listenB)) {
           ContactPoint cp;
           Vector3 pa = FromBt(pt.getPositionWorldOnA()), pb = FromBt(pt.getPositionWorldOnB());
           cp.point = (pa + pb) * 0.5f;
@@ -1007,19 +1098,23 @@ struct PhysicsWorld::Impl {
     }
     std::vector<PendingEvent> events;
     auto add = [&](Phase phase, PairState& p) {
-      PendingEvent ea{phase, p.trigger, Ref<Collider>(p.a->raw), Ref<Collider>(p.b->raw), {}};
-      PendingEvent eb{phase, p.trigger, Ref<Collider>(p.b->raw), Ref<Collider>(p.a->raw), {}};
-      if (!p.trigger) {
-        ea.collision = MakeCollision(p.a, p.b, p.contacts);
-        std::vector<ContactPoint> flipped = p.contacts;
-        for (auto& cp : flipped) {
-          cp.normal = -cp.normal;
-          std::swap(cp.thisCollider, cp.otherCollider);
-        }
-        eb.collision = MakeCollision(p.b, p.a, flipped);
+      if (p.listenA) {
+        PendingEvent ea{phase, p.trigger, Ref<Collider>(p.a->raw), Ref<Collider>(p.b->raw), {}};
+        if (!p.trigger) ea.collision = MakeCollision(p.a, p.b, p.contacts);
+        events.push_back(std::move(ea));
       }
-      events.push_back(std::move(ea));
-      events.push_back(std::move(eb));
+      if (p.listenB) {
+        PendingEvent eb{phase, p.trigger, Ref<Collider>(p.b->raw), Ref<Collider>(p.a->raw), {}};
+        if (!p.trigger) {
+          std::vector<ContactPoint> flipped = p.contacts;
+          for (auto& cp : flipped) {
+            cp.normal = -cp.normal;
+            std::swap(cp.thisCollider, cp.otherCollider);
+          }
+          eb.collision = MakeCollision(p.b, p.a, flipped);
+        }
+        events.push_back(std::move(eb));
+      }
     };
     for (auto& [key, p] : now) add(pairs.count(key) ? Phase::Stay : Phase::Enter, p);
     for (auto& [key, p] : pairs)
@@ -1088,57 +1183,150 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  struct ClosestRay : btCollisionWorld::RayResultCallback {
-    Filter filter;
-    PhysicsCollider* best = nullptr;
+  // Rays are cast here rather than through Bullet's ray test: that one loses precision on large boxes (a ground of
+  // a few hundred metres is missed by short rays), so boxes and spheres are tested exactly and only other shapes go
+  // to Bullet.
+  struct RayHitInfo {
+    PhysicsCollider* collider = nullptr;
+    float fraction = 1;
     btVector3 normal{0, 0, 0};
     int triangle = -1;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return static_cast<btCollisionObject*>(proxy->m_clientObject) != filter.exclude;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-      int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-      PhysicsCollider* c = ResolveCollider(r.m_collisionObject, index);
-      if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-      btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-      if (n.length2() < 1e-12f) return m_closestHitFraction;  // started inside: not a hit
-      m_closestHitFraction = r.m_hitFraction;
-      m_collisionObject = r.m_collisionObject;
-      best = c;
-      normal = n.normalized();
-      triangle = c->role == PhysicsCollider::Role::Child ? -1 : index;
-      return r.m_hitFraction;
+  };
+
+  struct Candidates : btBroadphaseRayCallback {
+    std::vector<const btCollisionObject*> objects;
+    const btCollisionObject* exclude = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (o != exclude) objects.push_back(o);
+      return true;
     }
   };
 
-  struct AllRays : btCollisionWorld::RayResultCallback {
-    Filter filter;
-    std::map<uint64_t, std::pair<float, RaycastHit>> hits;
-    Vector3 from, delta;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return static_cast<btCollisionObject*>(proxy->m_clientObject) != filter.exclude;
-    }
+  struct SingleShapeRay : btCollisionWorld::RayResultCallback {
+    float fraction = 2;
+    btVector3 normal{0, 0, 0};
+    int triangle = -1;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-      int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-      PhysicsCollider* c = ResolveCollider(r.m_collisionObject, index);
-      if (!filter.Accept(c)) return m_closestHitFraction;
+      if (r.m_hitFraction >= fraction) return m_closestHitFraction;
       btVector3 n = normalInWorld ? r.m_hitNormalLocal
                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-      if (n.length2() < 1e-12f) return m_closestHitFraction;
-      auto it = hits.find(c->id);
-      if (it != hits.end() && it->second.first <= r.m_hitFraction) return m_closestHitFraction;
-      RaycastHit h;
-      h.point = from + delta * r.m_hitFraction;
-      h.normal = FromBt(n.normalized());
-      h.distance = delta.Magnitude() * r.m_hitFraction;
-      h.collider = Ref<Collider>(c->raw);
-      h.triangleIndex = c->role == PhysicsCollider::Role::Child ? -1 : index;
-      hits[c->id] = {r.m_hitFraction, h};
-      m_collisionObject = r.m_collisionObject;
-      return m_closestHitFraction;
+      if (n.length2() < 1e-12f) return m_closestHitFraction;  // started inside: not a hit
+      fraction = r.m_hitFraction;
+      m_closestHitFraction = fraction;
+      normal = n.normalized();
+      triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      return fraction;
     }
   };
+
+  // The entering hit of the segment from..to with one leaf shape; false when it misses or starts inside.
+  static bool RayLeaf(const btVector3& from, const btVector3& to, const btCollisionObject* owner,
+                      const btCollisionShape* shape, const btTransform& pose, float& fraction, btVector3& normal,
+                      int& triangle) {
+    triangle = -1;
+    int type = shape->getShapeType();
+    if (type == BOX_SHAPE_PROXYTYPE) {
+      btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+      btTransform inv = pose.inverse();
+      btVector3 o = inv * from;
+      btVector3 d = inv.getBasis() * (to - from);
+      float tmin = -1e30f, tmax = 1e30f;
+      int axis = -1;
+      float sign = 0;
+      for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+          if (o[i] < -h[i] || o[i] > h[i]) return false;
+          continue;
+        }
+        float t1 = (-h[i] - o[i]) / d[i], t2 = (h[i] - o[i]) / d[i];
+        float nearT = std::min(t1, t2), farT = std::max(t1, t2);
+        if (nearT > tmin) {
+          tmin = nearT;
+          axis = i;
+          sign = d[i] > 0 ? -1.0f : 1.0f;
+        }
+        tmax = std::min(tmax, farT);
+        if (tmin > tmax) return false;
+      }
+      if (axis < 0 || tmin < 0 || tmin > 1) return false;
+      btVector3 n(0, 0, 0);
+      n[axis] = sign;
+      fraction = tmin;
+      normal = pose.getBasis() * n;
+      return true;
+    }
+    if (type == SPHERE_SHAPE_PROXYTYPE) {
+      float r = static_cast<const btSphereShape*>(shape)->getRadius();
+      btVector3 d = to - from, m = from - pose.getOrigin();
+      float a = d.dot(d), b = m.dot(d), c = m.dot(m) - r * r;
+      if (c <= 0 || a < 1e-20f) return false;
+      float disc = b * b - a * c;
+      if (disc < 0) return false;
+      float t = (-b - std::sqrt(disc)) / a;
+      if (t < 0 || t > 1) return false;
+      fraction = t;
+      normal = (m + d * t).normalized();
+      return true;
+    }
+    SingleShapeRay cb;
+    btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
+    btCollisionWorld::rayTestSingle(a, b, const_cast<btCollisionObject*>(owner), shape, pose, cb);
+    if (cb.fraction > 1) return false;
+    fraction = cb.fraction;
+    normal = cb.normal;
+    triangle = cb.triangle;
+    return true;
+  }
+
+  // Every accepted hit along from..to, one per collider (its nearest).
+  template <class OnHit>
+  void RayVisit(const btVector3& from, const btVector3& to, const Filter& f, OnHit&& onHit) {
+    Candidates cands;
+    cands.exclude = f.exclude;
+    btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      cands.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+      cands.m_signs[i] = cands.m_rayDirectionInverse[i] < 0.0 ? 1u : 0u;
+    }
+    cands.m_lambda_max = dir.dot(to - from);
+    broadphase.rayTest(from, to, cands);
+    for (const btCollisionObject* o : cands.objects) {
+      const btCollisionShape* shape = o->getCollisionShape();
+      if (o->getUserIndex() == kPhysicsBodyObject && shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
+        auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound->getNumChildShapes() && static_cast<size_t>(i) < b->children.size(); ++i) {
+          PhysicsCollider* c = b->children[static_cast<size_t>(i)];
+          if (!f.Accept(c)) continue;
+          RayHitInfo h;
+          if (RayLeaf(from, to, o, compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i),
+                      h.fraction, h.normal, h.triangle)) {
+            h.collider = c;
+            h.triangle = -1;
+            onHit(h);
+          }
+        }
+        continue;
+      }
+      PhysicsCollider* c = nullptr;
+      if (o->getUserIndex() == kPhysicsColliderObject) {
+        c = static_cast<PhysicsCollider*>(o->getUserPointer());
+      } else if (o->getUserIndex() == kPhysicsBodyObject) {
+        auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
+        if (!b->direct || b->children.size() != 1) continue;
+        c = b->children[0];
+      } else {
+        continue;
+      }
+      if (!f.Accept(c)) continue;
+      RayHitInfo h;
+      if (RayLeaf(from, to, o, shape, o->getWorldTransform(), h.fraction, h.normal, h.triangle)) {
+        h.collider = c;
+        onHit(h);
+      }
+    }
+  }
 
   struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
     Filter filter;
@@ -1166,17 +1354,19 @@ struct PhysicsWorld::Impl {
   };
 
   bool Ray(const Vector3& origin, const Vector3& dir, float distance, const Filter& f, RaycastHit* hit) {
-    Vector3 to = origin + dir * distance;
-    ClosestRay cb;
-    cb.filter = f;
-    world.rayTest(ToBt(origin), ToBt(to), cb);
-    if (!cb.best) return false;
+    RayHitInfo best;
+    best.fraction = 2;
+    RayVisit(ToBt(origin), ToBt(origin + dir * distance), f, [&](const RayHitInfo& h) {
+      // Ties go to the collider that joined first, so the answer does not depend on the broadphase's order.
+      if (h.fraction < best.fraction || (h.fraction == best.fraction && h.collider->id < best.collider->id)) best = h;
+    });
+    if (!best.collider) return false;
     if (hit) {
-      hit->point = origin + dir * (distance * cb.m_closestHitFraction);
-      hit->normal = FromBt(cb.normal);
-      hit->distance = distance * cb.m_closestHitFraction;
-      hit->collider = Ref<Collider>(cb.best->raw);
-      hit->triangleIndex = cb.triangle;
+      hit->point = origin + dir * (distance * best.fraction);
+      hit->normal = FromBt(best.normal.normalized());
+      hit->distance = distance * best.fraction;
+      hit->collider = Ref<Collider>(best.collider->raw);
+      hit->triangleIndex = best.triangle;
     }
     return true;
   }
@@ -1315,6 +1505,8 @@ void PhysicsWorld::FixedStep(float dt) {
   impl_->DeliverPending();
 }
 
+void PhysicsWorld::MarkDirty() { impl_->structureDirty = true; }
+
 void PhysicsWorld::SyncStructure() {
   if (impl_->structureDirty) impl_->Sync();
 }
@@ -1401,14 +1593,24 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   Vector3 dir;
   if (!CheckRay("RaycastAll", origin, direction, maxDistance, dir)) return out;
   SyncStructure();
-  Impl::AllRays cb;
-  cb.filter.mask = layerMask;
-  cb.filter.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
-                                                                         : triggers == QueryTriggerInteraction::Collide;
-  cb.from = origin;
-  cb.delta = dir * maxDistance;
-  impl_->world.rayTest(ToBt(origin), ToBt(origin + cb.delta), cb);
-  for (auto& [id, h] : cb.hits) out.push_back(h.second);
+  Impl::Filter f;
+  f.mask = layerMask;
+  f.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
+                                                                 : triggers == QueryTriggerInteraction::Collide;
+  std::map<uint64_t, Impl::RayHitInfo> nearest;
+  impl_->RayVisit(ToBt(origin), ToBt(origin + dir * maxDistance), f, [&](const Impl::RayHitInfo& h) {
+    auto it = nearest.find(h.collider->id);
+    if (it == nearest.end() || h.fraction < it->second.fraction) nearest[h.collider->id] = h;
+  });
+  for (auto& [id, h] : nearest) {
+    RaycastHit r;
+    r.point = origin + dir * (maxDistance * h.fraction);
+    r.normal = FromBt(h.normal.normalized());
+    r.distance = maxDistance * h.fraction;
+    r.collider = Ref<Collider>(h.collider->raw);
+    r.triangleIndex = h.triangle;
+    out.push_back(r);
+  }
   std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return out;
 }
@@ -1514,6 +1716,8 @@ void PhysicsWorld::AddCollider(Collider* collider) {
   entry->id = impl_->nextId++;
   entry->ref = Ref<Collider>(collider);
   entry->raw = collider;
+  entry->isWheel = dynamic_cast<WheelCollider*>(collider) != nullptr;
+  entry->isCharacter = dynamic_cast<CharacterController*>(collider) != nullptr;
   collider->physics_ = entry.get();
   impl_->colliders.push_back(std::move(entry));
   impl_->structureDirty = true;
@@ -1538,7 +1742,12 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
   body->body_ = entry.get();
   impl_->bodies.push_back(std::move(entry));
   // Colliders already on the object (or below) now belong to this body.
-  for (auto& c : impl_->colliders) c->revision = c->dead ? c->revision : UINT32_MAX;
+  Transform* bt = body->transform();
+  for (auto& c : impl_->colliders) {
+    if (c->dead || !c->ref.Get()) continue;
+    Transform* t = c->raw->transform();
+    if (t == bt || t->IsChildOf(bt)) c->revision = UINT32_MAX;
+  }
   impl_->structureDirty = true;
 }
 

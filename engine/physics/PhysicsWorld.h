@@ -1,6 +1,13 @@
 #pragma once
 // The runtime's physics world on Bullet. It is stepped only in the fixed step: it takes the pose of what moved in
 // the scene, applies forces and wheels, steps, writes the bodies' poses back and then reports triggers and contacts.
+//
+// Callbacks, as the game relies on them: a pair reports only when at least one side moves (a body, a trigger riding
+// on one, or a character controller); triggers report enter / stay / exit against solids and against other
+// triggers, contacts only when one side is a non-kinematic body. Each report goes to every component of the
+// collider's object and, when the collider sits below its body, of the body's object too. A collider that is
+// destroyed, disabled or deactivated while touching ends its pairs with an exit. Queries see the poses of the last
+// step, and component changes at once.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,6 +69,8 @@ class PhysicsWorld : public RuntimeSystem {
   CollisionFlags MoveCharacter(CharacterController* controller, const Vector3& motion);
   // Brings the world up to date with added, removed and changed components (queries call it).
   void SyncStructure();
+  // A component changed something the world must rebuild before the next query.
+  void MarkDirty();
 
   // Counts for tests and the benchmark.
   size_t BodyCount() const;

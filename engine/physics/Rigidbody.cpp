@@ -28,7 +28,10 @@ void Rigidbody::Reflect(TypeInfo& t) {
   t.Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity_);
 }
 
-void Rigidbody::Changed() { ++revision_; }
+void Rigidbody::Changed() {
+  ++revision_;
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->MarkDirty();
+}
 
 void Rigidbody::Awake() {
   // Authored values are checked once here, like the setters check scripted ones.

@@ -1,5 +1,6 @@
 #pragma once
 // One limit of a character joint, in degrees.
+#include "engine/object/Object.h"
 #include "engine/object/TypeInfo.h"
 
 namespace engine {

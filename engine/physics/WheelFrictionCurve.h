@@ -1,6 +1,7 @@
 #pragma once
 // Tyre grip of a wheel: the force factor rises to extremumValue at extremumSlip and falls to asymptoteValue at
 // asymptoteSlip; stiffness scales the whole curve.
+#include "engine/object/Object.h"
 #include "engine/object/TypeInfo.h"
 
 namespace engine {

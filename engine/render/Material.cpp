@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"

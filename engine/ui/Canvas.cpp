@@ -52,9 +52,23 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-  if (Runtime* r = Runtime::TryCurrent()) r->System<CanvasUpdate>();
+  if (CanvasUpdate* u = CanvasUpdate::current()) u->Register(this);
   UpdatePlacement();
 }
+
+void Canvas::OnDisable() {
+  if (CanvasUpdate* u = CanvasUpdate::current()) u->Unregister(this);
+}
+
+namespace {
+
+// Moves only what changed, so a still canvas does not look moved to caches that watch transform versions.
+void Place(RectTransform* rt, const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+  if (!(rt->position() == position) || !(rt->rotation() == rotation)) rt->SetPositionAndRotation(position, rotation);
+  if (!(rt->localScale() == scale)) rt->SetLocalScale(scale);
+}
+
+}  // namespace
 
 void Canvas::UpdatePlacement() {
   RectTransform* rt = rectTransform();
@@ -73,16 +87,14 @@ void Canvas::UpdatePlacement() {
     Vector3 centre = cam->ScreenToWorldPoint({w * 0.5f, h * 0.5f, planeDistance});
     Vector3 step = cam->ScreenToWorldPoint({w * 0.5f + 1.0f, h * 0.5f, planeDistance});
     float perPixel = (step - centre).Magnitude() * s;
-    rt->SetPositionAndRotation(centre, camComponent->transform()->rotation());
-    rt->SetLocalScale({perPixel, perPixel, perPixel});
+    Place(rt, centre, camComponent->transform()->rotation(), {perPixel, perPixel, perPixel});
   } else {
-    rt->SetPositionAndRotation({w * 0.5f, h * 0.5f, 0.0f}, Quaternion::Identity());
-    rt->SetLocalScale({s, s, 1.0f});
+    Place(rt, {w * 0.5f, h * 0.5f, 0.0f}, Quaternion::Identity(), {s, s, 1.0f});
   }
 }
 
 void Canvas::ForceUpdateCanvases() {
-  if (Runtime* r = Runtime::TryCurrent()) r->System<CanvasUpdate>().UpdateAll();
+  if (CanvasUpdate* u = CanvasUpdate::current()) u->UpdateAll();
 }
 
 }  // namespace engine

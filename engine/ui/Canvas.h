@@ -43,6 +43,7 @@ class Canvas : public Behaviour {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float scaleFactor_ = 1.0f;

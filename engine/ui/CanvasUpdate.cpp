@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
@@ -12,27 +13,52 @@ namespace engine {
 
 namespace {
 
-int Depth(const Transform* t) {
-  int d = 0;
-  for (; t; t = t->parent()) ++d;
-  return d;
+// Kept in creation order, so updates and draw order do not depend on the order things were enabled.
+template <class T>
+void Insert(std::vector<Ref<T>>& list, T* item) {
+  std::erase_if(list, [](const Ref<T>& r) { return !r; });
+  for (const auto& r : list)
+    if (r.Get() == item) return;
+  auto at = std::find_if(list.begin(), list.end(),
+                         [item](const Ref<T>& r) { return r->GetInstanceID() > item->GetInstanceID(); });
+  list.insert(at, Ref<T>(item));
+}
+
+template <class T>
+std::vector<T*> Live(std::vector<Ref<T>>& list) {
+  std::erase_if(list, [](const Ref<T>& r) { return !r; });
+  std::vector<T*> out;
+  for (const auto& r : list)
+    if (r->isActiveAndEnabled()) out.push_back(r.Get());
+  return out;
 }
 
 }  // namespace
 
+CanvasUpdate* CanvasUpdate::current() {
+  Runtime* r = Runtime::TryCurrent();
+  return r ? &r->System<CanvasUpdate>() : nullptr;
+}
+
+void CanvasUpdate::Register(Canvas* canvas) { Insert(canvases_, canvas); }
+void CanvasUpdate::Unregister(Canvas* canvas) {
+  std::erase_if(canvases_, [canvas](const Ref<Canvas>& r) { return !r || r.Get() == canvas; });
+}
+void CanvasUpdate::Register(LayoutGroup* group) { Insert(groups_, group); }
+void CanvasUpdate::Unregister(LayoutGroup* group) {
+  std::erase_if(groups_, [group](const Ref<LayoutGroup>& r) { return !r || r.Get() == group; });
+}
+
+std::vector<Canvas*> CanvasUpdate::Canvases() { return Live(canvases_); }
+
 void CanvasUpdate::UpdateAll() {
-  for (Canvas* c : FindObjectsOfType<Canvas>()) {
-    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+  for (Canvas* c : Live(canvases_)) {
+    if (!c->isRootCanvas()) continue;
     if (CanvasScaler* s = c->GetComponent<CanvasScaler>(); s && s->isActiveAndEnabled()) s->Apply();
     c->UpdatePlacement();
     if (RectTransform* rt = c->rectTransform()) rt->SyncSubtree();
   }
-  std::vector<LayoutGroup*> groups;
-  for (LayoutGroup* g : FindObjectsOfType<LayoutGroup>())
-    if (g->isActiveAndEnabled()) groups.push_back(g);
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](LayoutGroup* a, LayoutGroup* b) { return Depth(a->transform()) < Depth(b->transform()); });
-  for (LayoutGroup* g : groups) g->Rebuild();
+  LayoutGroup::RebuildAll(Live(groups_));
 }
 
 }  // namespace engine

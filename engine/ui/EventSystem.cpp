@@ -18,6 +18,9 @@ namespace {
 // Two presses on the same object closer than this count as a double click.
 constexpr float kMultiClickTime = 0.3f;
 
+// The right and middle mouse buttons share the left button's hover; only it and touches enter and exit.
+bool Hovers(const PointerEventData& d) { return d.pointerId >= -1; }
+
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
   if (!a || !b) return nullptr;
   for (Transform* x = a->transform(); x; x = x->parent())
@@ -74,11 +77,13 @@ RaycastResult EventSystem::Raycast(const Vector2& p) const {
 void EventSystem::SetSelectedGameObject(GameObject* object) {
   if (selected_.Get() == object) return;
   BaseEventData data;
-  GameObject* old = selected_.Get();
-  selected_ = object;
-  Execute<DeselectHandler>(old, [&](DeselectHandler& h) { h.OnDeselect(data); });
-  // A deselect callback may have selected something else already.
-  if (selected_.Get() == object) Execute<SelectHandler>(object, [&](SelectHandler& h) { h.OnSelect(data); });
+  Ref<GameObject> old = selected_;
+  Ref<GameObject> fresh(object);
+  selected_ = fresh;
+  Execute<DeselectHandler>(old.Get(), [&](DeselectHandler& h) { h.OnDeselect(data); });
+  // A deselect callback may have selected something else already, or destroyed the new selection.
+  if (fresh.Get() && selected_ == fresh)
+    Execute<SelectHandler>(fresh.Get(), [&](SelectHandler& h) { h.OnSelect(data); });
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -98,37 +103,51 @@ void EventSystem::BeginFrame() {
   }
 }
 
-void EventSystem::EnterAndExit(PointerEventData& d, GameObject* newEnter) {
-  if (!newEnter || !d.pointerEnter.Get()) {
-    auto hovered = d.hovered;
+void EventSystem::EnterAndExit(PointerEventData& d, GameObject* newEnterObject) {
+  // Handlers may destroy objects on the way: everything held across a callback is a handle.
+  Ref<GameObject> newEnter(newEnterObject);
+  auto chainUp = [](GameObject* from, GameObject* stop) {
+    std::vector<Ref<GameObject>> chain;
+    for (Transform* t = from ? from->transform() : nullptr; t && t->gameObject() != stop; t = t->parent())
+      chain.emplace_back(t->gameObject());
+    return chain;
+  };
+  if (!newEnter.Get() || !d.pointerEnter.Get()) {
+    // Leave from the innermost object outwards.
+    std::vector<Ref<GameObject>> order = chainUp(d.pointerEnter.Get(), nullptr);
+    for (auto& h : d.hovered)
+      if (std::find(order.begin(), order.end(), h) == order.end()) order.push_back(h);
+    std::vector<Ref<GameObject>> hovered = d.hovered;
     d.hovered.clear();
-    for (auto& h : hovered) Execute<PointerExitHandler>(h.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(d); });
-    if (!newEnter) {
+    for (auto& h : order)
+      if (std::find(hovered.begin(), hovered.end(), h) != hovered.end())
+        Execute<PointerExitHandler>(h.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(d); });
+    if (!newEnter.Get()) {
       d.pointerEnter = nullptr;
       return;
     }
   }
-  if (d.pointerEnter.Get() == newEnter) return;
-  GameObject* common = CommonRoot(d.pointerEnter.Get(), newEnter);
+  if (d.pointerEnter.Get() == newEnter.Get()) return;
+  Ref<GameObject> common(CommonRoot(d.pointerEnter.Get(), newEnter.Get()));
   // Exit up to the common ancestor, which stays entered.
-  if (GameObject* old = d.pointerEnter.Get()) {
-    for (Transform* t = old->transform(); t; t = t->parent()) {
-      GameObject* g = t->gameObject();
-      if (g == common) break;
-      Execute<PointerExitHandler>(g, [&](PointerExitHandler& x) { x.OnPointerExit(d); });
-      std::erase_if(d.hovered, [g](const Ref<GameObject>& r) { return r.Get() == g || !r; });
-    }
+  for (auto& g : chainUp(d.pointerEnter.Get(), common.Get())) {
+    Execute<PointerExitHandler>(g.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(d); });
+    std::erase_if(d.hovered, [&g](const Ref<GameObject>& r) { return r == g || !r; });
+  }
+  if (!newEnter.Get()) {
+    d.pointerEnter = nullptr;
+    return;
   }
   d.pointerEnter = newEnter;
-  std::vector<GameObject*> chain;
-  for (Transform* t = newEnter->transform(); t && t->gameObject() != common; t = t->parent()) chain.push_back(t->gameObject());
-  for (GameObject* g : chain) {
-    Execute<PointerEnterHandler>(g, [&](PointerEnterHandler& x) { x.OnPointerEnter(d); });
-    d.hovered.emplace_back(g);
+  for (auto& g : chainUp(newEnter.Get(), common.Get())) {
+    if (!g.Get()) continue;
+    Execute<PointerEnterHandler>(g.Get(), [&](PointerEnterHandler& x) { x.OnPointerEnter(d); });
+    d.hovered.push_back(g);
   }
 }
 
-void EventSystem::Press(PointerEventData& d, GameObject* over) {
+void EventSystem::Press(PointerEventData& d, GameObject* overObject) {
+  Ref<GameObject> over(overObject);
   d.eligibleForClick = true;
   d.delta = Vector2::Zero();
   d.dragging = false;
@@ -137,14 +156,17 @@ void EventSystem::Press(PointerEventData& d, GameObject* over) {
   d.pointerPressRaycast = d.pointerCurrentRaycast;
 
   // Pressing elsewhere than the selected object deselects it.
-  if (GetEventHandler<SelectHandler>(over) != selected_.Get()) SetSelectedGameObject(nullptr);
-  if (d.pointerEnter.Get() != over) EnterAndExit(d, over);
+  if (GetEventHandler<SelectHandler>(over.Get()) != selected_.Get()) SetSelectedGameObject(nullptr);
+  if (Hovers(d) && d.pointerEnter.Get() != over.Get()) EnterAndExit(d, over.Get());
 
-  GameObject* pressed = ExecuteHierarchy<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(d); });
-  if (!pressed) pressed = GetEventHandler<PointerClickHandler>(over);
+  Ref<GameObject> pressed(
+      ExecuteHierarchy<PointerDownHandler>(over.Get(), [&](PointerDownHandler& h) { h.OnPointerDown(d); }));
+  if (!pressed.Get()) pressed = GetEventHandler<PointerClickHandler>(over.Get());
+  // A component that only listens for the release still gets it.
+  if (!pressed.Get()) pressed = GetEventHandler<PointerUpHandler>(over.Get());
 
   float now = Time::unscaledTime();
-  if (pressed && pressed == d.lastPress.Get() && now - d.clickTime < kMultiClickTime)
+  if (pressed.Get() && pressed == d.lastPress && now - d.clickTime < kMultiClickTime)
     ++d.clickCount;
   else
     d.clickCount = 1;
@@ -152,21 +174,22 @@ void EventSystem::Press(PointerEventData& d, GameObject* over) {
 
   d.pointerPress = pressed;
   d.rawPointerPress = over;
-  d.pointerDrag = GetEventHandler<DragHandler>(over);
+  d.pointerDrag = GetEventHandler<DragHandler>(over.Get());
   if (GameObject* drag = d.pointerDrag.Get())
     Execute<InitializePotentialDragHandler>(
         drag, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
-void EventSystem::Release(PointerEventData& d, GameObject* over) {
-  GameObject* pressed = d.pointerPress.Get();
-  Execute<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.OnPointerUp(d); });
-  GameObject* clickTarget = GetEventHandler<PointerClickHandler>(over);
+void EventSystem::Release(PointerEventData& d, GameObject* overObject) {
+  Ref<GameObject> over(overObject);
+  Ref<GameObject> pressed = d.pointerPress;
+  Execute<PointerUpHandler>(pressed.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
+  GameObject* clickTarget = GetEventHandler<PointerClickHandler>(over.Get());
   bool dragged = d.pointerDrag.Get() && d.dragging;
-  if (pressed && pressed == clickTarget && d.eligibleForClick)
-    Execute<PointerClickHandler>(pressed, [&](PointerClickHandler& h) { h.OnPointerClick(d); });
+  if (pressed.Get() && pressed.Get() == clickTarget && d.eligibleForClick)
+    Execute<PointerClickHandler>(pressed.Get(), [&](PointerClickHandler& h) { h.OnPointerClick(d); });
   else if (dragged)
-    ExecuteHierarchy<DropHandler>(over, [&](DropHandler& h) { h.OnDrop(d); });
+    ExecuteHierarchy<DropHandler>(over.Get(), [&](DropHandler& h) { h.OnDrop(d); });
   d.eligibleForClick = false;
   d.lastPress = pressed;
   d.pointerPress = nullptr;
@@ -177,22 +200,21 @@ void EventSystem::Release(PointerEventData& d, GameObject* over) {
 }
 
 void EventSystem::DragStep(PointerEventData& d) {
-  GameObject* drag = d.pointerDrag.Get();
-  if (!drag || !d.IsPointerMoving()) return;
+  if (!d.pointerDrag.Get() || !d.IsPointerMoving()) return;
   float threshold = static_cast<float>(std::max(0, pixelDragThreshold));
   if (!d.dragging && (!d.useDragThreshold || (d.pressPosition - d.position).SqrMagnitude() >= threshold * threshold)) {
-    Execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(d); });
+    Execute<BeginDragHandler>(d.pointerDrag.Get(), [&](BeginDragHandler& h) { h.OnBeginDrag(d); });
     d.dragging = true;
   }
   if (!d.dragging) return;
   // Once something else drags, the pressed object is released without a click.
-  if (d.pointerPress.Get() != drag) {
+  if (d.pointerPress.Get() != d.pointerDrag.Get()) {
     Execute<PointerUpHandler>(d.pointerPress.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
     d.eligibleForClick = false;
     d.pointerPress = nullptr;
     d.rawPointerPress = nullptr;
   }
-  Execute<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(d); });
+  Execute<DragHandler>(d.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(d); });
 }
 
 void EventSystem::ProcessPointer(const PointerInput& in) {
@@ -207,36 +229,36 @@ void EventSystem::ProcessPointer(const PointerInput& in) {
   d.scrollDelta = in.phase == PointerInput::Phase::Scroll ? in.scrollDelta : Vector2::Zero();
   d.Reset();
   d.pointerCurrentRaycast = Raycast(in.position);
-  GameObject* over = d.pointerCurrentRaycast.gameObject.Get();
+  Ref<GameObject> over = d.pointerCurrentRaycast.gameObject;
   bool touch = in.pointerId >= 0;
 
   switch (in.phase) {
     case PointerInput::Phase::Down:
-      Press(d, over);
+      Press(d, over.Get());
       break;
     case PointerInput::Phase::Move:
       // A touch that is not down does not hover.
-      if (!touch || d.rawPointerPress.Get() || d.pointerPress.Get() || d.pointerDrag.Get()) EnterAndExit(d, over);
+      if (Hovers(d) && (!touch || d.rawPointerPress.Get() || d.pointerPress.Get() || d.pointerDrag.Get()))
+        EnterAndExit(d, over.Get());
       DragStep(d);
       break;
     case PointerInput::Phase::Up:
     case PointerInput::Phase::Cancel:
-      if (d.delta.SqrMagnitude() > 0.0f) DragStep(d);
       if (in.phase == PointerInput::Phase::Cancel) d.eligibleForClick = false;
-      Release(d, over);
+      Release(d, over.Get());
       if (touch) {
         EnterAndExit(d, nullptr);
         pointers_.erase(in.pointerId);
         return;
       }
-      if (over != d.pointerEnter.Get()) {
+      if (Hovers(d) && over.Get() != d.pointerEnter.Get()) {
         EnterAndExit(d, nullptr);
-        EnterAndExit(d, over);
+        EnterAndExit(d, over.Get());
       }
       break;
     case PointerInput::Phase::Scroll:
-      EnterAndExit(d, over);
-      if (d.IsScrolling()) ExecuteHierarchy<ScrollHandler>(over, [&](ScrollHandler& h) { h.OnScroll(d); });
+      if (Hovers(d)) EnterAndExit(d, over.Get());
+      if (d.IsScrolling()) ExecuteHierarchy<ScrollHandler>(over.Get(), [&](ScrollHandler& h) { h.OnScroll(d); });
       break;
   }
 }

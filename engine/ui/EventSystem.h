@@ -55,12 +55,12 @@ class EventSystem final : public RuntimeSystem {
   // The nearest object at or above `object` with a handler of H.
   template <class H>
   static GameObject* GetEventHandler(GameObject* object);
-  // Execute on that object; returns it (or null).
+  // Execute on that object; returns it (or null, also when a handler destroyed it).
   template <class H, class F>
   static GameObject* ExecuteHierarchy(GameObject* object, F&& fn) {
-    GameObject* target = GetEventHandler<H>(object);
-    if (target) Execute<H>(target, std::forward<F>(fn));
-    return target;
+    Ref<GameObject> target(GetEventHandler<H>(object));
+    if (target.Get()) Execute<H>(target.Get(), std::forward<F>(fn));
+    return target.Get();
   }
 
  private:

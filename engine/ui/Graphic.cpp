@@ -48,8 +48,8 @@ Rect Graphic::ScreenRect() const {
   return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
 }
 
-Color Graphic::FinalColor() const {
-  Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+Color Graphic::FinalColor(const Color& base) const {
+  Color c{base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
   c.a *= CanvasGroup::Combined(gameObject()).alpha;
   return c;
 }

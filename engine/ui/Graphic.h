@@ -32,7 +32,9 @@ class Graphic : public Behaviour, public LayoutSource {
   // Bottom-left, top-left, top-right, bottom-right in screen pixels.
   std::array<Vector2, 4> ScreenCorners() const;
   Rect ScreenRect() const;
-  Color FinalColor() const;
+  Color FinalColor() const { return FinalColor(color); }
+  // Any colour of this graphic (a text run's) with the tint and the canvas groups' alpha applied.
+  Color FinalColor(const Color& base) const;
   // The intersection of the masks above this graphic, in screen pixels; false when no mask clips it.
   bool ClipRect(Rect& out) const;
   // Drawn at all: active, enabled, not hidden by a mask that does not show its own graphic.

@@ -1,6 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
+#include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -26,10 +29,41 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
   return out;
 }
 
+void LayoutGroup::OnEnable() {
+  if (CanvasUpdate* u = CanvasUpdate::current()) u->Register(this);
+}
+
+void LayoutGroup::OnDisable() {
+  if (CanvasUpdate* u = CanvasUpdate::current()) u->Unregister(this);
+}
+
 void LayoutGroup::Rebuild() {
   if (!rectTransform()) return;
   SetLayout(0);
   SetLayout(1);
+}
+
+namespace {
+
+int Depth(const Transform* t) {
+  int d = 0;
+  for (; t; t = t->parent()) ++d;
+  return d;
+}
+
+}  // namespace
+
+void LayoutGroup::RebuildAll(std::vector<LayoutGroup*> groups) {
+  std::erase_if(groups, [](LayoutGroup* g) { return !g || !g->isActiveAndEnabled() || !g->rectTransform(); });
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](LayoutGroup* a, LayoutGroup* b) { return Depth(a->transform()) < Depth(b->transform()); });
+  for (LayoutGroup* g : groups) g->SetLayout(0);
+  for (LayoutGroup* g : groups) g->SetLayout(1);
+}
+
+void LayoutGroup::ForceRebuildLayoutImmediate(RectTransform* root) {
+  if (!root || !root->gameObject()) return;
+  RebuildAll(root->gameObject()->GetComponentsInChildren<LayoutGroup>());
 }
 
 float LayoutGroup::LayoutMinSize(int axis) const { return Calculate(axis).min; }

@@ -25,6 +25,13 @@ class LayoutGroup : public Behaviour, public LayoutSource {
 
   // Lays out the children: widths first, then heights (which may depend on the widths).
   void Rebuild();
+  // Lays out every group at or below `root`: all widths (parents first), then all heights, so a height that
+  // depends on a width set by an inner group sees that width.
+  static void ForceRebuildLayoutImmediate(RectTransform* root);
+  static void RebuildAll(std::vector<LayoutGroup*> groups);
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   float LayoutMinSize(int axis) const override;
   float LayoutPreferredSize(int axis) const override;

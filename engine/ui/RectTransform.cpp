@@ -21,11 +21,13 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetAnchorMin(const Vector2& v) {
+  if (anchorMin_ == v) return;
   anchorMin_ = v;
   Changed();
 }
 
 void RectTransform::SetAnchorMax(const Vector2& v) {
+  if (anchorMax_ == v) return;
   anchorMax_ = v;
   Changed();
 }
@@ -44,11 +46,13 @@ void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
 }
 
 void RectTransform::SetSizeDelta(const Vector2& v) {
+  if (sizeDelta_ == v) return;
   sizeDelta_ = v;
   Changed();
 }
 
 void RectTransform::SetPivot(const Vector2& v) {
+  if (pivot_ == v) return;
   pivot_ = v;
   Changed();
 }
@@ -135,12 +139,18 @@ void RectTransform::Awake() { Place(); }
 
 void RectTransform::OnLocalPoseChanged() {
   if (placing_) return;
-  // A reparenting that kept the local pose keeps the layout (the element is laid out anew in its new parent);
-  // any other move of the transform becomes the anchored position.
-  if (parent() != placedParent_ && localPosition() == placedLocal_) {
+  bool sameSpot = Vector2(localPosition()) == Vector2(placedLocal_);
+  // A reparenting that kept the local pose keeps the layout (the element is laid out anew in its new parent).
+  if (parent() != placedParent_ && sameSpot) {
     Place();
     return;
   }
+  // A turn, a scale or a depth change leaves the layout fields alone (they may be newer than the position).
+  if (parent() == placedParent_ && sameSpot) {
+    placedLocal_ = localPosition();
+    return;
+  }
+  // Any other move of the transform becomes the anchored position.
   anchoredPosition_ = Vector2(localPosition()) - AnchorReference();
   placedParent_ = parent();
   placedLocal_ = localPosition();

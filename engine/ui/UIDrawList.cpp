@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -37,8 +38,10 @@ void Collect(GameObject* g, size_t batch, std::vector<Batch>& batches) {
 
 std::vector<UIDrawItem> UIDrawList::Build() {
   std::vector<Batch> batches;
-  for (Canvas* c : FindObjectsOfType<Canvas>()) {
-    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+  CanvasUpdate* update = CanvasUpdate::current();
+  if (!update) return {};
+  for (Canvas* c : update->Canvases()) {
+    if (!c->isRootCanvas()) continue;
     int group = c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0;
     batches.push_back(Batch{c, c, group, c->sortingOrder, batches.size(), {}});
     Collect(c->gameObject(), batches.size() - 1, batches);

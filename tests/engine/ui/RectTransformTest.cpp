@@ -87,6 +87,16 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndParentRes
   EXPECT_EQ(corner->anchoredPosition(), Vector2(-50, -50));
   corner->SetAnchoredPosition3D({1, 2, 7});
   EXPECT_EQ(corner->localPosition(), Vector3(301, 152, 7));
+
+  // Written straight into the field, as a loader does: a later turn or scale does not overwrite it, and the
+  // frame's update places the rectangle by it.
+  const TypeInfo& type = RectTransform::StaticType();
+  *static_cast<Vector2*>(type.FindField("anchoredPosition")->address(type.Adjust(corner))) = {-20, -30};
+  corner->SetLocalScale({2, 2, 1});
+  corner->SetLocalEulerAngles({0, 0, 45});
+  Step();
+  EXPECT_EQ(corner->anchoredPosition(), Vector2(-20, -30));
+  EXPECT_EQ(corner->localPosition(), Vector3(280, 120, 7));
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsTheLayoutOrTheWorldPlaceAsAsked) {

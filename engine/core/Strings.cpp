@@ -1,4 +1,4 @@
-#include "engine/core/Text.h"
+#include "engine/core/Strings.h"
 
 #include "engine/core/Log.h"
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <system_error>
 
-namespace engine::Text {
+namespace engine::Strings {
 
 namespace {
 
@@ -732,4 +732,4 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     }
 }
 
-} // namespace engine::Text
+} // namespace engine::Strings

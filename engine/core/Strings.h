@@ -11,7 +11,7 @@
 
 // Text formatting, parsing and comparison. Everything here is locale-invariant: the C locale and iostreams are never
 // consulted, so a machine set to a comma decimal separator writes and reads the same texts as any other.
-namespace engine::Text {
+namespace engine::Strings {
 
 namespace detail {
 std::string FormatIntegral(std::uint64_t magnitude, bool negative, int bits, std::string_view format);
@@ -119,4 +119,4 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 // Replaces every occurrence; an empty from leaves the text as it is.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
-} // namespace engine::Text
+} // namespace engine::Strings

@@ -1,0 +1,3 @@
+#include "core/LampCull.h"
+
+ENGINE_REGISTER(LampCull)

@@ -1,0 +1,3 @@
+#include "core/LoadLightMap.h"
+
+ENGINE_REGISTER(LoadLightMap)

@@ -1,0 +1,3 @@
+#include "core/LoadingAnimate.h"
+
+ENGINE_REGISTER(LoadingAnimate)

@@ -1,0 +1,3 @@
+#include "core/SceneLoadingList.h"
+
+ENGINE_REGISTER(SceneLoadingList)

@@ -1,0 +1,3 @@
+#include "missions/CarParkGameRule.h"
+
+ENGINE_REGISTER(CarParkGameRule)

@@ -1,0 +1,7 @@
+#include "tests/engine/physics/PhysicsProbe.h"
+
+namespace engine::testing {
+
+ENGINE_REGISTER(PhysicsProbe)
+
+}  // namespace engine::testing

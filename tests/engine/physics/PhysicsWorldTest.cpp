@@ -1,0 +1,604 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "tests/engine/physics/PhysicsProbe.h"
+
+namespace engine {
+namespace {
+
+using testing::PhysicsProbe;
+
+// One fixed step per frame, so "frames" and "physics steps" are the same count.
+class PhysicsTest : public testing::RuntimeFixture {
+ protected:
+  PhysicsTest() { SetFrameTime(0.02f); }
+
+  GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, bool body, bool trigger = false) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetPosition(pos);
+    auto* box = g->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(trigger);
+    if (body) g->AddComponent<Rigidbody>();
+    return g;
+  }
+  GameObject* Ground() { return Box("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40), false); }
+};
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+TEST_F(PhysicsTest, BodyFallsAndRestsOnBox) {
+  Ground();
+  GameObject* box = Box("Crate", Vector3(0, 5, 0), Vector3::One(), true);
+  auto* probe = box->AddComponent<PhysicsProbe>();
+  Step(150);
+  EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_LT(box->GetComponent<Rigidbody>()->velocity().Magnitude(), 0.05f);
+  EXPECT_EQ(probe->Count("CollisionEnter", "Ground"), 1);
+  EXPECT_EQ(probe->Count("CollisionExit"), 0);
+  ASSERT_GT(probe->lastCollision.contactCount(), 0);
+  // The normal points from the ground towards the crate.
+  EXPECT_GT(probe->lastCollision.GetContact(0).normal.y, 0.9f);
+  EXPECT_EQ(probe->lastCollision.GetContact(0).thisCollider.Get(), box->GetComponent<BoxCollider>());
+}
+
+TEST_F(PhysicsTest, ContactsReachTheBodysObjectAndEndWithOneExit) {
+  Ground();
+  GameObject* cart = GameObject::Create("Cart");
+  cart->transform()->SetPosition(Vector3(0, 2, 0));
+  cart->AddComponent<Rigidbody>();
+  GameObject* wheelBox = Box("Bumper", Vector3::Zero(), Vector3::One(), false);
+  wheelBox->transform()->SetParent(cart->transform(), false);
+  auto* bodyProbe = cart->AddComponent<PhysicsProbe>();
+  auto* partProbe = wheelBox->AddComponent<PhysicsProbe>();
+  auto* groundProbe = GameObject::Find("Ground")->AddComponent<PhysicsProbe>();
+  Step(100);
+  EXPECT_EQ(bodyProbe->Count("CollisionEnter", "Ground"), 1);
+  EXPECT_EQ(partProbe->Count("CollisionEnter", "Ground"), 1);
+  EXPECT_EQ(groundProbe->Count("CollisionEnter", "Bumper"), 1);
+  EXPECT_GT(partProbe->Count("CollisionStay", "Ground"), 10);
+  // Seen from the ground, the normal points from the cart towards the ground.
+  EXPECT_LT(groundProbe->lastCollision.GetContact(0).normal.y, -0.9f);
+  EXPECT_EQ(groundProbe->lastCollision.rigidbody.Get(), cart->GetComponent<Rigidbody>());
+  // Lifted away: one exit each.
+  cart->transform()->SetPosition(Vector3(0, 5, 0));
+  Step(3);
+  EXPECT_EQ(partProbe->Count("CollisionExit", "Ground"), 1);
+  EXPECT_EQ(bodyProbe->Count("CollisionExit", "Ground"), 1);
+  EXPECT_EQ(groundProbe->Count("CollisionExit", "Bumper"), 1);
+}
+
+TEST_F(PhysicsTest, GravityOffAndConstraintsHoldABodyStill) {
+  GameObject* floating = Box("Floating", Vector3(0, 5, 0), Vector3::One(), true);
+  floating->GetComponent<Rigidbody>()->SetUseGravity(false);
+  GameObject* frozen = Box("Frozen", Vector3(3, 5, 0), Vector3::One(), true);
+  frozen->GetComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezePositionY);
+  Step(50);
+  EXPECT_NEAR(floating->transform()->position().y, 5.0f, 1e-4f);
+  EXPECT_NEAR(frozen->transform()->position().y, 5.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ForcesAndDragMoveBodiesAsExpected) {
+  GameObject* a = Box("A", Vector3(0, 10, 0), Vector3::One(), true);
+  auto* rb = a->GetComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->SetMass(2);
+  Step(1);
+  // An impulse of 4 on 2 kg is 2 m/s at once.
+  rb->AddForce(Vector3(4, 0, 0), ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-5f);
+  // A force of 2 N on 2 kg for one second adds 1 m/s.
+  for (int i = 0; i < 50; ++i) {
+    rb->AddForce(Vector3(2, 0, 0));
+    Step(1);
+  }
+  EXPECT_NEAR(rb->velocity().x, 3.0f, 1e-3f);
+  rb->SetDrag(1.0f);
+  Step(50);
+  EXPECT_LT(rb->velocity().x, 3.0f * 0.4f);
+}
+
+TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushes) {
+  Ground();
+  GameObject* pusher = Box("Pusher", Vector3(-3, 0.5f, 0), Vector3::One(), true);
+  pusher->GetComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* crate = Box("Crate", Vector3(0, 0.5f, 0), Vector3::One(), true);
+  Step(5);
+  for (int i = 0; i < 100; ++i) {
+    Vector3 p = pusher->transform()->position();
+    pusher->GetComponent<Rigidbody>()->MovePosition(p + Vector3(0.05f, 0, 0));
+    Step(1);
+  }
+  EXPECT_NEAR(pusher->transform()->position().x, 2.0f, 1e-3f);
+  EXPECT_GT(crate->transform()->position().x, 2.5f);
+}
+
+// ---- triggers -------------------------------------------------------------------------------------------------------
+struct TriggerCase {
+  const char* name;
+  bool moverIsTrigger;
+  enum { WalkThrough, DestroyInside, DisableInside, DeactivateInside } ending;
+};
+
+class TriggerTest : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(TriggerTest, ReportsEnterStayAndExitOnceEach) {
+  const TriggerCase& tc = GetParam();
+  GameObject* zone = Box("Zone", Vector3(0, 0, 0), Vector3(2, 2, 2), false, true);
+  auto* zoneProbe = zone->AddComponent<PhysicsProbe>();
+  // The mover's collider sits on a child: its body's object hears too.
+  GameObject* mover = GameObject::Create("Mover");
+  mover->transform()->SetPosition(Vector3(-5, 0, 0));
+  auto* rb = mover->AddComponent<Rigidbody>();
+  rb->SetIsKinematic(true);
+  GameObject* part = GameObject::Create("Part");
+  part->transform()->SetParent(mover->transform(), false);
+  auto* sphere = part->AddComponent<SphereCollider>();
+  sphere->SetRadius(0.25f);
+  sphere->SetIsTrigger(tc.moverIsTrigger);
+  auto* partProbe = part->AddComponent<PhysicsProbe>();
+  auto* bodyProbe = mover->AddComponent<PhysicsProbe>();
+
+  int inside = 0;
+  bool ended = false;
+  for (int i = 0; i < 100 && !ended; ++i) {
+    Vector3 p = mover->transform()->position() + Vector3(0.1f, 0, 0);
+    mover->transform()->SetPosition(p);
+    Step(1);
+    if (zoneProbe->Count("TriggerEnter") > 0 && zoneProbe->Count("TriggerExit") == 0) ++inside;
+    if (tc.ending != TriggerCase::WalkThrough && inside == 5) {
+      switch (tc.ending) {
+        case TriggerCase::DestroyInside: Destroy(part); break;
+        case TriggerCase::DisableInside: sphere->SetEnabled(false); break;
+        case TriggerCase::DeactivateInside: part->SetActive(false); break;
+        default: break;
+      }
+      Step(2);
+      ended = true;
+    }
+  }
+  EXPECT_EQ(zoneProbe->Count("TriggerEnter", "Part"), 1);
+  EXPECT_EQ(zoneProbe->Count("TriggerExit", "Part"), 1);
+  EXPECT_GE(zoneProbe->Count("TriggerStay", "Part"), 3);
+  if (tc.ending == TriggerCase::WalkThrough) {
+    EXPECT_EQ(partProbe->Count("TriggerEnter", "Zone"), 1);
+    EXPECT_EQ(bodyProbe->Count("TriggerEnter", "Zone"), 1);
+    EXPECT_EQ(bodyProbe->Count("TriggerExit", "Zone"), 1);
+  }
+  EXPECT_EQ(zoneProbe->Count("CollisionEnter"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriggerTest,
+    ::testing::Values(TriggerCase{"SolidThrough", false, TriggerCase::WalkThrough},
+                      TriggerCase{"TriggerThrough", true, TriggerCase::WalkThrough},
+                      TriggerCase{"DestroyedInside", false, TriggerCase::DestroyInside},
+                      TriggerCase{"TriggerDestroyedInside", true, TriggerCase::DestroyInside},
+                      TriggerCase{"DisabledInside", false, TriggerCase::DisableInside},
+                      TriggerCase{"DeactivatedInside", false, TriggerCase::DeactivateInside}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, StaticCollidersInsideATriggerReportNothing) {
+  GameObject* zone = Box("Zone", Vector3(0, 0, 0), Vector3(4, 4, 4), false, true);
+  auto* probe = zone->AddComponent<PhysicsProbe>();
+  Box("Wall", Vector3(0, 0, 0), Vector3::One(), false);
+  Step(5);
+  EXPECT_TRUE(probe->events.empty());
+}
+
+// ---- queries --------------------------------------------------------------------------------------------------------
+TEST_F(PhysicsTest, RaysRespectLayersTriggersAndDistance) {
+  GameObject* near = Box("Near", Vector3(0, 0, 5), Vector3::One(), false);
+  near->SetLayer(8);
+  GameObject* zone = Box("Zone", Vector3(0, 0, 10), Vector3::One(), false, true);
+  (void)zone;
+  Box("Far", Vector3(0, 0, 20), Vector3::One(), false);
+
+  struct Case {
+    const char* what;
+    float maxDistance;
+    int mask;
+    QueryTriggerInteraction triggers;
+    const char* expected;  // nullptr: no hit
+    float distance;
+  };
+  const Case cases[] = {
+      {"nearest first", Physics::kInfinity, Physics::kAllLayers, QueryTriggerInteraction::Ignore, "Near", 4.5f},
+      {"masked layer skipped", Physics::kInfinity, ~(1 << 8), QueryTriggerInteraction::Ignore, "Far", 19.5f},
+      {"trigger hit when asked", Physics::kInfinity, ~(1 << 8), QueryTriggerInteraction::Collide, "Zone", 9.5f},
+      {"too short", 4.0f, Physics::kAllLayers, QueryTriggerInteraction::Ignore, nullptr, 0},
+      {"only layer 8", 100.0f, 1 << 8, QueryTriggerInteraction::Collide, "Near", 4.5f},
+      {"empty mask", 100.0f, 0, QueryTriggerInteraction::Collide, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    bool got = Physics::Raycast(Vector3::Zero(), Vector3(0, 0, 1), hit, c.maxDistance, c.mask, c.triggers);
+    if (!c.expected) {
+      EXPECT_FALSE(got) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(got) << c.what;
+    EXPECT_EQ(hit.collider->gameObject()->name(), c.expected) << c.what;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f) << c.what;
+  }
+
+  auto all = Physics::RaycastAll(Vector3::Zero(), Vector3(0, 0, 1), 50.0f, Physics::kAllLayers,
+                                 QueryTriggerInteraction::Collide);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].collider->gameObject()->name(), "Near");
+  EXPECT_EQ(all[1].collider->gameObject()->name(), "Zone");
+  EXPECT_EQ(all[2].collider->gameObject()->name(), "Far");
+  // The global setting decides when the query does not.
+  Physics::SetQueriesHitTriggers(false);
+  EXPECT_EQ(Physics::RaycastAll(Vector3::Zero(), Vector3(0, 0, 1), 50.0f).size(), 2u);
+}
+
+TEST_F(PhysicsTest, ShortRaysOnALargeGroundAreExact) {
+  // Wheels cast rays of a few decimetres at grounds hundreds of metres wide.
+  for (float size : {40.0f, 400.0f, 4000.0f}) {
+    GameObject* ground = Box("Ground", Vector3(0, -0.5f, 0), Vector3(size, 1, size), false);
+    for (float x : {0.0f, 0.37f, 13.1f}) {
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(Vector3(x, 0.1f, 0.2f), Vector3::Down(), hit, 0.55f)) << size << " at " << x;
+      EXPECT_NEAR(hit.distance, 0.1f, 1e-4f) << size << " at " << x;
+      EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f) << size << " at " << x;
+    }
+    DestroyImmediate(ground);
+  }
+}
+
+TEST_F(PhysicsTest, RaysHitCollidersOnBodiesByTheirOwnLayer) {
+  GameObject* car = GameObject::Create("Car");
+  car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* cabin = GameObject::Create("Cabin");
+  cabin->transform()->SetParent(car->transform(), false);
+  cabin->transform()->SetLocalPosition(Vector3(0, 0, 5));
+  cabin->AddComponent<BoxCollider>();
+  cabin->SetLayer(18);
+  GameObject* bed = GameObject::Create("Bed");
+  bed->transform()->SetParent(car->transform(), false);
+  bed->transform()->SetLocalPosition(Vector3(0, 0, 8));
+  bed->AddComponent<BoxCollider>();
+  Step(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3(0, 0, 1), hit, 50.0f, ~(1 << 18)));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "Bed");
+  EXPECT_EQ(hit.rigidbody(), car->GetComponent<Rigidbody>());
+  ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3(0, 0, 1), hit, 50.0f, 1 << 18));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "Cabin");
+}
+
+TEST_F(PhysicsTest, SphereCastAndOverlapsFindTheirColliders) {
+  Box("Left", Vector3(-3, 0, 0), Vector3::One(), false);
+  Box("Right", Vector3(3, 0, 0), Vector3::One(), false);
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform()->SetPosition(Vector3(0, 0, 6));
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  Step(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast(Vector3(0, 0, 0), 0.5f, Vector3(0, 0, 1), hit, 20.0f));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "Ball");
+  EXPECT_NEAR(hit.distance, 5.0f, 0.05f);
+  auto inSphere = Physics::OverlapSphere(Vector3(-2.2f, 0, 0), 0.5f);
+  ASSERT_EQ(inSphere.size(), 1u);
+  EXPECT_EQ(inSphere[0]->gameObject()->name(), "Left");
+  auto inBox = Physics::OverlapBox(Vector3(0, 0, 0), Vector3(3, 1, 1));
+  EXPECT_EQ(inBox.size(), 2u);
+}
+
+TEST_F(PhysicsTest, MeshCollidersCollideAsTrianglesOrAsHulls) {
+  // A static floor of two triangles, and a convex tetrahedron-ish block that falls onto it.
+  GameObject* floor = GameObject::Create("Floor");
+  auto* tris = floor->AddComponent<MeshCollider>();
+  ASSERT_TRUE(tris->SetMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2}));
+  GameObject* block = GameObject::Create("Block");
+  block->transform()->SetPosition(Vector3(0, 3, 0));
+  auto* hull = block->AddComponent<MeshCollider>();
+  hull->SetConvex(true);
+  ASSERT_TRUE(hull->SetMesh({{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f},
+                             {-0.5f, 1, -0.5f}, {0.5f, 1, -0.5f}, {0.5f, 1, 0.5f}, {-0.5f, 1, 0.5f}},
+                            {}));
+  block->AddComponent<Rigidbody>();
+  Step(120);
+  EXPECT_NEAR(block->transform()->position().y, 0.0f, 0.06f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(5, 2, 5), Vector3::Down(), hit, 5.0f));
+  EXPECT_EQ(hit.collider.Get(), tris);
+  EXPECT_NEAR(hit.distance, 2.0f, 1e-4f);
+  EXPECT_GE(hit.triangleIndex, 0);
+  // A bad index refuses the whole mesh.
+  EXPECT_FALSE(tris->SetMesh({{0, 0, 0}}, {0, 1, 2}));
+  EXPECT_EQ(tris->triangles().size(), 6u);
+}
+
+TEST_F(PhysicsTest, LayerMatrixStopsCollisions) {
+  Ground()->SetLayer(3);
+  GameObject* ghost = Box("Ghost", Vector3(0, 2, 0), Vector3::One(), true);
+  ghost->SetLayer(4);
+  Physics::IgnoreLayerCollision(3, 4);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(4, 3));
+  Step(60);
+  EXPECT_LT(ghost->transform()->position().y, -2.0f);
+}
+
+// ---- joints ---------------------------------------------------------------------------------------------------------
+TEST_F(PhysicsTest, HingeHoldsItsLimits) {
+  // A door hinged on its left edge to the world, pushed both ways.
+  GameObject* door = Box("Door", Vector3(0.5f, 1, 0), Vector3(1, 2, 0.1f), true);
+  auto* rb = door->GetComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  auto* hinge = door->AddComponent<HingeJoint>();
+  hinge->SetAnchor(Vector3(-0.5f, 0, 0));
+  hinge->SetAxis(Vector3::Up());
+  hinge->SetLimits(JointLimits{-30, 45, 0});
+  hinge->SetUseLimits(true);
+  for (float dir : {1.0f, -1.0f}) {
+    float extreme = 0;
+    for (int i = 0; i < 150; ++i) {
+      rb->AddTorque(Vector3(0, 2 * dir, 0));
+      Step(1);
+      extreme = dir > 0 ? std::max(extreme, hinge->angle()) : std::min(extreme, hinge->angle());
+    }
+    // Turning about the axis by the right-hand rule counts positive.
+    EXPECT_NEAR(hinge->angle(), dir > 0 ? 45.0f : -30.0f, 3.0f) << "pushing " << dir;
+    EXPECT_LT(std::fabs(extreme), 49.0f) << "pushing " << dir;
+  }
+  // The hinge stays on its anchor.
+  Vector3 edge = door->transform()->TransformPoint(Vector3(-0.5f, 0, 0));
+  EXPECT_NEAR((edge - Vector3(0, 1, 0)).Magnitude(), 0.0f, 0.02f);
+}
+
+TEST_F(PhysicsTest, HingeMotorTurnsTowardsPositiveAngles) {
+  GameObject* wheel = Box("Wheel", Vector3(0, 1, 0), Vector3(1, 1, 0.2f), true);
+  wheel->GetComponent<Rigidbody>()->SetUseGravity(false);
+  auto* hinge = wheel->AddComponent<HingeJoint>();
+  hinge->SetAxis(Vector3::Forward());
+  hinge->SetMotor(JointMotor{90, 100, false});
+  hinge->SetUseMotor(true);
+  Step(25);
+  EXPECT_GT(hinge->angle(), 20.0f);
+  EXPECT_NEAR(hinge->velocity(), 90.0f, 10.0f);
+}
+
+TEST_F(PhysicsTest, CharacterJointTowsAndLetsGoAtRunTime) {
+  GameObject* truck = Box("Truck", Vector3(0, 1, 0), Vector3(2, 1, 4), true);
+  truck->GetComponent<Rigidbody>()->SetUseGravity(false);
+  truck->GetComponent<Rigidbody>()->SetMass(10);
+  GameObject* trailer = Box("Trailer", Vector3(0, 1, -4.5f), Vector3(2, 1, 4), true);
+  trailer->GetComponent<Rigidbody>()->SetUseGravity(false);
+  auto* joint = trailer->AddComponent<CharacterJoint>();
+  joint->SetAnchor(Vector3(0, 0, 2.25f));
+  joint->SetConnectedBody(truck->GetComponent<Rigidbody>());
+  Step(1);
+  truck->GetComponent<Rigidbody>()->SetVelocity(Vector3(0, 0, 5));
+  Step(50);
+  // The pair shares the truck's momentum: 10 kg at 5 m/s become 11 kg at 4.55 m/s.
+  EXPECT_NEAR(trailer->GetComponent<Rigidbody>()->velocity().z, 50.0f / 11.0f, 0.05f);
+  EXPECT_GT(trailer->transform()->position().z, -0.5f);
+  float gap = truck->transform()->position().z - trailer->transform()->position().z;
+  EXPECT_NEAR(gap, 4.5f, 0.1f);
+  // Unhitched, the trailer keeps its speed and the gap opens.
+  joint->SetConnectedBody(nullptr);
+  truck->GetComponent<Rigidbody>()->SetVelocity(Vector3(0, 0, 10));
+  trailer->GetComponent<Rigidbody>()->SetVelocity(Vector3(0, 0, 0));
+  Step(1);
+  // With no connected body the joint holds the trailer where it is.
+  Vector3 held = trailer->transform()->position();
+  Step(20);
+  EXPECT_NEAR((trailer->transform()->position() - held).Magnitude(), 0.0f, 0.05f);
+  EXPECT_GT(truck->transform()->position().z - held.z, 6.0f);
+}
+
+// ---- characters -----------------------------------------------------------------------------------------------------
+TEST_F(PhysicsTest, CharacterControllerSlidesStepsAndStands) {
+  Ground();
+  Box("Wall", Vector3(0, 1, 3), Vector3(10, 2, 0.5f), false);
+  Box("Step", Vector3(-3, 0.1f, 0), Vector3(1, 0.2f, 1), false);
+  GameObject* man = GameObject::Create("Man");
+  man->transform()->SetPosition(Vector3(0, 1.2f, 0));
+  auto* cc = man->AddComponent<CharacterController>();
+  cc->SetHeight(2);
+  cc->SetRadius(0.4f);
+  Step(1);
+  // Falls onto the ground and stands.
+  cc->Move(Vector3(0, -1, 0));
+  EXPECT_TRUE(cc->isGrounded());
+  EXPECT_NEAR(man->transform()->position().y, 1.0f, 0.1f);
+  // Walks diagonally into the wall: stops at it and slides along it.
+  for (int i = 0; i < 40; ++i) cc->Move(Vector3(0.1f, -0.05f, 0.1f));
+  Vector3 p = man->transform()->position();
+  EXPECT_LT(p.z, 3 - 0.25f - 0.4f + 0.01f);
+  EXPECT_GT(p.x, 3.5f);
+  // Walks over the low step on the other side.
+  man->transform()->SetPosition(Vector3(-1, 1, 0));
+  for (int i = 0; i < 20; ++i) cc->Move(Vector3(-0.1f, -0.05f, 0));
+  EXPECT_LT(man->transform()->position().x, -2.9f);
+  EXPECT_NEAR(man->transform()->position().y, 1.2f, 0.1f);
+  EXPECT_TRUE(cc->isGrounded());
+}
+
+// ---- bad input ------------------------------------------------------------------------------------------------------
+TEST_F(PhysicsTest, BadInputIsRefusedWithOneErrorAndNoNaN) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  Ground();
+  GameObject* crate = Box("Crate", Vector3(0, 3, 0), Vector3::One(), true);
+  auto* rb = crate->GetComponent<Rigidbody>();
+  Step(1);
+
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    const char* error;  // text the single error contains
+  };
+  const Case cases[] = {
+      {"zero mass", [&] { rb->SetMass(0); }, "mass"},
+      {"negative mass", [&] { rb->SetMass(-2); }, "mass"},
+      {"NaN force", [&] { rb->AddForce(Vector3(nan, 0, 0)); }, "AddForce"},
+      {"infinite torque", [&] { rb->AddTorque(Vector3(0, inf, 0)); }, "AddTorque"},
+      {"NaN velocity", [&] { rb->SetVelocity(Vector3(0, nan, 0)); }, "velocity"},
+      {"NaN position", [&] { rb->SetPosition(Vector3(nan, 0, 0)); }, "position"},
+      {"infinite MovePosition", [&] { rb->MovePosition(Vector3(inf, 0, 0)); }, "MovePosition"},
+      {"zero rotation", [&] { rb->SetRotation(Quaternion(0, 0, 0, 0)); }, "rotation"},
+      {"NaN transform under a body", [&] { crate->transform()->SetPosition(Vector3(0, nan, 0)); }, "non-finite pose"},
+      {"infinite transform of a static collider",
+       [&] {
+         GameObject* post = Box("Post", Vector3(6, 1, 6), Vector3::One(), false);
+         Step(1);
+         post->transform()->SetPosition(Vector3(inf, 0, 0));
+       },
+       "non-finite pose"},
+      {"negative box size", [&] { crate->GetComponent<BoxCollider>()->SetSize(Vector3(-1, 1, 1)); }, "size"},
+      {"zero-size box",
+       [&] {
+         GameObject* flat = Box("Flat", Vector3(5, 1, 0), Vector3::Zero(), false);
+         (void)flat;
+       },
+       "zero size"},
+      {"zero-radius sphere", [&] { GameObject::Create("Dot")->AddComponent<SphereCollider>()->SetRadius(0); },
+       "zero radius"},
+      {"zero ray direction", [&] { Physics::Raycast(Vector3::Zero(), Vector3::Zero(), 10.0f); }, "direction is zero"},
+      {"NaN ray distance", [&] { Physics::Raycast(Vector3::Zero(), Vector3::Up(), nan); }, "NaN"},
+      {"NaN ray origin", [&] { Physics::Raycast(Vector3(nan, 0, 0), Vector3::Up(), 1.0f); }, "not finite"},
+      {"NaN wheel torque",
+       [&] {
+         GameObject* w = GameObject::Create("W");
+         w->AddComponent<WheelCollider>()->SetMotorTorque(nan);
+       },
+       "motorTorque"},
+      {"NaN character move",
+       [&] {
+         GameObject* walker = GameObject::Create("Walker");
+         walker->transform()->SetPosition(Vector3(-9, 1, 0));
+         walker->AddComponent<CharacterController>()->Move(Vector3(nan, 0, 0));
+       },
+       "non-finite motion"},
+      {"hinge limits reversed",
+       [&] { GameObject::Create("Gate")->AddComponent<HingeJoint>()->SetLimits(JointLimits{10, -10, 0}); },
+       "limits"},
+      {"joint to a body being destroyed",
+       [&] {
+         GameObject* other = Box("Doomed", Vector3(9, 1, 0), Vector3::One(), true);
+         Destroy(other);
+         GameObject::Create("Hitch")->AddComponent<CharacterJoint>()->SetConnectedBody(other->GetComponent<Rigidbody>());
+       },
+       "being destroyed"},
+  };
+  for (const Case& c : cases) {
+    Log().Clear();
+    c.act();
+    Step(2);
+    int errors = 0;
+    std::string all;
+    for (const auto& line : Log().Entries()) {
+      if (line.level != LogLevel::Error) continue;
+      ++errors;
+      all += line.text + "\n";
+    }
+    EXPECT_EQ(errors, 1) << c.what << ":\n" << all;
+    EXPECT_NE(all.find(c.error), std::string::npos) << c.what << ":\n" << all;
+  }
+  // Nothing of it reached the world.
+  EXPECT_FLOAT_EQ(rb->mass(), 1.0f);
+  EXPECT_TRUE(Finite(crate->transform()->position()));
+  EXPECT_TRUE(Finite(rb->velocity()));
+  Step(100);
+  EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f);
+  // An infinite distance is the usual "as far as it goes", not an error.
+  Log().Clear();
+  EXPECT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3::Down(), Physics::kInfinity));
+  EXPECT_EQ(Log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(PhysicsTest, JointWhoseConnectedBodyIsDestroyedHoldsToTheWorld) {
+  GameObject* anchor = Box("Anchor", Vector3(0, 5, 0), Vector3::One(), true);
+  anchor->GetComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* weight = Box("Weight", Vector3(0, 3, 0), Vector3::One(), true);
+  auto* joint = weight->AddComponent<FixedJoint>();
+  joint->SetConnectedBody(anchor->GetComponent<Rigidbody>());
+  Step(10);
+  Destroy(anchor);
+  Log().Clear();
+  Step(20);
+  EXPECT_EQ(Log().Count(LogLevel::Error), 1);
+  EXPECT_TRUE(Log().Contains("lost its connected body"));
+  EXPECT_EQ(joint->connectedBody(), nullptr);
+  EXPECT_TRUE(Finite(weight->transform()->position()));
+  EXPECT_NEAR(weight->transform()->position().y, 3.0f, 0.1f);
+}
+
+// ---- run-time changes -----------------------------------------------------------------------------------------------
+TEST_F(PhysicsTest, BodiesAndCollidersComeAndGoAtRunTime) {
+  Ground();
+  GameObject* crate = Box("Crate", Vector3(0, 3, 0), Vector3::One(), false);
+  Step(20);
+  EXPECT_NEAR(crate->transform()->position().y, 3.0f, 1e-5f);  // static: no body yet
+  auto* rb = crate->AddComponent<Rigidbody>();
+  rb->SetMass(5);
+  Step(100);
+  EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f);
+  DestroyImmediate(rb);
+  Step(5);
+  EXPECT_EQ(PhysicsWorld::Get().BodyCount(), 0u);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3::Down(), hit));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "Crate");
+  crate->GetComponent<BoxCollider>()->SetEnabled(false);
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3::Down(), hit));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "Ground");
+}
+
+// ---- determinism ----------------------------------------------------------------------------------------------------
+uint64_t HashPoses(const std::vector<GameObject*>& objects) {
+  uint64_t h = 1469598103934665603ull;
+  for (GameObject* g : objects) {
+    Vector3 p = g->transform()->position();
+    Quaternion q = g->transform()->rotation();
+    float values[7] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w};
+    unsigned char bytes[sizeof(values)];
+    std::memcpy(bytes, values, sizeof(values));
+    for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+  }
+  return h;
+}
+
+TEST_F(PhysicsTest, SameSceneTwiceGivesBitIdenticalPoses) {
+  auto run = [&] {
+    Ground();
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 30; ++i) {
+      GameObject* g = Box("B" + std::to_string(i), Vector3((i % 5) * 0.7f, 1 + i * 1.1f, (i % 3) * 0.4f),
+                          Vector3::One(), true);
+      g->transform()->SetEulerAngles(Vector3(i * 7.0f, i * 13.0f, 0));
+      boxes.push_back(g);
+    }
+    Step(200);
+    return HashPoses(boxes);
+  };
+  uint64_t first = run();
+  Restart();
+  uint64_t second = run();
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace engine
