@@ -39,7 +39,7 @@ bool HasRaycaster(const Graphic* g) {
 
 }  // namespace
 
-EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {}
+EventSystem::EventSystem(Runtime&) {}
 
 EventSystem* EventSystem::current() {
   Runtime* r = Runtime::TryCurrent();

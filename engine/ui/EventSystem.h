@@ -71,7 +71,6 @@ class EventSystem final : public RuntimeSystem {
   void Release(PointerEventData& data, GameObject* over);
   void DragStep(PointerEventData& data);
 
-  Runtime& runtime_;
   std::map<int, PointerEventData> pointers_;
   Ref<GameObject> selected_;
 };
