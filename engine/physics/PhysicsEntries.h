@@ -32,6 +32,7 @@ struct PhysicsCollider {
   Collider* raw = nullptr;  // valid while `ref` resolves and not `dead`
   bool dead = false;
   Role role = Role::Off;
+  const uint32_t* matrix = nullptr;  // the world's layer matrix, for Bullet's per-shape filter
   bool isWheel = false;      // the component's kind never changes
   bool isCharacter = false;
   uint32_t revision = UINT32_MAX;
@@ -61,6 +62,7 @@ struct PhysicsBody {
   bool shapeDirty = true;
   uint32_t revision = UINT32_MAX;
   int layer = 0;
+  uint32_t layerBits = 1;  // the layers of its colliders
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btEmptyShape> empty;

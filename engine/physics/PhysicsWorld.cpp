@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
@@ -119,6 +121,8 @@ struct PhysicsWorld::Impl {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(btVector3(0, -9.81f, 0));
     gContactAddedCallback = &CombineMaterials;
+    gCompoundChildShapePairCallback = &ChildPairWanted;
+    gCompoundCompoundChildShapePairCallback = &ChildPairWanted;
     for (auto& row : matrix) row = 0xFFFFFFFFu;
   }
 
@@ -168,7 +172,7 @@ struct PhysicsWorld::Impl {
   // ---- pair filter ----------------------------------------------------------------------------------------------
   struct ObjectInfo {
     bool known = false;
-    int layer = 0;
+    uint32_t layers = 0;
     bool moving = false;
     uint64_t bodyId = 0;
   };
@@ -177,24 +181,37 @@ struct PhysicsWorld::Impl {
     if (o->getUserIndex() == kPhysicsColliderObject) {
       auto* c = static_cast<PhysicsCollider*>(o->getUserPointer());
       i.known = true;
-      i.layer = c->layer;
+      i.layers = 1u << (c->layer & 31);
       i.moving = c->moving;
       i.bodyId = c->body ? c->body->id : 0;
     } else if (o->getUserIndex() == kPhysicsBodyObject) {
       auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
       i.known = true;
-      i.layer = b->layer;
+      i.layers = b->layerBits;
       i.moving = true;
       i.bodyId = b->id;
     }
     return i;
+  }
+  static bool LayersMeet(const uint32_t* matrix, uint32_t a, uint32_t b) {
+    for (int l = 0; l < 32; ++l)
+      if (((a >> l) & 1u) && (matrix[l] & b)) return true;
+    return false;
   }
   bool PairWanted(const btCollisionObject* o0, const btCollisionObject* o1) const {
     ObjectInfo a = InfoOf(o0), b = InfoOf(o1);
     if (!a.known || !b.known) return true;
     if (!a.moving && !b.moving) return false;  // two static things never meet
     if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;  // parts of one body
-    return (matrix[a.layer & 31] >> (b.layer & 31)) & 1u;
+    return LayersMeet(matrix, a.layers, b.layers);
+  }
+  // Bodies pass the broadphase when any of their colliders' layers meet; each collider of a compound is then
+  // filtered by its own layer here.
+  static bool ChildPairWanted(const btCollisionShape* s0, const btCollisionShape* s1) {
+    auto* c0 = static_cast<const PhysicsCollider*>(s0->getUserPointer());
+    auto* c1 = static_cast<const PhysicsCollider*>(s1->getUserPointer());
+    if (!c0 || !c1 || !c0->matrix) return true;
+    return (c0->matrix[c0->layer & 31] >> (c1->layer & 31)) & 1u;
   }
 
   // ---- shapes ---------------------------------------------------------------------------------------------------
@@ -285,6 +302,7 @@ struct PhysicsWorld::Impl {
         break;
       }
     }
+    c.shape->setUserPointer(&c);
     c.reportedBad = false;
     return true;
   }
@@ -312,6 +330,13 @@ struct PhysicsWorld::Impl {
   }
 
   void Detach(PhysicsCollider& c) {
+    if (c.isWheel && c.role == PhysicsCollider::Role::Wheel && c.ref.Get()) {
+      // A wheel that is off touches nothing.
+      auto* w = static_cast<WheelCollider*>(c.raw);
+      w->grounded_ = false;
+      w->compression_ = 0;
+      w->hit_ = WheelHit{};
+    }
     if (c.object) {
       world.removeCollisionObject(c.object.get());
       c.object.reset();
@@ -421,7 +446,7 @@ struct PhysicsWorld::Impl {
     body = BodyEntryOf(AttachedBody(col));
     if (col->isTrigger_) return PhysicsCollider::Role::Trigger;
     if (body && kind == ColliderShape::Kind::TriangleMesh) {
-      // Bullet cannot move triangle meshes; like the usual engine, only convex meshes ride on bodies.
+      // Bullet cannot move triangle meshes with a dynamic body: only convex meshes ride on those.
       if (!body->raw->isKinematic()) {
         if (!c.reportedBad)
           Log::Error("MeshCollider on '" + NameOf(col) +
@@ -597,6 +622,8 @@ struct PhysicsWorld::Impl {
     b.body->setInterpolationWorldTransform(pose);
     b.lastGood = pose;
     b.layer = rb->gameObject()->layer();
+    b.layerBits = b.children.empty() ? 1u << (b.layer & 31) : 0u;
+    for (PhysicsCollider* c : b.children) b.layerBits |= 1u << (c->layer & 31);
     world.addRigidBody(b.body.get(), -1, -1);
     // addRigidBody sets the world's gravity on bodies; undo it for those without.
     if (!rb->useGravity_ || rb->isKinematic_) b.body->setGravity(btVector3(0, 0, 0));
@@ -1716,6 +1743,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
   entry->id = impl_->nextId++;
   entry->ref = Ref<Collider>(collider);
   entry->raw = collider;
+  entry->matrix = impl_->matrix;
   entry->isWheel = dynamic_cast<WheelCollider*>(collider) != nullptr;
   entry->isCharacter = dynamic_cast<CharacterController*>(collider) != nullptr;
   collider->physics_ = entry.get();

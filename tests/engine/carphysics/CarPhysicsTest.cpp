@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -49,6 +50,18 @@ TEST_F(CarTest, SettlesOnItsWheels) {
   car->FrontLeftWheelCollider->GetWorldPose(p, q);
   EXPECT_NEAR(p.y, 0.35f, 0.05f);
   EXPECT_NEAR(car->transform()->up().y, 1.0f, 1e-3f);
+}
+
+TEST_F(CarTest, DisabledWheelsCarryNothing) {
+  float standing = car->transform()->position().y;
+  for (WheelCollider* w : car->GetComponentsInChildren<WheelCollider>()) w->SetEnabled(false);
+  Step(60);
+  // Down on its body box: the box's bottom (0.5 above the car's origin) on the ground.
+  EXPECT_NEAR(car->transform()->position().y, -0.5f, 0.05f);
+  EXPECT_FALSE(car->FrontLeftWheelCollider->isGrounded());
+  for (WheelCollider* w : car->GetComponentsInChildren<WheelCollider>()) w->SetEnabled(true);
+  Step(100);
+  EXPECT_NEAR(car->transform()->position().y, standing, 0.02f);
 }
 
 TEST_F(CarTest, AcceleratesToItsTopSpeedAndHoldsIt) {
@@ -229,6 +242,48 @@ TEST_F(CarTest, SpeedReporterWritesOnceASecond) {
   for (const auto& e : Log().Entries()) lines += e.text.rfind("Car speed: ", 0) == 0 ? 1 : 0;
   EXPECT_EQ(lines, 3);
   EXPECT_TRUE(Log().Contains(" km/h"));
+}
+
+class CarDeterminismTest : public testing::RuntimeFixture {
+ protected:
+  CarDeterminismTest() { SetFrameTime(0.02f); }
+};
+
+TEST_F(CarDeterminismTest, SameDriveTwiceGivesBitIdenticalPoses) {
+  auto run = [&] {
+    MakeGround();
+    std::vector<CarPhysicsController*> cars;
+    for (int i = 0; i < 4; ++i) {
+      CarPhysicsController* c = MakeCar("Car" + std::to_string(i), Vector3(i * 6.0f, 0.3f, 0), i * 20.0f);
+      c->AIController = true;
+      c->gasInput = 0.3f + 0.2f * i;
+      c->steerInput = i % 2 == 0 ? 0.4f : -0.6f;
+      c->maxspeed = 25;
+      cars.push_back(c);
+    }
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 10; ++i) {
+      GameObject* g = GameObject::Create("Crate");
+      g->transform()->SetPosition(Vector3(3.0f + i * 0.3f, 1.0f + i, 12));
+      g->AddComponent<BoxCollider>();
+      g->AddComponent<Rigidbody>()->SetMass(30);
+      crates.push_back(g);
+    }
+    Advance(8.0f);
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const Vector3& p, const Quaternion& q) {
+      float values[7] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w};
+      unsigned char bytes[sizeof(values)];
+      std::memcpy(bytes, values, sizeof(values));
+      for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+    };
+    for (auto* c : cars) mix(c->transform()->position(), c->transform()->rotation());
+    for (auto* g : crates) mix(g->transform()->position(), g->transform()->rotation());
+    return h;
+  };
+  uint64_t first = run();
+  Restart();
+  EXPECT_EQ(first, run());
 }
 
 class DemoSceneTest : public testing::RuntimeFixture {

@@ -13,6 +13,7 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -84,6 +85,95 @@ TEST_F(PhysicsTest, ContactsReachTheBodysObjectAndEndWithOneExit) {
   EXPECT_EQ(partProbe->Count("CollisionExit", "Ground"), 1);
   EXPECT_EQ(bodyProbe->Count("CollisionExit", "Ground"), 1);
   EXPECT_EQ(groundProbe->Count("CollisionExit", "Bumper"), 1);
+}
+
+TEST_F(PhysicsTest, ShapesRestAtTheirSizeAndScale) {
+  Ground();
+  struct Case {
+    const char* what;
+    std::function<void(GameObject*)> build;
+    float restY;  // of the object's origin
+  };
+  const Case cases[] = {
+      {"sphere", [](GameObject* g) { g->AddComponent<SphereCollider>()->SetRadius(0.5f); }, 0.5f},
+      {"scaled sphere",
+       [](GameObject* g) {
+         g->transform()->SetLocalScale(Vector3(2, 2, 2));
+         g->AddComponent<SphereCollider>()->SetRadius(0.5f);
+       },
+       1.0f},
+      {"capsule lying along z",
+       [](GameObject* g) {
+         auto* c = g->AddComponent<CapsuleCollider>();
+         c->SetRadius(0.3f);
+         c->SetHeight(2);
+         c->SetDirection(2);
+       },
+       0.3f},
+      {"box off centre",
+       [](GameObject* g) {
+         auto* b = g->AddComponent<BoxCollider>();
+         b->SetCenter(Vector3(0, 1, 0));
+         b->SetSize(Vector3(1, 0.4f, 1));
+       },
+       -0.8f},
+      {"flat scaled box",
+       [](GameObject* g) {
+         g->transform()->SetLocalScale(Vector3(3, 0.5f, 3));
+         g->AddComponent<BoxCollider>();
+       },
+       0.25f},
+  };
+  float x = -12;
+  std::vector<std::pair<const Case*, GameObject*>> made;
+  for (const Case& c : cases) {
+    GameObject* g = GameObject::Create(c.what);
+    g->transform()->SetPosition(Vector3(x, 3, 0));
+    x += 6;
+    c.build(g);
+    g->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+    made.emplace_back(&c, g);
+  }
+  Step(150);
+  for (auto& [c, g] : made) EXPECT_NEAR(g->transform()->position().y, c->restY, 0.05f) << c->what;
+}
+
+TEST_F(PhysicsTest, MaterialsSetBounceAndFriction) {
+  GameObject* ground = Ground();
+  auto bouncy = std::make_shared<PhysicMaterial>();
+  bouncy->bounciness = 1;
+  bouncy->dynamicFriction = 0;
+  ground->GetComponent<BoxCollider>()->SetSharedMaterial(bouncy);
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform()->SetPosition(Vector3(0, 3, 0));
+  ball->AddComponent<SphereCollider>()->SetSharedMaterial(bouncy);
+  ball->AddComponent<Rigidbody>();
+  GameObject* dull = GameObject::Create("Dull");
+  dull->transform()->SetPosition(Vector3(5, 3, 0));
+  dull->AddComponent<SphereCollider>();
+  dull->AddComponent<Rigidbody>();
+  // Two sliders pushed alike: ice (no friction on either side) and the default (0.6 and 0.3 average).
+  GameObject* ice = Box("Ice", Vector3(-5, 0.5f, 0), Vector3::One(), true);
+  auto slick = std::make_shared<PhysicMaterial>();
+  slick->dynamicFriction = 0;
+  ice->GetComponent<BoxCollider>()->SetSharedMaterial(slick);
+  GameObject* rough = Box("Rough", Vector3(-5, 0.5f, 5), Vector3::One(), true);
+  Step(5);
+  ice->GetComponent<Rigidbody>()->SetVelocity(Vector3(4, 0, 0));
+  rough->GetComponent<Rigidbody>()->SetVelocity(Vector3(4, 0, 0));
+  float ballPeak = 0, dullPeak = 0;
+  for (int i = 0; i < 100; ++i) {
+    Step(1);
+    if (i > 40) {
+      ballPeak = std::max(ballPeak, ball->transform()->position().y);
+      dullPeak = std::max(dullPeak, dull->transform()->position().y);
+    }
+  }
+  EXPECT_GT(ballPeak, 2.0f);  // back up near where it fell from
+  // The average bounce of 0.5 gives back a quarter of the 2.5 m drop.
+  EXPECT_NEAR(dullPeak, 0.5f + 2.5f * 0.25f, 0.3f);
+  EXPECT_GT(ice->GetComponent<Rigidbody>()->velocity().x, 3.5f);
+  EXPECT_LT(rough->GetComponent<Rigidbody>()->velocity().x, 0.1f);
 }
 
 TEST_F(PhysicsTest, GravityOffAndConstraintsHoldABodyStill) {
@@ -303,6 +393,25 @@ TEST_F(PhysicsTest, SphereCastAndOverlapsFindTheirColliders) {
   EXPECT_EQ(inSphere[0]->gameObject()->name(), "Left");
   auto inBox = Physics::OverlapBox(Vector3(0, 0, 0), Vector3(3, 1, 1));
   EXPECT_EQ(inBox.size(), 2u);
+}
+
+TEST_F(PhysicsTest, EachColliderOfABodyCollidesByItsOwnLayer) {
+  Ground()->SetLayer(5);
+  GameObject* body = GameObject::Create("Body");
+  body->transform()->SetPosition(Vector3(0, 3, 0));
+  body->AddComponent<Rigidbody>();
+  GameObject* low = Box("Low", Vector3::Zero(), Vector3::One(), false);
+  low->transform()->SetParent(body->transform(), false);
+  low->transform()->SetLocalPosition(Vector3(0, -0.5f, 0));
+  low->SetLayer(3);
+  GameObject* high = Box("High", Vector3::Zero(), Vector3::One(), false);
+  high->transform()->SetParent(body->transform(), false);
+  high->transform()->SetLocalPosition(Vector3(0, 0.5f, 0));
+  high->SetLayer(4);
+  Physics::IgnoreLayerCollision(3, 5);
+  Step(150);
+  // The low box sinks into the ground; the high one stands on it.
+  EXPECT_NEAR(body->transform()->position().y, 0.0f, 0.05f);
 }
 
 TEST_F(PhysicsTest, MeshCollidersCollideAsTrianglesOrAsHulls) {
