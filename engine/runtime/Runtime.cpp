@@ -225,7 +225,15 @@ void Runtime::ComponentDestroyed(Component* c) {
 void Runtime::ScheduleDestroy(Object* object, float delay) {
   if (!object || !object->IsAlive()) return;
   if (delay <= 0 || !std::isfinite(delay)) {
-    ObjectLifecycle::MarkDestroyPending(object);
+    // The whole subtree reads as going from now on, so code that checks a component sees it too.
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+      g->VisitSubtree([](GameObject* x) {
+        ObjectLifecycle::MarkDestroyPending(x);
+        for (auto& c : x->Components()) ObjectLifecycle::MarkDestroyPending(c.get());
+      });
+    } else {
+      ObjectLifecycle::MarkDestroyPending(object);
+    }
     destroys_.push_back({Ref<Object>(object), -1.0});
   } else {
     destroys_.push_back({Ref<Object>(object), time_.time + delay});

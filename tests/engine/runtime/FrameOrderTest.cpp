@@ -99,6 +99,7 @@ TEST_F(FrameOrder, DestroyIsDeferredAndChildrenGoFirst) {
   engine::Ref<GameObject> parentRef(parent), childRef(child);
   engine::Destroy(parent);
   EXPECT_TRUE(parentRef) << "still answers until the end of the frame";
+  EXPECT_TRUE(child->GetComponent<CallbackProbe>()->IsDestroyPending()) << "its subtree reads as going";
   Step();
   EXPECT_FALSE(parentRef);
   EXPECT_FALSE(childRef);
