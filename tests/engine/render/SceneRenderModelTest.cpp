@@ -8,7 +8,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Screen.h"
 #include "engine/testing/RuntimeFixture.h"
@@ -243,6 +245,24 @@ TEST(ScreenshotArgument, FrameAndFileOrAClearReason) {
     EXPECT_FALSE(error.empty()) << bad;
   }
   EXPECT_EQ(frame, 12);  // untouched by the failures
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class SceneLightingTest : public testing::RuntimeFixture {};
+
+TEST_F(SceneLightingTest, AuthoredLightingBecomesTheRenderSettingsWhenTheSceneLoads) {
+  ASSERT_NE(SceneManager::Get().LoadSceneFileNow("CraneCity", SceneManager::BuildIndexOf("CraneCity"),
+                                                 LoadSceneMode::Single),
+            nullptr);
+  auto sky = RenderSettings::skybox();
+  ASSERT_NE(sky, nullptr) << "the city brings its sky";
+  EXPECT_EQ(sky->Path(), "City/Materials/Sky");
+  EXPECT_FLOAT_EQ(RenderSettings::ambientLight().r, 0.45f);
 }
 
 }  // namespace
