@@ -22,7 +22,8 @@ struct Spinner : engine::Behaviour {
  public:
   static void Reflect(engine::TypeInfo& t) { t.Method("Hit", &Spinner::Hit); t.Field("value", &Spinner::value); }
   void Update() override { value += 1.0f; }
-  void Hit(int amount) { value += static_cast<float>(amount); }
+  // Out of line, as a receiver in another file would be: the baseline is a real call, not an inlined add.
+  [[gnu::noinline]] void Hit(int amount) { value += static_cast<float>(amount); }
   float value = 0;
 };
 ENGINE_REGISTER(Spinner)

@@ -42,15 +42,12 @@ bool Component::CallMethod(std::string_view method, const Value& arg, Value* res
   const TypeInfo* owner = nullptr;
   const MethodInfo* m = GetType().FindMethod(method, owner);
   if (!m) return false;
-  bool ok = true;
-  Value r = m->invoke(owner->Adjust(this), arg, ok);
-  if (!ok) {
+  if (!m->invoke(owner->Adjust(this), arg, result)) {
     Log::Error("Calling " + GetType().Name() + "." + std::string(method) + ": the argument (" + arg.TypeName() +
                    ") does not fit",
                name());
     return false;
   }
-  if (result) *result = std::move(r);
   return true;
 }
 

@@ -79,11 +79,13 @@ class Component : public Object {
   virtual void OnTransformParentChanged() {}
 
   bool IsAwake() const { return awoken_; }
+  const TypeInfo& ExactType() const { return type_ ? *type_ : GetType(); }
 
  protected:
   friend class GameObject;
   friend class ObjectLifecycle;
   GameObject* owner_ = nullptr;
+  const TypeInfo* type_ = nullptr;  // the exact type, known when the object made it; saves a virtual call per message
   bool awoken_ = false;
 };
 

@@ -69,6 +69,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   std::unique_ptr<Object> made = type.Create();
   auto* c = static_cast<Component*>(made.release());
   c->owner_ = this;
+  c->type_ = &type;
   components_.emplace_back(c);
   ++componentsVersion_;
   if (activeInHierarchy_) ObjectLifecycle::Awaken(c);
@@ -92,6 +93,7 @@ Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
   made.release();
   Transform* old = transform_;
   fresh->owner_ = this;
+  fresh->type_ = &type;
   fresh->localPosition_ = old->localPosition_;
   fresh->localRotation_ = old->localRotation_;
   fresh->localScale_ = old->localScale_;
@@ -125,16 +127,14 @@ int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
   const TypeInfo* owner = nullptr;
   const MethodInfo* m = nullptr;
   auto deliver = [&](Component* c) {
-    const TypeInfo* type = &c->GetType();
+    const TypeInfo* type = &c->ExactType();
     if (type != lastType) {  // components of one type share the lookup
       m = type->FindMethod(method, owner);
       lastType = type;
     }
     if (!m) return;
     // Disabled behaviours still receive messages, as in the usual engine.
-    bool ok = true;
-    m->invoke(owner->Adjust(c), arg, ok);
-    if (!ok)
+    if (!m->invoke(owner->Adjust(c), arg, nullptr))
       Log::Error("SendMessage " + std::string(method) + ": the argument (" + arg.TypeName() + ") does not fit " +
                      type->Name() + "." + std::string(method),
                  name());

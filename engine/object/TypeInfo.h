@@ -41,7 +41,9 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   int arity = 0;
-  std::function<Value(void*, const Value&, bool& ok)> invoke;  // ok=false: the argument did not fit
+  // Calls the method on an instance of the declaring type; false when the argument does not fit. The result, if
+  // any and if asked for, goes to `result`.
+  std::function<bool(void* self, const Value& arg, Value* result)> invoke;
 };
 
 class TypeInfo {
@@ -81,31 +83,30 @@ class TypeInfo {
     MethodInfo m;
     m.name = std::move(name);
     m.arity = static_cast<int>(sizeof...(A));
-    m.invoke = [fn](void* self, const Value& arg, bool& ok) -> Value {
+    m.invoke = [fn](void* self, const Value& arg, Value* result) -> bool {
       C* c = static_cast<C*>(self);
-      ok = true;
       if constexpr (sizeof...(A) == 0) {
         (void)arg;
         if constexpr (std::is_void_v<R>) {
           (c->*fn)();
-          return Value();
+        } else if (result) {
+          *result = Value(std::make_shared<R>((c->*fn)()));
         } else {
-          return Value(std::make_shared<R>((c->*fn)()));
+          (c->*fn)();
         }
       } else {
         using P = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
         auto converted = arg.To<P>();
-        if (!converted) {
-          ok = false;
-          return Value();
-        }
+        if (!converted) return false;
         if constexpr (std::is_void_v<R>) {
           (c->*fn)(*converted);
-          return Value();
+        } else if (result) {
+          *result = Value(std::make_shared<R>((c->*fn)(*converted)));
         } else {
-          return Value(std::make_shared<R>((c->*fn)(*converted)));
+          (c->*fn)(*converted);
         }
       }
+      return true;
     };
     methods_.push_back(std::move(m));
     return *this;
