@@ -9,6 +9,10 @@ endif()
 add_library(worksite_options INTERFACE)
 target_include_directories(worksite_options INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_options(worksite_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # gcc 12 at -O3 reports overlapping copies inside std::string's own operator+ (a known false alarm).
+  target_compile_options(worksite_options INTERFACE -Wno-restrict)
+endif()
 if(WORKSITE_SANITIZE)
   target_compile_options(worksite_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)
