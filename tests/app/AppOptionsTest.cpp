@@ -55,30 +55,28 @@ TEST(CommandLine, ValuesArrive) {
   EXPECT_EQ(o->screenshots[0].second, "a/b.png");
 }
 
-TEST(GameRun, HeadlessRunCreatesTheStoreAndRefusesUnknownScenes) {
+// A short headless run in its own data folder, with the log kept off the terminal.
+class GameRun : public ::testing::Test {
+ protected:
+  GameRun() {
+    o.headless = true;
+    o.dataDir = dir.path();
+  }
   engine::testing::TempDir dir;
-  engine::LogCapture log(true);
+  engine::LogCapture log{true};
   worksite::AppOptions o;
-  o.headless = true;
+};
+
+TEST_F(GameRun, HeadlessRunCreatesTheStoreAndRefusesUnknownScenes) {
   o.frames = 30;
-  o.dataDir = dir.path();
   EXPECT_EQ(worksite::RunGame(o), 0);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "preferences.db"));
   o.scene = "NoSuchScene";
   EXPECT_EQ(worksite::RunGame(o), 2);
 }
 
-}  // namespace
-
-namespace {
-
-TEST(GameRun, InputScriptReplaysAndABadLineStopsBeforeTheFirstFrame) {
-  engine::testing::TempDir dir;
-  engine::LogCapture log(true);
-  worksite::AppOptions o;
-  o.headless = true;
+TEST_F(GameRun, InputScriptReplaysAndABadLineStopsBeforeTheFirstFrame) {
   o.frames = 100000;  // the script's quit ends the run long before
-  o.dataDir = dir.path();
   o.inputFile = dir.path() / "input.jsonl";
   std::ofstream(o.inputFile) << "{\"t\":0.1,\"key\":\"up\",\"down\":true}\n{\"t\":0.5,\"quit\":true}\n";
   EXPECT_EQ(worksite::RunGame(o), 0);
@@ -89,18 +87,9 @@ TEST(GameRun, InputScriptReplaysAndABadLineStopsBeforeTheFirstFrame) {
   EXPECT_NE(err.find(":2:"), std::string::npos) << err;
 }
 
-}  // namespace
-
-namespace {
-
-TEST(GameRun, ScreenshotOfAFrameOfTheTestScene) {
-  engine::testing::TempDir dir;
-  engine::LogCapture log(true);
-  worksite::AppOptions o;
-  o.headless = true;
+TEST_F(GameRun, ScreenshotOfAFrameOfTheTestScene) {
   o.frames = 6;
   o.scene = "RenderTest";
-  o.dataDir = dir.path();
   o.screenshots = {{5, dir.path() / "shot.png"}};
   ASSERT_EQ(worksite::RunGame(o), 0);
   std::ifstream in(dir.path() / "shot.png", std::ios::binary);
