@@ -49,7 +49,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     } else if (a == "--frames") {
       long long n;
       if (!value(v)) return std::nullopt;
-      if (!ParseLong(v, n) || n < 0) return error = "--frames takes a whole number of frames, not \"" + v + "\"", std::nullopt;
+      if (!ParseLong(v, n) || n < 0)
+        return error = "--frames takes a whole number of frames, not \"" + v + "\"", std::nullopt;
       o.frames = n;
     } else if (a == "--fixed-dt") {
       float dt;

@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputReplayer.h"
 #include "engine/input/ui/UiInputForwarder.h"
+#include "engine/object/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/RenderBackends.h"
 #include "engine/render/sdl/WindowEvents.h"
-#include "engine/object/Scene.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 

@@ -64,9 +64,9 @@ void ChangeScene::OnGUI() {
   const int previousDepth = engine::GUI::depth();
   engine::GUI::SetDepth(0);
   engine::GUI::SetColor(engine::Color(1, 1, 1, nowalpha));
-  engine::GUI::DrawTexture(engine::Rect(0, 0, static_cast<float>(engine::Screen::width()),
-                                        static_cast<float>(engine::Screen::height())),
-                           image);
+  engine::GUI::DrawTexture(
+      engine::Rect(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())),
+      image);
   engine::GUI::SetColor(previous);
   engine::GUI::SetDepth(previousDepth);
 }

@@ -17,12 +17,12 @@ class LevelDataData;
 class UnLockItemData;
 class UnlockTypeData;
 
-#define WORKSITE_PROPERTY(Interface, Type, name)                                                                       \
-    template <class R>                                                                                                 \
-    concept Interface = requires(R& record, Type value) {                                                              \
-        { std::as_const(record).name() } -> std::convertible_to<Type>;                                                 \
-        record.name(value);                                                                                            \
-    };
+#define WORKSITE_PROPERTY(Interface, Type, name)                   \
+  template <class R>                                               \
+  concept Interface = requires(R & record, Type value) {           \
+    { std::as_const(record).name() } -> std::convertible_to<Type>; \
+    record.name(value);                                            \
+  };
 
 WORKSITE_PROPERTY(IPropertyMoney, int, money)
 WORKSITE_PROPERTY(IPropertyGold, int, gold)

@@ -12,9 +12,9 @@
 #include "core/EasyPrefabsStringData.h"
 #include "engine/core/Log.h"
 #include "engine/object/Component.h"
-#include "engine/object/GameObject.h"
 #include "engine/object/Enum.h"
 #include "engine/object/FieldCodec.h"
+#include "engine/object/GameObject.h"
 
 class EasyPrefabExData : public engine::Behaviour {
   ENGINE_TYPE(EasyPrefabExData, engine::Behaviour)
@@ -49,7 +49,8 @@ class EasyPrefabExData : public engine::Behaviour {
     size_t start = 0;
     while (true) {
       const size_t comma = text.find(',', start);
-      out.push_back(parse(Trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start))));
+      out.push_back(
+          parse(Trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start))));
       if (comma == std::string_view::npos) break;
       start = comma + 1;
     }
@@ -60,18 +61,24 @@ class EasyPrefabExData : public engine::Behaviour {
   template <engine::RegisteredEnum E>
   static std::optional<E> GetEnumValue(std::string_view text) {
     if (auto value = engine::EnumParse<E>(text)) return value;
-    engine::Log::Error("Parse Error:\"" + std::string(text) + "\" is not a member of " + engine::EnumInfo<E>().TypeName());
+    engine::Log::Error("Parse Error:\"" + std::string(text) + "\" is not a member of " +
+                       engine::EnumInfo<E>().TypeName());
     return std::nullopt;
   }
 
   // The type tags of the stored format.
   template <class T>
   static std::string TypeTag() {
-    if constexpr (std::is_same_v<T, bool>) return "System.Boolean";
-    else if constexpr (std::is_same_v<T, int>) return "System.Int32";
-    else if constexpr (std::is_same_v<T, float>) return "System.Single";
-    else if constexpr (std::is_same_v<T, std::string>) return "System.String";
-    else return engine::EnumInfo<T>().TypeName();
+    if constexpr (std::is_same_v<T, bool>)
+      return "System.Boolean";
+    else if constexpr (std::is_same_v<T, int>)
+      return "System.Int32";
+    else if constexpr (std::is_same_v<T, float>)
+      return "System.Single";
+    else if constexpr (std::is_same_v<T, std::string>)
+      return "System.String";
+    else
+      return engine::EnumInfo<T>().TypeName();
   }
 
   std::vector<EasyPrefabsStringData> dataList;
@@ -79,8 +86,10 @@ class EasyPrefabExData : public engine::Behaviour {
  private:
   template <class T>
   static std::string ValueText(const T& value) {
-    if constexpr (std::is_enum_v<T>) return engine::EnumName(value);
-    else return engine::FieldTraits<T>::ToText(value);
+    if constexpr (std::is_enum_v<T>)
+      return engine::EnumName(value);
+    else
+      return engine::FieldTraits<T>::ToText(value);
   }
   static std::string_view Trim(std::string_view s);
 };

@@ -69,8 +69,10 @@ void EasyPrefabNode::LoadAsset() {
     instance->SetName(record.name);
     if (auto* exData = instance->GetComponent<EasyPrefabExData>()) exData->SetExData(record.exData);
     const size_t next = static_cast<size_t>(record.depth) + 1;
-    if (next < parents.size()) parents[next] = instance->transform();
-    else parents.emplace_back(instance->transform());
+    if (next < parents.size())
+      parents[next] = instance->transform();
+    else
+      parents.emplace_back(instance->transform());
   }
   pivot->SetParent(nullptr, false);
 }

@@ -3,12 +3,9 @@
 #include "core/DataField.h"
 
 const DataSchema& ForkLiftCareerData::Schema() const {
-    static const DataSchema schema(
-        Field(isunlockKey, &ForkLiftCareerData::isunlock_),
-        Field(isCompletedKey, &ForkLiftCareerData::isCompleted_),
-        Field(waveCountKey, &ForkLiftCareerData::waveCount_),
-        Field(moneyKey, &ForkLiftCareerData::money_),
-        Field(showNameKey, &ForkLiftCareerData::showName_),
-        Field(iconKey, &ForkLiftCareerData::icon_));
-    return schema;
+  static const DataSchema schema(
+      Field(isunlockKey, &ForkLiftCareerData::isunlock_), Field(isCompletedKey, &ForkLiftCareerData::isCompleted_),
+      Field(waveCountKey, &ForkLiftCareerData::waveCount_), Field(moneyKey, &ForkLiftCareerData::money_),
+      Field(showNameKey, &ForkLiftCareerData::showName_), Field(iconKey, &ForkLiftCareerData::icon_));
+  return schema;
 }

@@ -3,6 +3,6 @@
 #include "core/DataField.h"
 
 const DataSchema& ItemTypeData::Schema() const {
-    static const DataSchema schema;
-    return schema;
+  static const DataSchema schema;
+  return schema;
 }

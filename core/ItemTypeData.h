@@ -4,5 +4,5 @@
 
 // What an unlock item unlocks or grants; only its key (an ItemTypeDataKeys member name) matters.
 class ItemTypeData final : public DataRecord {
-    WORKSITE_DATA_RECORD(ItemTypeData)
+  WORKSITE_DATA_RECORD(ItemTypeData)
 };

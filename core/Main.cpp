@@ -21,7 +21,8 @@ Main* Main::Sington() {
 }
 
 std::shared_ptr<UserDataData> Main::GetUserData() {
-  if (DataStoreExtensions::IsNullOrEmpty(_userData)) _userData = DataStoreExtensions::TryGetCustom<UserDataData>("UserData");
+  if (DataStoreExtensions::IsNullOrEmpty(_userData))
+    _userData = DataStoreExtensions::TryGetCustom<UserDataData>("UserData");
   return _userData;
 }
 
@@ -41,7 +42,9 @@ std::string Main::GetNowModeLevelKey(int level) {
   return (mode ? mode->modeName() : std::string()) + "_Level" + std::to_string(level);
 }
 
-std::shared_ptr<LevelDataData> Main::GetNowModeLevelData(int level) { return GetNowModeLevelData(GetNowModeLevelKey(level)); }
+std::shared_ptr<LevelDataData> Main::GetNowModeLevelData(int level) {
+  return GetNowModeLevelData(GetNowModeLevelKey(level));
+}
 
 std::shared_ptr<LevelDataData> Main::GetNowModeLevelData(std::string_view key) {
   return DataStoreExtensions::TryGetCustom(cacheLevelDatas(), key);
@@ -55,7 +58,9 @@ std::shared_ptr<LevelDataData> Main::GetNowLevelData(int levelIndex) {
   return GetNowModeLevelData("level" + std::to_string(levelIndex));
 }
 
-std::shared_ptr<ShopData> Main::GetShopData(std::string_view key) { return DataStoreExtensions::TryGetCustom<ShopData>(key); }
+std::shared_ptr<ShopData> Main::GetShopData(std::string_view key) {
+  return DataStoreExtensions::TryGetCustom<ShopData>(key);
+}
 
 std::shared_ptr<AchievementData> Main::GetAchievementData(std::string_view key) {
   return DataStoreExtensions::TryGetCustom<AchievementData>(key);
@@ -73,9 +78,12 @@ int BalanceOf(const UserDataData& user, bool isGoldMoney, bool isTokenKey) {
 }
 
 void SetBalance(UserDataData& user, int value, bool isGoldMoney, bool isTokenKey) {
-  if (isTokenKey) user.tokenKey(value);
-  else if (isGoldMoney) user.gold(value);
-  else user.money(value);
+  if (isTokenKey)
+    user.tokenKey(value);
+  else if (isGoldMoney)
+    user.gold(value);
+  else
+    user.money(value);
 }
 
 }  // namespace
@@ -112,7 +120,8 @@ bool Main::Adjust(long long countOffset, bool playSoundEffect, bool isGoldMoney,
   }
   const bool coins = !isGoldMoney && !isTokenKey;
   if (coins && countOffset <= 0) NotificationCenter::DefaultCenter()->PostNotification(nullptr, "DoCashScale");
-  if (coins && countOffset >= 1) AchievementManager::GetSington()->StoreValue_SpendCashNumber(static_cast<int>(countOffset));
+  if (coins && countOffset >= 1)
+    AchievementManager::GetSington()->StoreValue_SpendCashNumber(static_cast<int>(countOffset));
   SetBalance(*user, static_cast<int>(balance + countOffset), isGoldMoney, isTokenKey);
   if (playSoundEffect) engine::AudioManager::PlaySound(isTokenKey ? "Keys" : (isGoldMoney ? "GoldBuy" : "Buy"));
   return true;
@@ -137,7 +146,9 @@ bool Main::PayMoeny(const std::shared_ptr<UnLockItemData>& item, bool playSoundE
 
 void Main::SpendCash(int number) { Adjust(-static_cast<long long>(number), true, false, false); }
 
-bool Main::CheckUnlockItemsAvailable(const std::shared_ptr<UnLockItemData>& item) { return item && item->goodCount() != 0; }
+bool Main::CheckUnlockItemsAvailable(const std::shared_ptr<UnLockItemData>& item) {
+  return item && item->goodCount() != 0;
+}
 
 void Main::SellUnlockItems(const std::shared_ptr<UnLockItemData>& item) {
   // Each linked item is built anew and sold the same way.

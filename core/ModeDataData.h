@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DataRecord.h"
 #include "core/CarData.h"
+#include "core/DataRecord.h"
 #include "core/LevelDataData.h"
 #include "core/UnLockItemData.h"
 
@@ -11,19 +11,19 @@
 
 // A game mode's record, keyed by the mode's ModeDataDataKeys member name.
 class ModeDataData final : public DataRecord {
-    WORKSITE_DATA_RECORD(ModeDataData)
+  WORKSITE_DATA_RECORD(ModeDataData)
 
-    WORKSITE_DATA_FIELD(bool, isunlock)
-    WORKSITE_DATA_FIELD(int, nowlevel)
-    // Gold price of unlocking the mode.
-    WORKSITE_DATA_FIELD(int, money)
-    // The prefix of the mode's level keys: modeName + "_Level" + number.
-    WORKSITE_DATA_FIELD(std::string, modeName)
-    WORKSITE_DATA_FIELD(std::string, modeName_Show)
-    WORKSITE_DATA_FIELD(std::string, icon)
-    WORKSITE_DATA_FIELD(std::string, info)
-    WORKSITE_DATA_FIELD(std::shared_ptr<UnLockItemData>, unLockItem)
-    WORKSITE_DATA_FIELD(std::shared_ptr<CarData>, nowCar)
-    WORKSITE_DATA_FIELD(std::shared_ptr<LevelDataData>, nowLevelData)
-    WORKSITE_DATA_LIST(std::vector<std::shared_ptr<CarData>>, Car_list)
+  WORKSITE_DATA_FIELD(bool, isunlock)
+  WORKSITE_DATA_FIELD(int, nowlevel)
+  // Gold price of unlocking the mode.
+  WORKSITE_DATA_FIELD(int, money)
+  // The prefix of the mode's level keys: modeName + "_Level" + number.
+  WORKSITE_DATA_FIELD(std::string, modeName)
+  WORKSITE_DATA_FIELD(std::string, modeName_Show)
+  WORKSITE_DATA_FIELD(std::string, icon)
+  WORKSITE_DATA_FIELD(std::string, info)
+  WORKSITE_DATA_FIELD(std::shared_ptr<UnLockItemData>, unLockItem)
+  WORKSITE_DATA_FIELD(std::shared_ptr<CarData>, nowCar)
+  WORKSITE_DATA_FIELD(std::shared_ptr<LevelDataData>, nowLevelData)
+  WORKSITE_DATA_LIST(std::vector<std::shared_ptr<CarData>>, Car_list)
 };

@@ -29,7 +29,8 @@ void ModeInfo::nowModeType(ModeDataDataKeys value) {
 }
 
 std::shared_ptr<ModeDataData> ModeInfo::GetNowModeData(bool refresh) {
-  if (refresh || DataStoreExtensions::IsNullOrEmpty(_nowModeData) || _nowModeData->Key != engine::EnumName(_nowModeType))
+  if (refresh || DataStoreExtensions::IsNullOrEmpty(_nowModeData) ||
+      _nowModeData->Key != engine::EnumName(_nowModeType))
     _nowModeData = GetModeData(_nowModeType);
   return _nowModeData;
 }
@@ -58,7 +59,8 @@ void ModeInfo::GameStartSet() {
   } catch (const std::invalid_argument&) {
     // A saved name that is no mode (an old or damaged save) must not stop the game from starting.
     _nowModeType = ModeDataDataKeys::Mode_ForkliftLevel;
-    engine::Log::Warning("The saved mode \"" + saved + "\" names no game mode; using " + engine::EnumName(_nowModeType));
+    engine::Log::Warning("The saved mode \"" + saved + "\" names no game mode; using " +
+                         engine::EnumName(_nowModeType));
   }
 }
 

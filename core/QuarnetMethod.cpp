@@ -26,8 +26,8 @@ void Collect(engine::GameObject* g, std::string_view typeName, bool includeInact
 }  // namespace
 
 std::vector<engine::Ref<engine::Component>> QuarnetMethod::GetComponentsInChildren(engine::GameObject* root,
-                                                                                    std::string_view typeName,
-                                                                                    bool includeInactive) {
+                                                                                   std::string_view typeName,
+                                                                                   bool includeInactive) {
   std::vector<engine::Ref<engine::Component>> out;
   if (typeName.empty()) {
     engine::Log::Error(std::string(typeName) + "is NUll");
@@ -87,13 +87,13 @@ std::string QuarnetMethod::ToSeparatedNumber(std::string targetString, int targe
                                              std::string_view targetSeparatedString) {
   if (targetSeparatedCount <= 0) return targetString;
   const size_t dot = targetString.rfind('.');
-  const long long p = dot == std::string::npos ? static_cast<long long>(targetString.size()) : static_cast<long long>(dot);
+  const long long p =
+      dot == std::string::npos ? static_cast<long long>(targetString.size()) : static_cast<long long>(dot);
   long long n = 0;
   // Every character counts, a sign too: "-123" becomes "-,123".
   for (long long i = p - 1; i >= 0; --i) {
     ++n;
-    if (i != 0 && n % targetSeparatedCount == 0)
-      targetString.insert(static_cast<size_t>(i), targetSeparatedString);
+    if (i != 0 && n % targetSeparatedCount == 0) targetString.insert(static_cast<size_t>(i), targetSeparatedString);
   }
   return targetString;
 }

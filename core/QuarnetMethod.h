@@ -30,7 +30,9 @@ class QuarnetMethod {
   template <class T>
   static void SortByName(std::vector<engine::Ref<T>>& list, bool decrease) {
     const auto& collate = std::use_facet<std::collate<char>>(std::locale());
-    auto nameOf = [](const engine::Ref<T>& r) { return r ? static_cast<const engine::Object*>(r.Get())->name() : std::string(); };
+    auto nameOf = [](const engine::Ref<T>& r) {
+      return r ? static_cast<const engine::Object*>(r.Get())->name() : std::string();
+    };
     std::sort(list.begin(), list.end(), [&](const engine::Ref<T>& a, const engine::Ref<T>& b) {
       const std::string na = nameOf(a), nb = nameOf(b);
       const int order = collate.compare(na.data(), na.data() + na.size(), nb.data(), nb.data() + nb.size());
@@ -78,7 +80,9 @@ class QuarnetMethod {
   }
   template <class T>
   static bool IsNullItem(T* item) {
-    if constexpr (std::is_base_of_v<engine::Object, T>) return !item || !item->IsAlive();
-    else return !item;
+    if constexpr (std::is_base_of_v<engine::Object, T>)
+      return !item || !item->IsAlive();
+    else
+      return !item;
   }
 };

@@ -57,8 +57,10 @@ void SceneLoading::LoadScene(DropDownItem* selector) {
 }
 
 void SceneLoading::LoadScene(std::string_view sceneName) {
-  if (sceneName.empty()) ApplicationLoadLevel(0, asyncFlag());
-  else ApplicationLoadLevel(sceneName, asyncFlag());
+  if (sceneName.empty())
+    ApplicationLoadLevel(0, asyncFlag());
+  else
+    ApplicationLoadLevel(sceneName, asyncFlag());
 }
 
 void SceneLoading::Reload() { LoadScene(std::string_view(GetCurrentSceneName())); }

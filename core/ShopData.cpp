@@ -3,10 +3,7 @@
 #include "core/DataField.h"
 
 const DataSchema& ShopData::Schema() const {
-    static const DataSchema schema(
-        Field(isHotKey, &ShopData::isHot_),
-        Field(listOrderKey, &ShopData::listOrder_),
-        Field(compareKey, &ShopData::compare_),
-        Field(unLockItemKey, &ShopData::unLockItem_));
-    return schema;
+  static const DataSchema schema(Field(isHotKey, &ShopData::isHot_), Field(listOrderKey, &ShopData::listOrder_),
+                                 Field(compareKey, &ShopData::compare_), Field(unLockItemKey, &ShopData::unLockItem_));
+  return schema;
 }

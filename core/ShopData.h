@@ -7,11 +7,11 @@
 
 // A coin-shop offer: what it grants and costs, its place and its hot mark.
 class ShopData final : public DataRecord {
-    WORKSITE_DATA_RECORD(ShopData)
+  WORKSITE_DATA_RECORD(ShopData)
 
-    WORKSITE_DATA_FIELD(bool, isHot)
-    WORKSITE_DATA_FIELD(int, listOrder)
-    // For "cash1": the coins charged per missing token key.
-    WORKSITE_DATA_FIELD(float, compare)
-    WORKSITE_DATA_FIELD(std::shared_ptr<UnLockItemData>, unLockItem)
+  WORKSITE_DATA_FIELD(bool, isHot)
+  WORKSITE_DATA_FIELD(int, listOrder)
+  // For "cash1": the coins charged per missing token key.
+  WORKSITE_DATA_FIELD(float, compare)
+  WORKSITE_DATA_FIELD(std::shared_ptr<UnLockItemData>, unLockItem)
 };

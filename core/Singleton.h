@@ -15,8 +15,10 @@ class Singleton : public engine::Behaviour {
   }
 
   void Awake() override {
-    if (!m_instance) m_instance = static_cast<T*>(this);
-    else if (m_instance.Get() != static_cast<T*>(this)) engine::Destroy(gameObject());
+    if (!m_instance)
+      m_instance = static_cast<T*>(this);
+    else if (m_instance.Get() != static_cast<T*>(this))
+      engine::Destroy(gameObject());
   }
 
  protected:

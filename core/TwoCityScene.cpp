@@ -12,14 +12,16 @@ void TwoCityScene::Reflect(engine::TypeInfo& t) {
 }
 
 void TwoCityScene::SetCity(bool main, bool sun, bool airportFar, bool airportNear, bool islandsOn, bool waterOn) {
-  const std::pair<engine::GameObject*, bool> parts[] = {{mainCity.Get(), main},       {sunCity.Get(), sun},
-                                                        {AirPortFar.Get(), airportFar}, {AirPortNear.Get(), airportNear},
-                                                        {islands.Get(), islandsOn},   {water.Get(), waterOn}};
+  const std::pair<engine::GameObject*, bool> parts[] = {
+      {mainCity.Get(), main},           {sunCity.Get(), sun},       {AirPortFar.Get(), airportFar},
+      {AirPortNear.Get(), airportNear}, {islands.Get(), islandsOn}, {water.Get(), waterOn}};
   for (const auto& [part, on] : parts)
     if (part) part->SetActive(on);
 }
 
 void TwoCityScene::SetDontDestroyOnLoad(bool keep) {
-  if (keep) engine::KeepAcrossLoads(gameObject());
-  else engine::Destroy(gameObject());
+  if (keep)
+    engine::KeepAcrossLoads(gameObject());
+  else
+    engine::Destroy(gameObject());
 }

@@ -4,5 +4,5 @@
 
 // An unlock route; only its key (an UnlockTypeDataKeys member name) matters.
 class UnlockTypeData final : public DataRecord {
-    WORKSITE_DATA_RECORD(UnlockTypeData)
+  WORKSITE_DATA_RECORD(UnlockTypeData)
 };

@@ -20,7 +20,10 @@ namespace {
 struct Spinner : engine::Behaviour {
   ENGINE_TYPE(Spinner, engine::Behaviour)
  public:
-  static void Reflect(engine::TypeInfo& t) { t.Method("Hit", &Spinner::Hit); t.Field("value", &Spinner::value); }
+  static void Reflect(engine::TypeInfo& t) {
+    t.Method("Hit", &Spinner::Hit);
+    t.Field("value", &Spinner::value);
+  }
   void Update() override { value += 1.0f; }
   // Out of line, as a receiver in another file would be: the baseline is a real call, not an inlined add.
   [[gnu::noinline]] void Hit(int amount) { value += static_cast<float>(amount); }
@@ -70,7 +73,7 @@ BENCHMARK(BM_PlainVirtualUpdate);
 void BM_EngineUpdateDispatch(benchmark::State& state) {
   BenchRuntime br;
   for (int i = 0; i < 10000; ++i) engine::GameObject::Create("s")->AddComponent<Spinner>();
-  br.runtime->Step();  // Start of every one
+  br.runtime->Step();             // Start of every one
   engine::Time::SetTimeScale(0);  // no fixed steps: the frame is the update dispatch and its bookkeeping
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) br.runtime->Step();

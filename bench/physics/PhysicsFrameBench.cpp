@@ -24,7 +24,9 @@ constexpr int kCars = 30;
 constexpr int kBoxes = 200;
 constexpr float kStep = 0.02f;
 
-engine::Vector3 CarStart(int i) { return engine::Vector3(static_cast<float>(i % 6) * 25.0f - 60, 0.3f, static_cast<float>(i / 6) * 25.0f - 50); }
+engine::Vector3 CarStart(int i) {
+  return engine::Vector3(static_cast<float>(i % 6) * 25.0f - 60, 0.3f, static_cast<float>(i / 6) * 25.0f - 50);
+}
 engine::Vector3 BoxStart(int i) {
   return engine::Vector3(static_cast<float>(i % 10) * 1.5f + 80, 0.5f + static_cast<float>(i / 50) * 1.05f,
                          static_cast<float>((i / 10) % 5) * 1.5f);
@@ -45,8 +47,8 @@ void BuildEngineScene() {
     body->transform()->SetLocalPosition(Vector3(0, 0.8f, 0));
     body->AddComponent<BoxCollider>()->SetSize(Vector3(1.8f, 0.6f, 4.0f));
     auto* c = car->AddComponent<CarPhysicsController>();
-    Ref<WheelCollider>* slots[4] = {&c->FrontLeftWheelCollider, &c->FrontRightWheelCollider,
-                                     &c->RearLeftWheelCollider, &c->RearRightWheelCollider};
+    Ref<WheelCollider>* slots[4] = {&c->FrontLeftWheelCollider, &c->FrontRightWheelCollider, &c->RearLeftWheelCollider,
+                                    &c->RearRightWheelCollider};
     for (int w = 0; w < 4; ++w) {
       GameObject* wo = GameObject::Create("Wheel");
       wo->transform()->SetParent(car->transform(), false);

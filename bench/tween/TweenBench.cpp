@@ -2,8 +2,8 @@
 // interpolate and write the local position of 10,000 transforms each frame. Target: within 3x.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <malloc.h>
+#include <cstdio>
 
 #include <memory>
 #include <vector>

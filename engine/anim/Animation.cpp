@@ -66,13 +66,17 @@ void Animation::Advance(float deltaTime) {
   if (!playing_ || !std::isfinite(deltaTime)) return;
   time_ += deltaTime;
   if (playing_->length <= 0) {
-    if (!playing_->loop) Stop();
-    else time_ = 0;
+    if (!playing_->loop)
+      Stop();
+    else
+      time_ = 0;
     return;
   }
   if (time_ < playing_->length) return;
-  if (playing_->loop) time_ = std::fmod(time_, static_cast<double>(playing_->length));
-  else Stop();
+  if (playing_->loop)
+    time_ = std::fmod(time_, static_cast<double>(playing_->length));
+  else
+    Stop();
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct AnimatorStateInfo {
-  std::string name;        // empty: no state
+  std::string name;          // empty: no state
   float normalizedTime = 0;  // played fraction of the length; counts on past 1 (loops: the loop count)
   float length = 0;
   float speed = 1;

@@ -27,8 +27,9 @@ size_t ReadMem(void* dst, size_t size, size_t count, void* src) {
 
 int SeekMem(void* src, ogg_int64_t offset, int whence) {
   auto* m = static_cast<Memory*>(src);
-  long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<long long>(m->pos)
-                                                              : static_cast<long long>(m->bytes->size());
+  long long base = whence == SEEK_SET   ? 0
+                   : whence == SEEK_CUR ? static_cast<long long>(m->pos)
+                                        : static_cast<long long>(m->bytes->size());
   long long target = base + offset;
   if (target < 0 || target > static_cast<long long>(m->bytes->size())) return -1;
   m->pos = static_cast<size_t>(target);

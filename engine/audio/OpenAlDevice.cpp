@@ -109,8 +109,10 @@ void OpenAlDevice::SyncVoice(const VoiceState& v) {
   }
   s.lastPosition = v.position;
   if (v.paused != s.paused) {
-    if (v.paused) alSourcePause(s.name);
-    else alSourcePlay(s.name);
+    if (v.paused)
+      alSourcePause(s.name);
+    else
+      alSourcePlay(s.name);
     s.paused = v.paused;
   }
 }

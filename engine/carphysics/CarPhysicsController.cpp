@@ -57,14 +57,15 @@ void CarPhysicsController::KillOrStartEngine() { engineRunning = !engineRunning;
 void CarPhysicsController::Awake() {
   if (!rigid) rigid = Ref<Rigidbody>(GetComponent<Rigidbody>());
   if (defSteerAngle == 0) defSteerAngle = steerAngle;
-  if (Rigidbody* rb = rigid.Get(); rb && COM) rb->SetCenterOfMass(rb->transform()->InverseTransformPoint(COM->position()));
+  if (Rigidbody* rb = rigid.Get(); rb && COM)
+    rb->SetCenterOfMass(rb->transform()->InverseTransformPoint(COM->position()));
   engineRPM = engineRunning ? minEngineRPM : 0;
 }
 
 std::vector<WheelCollider*> CarPhysicsController::Wheels() const {
   std::vector<WheelCollider*> out;
-  for (const auto* w : {&FrontLeftWheelCollider, &FrontRightWheelCollider, &RearLeftWheelCollider,
-                        &RearRightWheelCollider})
+  for (const auto* w :
+       {&FrontLeftWheelCollider, &FrontRightWheelCollider, &RearLeftWheelCollider, &RearRightWheelCollider})
     if (WheelCollider* c = w->Get()) out.push_back(c);
   return out;
 }
@@ -87,9 +88,9 @@ float CarPhysicsController::ReadAxis(std::string_view name) const { return axisR
 float CarPhysicsController::Clean(float value, float lo, float hi, const char* what) {
   if (!std::isfinite(value)) {
     if (!reportedBadInput_)
-      Log::Error(std::string("CarPhysicsController on '") + gameObject()->name() + "': " + what +
-                     " is not finite; using 0",
-                 gameObject()->name());
+      Log::Error(
+          std::string("CarPhysicsController on '") + gameObject()->name() + "': " + what + " is not finite; using 0",
+          gameObject()->name());
     reportedBadInput_ = true;
     return 0;
   }
@@ -170,9 +171,9 @@ void CarPhysicsController::FixedUpdate() {
 
   // Torque: none past the rev limit or the top speed.
   float axleTorque = engineTorque * ratio * finalRatio * drive;
-  if (geared >= maxEngineRPM || (speed >= maxspeed && forwardSpeed * static_cast<float>(direction) > 0))
-    axleTorque = 0;
-  float perWheel = driven.empty() ? 0.0f : axleTorque / static_cast<float>(driven.size()) * static_cast<float>(direction);
+  if (geared >= maxEngineRPM || (speed >= maxspeed && forwardSpeed * static_cast<float>(direction) > 0)) axleTorque = 0;
+  float perWheel =
+      driven.empty() ? 0.0f : axleTorque / static_cast<float>(driven.size()) * static_cast<float>(direction);
 
   float lock = std::isfinite(steerAngle) ? steerAngle : 0.0f;
   for (WheelCollider* w : Wheels()) {

@@ -30,9 +30,9 @@ class CarPhysicsController : public Behaviour {
   Ref<WheelCollider> FrontRightWheelCollider;
   Ref<WheelCollider> RearLeftWheelCollider;
   Ref<WheelCollider> RearRightWheelCollider;
-  Ref<Rigidbody> rigid;          // the vehicle's body; the one on this object when not set
-  Ref<Transform> COM;            // where the centre of mass goes, when set
-  Ref<Transform> chassis;        // the model leaned by acceleration, when set
+  Ref<Rigidbody> rigid;    // the vehicle's body; the one on this object when not set
+  Ref<Transform> COM;      // where the centre of mass goes, when set
+  Ref<Transform> chassis;  // the model leaned by acceleration, when set
   WheelDrive wheelTypeChoise = WheelDrive::RWD;
 
   // Control.
@@ -62,7 +62,7 @@ class CarPhysicsController : public Behaviour {
   float chassisHorizontalLean = 4;
 
   // Read-outs (speed is written by some callers too, and recomputed every physics step).
-  float speed = 0;      // km/h
+  float speed = 0;  // km/h
   float engineRPM = 0;
   int currentGear = 0;  // 0-based forward gear
   int direction = 1;    // 1 forward, -1 reverse

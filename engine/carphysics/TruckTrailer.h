@@ -19,9 +19,9 @@ class TruckTrailer : public Behaviour {
  public:
   static void Reflect(TypeInfo& t);
 
-  Ref<CarPhysicsController> carController;  // the towing vehicle
-  Ref<Rigidbody> rigid;                     // the trailer's body; the one on this object when not set
-  Ref<Joint> joint;                         // the hitch; the joint on this object when not set
+  Ref<CarPhysicsController> carController;         // the towing vehicle
+  Ref<Rigidbody> rigid;                            // the trailer's body; the one on this object when not set
+  Ref<Joint> joint;                                // the hitch; the joint on this object when not set
   std::vector<Ref<WheelCollider>> wheelColliders;  // the trailer's wheels; those below this object when empty
   float brakeTorque = 3000;
   float parkingBrakeTorque = 5000;

@@ -52,15 +52,17 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
   std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
   keys_.clear();
   for (const Keyframe& k : keys) {
-    if (!keys_.empty() && keys_.back().time == k.time) keys_.back() = k;
-    else keys_.push_back(k);
+    if (!keys_.empty() && keys_.back().time == k.time)
+      keys_.back() = k;
+    else
+      keys_.push_back(k);
   }
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
   if (std::isnan(key.time)) return -1;
-  auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+  auto it =
+      std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (it != keys_.end() && it->time == key.time) {
     *it = key;
   } else {
@@ -79,8 +81,10 @@ float AnimationCurve::Evaluate(float time) const {
   if (keys_.size() == 1 || std::isnan(time)) return keys_.front().value;
   const float start = keys_.front().time;
   const float end = keys_.back().time;
-  if (time < start) time = Wrap(time, start, end, preWrapMode);
-  else if (time > end) time = Wrap(time, start, end, postWrapMode);
+  if (time < start)
+    time = Wrap(time, start, end, preWrapMode);
+  else if (time > end)
+    time = Wrap(time, start, end, postWrapMode);
   if (time <= start) return keys_.front().value;
   if (time >= end) return keys_.back().value;
 

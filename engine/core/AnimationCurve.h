@@ -12,7 +12,8 @@ struct Keyframe {
   float outTangent = 0;  // slope leaving the key; infinite: the segment after holds this key's value
 
   constexpr Keyframe() = default;
-  constexpr Keyframe(float t, float v, float in = 0, float out = 0) : time(t), value(v), inTangent(in), outTangent(out) {}
+  constexpr Keyframe(float t, float v, float in = 0, float out = 0)
+      : time(t), value(v), inTangent(in), outTangent(out) {}
 };
 
 // What the curve answers before its first key and after its last one.

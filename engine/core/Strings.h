@@ -26,13 +26,12 @@ std::string FormatIntegral(std::uint64_t magnitude, bool negative, int bits, std
 std::string FormatNumber(double value, std::string_view format);
 std::string FormatNumber(float value, std::string_view format);
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string FormatNumber(T value, std::string_view format) {
-    const bool negative = std::is_signed_v<T> && value < 0;
-    // Negate in unsigned arithmetic so the most negative value does not overflow.
-    const auto bits = static_cast<std::uint64_t>(value);
-    const std::uint64_t magnitude = negative ? ~bits + 1u : bits;
-    return detail::FormatIntegral(magnitude, negative, static_cast<int>(sizeof(T) * 8), format);
+requires(!std::same_as<T, bool>) std::string FormatNumber(T value, std::string_view format) {
+  const bool negative = std::is_signed_v<T> && value < 0;
+  // Negate in unsigned arithmetic so the most negative value does not overflow.
+  const auto bits = static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude = negative ? ~bits + 1u : bits;
+  return detail::FormatIntegral(magnitude, negative, static_cast<int>(sizeof(T) * 8), format);
 }
 
 // Shortest text that reads back as the same value: "1.5", "0.1", "3", "1E+15" for very large or small values.
@@ -41,13 +40,12 @@ std::string ToString(double value);
 std::string ToString(std::int64_t value);
 std::string ToString(std::uint64_t value);
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string ToString(T value) {
-    if constexpr (std::is_signed_v<T>) {
-        return ToString(static_cast<std::int64_t>(value));
-    } else {
-        return ToString(static_cast<std::uint64_t>(value));
-    }
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string ToString(T value) {
+  if constexpr (std::is_signed_v<T>) {
+    return ToString(static_cast<std::int64_t>(value));
+  } else {
+    return ToString(static_cast<std::uint64_t>(value));
+  }
 }
 // "True" / "False".
 std::string ToString(bool value);
@@ -58,38 +56,38 @@ std::string ToString(const char* value);
 namespace detail {
 
 struct FormatArgument {
-    const void* value;
-    std::string (*format)(const void* value, std::string_view spec);
+  const void* value;
+  std::string (*format)(const void* value, std::string_view spec);
 };
 
 template <class T>
 std::string FormatOne(const void* pointer, std::string_view spec) {
-    const T& value = *static_cast<const T*>(pointer);
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, char>) {
-        return ToString(value);
-    } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>) {
-        return ToString(static_cast<const char*>(value)); // a null pointer reads as empty text
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return FormatNumber(value, spec);
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        return std::string(std::string_view(value));
-    } else {
-        // Other types take part by providing a ToString found here or next to the type.
-        return ToString(value);
-    }
+  const T& value = *static_cast<const T*>(pointer);
+  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, char>) {
+    return ToString(value);
+  } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>) {
+    return ToString(static_cast<const char*>(value));  // a null pointer reads as empty text
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return FormatNumber(value, spec);
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    return std::string(std::string_view(value));
+  } else {
+    // Other types take part by providing a ToString found here or next to the type.
+    return ToString(value);
+  }
 }
 
 std::string FormatComposite(std::string_view composite, std::span<const FormatArgument> arguments);
 
-} // namespace detail
+}  // namespace detail
 
 // Composite formatting: "{0}/{1}", "{0:F1}", "{1:D2}", alignment "{0,5}" / "{0,-5}", "{{" and "}}" for braces.
 // A placeholder with a bad index or a malformed one is left in the text as written and logged as an error.
 template <class... Args>
 std::string Format(std::string_view composite, const Args&... args) {
-    const std::array<detail::FormatArgument, sizeof...(Args)> arguments{
-        {detail::FormatArgument{static_cast<const void*>(&args), &detail::FormatOne<Args>}...}};
-    return detail::FormatComposite(composite, arguments);
+  const std::array<detail::FormatArgument, sizeof...(Args)> arguments{
+      {detail::FormatArgument{static_cast<const void*>(&args), &detail::FormatOne<Args>}...}};
+  return detail::FormatComposite(composite, arguments);
 }
 
 // Whole text must be a number; surrounding whitespace and one leading sign are allowed, nothing else (no
@@ -119,4 +117,4 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 // Replaces every occurrence; an empty from leaves the text as it is.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
-} // namespace engine::Strings
+}  // namespace engine::Strings

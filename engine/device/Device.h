@@ -8,70 +8,76 @@
 
 namespace engine {
 
-enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4,
-                               AutoRotation = 5 };
+enum class ScreenOrientation {
+  Unknown = 0,
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 3,
+  LandscapeRight = 4,
+  AutoRotation = 5
+};
 
 // Screen sleep timeout values with a meaning of their own (other values are seconds).
 struct SleepTimeout {
-    static constexpr int NeverSleep = -1;
-    static constexpr int SystemSetting = -2;
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
 };
 
 // The application and the machine it runs on, as the game asks about them. The runtime owns one.
 class Device {
-public:
-    explicit Device(AppPaths paths);
+ public:
+  explicit Device(AppPaths paths);
 
-    const std::string& ProductName() const { return productName; }
-    const std::string& CompanyName() const { return companyName; }
-    const std::string& Identifier() const { return identifier; }
-    const std::string& Version() const { return version; }
-    const std::string& Platform() const { return platform; }
-    const AppPaths& Paths() const { return paths; }
+  const std::string& ProductName() const { return productName; }
+  const std::string& CompanyName() const { return companyName; }
+  const std::string& Identifier() const { return identifier; }
+  const std::string& Version() const { return version; }
+  const std::string& Platform() const { return platform; }
+  const AppPaths& Paths() const { return paths; }
 
-    // A random identifier made on the first call and kept in dataDir/device-id, so it stays the same across runs.
-    const std::string& DeviceUniqueIdentifier();
+  // A random identifier made on the first call and kept in dataDir/device-id, so it stays the same across runs.
+  const std::string& DeviceUniqueIdentifier();
 
-    std::string ClipboardText() const;
-    void SetClipboardText(std::string_view text);
-    // A window back end puts the system clipboard behind these; without one the text lives in this object.
-    void SetClipboardBackend(std::function<std::string()> read, std::function<void(std::string_view)> write);
+  std::string ClipboardText() const;
+  void SetClipboardText(std::string_view text);
+  // A window back end puts the system clipboard behind these; without one the text lives in this object.
+  void SetClipboardBackend(std::function<std::string()> read, std::function<void(std::string_view)> write);
 
-    // Opens an http or https address in the desktop's browser (through xdg-open) when there is a desktop session.
-    // Every call is logged; true when a browser was asked to open it.
-    bool OpenURL(const std::string& url);
-    // Replaces the launching of xdg-open (tests); it gets the address.
-    void SetUrlLauncher(std::function<void(const std::string&)> launcher) { urlLauncher = std::move(launcher); }
+  // Opens an http or https address in the desktop's browser (through xdg-open) when there is a desktop session.
+  // Every call is logged; true when a browser was asked to open it.
+  bool OpenURL(const std::string& url);
+  // Replaces the launching of xdg-open (tests); it gets the address.
+  void SetUrlLauncher(std::function<void(const std::string&)> launcher) { urlLauncher = std::move(launcher); }
 
-    // Asks the application to quit; the runtime reads QuitRequested() or listens on onQuit.
-    void Quit();
-    bool QuitRequested() const { return quitRequested; }
-    std::function<void()> onQuit;
+  // Asks the application to quit; the runtime reads QuitRequested() or listens on onQuit.
+  void Quit();
+  bool QuitRequested() const { return quitRequested; }
+  std::function<void()> onQuit;
 
-    int ScreenSleepTimeout() const { return sleepTimeout; }
-    void SetScreenSleepTimeout(int value) { sleepTimeout = value; }
-    // Kept for the game to read back; a desktop window does not rotate.
-    ScreenOrientation Orientation() const { return orientation; }
-    void SetOrientation(ScreenOrientation value) { orientation = value; }
-    float Dpi() const { return dpi; }
-    void SetDpi(float value) { dpi = value; }
+  int ScreenSleepTimeout() const { return sleepTimeout; }
+  void SetScreenSleepTimeout(int value) { sleepTimeout = value; }
+  // Kept for the game to read back; a desktop window does not rotate.
+  ScreenOrientation Orientation() const { return orientation; }
+  void SetOrientation(ScreenOrientation value) { orientation = value; }
+  float Dpi() const { return dpi; }
+  void SetDpi(float value) { dpi = value; }
 
-private:
-    AppPaths paths;
-    std::string productName = "Worksite City";
-    std::string companyName = "Worksite City";
-    std::string identifier = "city.worksite.game";
-    std::string version;
-    std::string platform = "Linux";
-    std::string deviceId;
-    std::string clipboard;
-    std::function<std::string()> clipboardRead;
-    std::function<void(std::string_view)> clipboardWrite;
-    std::function<void(const std::string&)> urlLauncher;
-    bool quitRequested = false;
-    int sleepTimeout = SleepTimeout::SystemSetting;
-    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
-    float dpi = 96.f;
+ private:
+  AppPaths paths;
+  std::string productName = "Worksite City";
+  std::string companyName = "Worksite City";
+  std::string identifier = "city.worksite.game";
+  std::string version;
+  std::string platform = "Linux";
+  std::string deviceId;
+  std::string clipboard;
+  std::function<std::string()> clipboardRead;
+  std::function<void(std::string_view)> clipboardWrite;
+  std::function<void(const std::string&)> urlLauncher;
+  bool quitRequested = false;
+  int sleepTimeout = SleepTimeout::SystemSetting;
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  float dpi = 96.f;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,14 +13,14 @@ namespace engine {
 
 // The item key of another item of the asset.
 struct GameDataRef {
-    std::string key;
-    friend bool operator==(const GameDataRef&, const GameDataRef&) = default;
+  std::string key;
+  friend bool operator==(const GameDataRef&, const GameDataRef&) = default;
 };
 
 // Item keys of other items, in order.
 struct GameDataRefList {
-    std::vector<std::string> keys;
-    friend bool operator==(const GameDataRefList&, const GameDataRefList&) = default;
+  std::vector<std::string> keys;
+  friend bool operator==(const GameDataRefList&, const GameDataRefList&) = default;
 };
 
 // One field value of an item: bool, int, float, string, colour, reference, list of strings, list of references.
@@ -36,13 +36,13 @@ std::string ColorToHex(Color color);
 
 // One item of the game-data asset: its schema and its field values by field name.
 struct GameDataItem {
-    std::string schema;
-    std::map<std::string, GameDataValue, std::less<>> fields;
+  std::string schema;
+  std::map<std::string, GameDataValue, std::less<>> fields;
 
-    const GameDataValue* Find(std::string_view field) const {
-        auto it = fields.find(field);
-        return it == fields.end() ? nullptr : &it->second;
-    }
+  const GameDataValue* Find(std::string_view field) const {
+    auto it = fields.find(field);
+    return it == fields.end() ? nullptr : &it->second;
+  }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -25,10 +25,10 @@
 namespace engine {
 
 class GameDataLoader {
-public:
-    // `origin` names the text in error messages. `out` is replaced only on success.
-    static bool Parse(std::string_view text, std::string_view origin, GameDataTable& out, std::string& error);
-    static bool LoadFile(const std::filesystem::path& file, GameDataTable& out, std::string& error);
+ public:
+  // `origin` names the text in error messages. `out` is replaced only on success.
+  static bool Parse(std::string_view text, std::string_view origin, GameDataTable& out, std::string& error);
+  static bool LoadFile(const std::filesystem::path& file, GameDataTable& out, std::string& error);
 };
 
-} // namespace engine
+}  // namespace engine

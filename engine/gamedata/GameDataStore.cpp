@@ -16,57 +16,57 @@ GameDataStore::GameDataStore(PreferenceSource source, std::filesystem::path asse
     : preferences(std::move(source)), folder(std::move(assetsFolder)) {}
 
 std::filesystem::path GameDataStore::DefaultAssetsFolder() {
-    const char* fromEnvironment = std::getenv("WORKSITE_ASSETS");
-    if (fromEnvironment && *fromEnvironment) return fromEnvironment;
-    return std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets";
+  const char* fromEnvironment = std::getenv("WORKSITE_ASSETS");
+  if (fromEnvironment && *fromEnvironment) return fromEnvironment;
+  return std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets";
 }
 
 bool GameDataStore::Open(std::string_view assetName) {
-    GameDataTable loaded;
-    if (!GameDataLoader::LoadFile(folder / (std::string(assetName) + ".json"), loaded, lastError)) {
-        Log::Error(lastError);
-        return false;
-    }
-    table = std::move(loaded);
-    lastError.clear();
-    return true;
+  GameDataTable loaded;
+  if (!GameDataLoader::LoadFile(folder / (std::string(assetName) + ".json"), loaded, lastError)) {
+    Log::Error(lastError);
+    return false;
+  }
+  table = std::move(loaded);
+  lastError.clear();
+  return true;
 }
 
 bool GameDataStore::HasSaved(std::string_view key) const { return Preferences().HasKey(key); }
 
 bool GameDataStore::GetBool(std::string_view key, bool defaultValue) const {
-    return Preferences().GetInt(key, defaultValue ? 1 : 0) != 0;
+  return Preferences().GetInt(key, defaultValue ? 1 : 0) != 0;
 }
 
 int GameDataStore::GetInt(std::string_view key, int defaultValue) const {
-    return Preferences().GetInt(key, defaultValue);
+  return Preferences().GetInt(key, defaultValue);
 }
 
 float GameDataStore::GetFloat(std::string_view key, float defaultValue) const {
-    return Preferences().GetFloat(key, defaultValue);
+  return Preferences().GetFloat(key, defaultValue);
 }
 
 std::string GameDataStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return Preferences().GetString(key, defaultValue);
+  return Preferences().GetString(key, defaultValue);
 }
 
 Color GameDataStore::GetColor(std::string_view key, Color defaultValue) const {
-    Color color;
-    if (!HasSaved(key) || !ColorFromHex(Preferences().GetString(key), color)) return defaultValue;
-    return color;
+  Color color;
+  if (!HasSaved(key) || !ColorFromHex(Preferences().GetString(key), color)) return defaultValue;
+  return color;
 }
 
 std::vector<std::string> GameDataStore::GetStringList(std::string_view key,
                                                       const std::vector<std::string>& defaultValue) const {
-    if (!HasSaved(key)) return defaultValue;
-    auto json = nlohmann::json::parse(Preferences().GetString(key), nullptr, /*allow_exceptions=*/false);
-    if (!json.is_array()) return defaultValue;
-    std::vector<std::string> list;
-    for (const auto& entry : json) {
-        if (!entry.is_string()) return defaultValue;
-        list.push_back(entry.get<std::string>());
-    }
-    return list;
+  if (!HasSaved(key)) return defaultValue;
+  auto json = nlohmann::json::parse(Preferences().GetString(key), nullptr, /*allow_exceptions=*/false);
+  if (!json.is_array()) return defaultValue;
+  std::vector<std::string> list;
+  for (const auto& entry : json) {
+    if (!entry.is_string()) return defaultValue;
+    list.push_back(entry.get<std::string>());
+  }
+  return list;
 }
 
 void GameDataStore::SetBool(std::string_view key, bool value) { Preferences().SetInt(key, value ? 1 : 0); }
@@ -76,10 +76,10 @@ void GameDataStore::SetString(std::string_view key, std::string_view value) { Pr
 void GameDataStore::SetColor(std::string_view key, Color value) { Preferences().SetString(key, ColorToHex(value)); }
 
 void GameDataStore::SetStringList(std::string_view key, const std::vector<std::string>& value) {
-    // Invalid UTF-8 becomes U+FFFD rather than an exception that would lose the whole list.
-    Preferences().SetString(key, nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  // Invalid UTF-8 becomes U+FFFD rather than an exception that would lose the whole list.
+  Preferences().SetString(key, nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void GameDataStore::Remove(std::string_view key) { Preferences().DeleteKey(key); }
 
-} // namespace engine
+}  // namespace engine

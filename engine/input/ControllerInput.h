@@ -6,8 +6,22 @@ namespace engine {
 enum class ControllerAxis : int { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 
 enum class ControllerButton : int {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft,
-  DPadRight, Count
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DPadUp,
+  DPadDown,
+  DPadLeft,
+  DPadRight,
+  Count
 };
 
 }  // namespace engine

@@ -27,9 +27,7 @@ void InputReplayer::BeginFrame() {
 
 void InputReplayer::Inject(const InputEvent& e) {
   switch (e.kind) {
-    case InputEvent::Kind::Key:
-      input_.InjectKey(e.key, e.down);
-      break;
+    case InputEvent::Kind::Key: input_.InjectKey(e.key, e.down); break;
     case InputEvent::Kind::Pointer:
       if (e.finger >= 0) {
         const TouchPhase phase = e.phase == InputEvent::Phase::Down ? TouchPhase::Began
@@ -41,15 +39,9 @@ void InputReplayer::Inject(const InputEvent& e) {
         if (e.phase != InputEvent::Phase::Move) input_.InjectMouseButton(e.button, e.phase == InputEvent::Phase::Down);
       }
       break;
-    case InputEvent::Kind::Tilt:
-      input_.InjectAcceleration(e.tilt);
-      break;
-    case InputEvent::Kind::Back:
-      input_.InjectBack();
-      break;
-    case InputEvent::Kind::Quit:
-      runtime_.Quit();
-      break;
+    case InputEvent::Kind::Tilt: input_.InjectAcceleration(e.tilt); break;
+    case InputEvent::Kind::Back: input_.InjectBack(); break;
+    case InputEvent::Kind::Quit: runtime_.Quit(); break;
   }
 }
 

@@ -58,10 +58,14 @@ std::string ReadEvent(const nlohmann::json& j, InputEvent& e) {
     if (!ReadFloats(j["pointer"], p, 2)) return "\"pointer\" must be [x, y] in pixels";
     e.position = Vector2(p[0], p[1]);
     std::string phase = j.contains("phase") && j["phase"].is_string() ? j["phase"].get<std::string>() : "";
-    if (phase == "down") e.phase = InputEvent::Phase::Down;
-    else if (phase == "move") e.phase = InputEvent::Phase::Move;
-    else if (phase == "up") e.phase = InputEvent::Phase::Up;
-    else return "\"phase\" must be \"down\", \"move\" or \"up\"";
+    if (phase == "down")
+      e.phase = InputEvent::Phase::Down;
+    else if (phase == "move")
+      e.phase = InputEvent::Phase::Move;
+    else if (phase == "up")
+      e.phase = InputEvent::Phase::Up;
+    else
+      return "\"phase\" must be \"down\", \"move\" or \"up\"";
     if (j.contains("button")) {
       if (!j["button"].is_number_integer() || j["button"].get<int>() < 0 || j["button"].get<int>() > 2)
         return "\"button\" must be 0, 1 or 2";

@@ -38,8 +38,7 @@ class InputScript {
  public:
   // The events of the file, or nothing with `error` = "<file>:<line>: <what is wrong>".
   static std::optional<std::vector<InputEvent>> Load(const std::filesystem::path& path, std::string& error);
-  static std::optional<std::vector<InputEvent>> Parse(std::string_view text, std::string_view file,
-                                                      std::string& error);
+  static std::optional<std::vector<InputEvent>> Parse(std::string_view text, std::string_view file, std::string& error);
 };
 
 }  // namespace engine

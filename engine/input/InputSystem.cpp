@@ -159,9 +159,7 @@ void InputSystem::Apply(const PendingEvent& e) {
       mouseHeld_[b] = e.down;
       break;
     }
-    case PendingEvent::Kind::Scroll:
-      scrollDelta_ += Vector2(e.value.x, e.value.y);
-      break;
+    case PendingEvent::Kind::Scroll: scrollDelta_ += Vector2(e.value.x, e.value.y); break;
     case PendingEvent::Kind::Touch: {
       const Vector2 pos(e.value.x, e.value.y);
       const double now = runtime_.Clock().unscaledTime;
@@ -193,15 +191,9 @@ void InputSystem::Apply(const PendingEvent& e) {
       }
       break;
     }
-    case PendingEvent::Kind::Acceleration:
-      acceleration_ = e.value;
-      break;
-    case PendingEvent::Kind::PadAxis:
-      padAxes_[e.code] = Mathf::Clamp(e.value.x, -1.0f, 1.0f);
-      break;
-    case PendingEvent::Kind::Text:
-      inputString_ += e.text;
-      break;
+    case PendingEvent::Kind::Acceleration: acceleration_ = e.value; break;
+    case PendingEvent::Kind::PadAxis: padAxes_[e.code] = Mathf::Clamp(e.value.x, -1.0f, 1.0f); break;
+    case PendingEvent::Kind::Text: inputString_ += e.text; break;
     case PendingEvent::Kind::PadButton: {
       auto b = static_cast<size_t>(e.code);
       if (e.down && !padHeld_[b]) padDown_[b] = true;
@@ -293,8 +285,7 @@ bool InputSystem::ButtonOf(const AxisDef& def, int when) const {
   };
   for (KeyCode k : {def.negative, def.positive, def.altNegative, def.altPositive})
     if (k != KeyCode::None && pick(keysHeld_, keysDown_, keysUp_, static_cast<size_t>(k))) return true;
-  if (def.mouseButton >= 0 && pick(mouseHeld_, mouseDown_, mouseUp_, static_cast<size_t>(def.mouseButton)))
-    return true;
+  if (def.mouseButton >= 0 && pick(mouseHeld_, mouseDown_, mouseUp_, static_cast<size_t>(def.mouseButton))) return true;
   if (def.padButton >= 0 && pick(padHeld_, padDown_, padUp_, static_cast<size_t>(def.padButton))) return true;
   return false;
 }

@@ -42,7 +42,9 @@ struct FieldTraits<AnimationCurve> {
   static nlohmann::json ToJson(const AnimationCurve& v, SerializeContext&) {
     nlohmann::json keys = nlohmann::json::array();
     for (const Keyframe& k : v.keys())
-      keys.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", NumberToJson(k.inTangent)},
+      keys.push_back({{"time", k.time},
+                      {"value", k.value},
+                      {"inTangent", NumberToJson(k.inTangent)},
                       {"outTangent", NumberToJson(k.outTangent)}});
     return {{"keys", keys}, {"preWrapMode", WrapName(v.preWrapMode)}, {"postWrapMode", WrapName(v.postWrapMode)}};
   }

@@ -35,10 +35,14 @@ bool CallsFromJson(std::vector<AuthoredCall>& out, const nlohmann::json& j, Seri
       c.target = o;
     }
     if (auto it = e.find("argument"); it != e.end()) {
-      if (it->is_boolean()) c.argument = it->get<bool>();
-      else if (it->is_number_integer()) c.argument = static_cast<int>(it->get<long long>());
-      else if (it->is_number()) c.argument = it->get<float>();
-      else if (it->is_string()) c.argument = it->get<std::string>();
+      if (it->is_boolean())
+        c.argument = it->get<bool>();
+      else if (it->is_number_integer())
+        c.argument = static_cast<int>(it->get<long long>());
+      else if (it->is_number())
+        c.argument = it->get<float>();
+      else if (it->is_string())
+        c.argument = it->get<std::string>();
       else if (it->is_object() && it->contains("ref")) {
         Object* o = nullptr;
         if (!ObjectFromJson(o, *it, ctx, err)) return false;
@@ -56,11 +60,16 @@ nlohmann::json CallsToJson(const std::vector<AuthoredCall>& calls, SerializeCont
   for (const auto& c : calls) {
     nlohmann::json e{{"method", c.method}, {"target", ObjectToJson(c.target.Get(), ctx)}};
     const auto& raw = c.argument.Raw();
-    if (auto* b = std::get_if<bool>(&raw)) e["argument"] = *b;
-    else if (auto* i = std::get_if<int>(&raw)) e["argument"] = *i;
-    else if (auto* f = std::get_if<float>(&raw)) e["argument"] = *f;
-    else if (auto* s = std::get_if<std::string>(&raw)) e["argument"] = *s;
-    else if (c.argument.IsObject()) e["argument"] = ObjectToJson(c.argument.GetObject(), ctx);
+    if (auto* b = std::get_if<bool>(&raw))
+      e["argument"] = *b;
+    else if (auto* i = std::get_if<int>(&raw))
+      e["argument"] = *i;
+    else if (auto* f = std::get_if<float>(&raw))
+      e["argument"] = *f;
+    else if (auto* s = std::get_if<std::string>(&raw))
+      e["argument"] = *s;
+    else if (c.argument.IsObject())
+      e["argument"] = ObjectToJson(c.argument.GetObject(), ctx);
     a.push_back(std::move(e));
   }
   return a;

@@ -14,7 +14,7 @@ namespace engine {
 struct AuthoredCall {
   Ref<Object> target;  // a component, or a game object (then its components are asked, as send-message does)
   std::string method;
-  Value argument;      // used when set; otherwise the event's own argument is passed
+  Value argument;  // used when set; otherwise the event's own argument is passed
 };
 
 // Calls `method` on `target` by name; false (and an error line) when nothing answers.

@@ -76,20 +76,20 @@ std::vector<E> EnumValues() {
 
 }  // namespace engine
 
-#define ENGINE_ENUM(E, ...)                                                            \
-  inline const ::engine::EnumTable& EngineEnumTable(E*) {                              \
-    static const ::engine::EnumTable table = [] {                                      \
-      using enum E;                                                                    \
-      return ::engine::EnumTable::Make<E>(#E, #__VA_ARGS__, {__VA_ARGS__});            \
-    }();                                                                               \
-    return table;                                                                      \
+#define ENGINE_ENUM(E, ...)                                                 \
+  inline const ::engine::EnumTable& EngineEnumTable(E*) {                   \
+    static const ::engine::EnumTable table = [] {                           \
+      using enum E;                                                         \
+      return ::engine::EnumTable::Make<E>(#E, #__VA_ARGS__, {__VA_ARGS__}); \
+    }();                                                                    \
+    return table;                                                           \
   }
 
-#define ENGINE_NESTED_ENUM(E, ...)                                                     \
-  friend const ::engine::EnumTable& EngineEnumTable(E*) {                              \
-    static const ::engine::EnumTable table = [] {                                      \
-      using enum E;                                                                    \
-      return ::engine::EnumTable::Make<E>(#E, #__VA_ARGS__, {__VA_ARGS__});            \
-    }();                                                                               \
-    return table;                                                                      \
+#define ENGINE_NESTED_ENUM(E, ...)                                          \
+  friend const ::engine::EnumTable& EngineEnumTable(E*) {                   \
+    static const ::engine::EnumTable table = [] {                           \
+      using enum E;                                                         \
+      return ::engine::EnumTable::Make<E>(#E, #__VA_ARGS__, {__VA_ARGS__}); \
+    }();                                                                    \
+    return table;                                                           \
   }

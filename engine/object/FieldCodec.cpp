@@ -169,7 +169,7 @@ bool FieldTraits<Color>::FromText(Color& v, std::string_view t, std::string& err
 std::string FieldTraits<Color>::ToText(const Color& v) { return detail::FloatStructTraits<Color, 4>::ToText(v); }
 
 bool FieldTraits<std::vector<bool>>::FromJson(std::vector<bool>& v, const nlohmann::json& j, SerializeContext&,
-                                               std::string& err) {
+                                              std::string& err) {
   if (!j.is_array()) return err = "expected a list", false;
   std::vector<bool> out;
   for (const auto& e : j) {

@@ -63,8 +63,10 @@ const FieldCodec& CodecFor() {
     c.fromJson = [](void* f, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
       return FieldTraits<T>::FromJson(*static_cast<T*>(f), j, ctx, err);
     };
-    c.toJson = [](const void* f, SerializeContext& ctx) { return FieldTraits<T>::ToJson(*static_cast<const T*>(f), ctx); };
-    if constexpr (requires(T& v, std::string_view t, std::string& e) { FieldTraits<T>::FromText(v, t, e); }) {
+    c.toJson = [](const void* f, SerializeContext& ctx) {
+      return FieldTraits<T>::ToJson(*static_cast<const T*>(f), ctx);
+    };
+    if constexpr (requires(T & v, std::string_view t, std::string & e) { FieldTraits<T>::FromText(v, t, e); }) {
       c.fromText = [](void* f, std::string_view t, std::string& err) {
         return FieldTraits<T>::FromText(*static_cast<T*>(f), t, err);
       };
@@ -105,8 +107,7 @@ struct FieldTraits<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct FieldTraits<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldTraits<T> {
   static std::string TypeName() { return sizeof(T) > 4 ? "long" : "int"; }
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
     if (j.is_number_integer()) return v = static_cast<T>(j.get<long long>()), true;
@@ -128,7 +129,7 @@ struct FieldTraits<T> {
 };
 
 template <class T>
-  requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct FieldTraits<T> {
   static std::string TypeName() { return sizeof(T) == 4 ? "float" : "double"; }
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
@@ -144,8 +145,10 @@ struct FieldTraits<T> {
     return true;
   }
   static std::string ToText(const T& v) {
-    if constexpr (sizeof(T) == 4) return codec::FloatText(v);
-    else return codec::DoubleText(v);
+    if constexpr (sizeof(T) == 4)
+      return codec::FloatText(v);
+    else
+      return codec::DoubleText(v);
   }
 };
 
@@ -213,7 +216,8 @@ struct FloatStructTraits {
       j = nlohmann::json::parse("[" + s + "]", nullptr, false);
     }
     float tmp[N];
-    if (j.is_discarded() || !codec::FloatsFromJson(j, tmp, N, err)) return err = "expected " + std::to_string(N) + " numbers", false;
+    if (j.is_discarded() || !codec::FloatsFromJson(j, tmp, N, err))
+      return err = "expected " + std::to_string(N) + " numbers", false;
     std::memcpy(&v, tmp, sizeof(tmp));
     return true;
   }
@@ -284,7 +288,7 @@ struct FieldTraits<Ref<T>> {
 };
 
 template <class T>
-  requires std::is_base_of_v<Asset, T>
+requires std::is_base_of_v<Asset, T>
 struct FieldTraits<std::shared_ptr<T>> {
   static std::string TypeName() { return "Asset"; }
   static bool FromJson(std::shared_ptr<T>& v, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
@@ -317,13 +321,15 @@ nlohmann::json RecordToJson(const TypeInfo& type, const void* record, SerializeC
 }  // namespace codec
 
 template <class T>
-  requires requires { typename T::EngineIsRecord; }
+requires requires { typename T::EngineIsRecord; }
 struct FieldTraits<T> {
   static std::string TypeName() { return std::string(T::EngineTypeName()); }
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
     return codec::RecordFromJson(RecordType<T>(), &v, j, ctx, err);
   }
-  static nlohmann::json ToJson(const T& v, SerializeContext& ctx) { return codec::RecordToJson(RecordType<T>(), &v, ctx); }
+  static nlohmann::json ToJson(const T& v, SerializeContext& ctx) {
+    return codec::RecordToJson(RecordType<T>(), &v, ctx);
+  }
 };
 
 template <class T>
@@ -347,8 +353,10 @@ struct FieldTraits<std::vector<T>> {
     return a;
   }
   // Text form of a list: the elements separated by commas ("1,2,3"), or a JSON array.
-  static bool FromText(std::vector<T>& v, std::string_view t, std::string& err)
-    requires requires(T& e, std::string_view s, std::string& x) { FieldTraits<T>::FromText(e, s, x); }
+  static bool FromText(std::vector<T>& v, std::string_view t, std::string& err) requires
+      requires(T& e, std::string_view s, std::string& x) {
+    FieldTraits<T>::FromText(e, s, x);
+  }
   {
     std::vector<T> out;
     std::string_view body = t;
@@ -357,7 +365,8 @@ struct FieldTraits<std::vector<T>> {
     size_t start = 0;
     while (start <= body.size() && !body.empty()) {
       size_t comma = body.find(',', start);
-      std::string_view part = body.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+      std::string_view part =
+          body.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
       while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
       while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
       if (part.size() >= 2 && part.front() == '"' && part.back() == '"') part = part.substr(1, part.size() - 2);
@@ -370,8 +379,7 @@ struct FieldTraits<std::vector<T>> {
     v = std::move(out);
     return true;
   }
-  static std::string ToText(const std::vector<T>& v)
-    requires requires(const T& e) { FieldTraits<T>::ToText(e); }
+  static std::string ToText(const std::vector<T>& v) requires requires(const T& e) { FieldTraits<T>::ToText(e); }
   {
     std::string s;
     for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + FieldTraits<T>::ToText(v[i]);

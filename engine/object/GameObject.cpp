@@ -256,7 +256,8 @@ void KeepAcrossLoads(Object* object) {
   ObjectHost* host = ObjectHost::Current();
   if (!g || !host) return;
   GameObject* root = g->transform()->root()->gameObject();
-  if (root != g) Log::Warning("KeepAcrossLoads only works for root objects; keeping its root " + root->name(), g->name());
+  if (root != g)
+    Log::Warning("KeepAcrossLoads only works for root objects; keeping its root " + root->name(), g->name());
   Scene* keep = host->PersistentScene();
   Scene* from = root->scene();
   if (!keep || from == keep) return;

@@ -14,7 +14,8 @@ int NextSceneHandle() {
 }
 }  // namespace
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex), handle_(NextSceneHandle()) {}
+Scene::Scene(std::string name, int buildIndex)
+    : name_(std::move(name)), buildIndex_(buildIndex), handle_(NextSceneHandle()) {}
 
 Scene::~Scene() {
   // Objects still here are freed without callbacks (the runtime destroys scenes properly before this).

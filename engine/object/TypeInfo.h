@@ -62,9 +62,9 @@ class TypeInfo {
   // Adjusts an Object* of this type (or a derived one) to the address its own fields are relative to.
   void* Adjust(Object* o) const { return fromObject_ ? fromObject_(o) : nullptr; }
 
-  const FieldInfo* FindField(std::string_view name) const;         // own, then bases
+  const FieldInfo* FindField(std::string_view name) const;  // own, then bases
   const FieldInfo* FindField(std::string_view name, const TypeInfo*& owner) const;
-  const MethodInfo* FindMethod(std::string_view name) const;       // own, then bases
+  const MethodInfo* FindMethod(std::string_view name) const;  // own, then bases
   const MethodInfo* FindMethod(std::string_view name, const TypeInfo*& owner) const;
   // Base fields first, in registration order.
   void ForEachField(const std::function<void(const TypeInfo& owner, const FieldInfo&)>& fn) const;
@@ -171,23 +171,22 @@ TypeInfo& BuildObjectType(const char* name, const TypeInfo* base) {
 
 }  // namespace engine
 
-#define ENGINE_TYPE(Class, BaseClass)                                                   \
- public:                                                                                \
-  using Super = BaseClass;                                                              \
-  static ::engine::TypeInfo& StaticType() {                                             \
-    static ::engine::TypeInfo& type =                                                   \
-        ::engine::detail::BuildObjectType<Class>(#Class, &BaseClass::StaticType());     \
-    return type;                                                                        \
-  }                                                                                     \
-  const ::engine::TypeInfo& GetType() const override { return StaticType(); }          \
-                                                                                        \
+#define ENGINE_TYPE(Class, BaseClass)                                                                             \
+ public:                                                                                                          \
+  using Super = BaseClass;                                                                                        \
+  static ::engine::TypeInfo& StaticType() {                                                                       \
+    static ::engine::TypeInfo& type = ::engine::detail::BuildObjectType<Class>(#Class, &BaseClass::StaticType()); \
+    return type;                                                                                                  \
+  }                                                                                                               \
+  const ::engine::TypeInfo& GetType() const override { return StaticType(); }                                     \
+                                                                                                                  \
  private:
 
 // Makes the type known by name from program start (put it in the class's .cpp).
 #define ENGINE_REGISTER(Class) \
   static const ::engine::TypeInfo& engineRegistered_##Class [[maybe_unused]] = Class::StaticType();
 
-#define ENGINE_RECORD(Class)                                        \
- public:                                                            \
+#define ENGINE_RECORD(Class)                                            \
+ public:                                                                \
   static constexpr std::string_view EngineTypeName() { return #Class; } \
   using EngineIsRecord = void;

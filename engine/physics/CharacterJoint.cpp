@@ -25,9 +25,10 @@ namespace {
 bool Usable(const Component* c, const char* what, const SoftJointLimit& v, float lo, float hi) {
   if (!physics_checks::CheckFinite(c, what, v.limit)) return false;
   if (v.limit < lo || v.limit > hi)
-    return physics_checks::Refuse(c, what, ("must lie in " + std::to_string(static_cast<int>(lo)) + ".." +
-                                            std::to_string(static_cast<int>(hi)) + " degrees")
-                                               .c_str());
+    return physics_checks::Refuse(c, what,
+                                  ("must lie in " + std::to_string(static_cast<int>(lo)) + ".." +
+                                   std::to_string(static_cast<int>(hi)) + " degrees")
+                                      .c_str());
   return true;
 }
 }  // namespace

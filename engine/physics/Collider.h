@@ -21,10 +21,10 @@ struct ColliderShape {
   enum class Kind { None, Box, Sphere, Capsule, ConvexMesh, TriangleMesh };
   Kind kind = Kind::None;
   Vector3 center;
-  Vector3 size;      // box: full size
-  float radius = 0;  // sphere, capsule
-  float height = 0;  // capsule: end to end
-  int direction = 1; // capsule axis: 0 x, 1 y, 2 z
+  Vector3 size;       // box: full size
+  float radius = 0;   // sphere, capsule
+  float height = 0;   // capsule: end to end
+  int direction = 1;  // capsule axis: 0 x, 1 y, 2 z
   const std::vector<Vector3>* vertices = nullptr;
   const std::vector<int>* triangles = nullptr;
 };

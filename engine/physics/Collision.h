@@ -22,9 +22,9 @@ struct ContactPoint {
 
 class Collision {
  public:
-  Ref<Collider> collider;     // the other collider
-  Ref<Rigidbody> rigidbody;   // the other collider's body, or none
-  Vector3 relativeVelocity;   // the other side's velocity relative to the receiving side
+  Ref<Collider> collider;    // the other collider
+  Ref<Rigidbody> rigidbody;  // the other collider's body, or none
+  Vector3 relativeVelocity;  // the other side's velocity relative to the receiving side
   Vector3 impulse;
   std::vector<ContactPoint> contacts;
 

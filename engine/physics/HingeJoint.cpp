@@ -22,7 +22,8 @@ void HingeJoint::SetUseLimits(bool value) {
 }
 
 void HingeJoint::SetLimits(const JointLimits& value) {
-  if (!physics_checks::CheckFinite(this, "limits", value.min) || !physics_checks::CheckFinite(this, "limits", value.max))
+  if (!physics_checks::CheckFinite(this, "limits", value.min) ||
+      !physics_checks::CheckFinite(this, "limits", value.max))
     return;
   if (value.min > value.max || value.min < -180 || value.max > 180) {
     physics_checks::Refuse(this, "limits", "need -180 <= min <= max <= 180");

@@ -24,8 +24,8 @@ void Joint::Changed() {
 Rigidbody* Joint::connectedBody() const { return connectedBody_.Get(); }
 
 void Joint::SetConnectedBody(Rigidbody* body) {
-  if (body && (!body->IsAlive() || body->IsDestroyPending() || !body->gameObject() ||
-               body->gameObject()->IsDestroyPending())) {
+  if (body &&
+      (!body->IsAlive() || body->IsDestroyPending() || !body->gameObject() || body->gameObject()->IsDestroyPending())) {
     physics_checks::Refuse(this, "connectedBody", "refused a body that is being destroyed");
     return;
   }

@@ -31,8 +31,7 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,
-                       int layerMask = kDefaultRaycastLayers,
+  static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask = kDefaultRaycastLayers,
                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,

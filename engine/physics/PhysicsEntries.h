@@ -33,12 +33,12 @@ struct PhysicsCollider {
   bool dead = false;
   Role role = Role::Off;
   const uint32_t* matrix = nullptr;  // the world's layer matrix, for Bullet's per-shape filter
-  bool isWheel = false;      // the component's kind never changes
+  bool isWheel = false;              // the component's kind never changes
   bool isCharacter = false;
   uint32_t revision = UINT32_MAX;
   int layer = 0;
-  bool moving = false;                // counts as moving for the pair filter (bodies, triggers on bodies)
-  PhysicsBody* body = nullptr;        // the attached body's entry (children, wheels, triggers on a body)
+  bool moving = false;          // counts as moving for the pair filter (bodies, triggers on bodies)
+  PhysicsBody* body = nullptr;  // the attached body's entry (children, wheels, triggers on a body)
   int childIndex = -1;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;
@@ -58,7 +58,7 @@ struct PhysicsBody {
   Ref<Rigidbody> ref;
   Rigidbody* raw = nullptr;
   bool dead = false;
-  bool active = false;    // in the Bullet world
+  bool active = false;  // in the Bullet world
   bool shapeDirty = true;
   uint32_t revision = UINT32_MAX;
   int layer = 0;
@@ -69,7 +69,7 @@ struct PhysicsBody {
   std::vector<PhysicsCollider*> children;
   std::vector<PhysicsCollider*> wheels;
   bool direct = false;  // one collider centred on the centre of mass: its shape is the body's, no compound
-  Vector3 com;  // centre of mass in the body's local axes
+  Vector3 com;          // centre of mass in the body's local axes
   uint64_t writtenVersion = UINT64_MAX;
   btVector3 force{0, 0, 0};
   btVector3 torque{0, 0, 0};

@@ -201,7 +201,7 @@ struct PhysicsWorld::Impl {
   bool PairWanted(const btCollisionObject* o0, const btCollisionObject* o1) const {
     ObjectInfo a = InfoOf(o0), b = InfoOf(o1);
     if (!a.known || !b.known) return true;
-    if (!a.moving && !b.moving) return false;  // two static things never meet
+    if (!a.moving && !b.moving) return false;                 // two static things never meet
     if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;  // parts of one body
     return LayersMeet(matrix, a.layers, b.layers);
   }
@@ -254,8 +254,9 @@ struct PhysicsWorld::Impl {
       case ColliderShape::Kind::Capsule: {
         int axis = std::clamp(s.direction, 0, 2);
         float along = axis == 0 ? scale.x : axis == 1 ? scale.y : scale.z;
-        float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
-                                                                          : std::max(scale.x, scale.y);
+        float across = axis == 0   ? std::max(scale.y, scale.z)
+                       : axis == 1 ? std::max(scale.x, scale.z)
+                                   : std::max(scale.x, scale.y);
         float r = s.radius * across;
         float h = s.height * along;
         if (!(r > 0) || !std::isfinite(r) || !std::isfinite(h)) return bad("has a zero radius");
@@ -325,9 +326,7 @@ struct PhysicsWorld::Impl {
     return rb->body_;
   }
 
-  void AddToWorld(PhysicsCollider& c) {
-    world.addCollisionObject(c.object.get(), -1, -1);
-  }
+  void AddToWorld(PhysicsCollider& c) { world.addCollisionObject(c.object.get(), -1, -1); }
 
   void Detach(PhysicsCollider& c) {
     if (c.isWheel && c.role == PhysicsCollider::Role::Wheel && c.ref.Get()) {
@@ -670,8 +669,8 @@ struct PhysicsWorld::Impl {
       }
       PhysicsBody* body = nullptr;
       PhysicsCollider::Role role = DesiredRole(c, col, body);
-      bool changed = role != c.role || body != c.body || c.revision != col->revision_ ||
-                     c.layer != col->gameObject()->layer();
+      bool changed =
+          role != c.role || body != c.body || c.revision != col->revision_ || c.layer != col->gameObject()->layer();
       if (!changed && role != PhysicsCollider::Role::Off && role != PhysicsCollider::Role::Wheel) {
         uint64_t v = col->transform()->Version();
         if (v != c.poseVersion && col->transform()->lossyScale() != c.scale) changed = true;
@@ -771,8 +770,7 @@ struct PhysicsWorld::Impl {
       auto c = std::make_unique<btHingeConstraint>(bodyA, bodyB, hA, hB, false);
       if (hinge->useLimits())
         // Bullet measures the angle the other way round (see HingeJoint::angle).
-        c->setLimit(-hinge->limits().max * Mathf::Deg2Rad, -hinge->limits().min * Mathf::Deg2Rad, 0.9f, 0.3f,
-                    1.0f);
+        c->setLimit(-hinge->limits().max * Mathf::Deg2Rad, -hinge->limits().min * Mathf::Deg2Rad, 0.9f, 0.3f, 1.0f);
       if (hinge->useMotor())
         c->enableAngularMotor(true, -hinge->motor().targetVelocity * Mathf::Deg2Rad, hinge->motor().force * lastDt);
       j.constraint = std::move(c);
@@ -955,8 +953,8 @@ struct PhysicsWorld::Impl {
       float compressionSpeed = w->wasGrounded_ ? (compression - w->compression_) / dt : 0.0f;
       w->compression_ = compression;
       const JointSpring& spring = w->suspensionSpring_;
-      float load = share * g + spring.spring * (compression - spring.targetPosition * travel) +
-                   spring.damper * compressionSpeed;
+      float load =
+          share * g + spring.spring * (compression - spring.targetPosition * travel) + spring.damper * compressionSpeed;
       load = std::max(0.0f, load);
       Vector3 n = hit.normal;
       Vector3 wheelCenter = top - up * extension;
@@ -1023,9 +1021,9 @@ struct PhysicsWorld::Impl {
       if (!Finite(pose) || !std::isfinite(body->getLinearVelocity().length2()) ||
           !std::isfinite(body->getAngularVelocity().length2())) {
         if (!b.reportedDiverged)
-          Log::Error("Rigidbody on '" + NameOf(b.raw) +
-                         "' reached a non-finite pose or velocity; it was put back and stopped",
-                     NameOf(b.raw));
+          Log::Error(
+              "Rigidbody on '" + NameOf(b.raw) + "' reached a non-finite pose or velocity; it was put back and stopped",
+              NameOf(b.raw));
         b.reportedDiverged = true;
         pose = b.lastGood;
         body->setWorldTransform(pose);
@@ -1236,8 +1234,8 @@ struct PhysicsWorld::Impl {
     int triangle = -1;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
       if (r.m_hitFraction >= fraction) return m_closestHitFraction;
-      btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      btVector3 n =
+          normalInWorld ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       if (n.length2() < 1e-12f) return m_closestHitFraction;  // started inside: not a hit
       fraction = r.m_hitFraction;
       m_closestHitFraction = fraction;
@@ -1506,7 +1504,8 @@ struct PhysicsWorld::Impl {
   }
 };
 
-// ---- the world's face ------------------------------------------------------------------------------------------------
+// ---- the world's face
+// ------------------------------------------------------------------------------------------------
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -1638,7 +1637,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     r.triangleIndex = h.triangle;
     out.push_back(r);
   }
-  std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return out;
 }
 
@@ -1736,7 +1736,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
                     hitTriggers);
 }
 
-// ---- registration ----------------------------------------------------------------------------------------------------
+// ---- registration
+// ----------------------------------------------------------------------------------------------------
 void PhysicsWorld::AddCollider(Collider* collider) {
   if (collider->physics_) return;
   auto entry = std::make_unique<PhysicsCollider>();

@@ -50,8 +50,8 @@ class PhysicsWorld : public RuntimeSystem {
   // Queries (see Physics).
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
                QueryTriggerInteraction triggers);
-  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                     int layerMask, QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers);
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit, float maxDistance,
                   int layerMask, QueryTriggerInteraction triggers);
   std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask,

@@ -147,7 +147,8 @@ void Rigidbody::SetAngularVelocity(const Vector3& value) {
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
   if (!physics_checks::Finite(worldPoint)) return Vector3();
-  if (btRigidBody* b = Live(body_)) return FromBt(b->getVelocityInLocalPoint(ToBt(worldPoint) - b->getCenterOfMassPosition()));
+  if (btRigidBody* b = Live(body_))
+    return FromBt(b->getVelocityInLocalPoint(ToBt(worldPoint) - b->getCenterOfMassPosition()));
   return velocity_ + Vector3::Cross(angularVelocity_, worldPoint - worldCenterOfMass());
 }
 
@@ -265,7 +266,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     AddTorque(Vector3::Cross(arm, force), mode);
   } else {
     // Per unit mass: the same point change of velocity for any mass.
-    AddTorque(Vector3::Cross(arm, force * mass_), mode == ForceMode::Acceleration ? ForceMode::Force : ForceMode::Impulse);
+    AddTorque(Vector3::Cross(arm, force * mass_),
+              mode == ForceMode::Acceleration ? ForceMode::Force : ForceMode::Impulse);
   }
 }
 

@@ -12,9 +12,7 @@ namespace engine::physics_checks {
 
 inline bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-inline std::string Owner(const Component* c) {
-  return c && c->gameObject() ? c->gameObject()->name() : std::string();
-}
+inline std::string Owner(const Component* c) { return c && c->gameObject() ? c->gameObject()->name() : std::string(); }
 
 // Logs one error naming the component's type, the setting and its object; returns false.
 inline bool Refuse(const Component* c, const char* setting, const char* why) {

@@ -62,8 +62,8 @@ class WheelCollider : public Collider {
   float steerAngle_ = 0;
   // Step results.
   float rpm_ = 0;
-  float spinAngle_ = 0;        // degrees, for the model
-  float compression_ = 0;      // 0 fully extended .. suspensionDistance
+  float spinAngle_ = 0;    // degrees, for the model
+  float compression_ = 0;  // 0 fully extended .. suspensionDistance
   bool grounded_ = false;
   bool wasGrounded_ = false;
   WheelHit hit_;

@@ -12,7 +12,7 @@ struct WheelHit {
   Vector3 normal;
   Vector3 forwardDir;
   Vector3 sidewaysDir;
-  float force = 0;         // suspension force, newtons
+  float force = 0;  // suspension force, newtons
   float forwardSlip = 0;
   float sidewaysSlip = 0;
   Ref<Collider> collider;

@@ -43,7 +43,8 @@ ENGINE_ASSET_LOADER(Cubemap, ({".cubemap.json"}), [](const std::filesystem::path
   if (j.is_discarded() || !j.is_object()) return error = "not a JSON object", std::shared_ptr<Asset>();
   std::shared_ptr<Cubemap> cube;
   if (j.contains("faces")) {
-    if (!j["faces"].is_array() || j["faces"].size() != 6) return error = "\"faces\" needs 6 texture paths", std::shared_ptr<Asset>();
+    if (!j["faces"].is_array() || j["faces"].size() != 6)
+      return error = "\"faces\" needs 6 texture paths", std::shared_ptr<Asset>();
     std::vector<std::shared_ptr<Texture2D>> faces;
     for (auto& f : j["faces"]) {
       auto t = f.is_string() ? Resources::Load<Texture2D>(f.get<std::string>()) : nullptr;
@@ -65,8 +66,9 @@ ENGINE_ASSET_LOADER(Cubemap, ({".cubemap.json"}), [](const std::filesystem::path
       c = Color(a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a.size() > 3 ? a[3].get<float>() : 1.0f);
     }
     for (int i = 0; i < 6; ++i)
-      cube->SetPixels32(static_cast<CubemapFace>(i),
-                        std::vector<Color32>(static_cast<size_t>(cube->PixelWidth()) * cube->PixelHeight(), Color32(c)));
+      cube->SetPixels32(
+          static_cast<CubemapFace>(i),
+          std::vector<Color32>(static_cast<size_t>(cube->PixelWidth()) * cube->PixelHeight(), Color32(c)));
   }
   cube->SetName(file.stem().stem().string());
   return std::static_pointer_cast<Asset>(cube);

@@ -16,7 +16,8 @@ ImageFormat ImageCodec::Sniff(std::span<const uint8_t> bytes) {
   return ImageFormat::Unknown;
 }
 
-bool ImageCodec::Decode(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits) {
+bool ImageCodec::Decode(std::span<const uint8_t> bytes, PixelImage& out, std::string& error,
+                        const ImageLimits& limits) {
   switch (Sniff(bytes)) {
     case ImageFormat::Png: return DecodePng(bytes, out, error, limits);
     case ImageFormat::Jpg: return DecodeJpg(bytes, out, error, limits);
@@ -38,7 +39,8 @@ bool ImageCodec::CheckSize(long long width, long long height, const ImageLimits&
 }
 
 // ---- PNG: the simplified libpng API keeps its error handling (setjmp) inside the library ------------------------
-bool ImageCodec::DecodePng(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits) {
+bool ImageCodec::DecodePng(std::span<const uint8_t> bytes, PixelImage& out, std::string& error,
+                           const ImageLimits& limits) {
   if (bytes.size() > limits.maxFileBytes) return error = "file is larger than allowed", false;
   png_image image;
   std::memset(&image, 0, sizeof(image));
@@ -133,8 +135,8 @@ void JpegMessage(j_common_ptr info, int level) {
 }
 
 // Only plain C data lives in this frame, so jumping out of the library back to here skips no destructor.
-bool DecodeJpgInto(const uint8_t* data, size_t size, const ImageLimits& limits, std::vector<Color32>& pixels, int& width,
-                   int& height, char* message, bool& tooLarge) {
+bool DecodeJpgInto(const uint8_t* data, size_t size, const ImageLimits& limits, std::vector<Color32>& pixels,
+                   int& width, int& height, char* message, bool& tooLarge) {
   jpeg_decompress_struct info;
   JpegError err;
   std::memset(&err, 0, sizeof(err));
@@ -210,7 +212,8 @@ bool EncodeJpgInto(const uint8_t* rgb, int width, int height, int quality, unsig
 
 }  // namespace
 
-bool ImageCodec::DecodeJpg(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits) {
+bool ImageCodec::DecodeJpg(std::span<const uint8_t> bytes, PixelImage& out, std::string& error,
+                           const ImageLimits& limits) {
   if (bytes.size() > limits.maxFileBytes) return error = "file is larger than allowed", false;
   if (bytes.empty()) return error = "empty file", false;
   std::vector<Color32> pixels;

@@ -33,9 +33,12 @@ class ImageCodec {
  public:
   static ImageFormat Sniff(std::span<const uint8_t> bytes);
   // Any of PNG or JPG, by content. False with a reason in `error`; `out` is left untouched then.
-  static bool Decode(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits = {});
-  static bool DecodePng(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits = {});
-  static bool DecodeJpg(std::span<const uint8_t> bytes, PixelImage& out, std::string& error, const ImageLimits& limits = {});
+  static bool Decode(std::span<const uint8_t> bytes, PixelImage& out, std::string& error,
+                     const ImageLimits& limits = {});
+  static bool DecodePng(std::span<const uint8_t> bytes, PixelImage& out, std::string& error,
+                        const ImageLimits& limits = {});
+  static bool DecodeJpg(std::span<const uint8_t> bytes, PixelImage& out, std::string& error,
+                        const ImageLimits& limits = {});
   // Empty on failure (with `error`). `withAlpha` false writes RGB.
   static std::vector<uint8_t> EncodePng(const PixelImage& image, bool withAlpha, std::string& error);
   // Quality 1..100.

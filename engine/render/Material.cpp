@@ -160,19 +160,25 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, const std:
   if (auto* s = section("colors"))
     for (auto& [k, v] : s->items()) {
       float f[4] = {0, 0, 0, 1};
-      if (!ReadFloats(v, 3, 4, f)) warn(k, "needs 3 or 4 numbers");
-      else m->colors_[k] = Color(f[0], f[1], f[2], f[3]);
+      if (!ReadFloats(v, 3, 4, f))
+        warn(k, "needs 3 or 4 numbers");
+      else
+        m->colors_[k] = Color(f[0], f[1], f[2], f[3]);
     }
   if (auto* s = section("floats"))
     for (auto& [k, v] : s->items()) {
-      if (!v.is_number()) warn(k, "needs a number");
-      else m->floats_[k] = v.get<float>();
+      if (!v.is_number())
+        warn(k, "needs a number");
+      else
+        m->floats_[k] = v.get<float>();
     }
   if (auto* s = section("vectors"))
     for (auto& [k, v] : s->items()) {
       float f[4] = {0, 0, 0, 0};
-      if (!ReadFloats(v, 2, 4, f)) warn(k, "needs 2 to 4 numbers");
-      else m->vectors_[k] = Vector4(f[0], f[1], f[2], f[3]);
+      if (!ReadFloats(v, 2, 4, f))
+        warn(k, "needs 2 to 4 numbers");
+      else
+        m->vectors_[k] = Vector4(f[0], f[1], f[2], f[3]);
     }
   if (auto* s = section("textures"))
     for (auto& [k, v] : s->items()) {
@@ -187,18 +193,24 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, const std:
           continue;
         }
         const std::string path = v["texture"].get<std::string>();
-        if (Resources::Exists(path, typeid(Cubemap))) slot.texture = Resources::Load<Cubemap>(path);
-        else slot.texture = Resources::Load<Texture2D>(path);
+        if (Resources::Exists(path, typeid(Cubemap)))
+          slot.texture = Resources::Load<Cubemap>(path);
+        else
+          slot.texture = Resources::Load<Texture2D>(path);
         if (!slot.texture) slot.texture = Texture2D::Placeholder();
       }
       float f[2];
       if (v.contains("offset")) {
-        if (ReadFloats(v["offset"], 2, 2, f)) slot.offset = {f[0], f[1]};
-        else warn(k, "has an offset that is not 2 numbers");
+        if (ReadFloats(v["offset"], 2, 2, f))
+          slot.offset = {f[0], f[1]};
+        else
+          warn(k, "has an offset that is not 2 numbers");
       }
       if (v.contains("scale")) {
-        if (ReadFloats(v["scale"], 2, 2, f)) slot.scale = {f[0], f[1]};
-        else warn(k, "has a scale that is not 2 numbers");
+        if (ReadFloats(v["scale"], 2, 2, f))
+          slot.scale = {f[0], f[1]};
+        else
+          warn(k, "has a scale that is not 2 numbers");
       }
       m->textures_[k] = std::move(slot);
     }

@@ -204,8 +204,10 @@ void Disc(Builder& b, float y, float radius, bool facingUp, int segments) {
           {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
   }
   for (int s = 0; s < segments; ++s) {
-    if (facingUp) b.t.insert(b.t.end(), {center, first + s, first + s + 1});
-    else b.t.insert(b.t.end(), {center, first + s + 1, first + s});
+    if (facingUp)
+      b.t.insert(b.t.end(), {center, first + s, first + s + 1});
+    else
+      b.t.insert(b.t.end(), {center, first + s + 1, first + s});
   }
 }
 
@@ -294,15 +296,19 @@ template <class V, int N>
 bool ReadVectors(const nlohmann::json& j, std::vector<V>& out, std::string& error, const char* what) {
   if (!j.is_array()) return error = std::string(what) + " must be a list", false;
   for (auto& e : j) {
-    if (!e.is_array() || e.size() != N) return error = std::string(what) + " entries need " + std::to_string(N) + " numbers", false;
+    if (!e.is_array() || e.size() != N)
+      return error = std::string(what) + " entries need " + std::to_string(N) + " numbers", false;
     float f[4] = {0, 0, 0, 1};
     for (int i = 0; i < N; ++i) {
       if (!e[i].is_number()) return error = std::string(what) + " entries need numbers", false;
       f[i] = e[i].get<float>();
     }
-    if constexpr (N == 2) out.push_back(V(f[0], f[1]));
-    else if constexpr (N == 3) out.push_back(V(f[0], f[1], f[2]));
-    else out.push_back(V(f[0], f[1], f[2], f[3]));
+    if constexpr (N == 2)
+      out.push_back(V(f[0], f[1]));
+    else if constexpr (N == 3)
+      out.push_back(V(f[0], f[1], f[2]));
+    else
+      out.push_back(V(f[0], f[1], f[2], f[3]));
   }
   return true;
 }
@@ -336,8 +342,10 @@ std::shared_ptr<Asset> LoadMeshFile(const std::filesystem::path& file, std::stri
   }
   for (size_t i = 0; i < subs.size(); ++i)
     if (!m->SetTriangles(subs[i], static_cast<int>(i))) return error = "triangle indices out of range", nullptr;
-  if (n.empty()) m->RecalculateNormals();
-  else m->SetNormals(std::move(n));
+  if (n.empty())
+    m->RecalculateNormals();
+  else
+    m->SetNormals(std::move(n));
   m->SetUV(std::move(uv));
   std::vector<Color> colors;
   for (auto& x : c) colors.push_back(Color(x));

@@ -8,8 +8,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cubemap.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -110,7 +110,8 @@ void RenderSystem::WriteShot(const Shot& shot) {
     return;
   }
   std::string ext = shot.file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   std::string error;
   std::vector<uint8_t> bytes = (ext == ".jpg" || ext == ".jpeg") ? ImageCodec::EncodeJpg(image, 95, error)
                                                                  : ImageCodec::EncodePng(image, false, error);
@@ -171,9 +172,10 @@ bool RenderSystem::RenderCameraToCubemap(Camera& camera, Cubemap& cubemap) {
   const int size = cubemap.PixelWidth();
   auto target = std::make_shared<RenderTexture>(size, size, 24);
   // Each face as seen from inside the cube: side faces upright, the top face with -z up, the bottom with +z up.
-  const Vector3 dirs[6] = {Vector3::Right(), Vector3::Left(), Vector3::Up(), Vector3::Down(), Vector3::Forward(),
-                           Vector3::Back()};
-  const Vector3 ups[6] = {Vector3::Up(), Vector3::Up(), Vector3::Back(), Vector3::Forward(), Vector3::Up(), Vector3::Up()};
+  const Vector3 dirs[6] = {Vector3::Right(), Vector3::Left(),    Vector3::Up(),
+                           Vector3::Down(),  Vector3::Forward(), Vector3::Back()};
+  const Vector3 ups[6] = {Vector3::Up(),      Vector3::Up(), Vector3::Back(),
+                          Vector3::Forward(), Vector3::Up(), Vector3::Up()};
   const Vector3 pos = camera.transform()->position();
   for (int f = 0; f < 6; ++f) {
     backend_->DrawView(
@@ -207,7 +209,8 @@ bool ParseScreenshotArgument(std::string_view text, int& frame, std::filesystem:
   }
   std::filesystem::path p(std::string(text.substr(colon + 1)));
   std::string ext = p.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") {
     error = "the screenshot file \"" + p.string() + "\" must end in .png or .jpg";
     return false;

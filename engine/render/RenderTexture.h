@@ -15,7 +15,10 @@ class RenderTexture : public Texture {
   int depth() const { return depth_; }
   bool Create() { return created_ = true; }
   bool IsCreated() const { return created_; }
-  void Release() { created_ = false; Touch(); }
+  void Release() {
+    created_ = false;
+    Touch();
+  }
   void DiscardContents() {}
 
   // The active render target of the current runtime (null: the screen).

@@ -21,7 +21,9 @@ struct Frustum {
   Vector4 planes[6];
   explicit Frustum(const Matrix4x4& m) {
     const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
-    auto add = [](Vector4 a, Vector4 b, float s) { return Vector4(a.x + s * b.x, a.y + s * b.y, a.z + s * b.z, a.w + s * b.w); };
+    auto add = [](Vector4 a, Vector4 b, float s) {
+      return Vector4(a.x + s * b.x, a.y + s * b.y, a.z + s * b.z, a.w + s * b.w);
+    };
     planes[0] = add(r3, r0, 1);
     planes[1] = add(r3, r0, -1);
     planes[2] = add(r3, r1, 1);
@@ -44,7 +46,8 @@ SkyItem SkyFromSettings() {
   auto m = RenderSettings::skybox();
   if (!m) return sky;
   sky.present = true;
-  if (m->Kind("_Tex") == Material::PropertyKind::Texture) sky.cubemap = std::dynamic_pointer_cast<Cubemap>(m->GetTexture("_Tex"));
+  if (m->Kind("_Tex") == Material::PropertyKind::Texture)
+    sky.cubemap = std::dynamic_pointer_cast<Cubemap>(m->GetTexture("_Tex"));
   for (const char* n : {"_Tint", "_SkyTint", "_Color"})
     if (m->Kind(n) == Material::PropertyKind::Color) {
       sky.tint = m->GetColor(n);
@@ -129,7 +132,8 @@ void RenderView::Cull(Camera& camera) {
     if (!camera.SeesLayer(layer)) continue;
     const Bounds b = r->bounds();
     const float distance = Vector3::Dot(b.center - position, forward);
-    const float limit = layer < static_cast<int>(camera.layerCullDistances.size()) ? camera.layerCullDistances[layer] : 0;
+    const float limit =
+        layer < static_cast<int>(camera.layerCullDistances.size()) ? camera.layerCullDistances[layer] : 0;
     if (limit > 0 && Vector3::Distance(r->transform()->position(), position) > limit) continue;
     if (!frustum.Intersects(b)) continue;
     const Matrix4x4 model = r->transform()->localToWorldMatrix();

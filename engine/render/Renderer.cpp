@@ -85,8 +85,10 @@ void Renderer::SetVisible(bool visible) {
   std::vector<Component*> comps;
   for (auto& c : g->Components()) comps.push_back(c.get());
   for (Component* c : comps) {
-    if (visible) c->OnBecameVisible();
-    else c->OnBecameInvisible();
+    if (visible)
+      c->OnBecameVisible();
+    else
+      c->OnBecameInvisible();
   }
 }
 

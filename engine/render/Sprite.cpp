@@ -33,7 +33,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
 }
 
 Rect Sprite::uvRect() const {
-  const float w = static_cast<float>(texture_ ? texture_->width() : 1), h = static_cast<float>(texture_ ? texture_->height() : 1);
+  const float w = static_cast<float>(texture_ ? texture_->width() : 1),
+              h = static_cast<float>(texture_ ? texture_->height() : 1);
   return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
 
@@ -48,7 +49,8 @@ std::string ResourcePath(const std::filesystem::path& file, const char* ext) {
 
 // The whole picture, sharing its pixels with the texture asset of the same path.
 std::shared_ptr<Asset> WholePicture(const std::filesystem::path& file) {
-  std::shared_ptr<Texture2D> t = Resources::Load<Texture2D>(ResourcePath(file, file.extension().string().c_str()), true);
+  std::shared_ptr<Texture2D> t =
+      Resources::Load<Texture2D>(ResourcePath(file, file.extension().string().c_str()), true);
   if (!t) t = Texture2D::LoadFile(file);
   auto s = Sprite::Create(t, Rect(0, 0, t->width(), t->height()), {0.5f, 0.5f});
   s->SetName(file.stem().string());
@@ -56,29 +58,30 @@ std::shared_ptr<Asset> WholePicture(const std::filesystem::path& file) {
 }
 }  // namespace
 
-ENGINE_ASSET_LOADER(Sprite, ({".sprite.json", ".png", ".jpg", ".jpeg"}),
-                    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
-                      if (file.extension() != ".json") return WholePicture(file);
-                      std::ifstream in(file);
-                      nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-                      if (j.is_discarded() || !j.is_object() || !j.contains("texture") || !j["texture"].is_string())
-                        return error = "needs a \"texture\" path", nullptr;
-                      auto t = Resources::Load<Texture2D>(j["texture"].get<std::string>());
-                      if (!t) t = Texture2D::Placeholder();
-                      auto floats = [&](const char* key, int n, std::vector<float> fallback) {
-                        if (!j.contains(key) || !j[key].is_array() || j[key].size() != static_cast<size_t>(n)) return fallback;
-                        std::vector<float> out;
-                        for (auto& e : j[key]) out.push_back(e.is_number() ? e.get<float>() : 0.0f);
-                        return out;
-                      };
-                      auto r = floats("rect", 4, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
-                      auto p = floats("pivot", 2, {0.5f, 0.5f});
-                      auto b = floats("border", 4, {0, 0, 0, 0});
-                      auto s = Sprite::Create(t, Rect(r[0], r[1], r[2], r[3]), {p[0], p[1]},
-                                              j.value("pixelsPerUnit", 100.0f), Vector4(b[0], b[1], b[2], b[3]));
-                      s->SetName(file.stem().stem().string());
-                      return s;
-                    })
+ENGINE_ASSET_LOADER(
+    Sprite, ({".sprite.json", ".png", ".jpg", ".jpeg"}),
+    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
+      if (file.extension() != ".json") return WholePicture(file);
+      std::ifstream in(file);
+      nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+      if (j.is_discarded() || !j.is_object() || !j.contains("texture") || !j["texture"].is_string())
+        return error = "needs a \"texture\" path", nullptr;
+      auto t = Resources::Load<Texture2D>(j["texture"].get<std::string>());
+      if (!t) t = Texture2D::Placeholder();
+      auto floats = [&](const char* key, int n, std::vector<float> fallback) {
+        if (!j.contains(key) || !j[key].is_array() || j[key].size() != static_cast<size_t>(n)) return fallback;
+        std::vector<float> out;
+        for (auto& e : j[key]) out.push_back(e.is_number() ? e.get<float>() : 0.0f);
+        return out;
+      };
+      auto r = floats("rect", 4, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
+      auto p = floats("pivot", 2, {0.5f, 0.5f});
+      auto b = floats("border", 4, {0, 0, 0, 0});
+      auto s = Sprite::Create(t, Rect(r[0], r[1], r[2], r[3]), {p[0], p[1]}, j.value("pixelsPerUnit", 100.0f),
+                              Vector4(b[0], b[1], b[2], b[3]));
+      s->SetName(file.stem().stem().string());
+      return s;
+    })
 
 // The UI asks for "a picture" (an image's sprite, a raw image's texture): a sprite, or a render texture a camera
 // draws into. Loaded through their own types so both sides share one instance.

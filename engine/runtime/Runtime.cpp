@@ -40,8 +40,7 @@ Runtime& Runtime::Current() {
   return *current_;
 }
 
-Runtime::Runtime(RuntimeOptions options)
-    : options_(std::move(options)), random_(options_.seed) {
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {
   assetsDir_ = options_.assetsDir.empty() ? DefaultAssets() : options_.assetsDir;
   previous_ = current_;
   current_ = this;
@@ -271,14 +270,13 @@ void Runtime::Invoke(Behaviour* b, std::string_view method, float delay, float r
     return;
   }
   if (!std::isfinite(delay)) delay = 0;
-  invokes_.push_back({Ref<Behaviour>(b), std::string(method), time_.time + std::max(delay, 0.0f), repeatRate,
-                      ++invokeOrder_});
+  invokes_.push_back(
+      {Ref<Behaviour>(b), std::string(method), time_.time + std::max(delay, 0.0f), repeatRate, ++invokeOrder_});
 }
 
 void Runtime::CancelInvoke(Behaviour* b, std::optional<std::string_view> method) {
-  std::erase_if(invokes_, [&](const PendingInvoke& p) {
-    return p.target.Get() == b && (!method || p.method == *method);
-  });
+  std::erase_if(invokes_,
+                [&](const PendingInvoke& p) { return p.target.Get() == b && (!method || p.method == *method); });
 }
 
 bool Runtime::IsInvoking(const Behaviour* b, std::optional<std::string_view> method) const {
@@ -372,13 +370,9 @@ void Runtime::RunRoutines(WaitKind kind) {
     bool ready = false;
     switch (w.kind) {
       case WaitKind::None:
-      case WaitKind::NextFrame:
-        ready = kind == WaitKind::NextFrame && t->waitFrame < time_.frameCount;
-        break;
+      case WaitKind::NextFrame: ready = kind == WaitKind::NextFrame && t->waitFrame < time_.frameCount; break;
       case WaitKind::Seconds: ready = kind == WaitKind::NextFrame && time_.time >= w.until; break;
-      case WaitKind::RealSeconds:
-        ready = kind == WaitKind::NextFrame && time_.realtimeSinceStartup >= w.until;
-        break;
+      case WaitKind::RealSeconds: ready = kind == WaitKind::NextFrame && time_.realtimeSinceStartup >= w.until; break;
       case WaitKind::EndOfFrame: ready = kind == WaitKind::EndOfFrame; break;
       case WaitKind::FixedStep: ready = kind == WaitKind::FixedStep; break;
       case WaitKind::Until: ready = kind == WaitKind::NextFrame && w.predicate && w.predicate(); break;
@@ -480,18 +474,45 @@ float Time::deltaTime() {
   if (!c) return 0;
   return c->inFixedStep ? c->fixedDeltaTime : c->deltaTime;
 }
-float Time::unscaledDeltaTime() { auto* c = Clock(); return c ? c->unscaledDeltaTime : 0; }
-float Time::time() { auto* c = Clock(); return c ? static_cast<float>(c->inFixedStep ? c->fixedTime : c->time) : 0; }
-double Time::timeAsDouble() { auto* c = Clock(); return c ? c->time : 0; }
-float Time::unscaledTime() { auto* c = Clock(); return c ? static_cast<float>(c->unscaledTime) : 0; }
-float Time::realtimeSinceStartup() { auto* c = Clock(); return c ? static_cast<float>(c->realtimeSinceStartup) : 0; }
-double Time::realtimeSinceStartupAsDouble() { auto* c = Clock(); return c ? c->realtimeSinceStartup : 0; }
-float Time::fixedDeltaTime() { auto* c = Clock(); return c ? c->fixedDeltaTime : 0.02f; }
+float Time::unscaledDeltaTime() {
+  auto* c = Clock();
+  return c ? c->unscaledDeltaTime : 0;
+}
+float Time::time() {
+  auto* c = Clock();
+  return c ? static_cast<float>(c->inFixedStep ? c->fixedTime : c->time) : 0;
+}
+double Time::timeAsDouble() {
+  auto* c = Clock();
+  return c ? c->time : 0;
+}
+float Time::unscaledTime() {
+  auto* c = Clock();
+  return c ? static_cast<float>(c->unscaledTime) : 0;
+}
+float Time::realtimeSinceStartup() {
+  auto* c = Clock();
+  return c ? static_cast<float>(c->realtimeSinceStartup) : 0;
+}
+double Time::realtimeSinceStartupAsDouble() {
+  auto* c = Clock();
+  return c ? c->realtimeSinceStartup : 0;
+}
+float Time::fixedDeltaTime() {
+  auto* c = Clock();
+  return c ? c->fixedDeltaTime : 0.02f;
+}
 void Time::SetFixedDeltaTime(float s) {
   if (auto* c = Clock(); c && s > 0 && std::isfinite(s)) c->fixedDeltaTime = s;
 }
-float Time::fixedTime() { auto* c = Clock(); return c ? static_cast<float>(c->fixedTime) : 0; }
-float Time::timeScale() { auto* c = Clock(); return c ? c->timeScale : 1; }
+float Time::fixedTime() {
+  auto* c = Clock();
+  return c ? static_cast<float>(c->fixedTime) : 0;
+}
+float Time::timeScale() {
+  auto* c = Clock();
+  return c ? c->timeScale : 1;
+}
 void Time::SetTimeScale(float scale) {
   auto* c = Clock();
   if (!c) return;
@@ -501,8 +522,14 @@ void Time::SetTimeScale(float scale) {
   }
   c->timeScale = std::min(scale, 100.0f);
 }
-int Time::frameCount() { auto* c = Clock(); return c ? static_cast<int>(c->frameCount) : 0; }
-float Time::maximumDeltaTime() { auto* c = Clock(); return c ? c->maximumDeltaTime : 1.0f / 3.0f; }
+int Time::frameCount() {
+  auto* c = Clock();
+  return c ? static_cast<int>(c->frameCount) : 0;
+}
+float Time::maximumDeltaTime() {
+  auto* c = Clock();
+  return c ? c->maximumDeltaTime : 1.0f / 3.0f;
+}
 void Time::SetMaximumDeltaTime(float s) {
   if (auto* c = Clock(); c && s > 0) c->maximumDeltaTime = s;
 }

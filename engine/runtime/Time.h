@@ -7,7 +7,7 @@ namespace engine {
 struct TimeState {
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
-  double time = 0;               // scaled game time
+  double time = 0;  // scaled game time
   double unscaledTime = 0;
   double realtimeSinceStartup = 0;
   double fixedTime = 0;

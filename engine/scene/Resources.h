@@ -56,7 +56,8 @@ class TextAsset : public Asset {
 
 namespace detail {
 struct LoaderRegistration {
-  LoaderRegistration(std::type_index type, std::string typeName, std::vector<std::string> ext, Resources::Loader loader) {
+  LoaderRegistration(std::type_index type, std::string typeName, std::vector<std::string> ext,
+                     Resources::Loader loader) {
     Resources::RegisterLoader(type, std::move(typeName), std::move(ext), std::move(loader));
   }
 };
@@ -64,6 +65,6 @@ struct LoaderRegistration {
 
 }  // namespace engine
 
-#define ENGINE_ASSET_LOADER(Type, Extensions, ...)                                                              \
-  static const ::engine::detail::LoaderRegistration engineLoader_##Type [[maybe_unused]]{                     \
-      std::type_index(typeid(Type)), #Type, std::vector<std::string> Extensions, __VA_ARGS__};
+#define ENGINE_ASSET_LOADER(Type, Extensions, ...)                      \
+  static const ::engine::detail::LoaderRegistration engineLoader_##Type \
+      [[maybe_unused]]{std::type_index(typeid(Type)), #Type, std::vector<std::string> Extensions, __VA_ARGS__};

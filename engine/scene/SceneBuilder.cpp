@@ -73,7 +73,8 @@ bool SceneBuilder::ValidateObject(const nlohmann::json& o, const std::string& pt
   if (o.contains("name") && !o["name"].is_string()) return fail(ptr + "/name", "expected a string");
   if (o.contains("tag") && !o["tag"].is_string()) return fail(ptr + "/tag", "expected a string");
   if (o.contains("template") && !o["template"].is_string()) return fail(ptr + "/template", "expected a path");
-  if (o.contains("layer") && (!o["layer"].is_number_integer() || o["layer"].get<int>() < 0 || o["layer"].get<int>() > 31))
+  if (o.contains("layer") &&
+      (!o["layer"].is_number_integer() || o["layer"].get<int>() < 0 || o["layer"].get<int>() > 31))
     return fail(ptr + "/layer", "expected a layer number 0..31");
   if (o.contains("active") && !o["active"].is_boolean()) return fail(ptr + "/active", "expected true or false");
   if (o.contains("id") && !o["id"].is_number_integer()) return fail(ptr + "/id", "expected an integer id");
@@ -203,15 +204,13 @@ void SceneBuilder::ApplyFields() {
       const TypeInfo* owner = nullptr;
       const FieldInfo* f = type.FindField(it.key(), owner);
       if (!f) {
-        Log::Warning(file_ + " " + p.pointer + ": " + type.Name() + " has no field \"" + it.key() + "\"",
-                     comp->name());
+        Log::Warning(file_ + " " + p.pointer + ": " + type.Name() + " has no field \"" + it.key() + "\"", comp->name());
         continue;
       }
       where = p.pointer + "/" + it.key();
       std::string err;
       if (!f->codec->fromJson(f->address(owner->Adjust(comp)), it.value(), *this, err))
-        Log::Error(file_ + " " + where + ": field \"" + it.key() + "\" of " + type.Name() + ": " + err,
-                   comp->name());
+        Log::Error(file_ + " " + where + ": field \"" + it.key() + "\" of " + type.Name() + ": " + err, comp->name());
     }
   }
   pending_.clear();

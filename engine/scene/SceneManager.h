@@ -52,7 +52,7 @@ class SceneManager : public RuntimeSystem {
   static Scene* GetSceneAt(int index);
   static int sceneCount();
   static int sceneCountInBuildSettings();
-  static std::string SceneNameAt(int buildIndex);  // empty when out of range
+  static std::string SceneNameAt(int buildIndex);    // empty when out of range
   static int BuildIndexOf(const std::string& name);  // -1 when not in the build list
 
   // Raised after a scene's objects got their creation and enable callbacks.

@@ -128,13 +128,14 @@ GameObject* Instantiate(const std::shared_ptr<Template>& original, Transform* pa
     return nullptr;
   }
   SceneBuilder builder(original->Path());
-  GameObject* g = BuildAndPlace(original->root, original->Path(), builder, parent, nullptr, nullptr, worldPositionStays);
+  GameObject* g =
+      BuildAndPlace(original->root, original->Path(), builder, parent, nullptr, nullptr, worldPositionStays);
   if (g) g->SetName(g->name() + "(Clone)");
   return g;
 }
 
-GameObject* Instantiate(const std::shared_ptr<Template>& original, const Vector3& position,
-                        const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(const std::shared_ptr<Template>& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
   if (!original) {
     Log::Error("Instantiate: the template is missing");
     return nullptr;
@@ -158,8 +159,7 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPosit
   return g;
 }
 
-GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
   if (!original) {
     Log::Error("Instantiate: the original is missing");
     return nullptr;

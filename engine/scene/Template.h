@@ -19,22 +19,21 @@ class Template : public Asset {
 
 GameObject* Instantiate(const std::shared_ptr<Template>& original, Transform* parent = nullptr,
                         bool worldPositionStays = false);
-GameObject* Instantiate(const std::shared_ptr<Template>& original, const Vector3& position,
-                        const Quaternion& rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const std::shared_ptr<Template>& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
 // Copies a live object and its subtree (authored fields and references inside the copy are remapped).
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* original, const Vector3& position,
+                                                        const Quaternion& rotation, Transform* parent = nullptr) {
   if (!original) return nullptr;
   GameObject* copy = Instantiate(original->gameObject(), position, rotation, parent);
   return copy ? copy->template GetComponent<T>() : nullptr;
 }
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* original, Transform* parent = nullptr) {
   if (!original) return nullptr;
   GameObject* copy = Instantiate(original->gameObject(), parent);
   return copy ? copy->template GetComponent<T>() : nullptr;

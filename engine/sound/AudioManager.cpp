@@ -71,8 +71,8 @@ AudioManager::GroupVoices* AudioManager::VoicesOf(std::string_view group, const 
 void AudioManager::ApplyVolume(const SoundGroup& group, size_t variation, Voice& v) {
   AudioSource* s = v.source.Get();
   if (!s || variation >= group.variations.size()) return;
-  s->volume = Mathf::Clamp01(group.variations[variation].volume * group.volume * v.volumeFactor * v.fade *
-                             masterVolume_);
+  s->volume =
+      Mathf::Clamp01(group.variations[variation].volume * group.volume * v.volumeFactor * v.fade * masterVolume_);
 }
 
 // mode 0: 2D, 1: at a position, 2: following a transform

@@ -103,9 +103,12 @@ void PlaylistController::PlayNextSong() {
     StopPlaylist();
     return;
   }
-  if (song_ + 1 < p->songs.size()) PlaySong(song_ + 1);
-  else if (p->loop) PlaySong(0);
-  else StopPlaylist();
+  if (song_ + 1 < p->songs.size())
+    PlaySong(song_ + 1);
+  else if (p->loop)
+    PlaySong(0);
+  else
+    StopPlaylist();
 }
 
 void PlaylistController::PlaySong(size_t index) {
@@ -117,8 +120,8 @@ void PlaylistController::PlaySong(size_t index) {
   }
   const PlaylistSong& song = p->songs[index];
   song_ = index;
-  const bool audible = (state_ == PlaylistState::Playing || state_ == PlaylistState::Crossfading) && Active() &&
-                       Active()->isPlaying();
+  const bool audible =
+      (state_ == PlaylistState::Playing || state_ == PlaylistState::Crossfading) && Active() && Active()->isPlaying();
   if (audible && crossfadeTime > 0) {
     Other()->Stop();
     active_ = 1 - active_;
@@ -169,8 +172,7 @@ std::string PlaylistController::CurrentSongName() const {
 
 void PlaylistController::RefreshVolume() {
   AudioManager* m = Manager();
-  const float master =
-      (m ? m->playlistMasterVolume() : 1.0f) * (std::isfinite(playlistVolume) ? playlistVolume : 0.0f);
+  const float master = (m ? m->playlistMasterVolume() : 1.0f) * (std::isfinite(playlistVolume) ? playlistVolume : 0.0f);
   if (AudioSource* a = Active()) a->volume = Mathf::Clamp01(songVolume_ * master * progress_);
   if (AudioSource* o = Other()) o->volume = Mathf::Clamp01(fadingVolume_ * master * (1 - progress_));
 }

@@ -169,8 +169,8 @@ int Spline::FindSegment(float distance, float& localDistance) const {
   int i = static_cast<int>(it - segments_.begin()) - 1;
   i = std::clamp(i, 0, static_cast<int>(segments_.size()) - 1);
   // Zero-length segments at the very end: stay on the last one that has length.
-  localDistance = std::clamp(distance - segments_[static_cast<size_t>(i)].start, 0.0f,
-                             segments_[static_cast<size_t>(i)].length);
+  localDistance =
+      std::clamp(distance - segments_[static_cast<size_t>(i)].start, 0.0f, segments_[static_cast<size_t>(i)].length);
   return i;
 }
 
@@ -264,9 +264,7 @@ Vector3 Spline::MoveByFast(float& tf, int& direction, float distance, SplineClam
   const int sign = direction < 0 ? -1 : 1;
   double d = static_cast<double>(tf) * len + static_cast<double>(distance) * sign;
   switch (clamping) {
-    case SplineClamping::Clamp:
-      d = std::clamp(d, 0.0, static_cast<double>(len));
-      break;
+    case SplineClamping::Clamp: d = std::clamp(d, 0.0, static_cast<double>(len)); break;
     case SplineClamping::Loop:
       d = std::fmod(d, static_cast<double>(len));
       if (d < 0) d += len;
@@ -445,7 +443,8 @@ float Spline::SegmentNearestF(int index, Vector3 localPoint) const {
   int bestK = 0;
   float best = std::numeric_limits<float>::max();
   for (int k = 0; k <= kSamplesPerSegment; ++k) {
-    const float d = (CurvePoint(s, static_cast<float>(k) / kSamplesPerSegment, interpolation) - localPoint).SqrMagnitude();
+    const float d =
+        (CurvePoint(s, static_cast<float>(k) / kSamplesPerSegment, interpolation) - localPoint).SqrMagnitude();
     if (d < best) {
       best = d;
       bestK = k;

@@ -103,7 +103,7 @@ class Spline final : public Behaviour {
   struct SegmentCache {
     Vector3 p0, p1, p2, p3;  // the two ends (p1, p2) and their neighbours, for the curve
     Vector3 up1, up2;
-    float start = 0;   // distance from the spline's start
+    float start = 0;  // distance from the spline's start
     float length = 0;
     std::vector<float> table;  // distance from p1 at evenly spaced curve parameters, for curved segments
   };

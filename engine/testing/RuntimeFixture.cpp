@@ -1,9 +1,9 @@
 #include "engine/testing/RuntimeFixture.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace engine::testing {
 
@@ -12,9 +12,8 @@ ENGINE_REGISTER(CallbackProbe)
 TempDir::TempDir() {
   static std::atomic<int> counter{0};
   auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  path_ = std::filesystem::temp_directory_path() /
-          ("worksite-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
-           std::to_string(counter++));
+  path_ = std::filesystem::temp_directory_path() / ("worksite-test-" + std::to_string(::getpid()) + "-" +
+                                                    std::to_string(stamp) + "-" + std::to_string(counter++));
   std::filesystem::create_directories(path_);
 }
 

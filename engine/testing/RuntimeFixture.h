@@ -3,7 +3,8 @@
 // generator and a captured log.
 //
 //   class MyTest : public engine::testing::RuntimeFixture {};
-//   TEST_F(MyTest, Something) { auto* g = engine::GameObject::Create("x"); Step(3); EXPECT_TRUE(Log().Contains("...")); }
+//   TEST_F(MyTest, Something) { auto* g = engine::GameObject::Create("x"); Step(3); EXPECT_TRUE(Log().Contains("..."));
+//   }
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,7 +83,7 @@ class CallbackProbe : public Behaviour {
   void Ping() { Record("Ping"); }
   void PingWith(int v) { Record("Ping" + std::to_string(v)); }
 
-  std::string label;  // defaults to the object's name
+  std::string label;         // defaults to the object's name
   bool recordFrames = true;  // Update / FixedUpdate / LateUpdate
 
  private:

@@ -128,4 +128,3 @@ float Easing::Evaluate(const AnimationCurve& curve, float t) {
 }
 
 }  // namespace engine
-

@@ -16,8 +16,10 @@ Quaternion RotationTween::Read() const {
 void RotationTween::Write(const Quaternion& q) const {
   Transform* t = transform_.Get();
   if (!t) return;
-  if (local_) t->SetLocalRotation(q);
-  else t->SetRotation(q);
+  if (local_)
+    t->SetLocalRotation(q);
+  else
+    t->SetRotation(q);
 }
 
 void RotationTween::Startup() {
@@ -32,9 +34,7 @@ void RotationTween::Startup() {
       step.ToAngleAxis(stepAngle_, stepAxis_);
       break;
     }
-    case RotateMode::FastBeyond360:
-      change_ = IsRelative() ? end_ : end_ - startEuler_;
-      break;
+    case RotateMode::FastBeyond360: change_ = IsRelative() ? end_ : end_ - startEuler_; break;
     default:
       change_ = end_;  // the add modes are relative by nature
       break;
@@ -51,15 +51,9 @@ void RotationTween::Render(float localTime, int loopIndex, bool) {
       Write(q);
       break;
     }
-    case RotateMode::FastBeyond360:
-      Write(Quaternion::Euler(startEuler_ + change_ * (f + passes)));
-      break;
-    case RotateMode::WorldAxisAdd:
-      Write(Quaternion::Euler(change_ * (f + passes)) * startQ_);
-      break;
-    case RotateMode::LocalAxisAdd:
-      Write(startQ_ * Quaternion::Euler(change_ * (f + passes)));
-      break;
+    case RotateMode::FastBeyond360: Write(Quaternion::Euler(startEuler_ + change_ * (f + passes))); break;
+    case RotateMode::WorldAxisAdd: Write(Quaternion::Euler(change_ * (f + passes)) * startQ_); break;
+    case RotateMode::LocalAxisAdd: Write(startQ_ * Quaternion::Euler(change_ * (f + passes))); break;
   }
 }
 

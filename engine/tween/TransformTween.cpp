@@ -10,16 +10,30 @@ template <class Get, class Set>
 TweenPtr VectorTween(Transform* t, Vector3 end, float duration, Get get, Set set) {
   Ref<Transform> ref(t);
   return Tween::To<Vector3>(
-      t, [ref, get]() { Transform* x = ref.Get(); return x ? get(*x) : Vector3::Zero(); },
-      [ref, set](Vector3 v) { if (Transform* x = ref.Get()) set(*x, v); }, end, duration);
+      t,
+      [ref, get]() {
+        Transform* x = ref.Get();
+        return x ? get(*x) : Vector3::Zero();
+      },
+      [ref, set](Vector3 v) {
+        if (Transform* x = ref.Get()) set(*x, v);
+      },
+      end, duration);
 }
 
 template <class Get, class Set>
 TweenPtr AxisTween(Transform* t, float end, float duration, Get get, Set set) {
   Ref<Transform> ref(t);
   return Tween::To<float>(
-      t, [ref, get]() { Transform* x = ref.Get(); return x ? get(*x) : 0.0f; },
-      [ref, set](float v) { if (Transform* x = ref.Get()) set(*x, v); }, end, duration);
+      t,
+      [ref, get]() {
+        Transform* x = ref.Get();
+        return x ? get(*x) : 0.0f;
+      },
+      [ref, set](float v) {
+        if (Transform* x = ref.Get()) set(*x, v);
+      },
+      end, duration);
 }
 
 // Lambdas rather than function pointers, so each accessor is inlined into its tween's setter.
@@ -97,18 +111,18 @@ TweenPtr TransformTween::Scale(Transform* t, float end, float duration) {
 
 TweenPtr TransformTween::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                                        bool snapping) {
-  return Adopt(std::make_shared<ShakeTween>(t, ShakeTween::Channel::Position, duration, strength, vibrato,
-                                            randomness, snapping),
-               t);
+  return Adopt(
+      std::make_shared<ShakeTween>(t, ShakeTween::Channel::Position, duration, strength, vibrato, randomness, snapping),
+      t);
 }
 TweenPtr TransformTween::ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
                                        bool snapping) {
   return ShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping);
 }
 TweenPtr TransformTween::ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness) {
-  return Adopt(std::make_shared<ShakeTween>(t, ShakeTween::Channel::Rotation, duration, strength, vibrato,
-                                            randomness, false),
-               t);
+  return Adopt(
+      std::make_shared<ShakeTween>(t, ShakeTween::Channel::Rotation, duration, strength, vibrato, randomness, false),
+      t);
 }
 TweenPtr TransformTween::ShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness) {
   return ShakeRotation(t, duration, Vector3(strength, strength, strength), vibrato, randomness);

@@ -29,8 +29,8 @@ class TransformTween {
   static TweenPtr Scale(Transform* t, float end, float duration);
   // Shakes of the local position (strength in units) or local rotation (strength in degrees); the strength fades
   // out over the shake, which ends where it began.
-  static TweenPtr ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10,
-                                float randomness = 90, bool snapping = false);
+  static TweenPtr ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                                bool snapping = false);
   static TweenPtr ShakePosition(Transform* t, float duration, float strength = 1, int vibrato = 10,
                                 float randomness = 90, bool snapping = false);
   static TweenPtr ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato = 10,

@@ -203,9 +203,7 @@ bool Tween::AssetIs(const void* asset) const {
   return hasAsset_ && asset && extras_ && extras_->asset.lock().get() == asset;
 }
 
-bool Tween::TargetIs(const Object* target) const {
-  return hasTarget_ && target && target_.Get() == target;
-}
+bool Tween::TargetIs(const Object* target) const { return hasTarget_ && target && target_.Get() == target; }
 
 // ---- control of this one --------------------------------------------------------------------------------------------
 
@@ -339,7 +337,8 @@ void Tween::Deactivate(bool callKill) {
   if (callKill && extras_) Call(extras_->onKill);
 }
 
-// ---- nested in a sequence ---------------------------------------------------------------------------------------------
+// ---- nested in a sequence
+// ---------------------------------------------------------------------------------------------
 
 void Tween::SeekNested(float time) {
   if (!active_ || TargetDied()) return;

@@ -42,7 +42,7 @@ ENGINE_ENUM(LoopType, Restart, Yoyo, Incremental)
 // The value kinds a getter/setter tween interpolates.
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
-                     std::same_as<T, Vector4> || std::same_as<T, Color>;
+    std::same_as<T, Vector4> || std::same_as<T, Color>;
 
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
@@ -56,13 +56,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // valid on their own.
   template <TweenValue T>
   static std::shared_ptr<ValueTween<T>> To(std::type_identity_t<std::function<T()>> getter,
-                                           std::type_identity_t<std::function<void(T)>> setter, T end,
-                                           float duration);
+                                           std::type_identity_t<std::function<void(T)>> setter, T end, float duration);
   // The same with a target: the tween is dropped once `target` is destroyed, and can be killed through it.
   template <TweenValue T>
   static std::shared_ptr<ValueTween<T>> To(Object* target, std::type_identity_t<std::function<T()>> getter,
-                                           std::type_identity_t<std::function<void(T)>> setter, T end,
-                                           float duration);
+                                           std::type_identity_t<std::function<void(T)>> setter, T end, float duration);
   // Hands a tween of a kind built elsewhere (a subclass) to the manager; the shortcuts use it.
   static void RegisterBuilt(const TweenPtr& tween) {
     if (tween) tween->Register();

@@ -22,23 +22,17 @@ void CanvasScaler::Reflect(TypeInfo& t) {
 
 float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
   switch (uiScaleMode) {
-    case ScaleMode::ConstantPixelSize:
-      return scaleFactor > 0.0f ? scaleFactor : 1.0f;
-    case ScaleMode::ConstantPhysicalSize:
-      return (dpi > 0.0f && physicalUnitDpi > 0.0f) ? dpi / physicalUnitDpi : 1.0f;
-    case ScaleMode::ScaleWithScreenSize:
-      break;
+    case ScaleMode::ConstantPixelSize: return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    case ScaleMode::ConstantPhysicalSize: return (dpi > 0.0f && physicalUnitDpi > 0.0f) ? dpi / physicalUnitDpi : 1.0f;
+    case ScaleMode::ScaleWithScreenSize: break;
   }
   if (!(referenceResolution.x > 0.0f) || !(referenceResolution.y > 0.0f) || !(w > 0.0f) || !(h > 0.0f)) return 1.0f;
   float sx = w / referenceResolution.x;
   float sy = h / referenceResolution.y;
   switch (screenMatchMode) {
-    case ScreenMatchMode::Expand:
-      return std::min(sx, sy);
-    case ScreenMatchMode::Shrink:
-      return std::max(sx, sy);
-    case ScreenMatchMode::MatchWidthOrHeight:
-      break;
+    case ScreenMatchMode::Expand: return std::min(sx, sy);
+    case ScreenMatchMode::Shrink: return std::max(sx, sy);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
   }
   // Blend in log space so that a match of 0.5 treats doubling the width like halving the height.
   float m = Mathf::Clamp01(matchWidthOrHeight);
@@ -49,8 +43,8 @@ float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
 void CanvasScaler::Apply() {
   Canvas* canvas = GetComponent<Canvas>();
   if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == Canvas::RenderMode::WorldSpace) return;
-  canvas->SetScaleFactor(ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
-                                            Screen::dpi()));
+  canvas->SetScaleFactor(
+      ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), Screen::dpi()));
   canvas->referencePixelsPerUnit = referencePixelsPerUnit;
 }
 

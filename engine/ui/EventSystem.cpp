@@ -176,8 +176,8 @@ void EventSystem::Press(PointerEventData& d, GameObject* overObject) {
   d.rawPointerPress = over;
   d.pointerDrag = GetEventHandler<DragHandler>(over.Get());
   if (GameObject* drag = d.pointerDrag.Get())
-    Execute<InitializePotentialDragHandler>(
-        drag, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    Execute<InitializePotentialDragHandler>(drag,
+                                            [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::Release(PointerEventData& d, GameObject* overObject) {
@@ -233,9 +233,7 @@ void EventSystem::ProcessPointer(const PointerInput& in) {
   bool touch = in.pointerId >= 0;
 
   switch (in.phase) {
-    case PointerInput::Phase::Down:
-      Press(d, over.Get());
-      break;
+    case PointerInput::Phase::Down: Press(d, over.Get()); break;
     case PointerInput::Phase::Move:
       // A touch that is not down does not hover.
       if (Hovers(d) && (!touch || d.rawPointerPress.Get() || d.pointerPress.Get() || d.pointerDrag.Get()))

@@ -4,6 +4,8 @@ namespace engine {
 
 ENGINE_REGISTER(GraphicRaycaster)
 
-void GraphicRaycaster::Reflect(TypeInfo& t) { t.Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics); }
+void GraphicRaycaster::Reflect(TypeInfo& t) {
+  t.Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
+}
 
 }  // namespace engine

@@ -99,13 +99,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   float surplus = size - totals.preferred;
   if (surplus > 0.0f) {
     if (totals.flexible == 0.0f)
-      pos = GetStartOffset(axis, totals.preferred - static_cast<float>(axis == 0 ? padding.horizontal()
-                                                                                  : padding.vertical()));
+      pos = GetStartOffset(
+          axis, totals.preferred - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
     else
       flexMultiplier = surplus / totals.flexible;
   }
   float minMaxLerp = 0.0f;
-  if (totals.min != totals.preferred) minMaxLerp = Mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min));
+  if (totals.min != totals.preferred)
+    minMaxLerp = Mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min));
   for (RectTransform* c : children) {
     float mn, pr, fl;
     ChildSizes(c, axis, mn, pr, fl);

@@ -43,21 +43,14 @@ std::string InputField::Filter(std::string_view value) const {
     bool ok = true;
     if (ch == "\n" || ch == "\r") ok = lineType == LineType::MultiLineNewline;
     switch (contentType) {
-      case ContentType::IntegerNumber:
-        ok = ok && (std::isdigit(c) || (c == '-' && out.empty()));
-        break;
+      case ContentType::IntegerNumber: ok = ok && (std::isdigit(c) || (c == '-' && out.empty())); break;
       case ContentType::DecimalNumber:
         ok = ok && (std::isdigit(c) || (c == '-' && out.empty()) || (c == '.' && out.find('.') == std::string::npos));
         break;
-      case ContentType::Pin:
-        ok = ok && std::isdigit(c);
-        break;
-      case ContentType::Alphanumeric:
-        ok = ok && n == 1 && std::isalnum(c);
-        break;
+      case ContentType::Pin: ok = ok && std::isdigit(c); break;
+      case ContentType::Alphanumeric: ok = ok && n == 1 && std::isalnum(c); break;
       case ContentType::Standard:
-      case ContentType::Password:
-        break;
+      case ContentType::Password: break;
     }
     if (!ok) continue;
     if (characterLimit > 0 && CodePoints(out) >= static_cast<size_t>(characterLimit)) break;
@@ -120,9 +113,7 @@ void InputField::ProcessKey(Key key) {
       }
       DeactivateInputField();
       break;
-    case Key::Escape:
-      DeactivateInputField();
-      break;
+    case Key::Escape: DeactivateInputField(); break;
   }
 }
 

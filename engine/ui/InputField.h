@@ -14,7 +14,14 @@ class Text;
 class InputField : public Selectable, public PointerClickHandler {
   ENGINE_TYPE(InputField, Selectable)
  public:
-  enum class ContentType { Standard = 0, IntegerNumber = 1, DecimalNumber = 2, Alphanumeric = 3, Password = 4, Pin = 5 };
+  enum class ContentType {
+    Standard = 0,
+    IntegerNumber = 1,
+    DecimalNumber = 2,
+    Alphanumeric = 3,
+    Password = 4,
+    Pin = 5
+  };
   ENGINE_NESTED_ENUM(ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password, Pin)
   enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
   ENGINE_NESTED_ENUM(LineType, SingleLine, MultiLineSubmit, MultiLineNewline)

@@ -74,5 +74,4 @@ class RectTransform : public Transform {
   Vector3 placedLocal_{};
 };
 
-
 }  // namespace engine

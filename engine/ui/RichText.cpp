@@ -34,7 +34,8 @@ std::optional<Tag> ReadTag(std::string_view s, size_t at) {
   if (eq != std::string_view::npos) {
     if (t.closing) return std::nullopt;
     std::string_view v = body.substr(eq + 1);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+      v = v.substr(1, v.size() - 2);
     t.value = std::string(v);
   }
   if (!IsKnown(t.name)) return std::nullopt;
@@ -104,12 +105,12 @@ bool RichText::ParseColor(std::string_view v, Color& out) {
   static const struct {
     const char* name;
     unsigned rgb;
-  } kNames[] = {{"aqua", 0x00ffff},   {"black", 0x000000},     {"blue", 0x0000ff},   {"brown", 0xa52a2a},
-                {"cyan", 0x00ffff},   {"darkblue", 0x0000a0},  {"fuchsia", 0xff00ff}, {"green", 0x008000},
-                {"grey", 0x808080},   {"gray", 0x808080},      {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
-                {"magenta", 0xff00ff}, {"maroon", 0x800000},   {"navy", 0x000080},   {"olive", 0x808000},
-                {"orange", 0xffa500}, {"purple", 0x800080},    {"red", 0xff0000},    {"silver", 0xc0c0c0},
-                {"teal", 0x008080},   {"white", 0xffffff},     {"yellow", 0xffff00}};
+  } kNames[] = {{"aqua", 0x00ffff},    {"black", 0x000000},    {"blue", 0x0000ff},      {"brown", 0xa52a2a},
+                {"cyan", 0x00ffff},    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff},   {"green", 0x008000},
+                {"grey", 0x808080},    {"gray", 0x808080},     {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
+                {"magenta", 0xff00ff}, {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
+                {"orange", 0xffa500},  {"purple", 0x800080},   {"red", 0xff0000},       {"silver", 0xc0c0c0},
+                {"teal", 0x008080},    {"white", 0xffffff},    {"yellow", 0xffff00}};
   std::string lower;
   for (char c : v) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   for (const auto& n : kNames)

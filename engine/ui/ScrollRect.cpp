@@ -168,8 +168,8 @@ void ScrollRect::LateUpdate() {
       if (movementType == MovementType::Elastic && offset[a] != 0.0f) {
         float speed = velocity_[a];
         float smooth = scrolling_ ? elasticity * 3.0f : elasticity;
-        position[a] = Mathf::SmoothDamp(c->anchoredPosition()[a], c->anchoredPosition()[a] + offset[a], speed,
-                                        smooth, Mathf::Infinity, dt);
+        position[a] = Mathf::SmoothDamp(c->anchoredPosition()[a], c->anchoredPosition()[a] + offset[a], speed, smooth,
+                                        Mathf::Infinity, dt);
         if (std::fabs(speed) < 1.0f) speed = 0.0f;
         velocity_[a] = speed;
       } else if (inertia) {

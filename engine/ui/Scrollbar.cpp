@@ -21,7 +21,8 @@ void Scrollbar::Reflect(TypeInfo& t) {
 float Scrollbar::Snap(float v) const {
   if (std::isnan(v)) v = 0.0f;
   v = Mathf::Clamp01(v);
-  if (numberOfSteps_ > 1) v = Mathf::Round(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
+  if (numberOfSteps_ > 1)
+    v = Mathf::Round(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
   return v;
 }
 
@@ -75,7 +76,8 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
   if (e.button != PointerEventData::InputButton::Left || !handle || !isActiveAndEnabled() || !IsInteractable()) return;
   if (RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, e.enterEventCamera())) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, e.pressEventCamera(), local)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, e.pressEventCamera(), local))
+    return;
   float side = local[Axis()] < 0.0f ? -1.0f : 1.0f;
   SetValue(value() + (Reversed() ? -side : side) * size_);
 }
@@ -93,8 +95,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
 void Scrollbar::OnDrag(PointerEventData& e) {
   RectTransform* handle = handleRect.Get();
   RectTransform* area = Container();
-  if (e.button != PointerEventData::InputButton::Left || !handle || !area || !isActiveAndEnabled() ||
-      !IsInteractable())
+  if (e.button != PointerEventData::InputButton::Left || !handle || !area || !isActiveAndEnabled() || !IsInteractable())
     return;
   Vector2 local;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.pressEventCamera(), local)) return;

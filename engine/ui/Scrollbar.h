@@ -8,7 +8,10 @@ namespace engine {
 
 class RectTransform;
 
-class Scrollbar : public Selectable, public BeginDragHandler, public DragHandler, public InitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public BeginDragHandler,
+                  public DragHandler,
+                  public InitializePotentialDragHandler {
   ENGINE_TYPE(Scrollbar, Selectable)
  public:
   enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };

@@ -28,9 +28,7 @@ void Selectable::SetInteractable(bool value) {
   ApplyState();
 }
 
-bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::Combined(gameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::Combined(gameObject()).interactable; }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
@@ -54,8 +52,7 @@ void Selectable::ApplyState() {
   Graphic* g = targetGraphic.Get();
   if (!g) return;
   switch (transition) {
-    case Transition::None:
-      break;
+    case Transition::None: break;
     case Transition::ColorTint: {
       Color c = colors.normalColor;
       if (s == SelectionState::Highlighted) c = colors.highlightedColor;

@@ -16,8 +16,8 @@ namespace engine {
 
 struct TextLine {
   std::vector<TextRun> runs;
-  float x = 0.0f;       // left edge, in the rectangle's local space
-  float top = 0.0f;     // top edge, in the rectangle's local space
+  float x = 0.0f;    // left edge, in the rectangle's local space
+  float top = 0.0f;  // top edge, in the rectangle's local space
   float width = 0.0f;
   float height = 0.0f;
 };

@@ -11,7 +11,7 @@ class Graphic;
 
 struct UIDrawItem {
   Graphic* graphic = nullptr;
-  Canvas* canvas = nullptr;      // the canvas whose order places the graphic
+  Canvas* canvas = nullptr;  // the canvas whose order places the graphic
   Canvas* rootCanvas = nullptr;
 };
 

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, ValuesArrive) {
   std::string error;
-  auto o = worksite::ParseAppOptions({"--headless", "--frames", "120", "--screenshot", "5:a/b.png", "--seed", "9"},
-                                     error);
+  auto o =
+      worksite::ParseAppOptions({"--headless", "--frames", "120", "--screenshot", "5:a/b.png", "--seed", "9"}, error);
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->frames, 120);

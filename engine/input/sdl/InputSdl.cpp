@@ -12,8 +12,7 @@ namespace {
 
 KeyCode KeyFromSdl(SDL_Keycode sym) {
   if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
-  if (sym >= SDLK_0 && sym <= SDLK_9)
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
+  if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
   switch (sym) {
     case SDLK_UP: return KeyCode::UpArrow;
@@ -98,9 +97,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
       if (event.key.repeat) break;
       InjectKey(KeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
       break;
-    case SDL_TEXTINPUT:
-      InjectText(event.text.text);
-      break;
+    case SDL_TEXTINPUT: InjectText(event.text.text); break;
     case SDL_MOUSEMOTION:
       InjectMouseMove(Vector2(static_cast<float>(event.motion.x), height - static_cast<float>(event.motion.y)));
       break;
@@ -128,14 +125,11 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
         const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-        openedDevices_[id] = std::shared_ptr<void>(pad, [](void* p) {
-          SDL_GameControllerClose(static_cast<SDL_GameController*>(p));
-        });
+        openedDevices_[id] =
+            std::shared_ptr<void>(pad, [](void* p) { SDL_GameControllerClose(static_cast<SDL_GameController*>(p)); });
       }
       break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      openedDevices_.erase(event.cdevice.which);
-      break;
+    case SDL_CONTROLLERDEVICEREMOVED: openedDevices_.erase(event.cdevice.which); break;
     case SDL_CONTROLLERAXISMOTION: {
       float v = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
       ControllerAxis axis;
@@ -154,11 +148,11 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       ControllerButton b;
-      if (ControllerButtonFromSdl(event.cbutton.button, b)) InjectControllerButton(b, event.type == SDL_CONTROLLERBUTTONDOWN);
+      if (ControllerButtonFromSdl(event.cbutton.button, b))
+        InjectControllerButton(b, event.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

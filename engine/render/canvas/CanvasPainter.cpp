@@ -68,9 +68,12 @@ void CanvasPainter::Draw(gl::GlRenderer& renderer) {
       renderer.SetClip2D(clip);
     }
     if (clip && (clip->width <= 0 || clip->height <= 0)) continue;
-    if (auto* image = dynamic_cast<Image*>(g)) DrawImage(renderer, *image);
-    else if (auto* raw = dynamic_cast<RawImage*>(g)) DrawRawImage(renderer, *raw);
-    else if (auto* text = dynamic_cast<Text*>(g)) DrawText(renderer, *text);
+    if (auto* image = dynamic_cast<Image*>(g))
+      DrawImage(renderer, *image);
+    else if (auto* raw = dynamic_cast<RawImage*>(g))
+      DrawRawImage(renderer, *raw);
+    else if (auto* text = dynamic_cast<Text*>(g))
+      DrawText(renderer, *text);
   }
   renderer.SetClip2D(std::nullopt);
 }
@@ -129,8 +132,8 @@ void CanvasPainter::DrawImage(gl::GlRenderer& r, const Image& image) {
   std::shared_ptr<Texture> texture = Resolve(image.activeSprite(), uv, &sprite);
 
   if (image.type == Image::Type::Filled && image.IsRadialFill()) {
-    std::vector<Vector2> poly = RadialFill(static_cast<int>(image.fillMethod), image.fillOrigin, image.fillClockwise,
-                                           image.fillAmount());
+    std::vector<Vector2> poly =
+        RadialFill(static_cast<int>(image.fillMethod), image.fillOrigin, image.fillClockwise, image.fillAmount());
     if (poly.empty()) return;
     std::vector<Vector2> screen, uvs;
     for (const Vector2& p : poly) {
@@ -157,7 +160,8 @@ void CanvasPainter::DrawImage(gl::GlRenderer& r, const Image& image) {
       const float screenW = (map.c[3] - map.c[0]).Magnitude(), screenH = (map.c[1] - map.c[0]).Magnitude();
       if (screenW <= 0 || screenH <= 0) return;
       // Border widths as fractions of the rectangle, shrunk together when they would overlap.
-      float l = b.x * scale / screenW, rr = b.z * scale / screenW, bo = b.y * scale / screenH, t = b.w * scale / screenH;
+      float l = b.x * scale / screenW, rr = b.z * scale / screenW, bo = b.y * scale / screenH,
+            t = b.w * scale / screenH;
       if (l + rr > 1) {
         const float k = 1 / (l + rr);
         l *= k, rr *= k;
@@ -218,8 +222,8 @@ void CanvasPainter::DrawText(gl::GlRenderer& r, const Text& text) {
     // The UI placed the line with its own glyph widths; the real ones are aligned inside it the same way.
     float realWidth = 0;
     for (const TextRun& run : line.runs)
-      realWidth +=
-          r.MeasureText(run.text, static_cast<float>(run.size > 0 ? run.size : text.fontSize) * pixelsPerUnit, styleOf(run));
+      realWidth += r.MeasureText(run.text, static_cast<float>(run.size > 0 ? run.size : text.fontSize) * pixelsPerUnit,
+                                 styleOf(run));
     const Vector2 topLeft = map.At((line.x - local.x) / local.width, (line.top - local.y) / local.height);
     float x = topLeft.x + (line.width * pixelsPerUnit - realWidth) * align;
     for (const TextRun& run : line.runs) {

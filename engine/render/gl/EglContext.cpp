@@ -27,8 +27,9 @@ std::unique_ptr<EglContext> EglContext::Create(int width, int height, std::strin
     error = "EGL has no desktop OpenGL";
     return nullptr;
   }
-  const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                               EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  const EGLint attributes[] = {
+      EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
   EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
   if (context == EGL_NO_CONTEXT) {
     error = "no OpenGL 3.3 core context";
@@ -45,7 +46,8 @@ std::unique_ptr<EglContext> EglContext::Create(int width, int height, std::strin
   }
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  out->description_ = std::string("EGL off-screen, ") + (renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
+  out->description_ =
+      std::string("EGL off-screen, ") + (renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
   return out;
 }
 

@@ -135,7 +135,7 @@ struct FaceBasis {
   Vector3 forward, right, up;
 };
 const FaceBasis kFaces[6] = {
-    {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+    {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
     {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
 };
 
@@ -694,7 +694,8 @@ void GlRenderer::Push2D(float x, float y, float u, float v, Color c) {
   vertices2D_.insert(vertices2D_.end(), {x, y, 0, u, v, c.r, c.g, c.b, c.a});
 }
 
-void GlRenderer::Quad2D(const Vector2 corners[4], const Rect& uv, Color color, const std::shared_ptr<Texture>& texture) {
+void GlRenderer::Quad2D(const Vector2 corners[4], const Rect& uv, Color color,
+                        const std::shared_ptr<Texture>& texture) {
   Use2DTexture(TextureId(texture), 0);
   const float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
   Push2D(corners[0].x, corners[0].y, u0, v0, color);

@@ -36,7 +36,8 @@ bool GlText::Init(std::string& error) {
     return false;
   }
   library_ = lib;
-  const char* files[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
+  const char* files[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                          "DejaVuSans-BoldOblique.ttf"};
   for (int i = 0; i < 4; ++i) {
     const std::string path = FindFont(files[i]);
     FT_Face face = nullptr;

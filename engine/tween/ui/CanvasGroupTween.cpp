@@ -6,7 +6,10 @@ TweenPtr CanvasGroupTween::Fade(CanvasGroup* group, float endAlpha, float durati
   Ref<CanvasGroup> ref(group);
   return Tween::To<float>(
       group, [ref] { return ref ? ref->alpha : 0.0f; },
-      [ref](float a) { if (CanvasGroup* g = ref.Get()) g->alpha = a; }, endAlpha, duration);
+      [ref](float a) {
+        if (CanvasGroup* g = ref.Get()) g->alpha = a;
+      },
+      endAlpha, duration);
 }
 
 }  // namespace engine

@@ -16,10 +16,10 @@
 // A small game data with a preference store in a temporary folder, handed to the records instead of the runtime's.
 // With `authoredAsset` the records read the game's own assets/gde_data.json instead.
 class DataFixture : public ::testing::Test {
-protected:
-    explicit DataFixture(bool authoredAsset = false) : authoredAsset(authoredAsset) {}
+ protected:
+  explicit DataFixture(bool authoredAsset = false) : authoredAsset(authoredAsset) {}
 
-    static constexpr const char* kAsset = R"({"items":[
+  static constexpr const char* kAsset = R"({"items":[
 {"key":"Coin","schema":"UnlockType","fields":{}},
 {"key":"Vehicle","schema":"ItemType","fields":{}},
 {"key":"U1","schema":"UnLockItem","fields":{"goodCount":3,"coin":100,"gold":0,"tokenKey":0,"info":"first",
@@ -44,57 +44,57 @@ protected:
   "FreeModeUnockStarNumber":10,"nowcar":"CarA","nowScene":"Scene1","nowMode":"Mode_Truck"}}
 ]})";
 
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "worksite-records-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        if (!authoredAsset) WriteAsset(kAsset);
-        Start();
-    }
-    void TearDown() override {
-        DataStoreExtensions::UseStore(nullptr);
-        DataStoreExtensions::initDataFlag = true;
-        store.reset();
-        prefs.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "worksite-records-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    if (!authoredAsset) WriteAsset(kAsset);
+    Start();
+  }
+  void TearDown() override {
+    DataStoreExtensions::UseStore(nullptr);
+    DataStoreExtensions::initDataFlag = true;
+    store.reset();
+    prefs.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
 
-    void WriteAsset(const std::string& text) { std::ofstream(folder / "gde_data.json") << text; }
-    void RemoveAsset() { std::filesystem::remove(folder / "gde_data.json"); }
+  void WriteAsset(const std::string& text) { std::ofstream(folder / "gde_data.json") << text; }
+  void RemoveAsset() { std::filesystem::remove(folder / "gde_data.json"); }
 
-    // As after a restart of the game: what was saved is read back from the file, and the game data opens anew.
-    void Restart() {
-        ASSERT_TRUE(prefs->Flush());
-        store.reset();
-        prefs.reset();
-        Start();
-    }
+  // As after a restart of the game: what was saved is read back from the file, and the game data opens anew.
+  void Restart() {
+    ASSERT_TRUE(prefs->Flush());
+    store.reset();
+    prefs.reset();
+    Start();
+  }
 
-    template <class T>
-    static std::shared_ptr<T> Get(std::string_view key) {
-        return DataStoreExtensions::TryGetCustom<T>(key);
-    }
+  template <class T>
+  static std::shared_ptr<T> Get(std::string_view key) {
+    return DataStoreExtensions::TryGetCustom<T>(key);
+  }
 
-    // The saved keys among item key + "_" + field for the fields the item has in the game data.
-    std::vector<std::string> SavedFieldKeys(const std::string& itemKey) {
-        std::vector<std::string> saved;
-        for (const auto& [field, value] : store->Find(itemKey)->fields)
-            if (prefs->HasKey(itemKey + "_" + field)) saved.push_back(itemKey + "_" + field);
-        return saved;
-    }
+  // The saved keys among item key + "_" + field for the fields the item has in the game data.
+  std::vector<std::string> SavedFieldKeys(const std::string& itemKey) {
+    std::vector<std::string> saved;
+    for (const auto& [field, value] : store->Find(itemKey)->fields)
+      if (prefs->HasKey(itemKey + "_" + field)) saved.push_back(itemKey + "_" + field);
+    return saved;
+  }
 
-    std::filesystem::path folder;
-    std::unique_ptr<engine::PreferenceStore> prefs;
-    std::unique_ptr<engine::GameDataStore> store;
+  std::filesystem::path folder;
+  std::unique_ptr<engine::PreferenceStore> prefs;
+  std::unique_ptr<engine::GameDataStore> store;
 
-private:
-    bool authoredAsset;
-    void Start() {
-        prefs = std::make_unique<engine::PreferenceStore>(folder / "prefs.db");
-        store = std::make_unique<engine::GameDataStore>(
-            *prefs, authoredAsset ? engine::GameDataStore::DefaultAssetsFolder() : folder);
-        DataStoreExtensions::UseStore(store.get());
-        DataStoreExtensions::initDataFlag = true;
-    }
+ private:
+  bool authoredAsset;
+  void Start() {
+    prefs = std::make_unique<engine::PreferenceStore>(folder / "prefs.db");
+    store = std::make_unique<engine::GameDataStore>(
+        *prefs, authoredAsset ? engine::GameDataStore::DefaultAssetsFolder() : folder);
+    DataStoreExtensions::UseStore(store.get());
+    DataStoreExtensions::initDataFlag = true;
+  }
 };

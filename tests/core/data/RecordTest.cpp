@@ -23,177 +23,180 @@ static_assert(!IPropertyUnLockItem<UserDataData>);
 static_assert(IPropertyIsunlock<SceneDataData> && IPropertyMoney<LevelDataData>);
 
 TEST_F(RecordTest, ASetterSavesOnlyAChangeUnderItemKeyAndFieldName) {
-    struct Case {
-        const char* kind;
-        std::string item;
-        std::string savedKey;
-        std::function<void(bool change)> set;
-    };
-    const std::vector<Case> cases = {
-        {"int", "UserData", "UserData_money",
-         [](bool change) { auto r = Get<UserDataData>("UserData"); r->money(change ? 150 : 100); }},
-        {"bool", "CarB", "CarB_isunlock",
-         [](bool change) { Get<CarData>("CarB")->isunlock(change); }},
-        {"float", "CarA", "CarA_speed",
-         [](bool change) { Get<CarData>("CarA")->speed(change ? 20.75f : 20.5f); }},
-        {"float written as int", "CarB", "CarB_speed",
-         [](bool change) { Get<CarData>("CarB")->speed(change ? 26.0f : 25.0f); }},
-        {"string", "UserData", "UserData_nowcar",
-         [](bool change) { Get<UserDataData>("UserData")->nowcar(change ? "CarB" : "CarA"); }},
-        {"colour", "PaintA1", "PaintA1_paintcolor",
-         [](bool change) { Get<ItemData>("PaintA1")->paintcolor(change ? engine::Color::Blue() : engine::Color::Red()); }},
-        {"reference", "Mode_Truck", "Mode_Truck_nowCar",
-         [](bool change) {
-             auto mode = Get<ModeDataData>("Mode_Truck");
-             mode->nowCar(change ? Get<CarData>("CarB") : mode->nowCar());
-         }},
-        {"scene unlock flag", "Scene1", "Scene1_isunlcok",
-         [](bool change) { Get<SceneDataData>("Scene1")->isunlock(change); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
-        ASSERT_TRUE(prefs->Flush());
-        c.set(false);
-        EXPECT_FALSE(prefs->HasUnsavedChanges()) << "an equal value was written";
-        c.set(true);
-        EXPECT_EQ(SavedFieldKeys(c.item), std::vector<std::string>{c.savedKey});
-        prefs->DeleteAll();
-    }
+  struct Case {
+    const char* kind;
+    std::string item;
+    std::string savedKey;
+    std::function<void(bool change)> set;
+  };
+  const std::vector<Case> cases = {
+      {"int", "UserData", "UserData_money",
+       [](bool change) {
+         auto r = Get<UserDataData>("UserData");
+         r->money(change ? 150 : 100);
+       }},
+      {"bool", "CarB", "CarB_isunlock", [](bool change) { Get<CarData>("CarB")->isunlock(change); }},
+      {"float", "CarA", "CarA_speed", [](bool change) { Get<CarData>("CarA")->speed(change ? 20.75f : 20.5f); }},
+      {"float written as int", "CarB", "CarB_speed",
+       [](bool change) { Get<CarData>("CarB")->speed(change ? 26.0f : 25.0f); }},
+      {"string", "UserData", "UserData_nowcar",
+       [](bool change) { Get<UserDataData>("UserData")->nowcar(change ? "CarB" : "CarA"); }},
+      {"colour", "PaintA1", "PaintA1_paintcolor",
+       [](bool change) {
+         Get<ItemData>("PaintA1")->paintcolor(change ? engine::Color::Blue() : engine::Color::Red());
+       }},
+      {"reference", "Mode_Truck", "Mode_Truck_nowCar",
+       [](bool change) {
+         auto mode = Get<ModeDataData>("Mode_Truck");
+         mode->nowCar(change ? Get<CarData>("CarB") : mode->nowCar());
+       }},
+      {"scene unlock flag", "Scene1", "Scene1_isunlcok",
+       [](bool change) { Get<SceneDataData>("Scene1")->isunlock(change); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_TRUE(prefs->Flush());
+    c.set(false);
+    EXPECT_FALSE(prefs->HasUnsavedChanges()) << "an equal value was written";
+    c.set(true);
+    EXPECT_EQ(SavedFieldKeys(c.item), std::vector<std::string>{c.savedKey});
+    prefs->DeleteAll();
+  }
 }
 
 TEST_F(RecordTest, NaNAlwaysCountsAsAChange) {
-    auto car = Get<CarData>("CarA");
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(prefs->Flush());
-        car->speed(std::numeric_limits<float>::quiet_NaN());
-        EXPECT_TRUE(prefs->HasUnsavedChanges()) << "round " << round;
-    }
+  auto car = Get<CarData>("CarA");
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(prefs->Flush());
+    car->speed(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(prefs->HasUnsavedChanges()) << "round " << round;
+  }
 }
 
 TEST_F(RecordTest, RecordsAreSnapshots) {
-    auto before = Get<UserDataData>("UserData");
-    auto writer = Get<UserDataData>("UserData");
-    writer->money(250);
-    EXPECT_EQ(before->money(), 100);
-    EXPECT_EQ(Get<UserDataData>("UserData")->money(), 250);
-    // References are snapshots too: each build makes its own referenced objects.
-    EXPECT_NE(Get<ModeDataData>("Mode_Truck")->nowCar(), Get<ModeDataData>("Mode_Truck")->nowCar());
+  auto before = Get<UserDataData>("UserData");
+  auto writer = Get<UserDataData>("UserData");
+  writer->money(250);
+  EXPECT_EQ(before->money(), 100);
+  EXPECT_EQ(Get<UserDataData>("UserData")->money(), 250);
+  // References are snapshots too: each build makes its own referenced objects.
+  EXPECT_NE(Get<ModeDataData>("Mode_Truck")->nowCar(), Get<ModeDataData>("Mode_Truck")->nowCar());
 }
 
 TEST_F(RecordTest, AReferenceIsSavedAsTheItemKeyAndRebuilt) {
-    auto mode = Get<ModeDataData>("Mode_Truck");
-    mode->nowCar(Get<CarData>("CarB"));
-    EXPECT_EQ(prefs->GetString("Mode_Truck_nowCar"), "CarB");
+  auto mode = Get<ModeDataData>("Mode_Truck");
+  mode->nowCar(Get<CarData>("CarB"));
+  EXPECT_EQ(prefs->GetString("Mode_Truck_nowCar"), "CarB");
 
-    auto rebuilt = Get<ModeDataData>("Mode_Truck");
-    ASSERT_NE(rebuilt->nowCar(), nullptr);
-    EXPECT_EQ(rebuilt->nowCar()->Key, "CarB");
-    EXPECT_EQ(rebuilt->nowCar()->speed(), 25.0f);
+  auto rebuilt = Get<ModeDataData>("Mode_Truck");
+  ASSERT_NE(rebuilt->nowCar(), nullptr);
+  EXPECT_EQ(rebuilt->nowCar()->Key, "CarB");
+  EXPECT_EQ(rebuilt->nowCar()->speed(), 25.0f);
 
-    // Another object for the same item is a change by identity, and is saved again.
-    ASSERT_TRUE(prefs->Flush());
-    rebuilt->nowCar(Get<CarData>("CarB"));
-    EXPECT_TRUE(prefs->HasUnsavedChanges());
+  // Another object for the same item is a change by identity, and is saved again.
+  ASSERT_TRUE(prefs->Flush());
+  rebuilt->nowCar(Get<CarData>("CarB"));
+  EXPECT_TRUE(prefs->HasUnsavedChanges());
 
-    // The referenced record's own fields are saved under its own key.
-    rebuilt->nowCar()->nowLevel(2);
-    EXPECT_EQ(prefs->GetInt("CarB_nowLevel"), 2);
-    EXPECT_EQ(Get<ModeDataData>("Mode_Truck")->nowCar()->nowLevel(), 2);
+  // The referenced record's own fields are saved under its own key.
+  rebuilt->nowCar()->nowLevel(2);
+  EXPECT_EQ(prefs->GetInt("CarB_nowLevel"), 2);
+  EXPECT_EQ(Get<ModeDataData>("Mode_Truck")->nowCar()->nowLevel(), 2);
 }
 
 TEST_F(RecordTest, AListIsSavedAsItsKeysAndRebuiltInOrder) {
-    auto car = Get<CarData>("CarA");
-    std::reverse(car->paint_list.begin(), car->paint_list.end());
-    car->Set_paint_list();
-    EXPECT_EQ(prefs->GetString("CarA_paint_list"), R"(["PaintA3","PaintA2","PaintA1"])");
-    EXPECT_EQ(DataStoreExtensions::GetKeysList(Get<CarData>("CarA")->paint_list),
-              (std::vector<std::string>{"PaintA3", "PaintA2", "PaintA1"}));
+  auto car = Get<CarData>("CarA");
+  std::reverse(car->paint_list.begin(), car->paint_list.end());
+  car->Set_paint_list();
+  EXPECT_EQ(prefs->GetString("CarA_paint_list"), R"(["PaintA3","PaintA2","PaintA1"])");
+  EXPECT_EQ(DataStoreExtensions::GetKeysList(Get<CarData>("CarA")->paint_list),
+            (std::vector<std::string>{"PaintA3", "PaintA2", "PaintA1"}));
 
-    // The save operation writes without comparing.
-    ASSERT_TRUE(prefs->Flush());
-    car->Set_paint_list();
-    EXPECT_TRUE(prefs->HasUnsavedChanges());
+  // The save operation writes without comparing.
+  ASSERT_TRUE(prefs->Flush());
+  car->Set_paint_list();
+  EXPECT_TRUE(prefs->HasUnsavedChanges());
 
-    // A saved key the game data no longer has is left out.
-    prefs->SetString("CarA_paint_list", R"(["PaintA2","Retired","PaintA1"])");
-    EXPECT_EQ(DataStoreExtensions::GetKeysList(Get<CarData>("CarA")->paint_list),
-              (std::vector<std::string>{"PaintA2", "PaintA1"}));
+  // A saved key the game data no longer has is left out.
+  prefs->SetString("CarA_paint_list", R"(["PaintA2","Retired","PaintA1"])");
+  EXPECT_EQ(DataStoreExtensions::GetKeysList(Get<CarData>("CarA")->paint_list),
+            (std::vector<std::string>{"PaintA2", "PaintA1"}));
 
-    auto achievement = Get<AchievementData>("Achievement1");
-    achievement->stage_list.push_back("s3");
-    achievement->Set_stage_list();
-    EXPECT_EQ(Get<AchievementData>("Achievement1")->stage_list, (std::vector<std::string>{"s1", "s2", "s3"}));
+  auto achievement = Get<AchievementData>("Achievement1");
+  achievement->stage_list.push_back("s3");
+  achievement->Set_stage_list();
+  EXPECT_EQ(Get<AchievementData>("Achievement1")->stage_list, (std::vector<std::string>{"s1", "s2", "s3"}));
 }
 
 TEST_F(RecordTest, ResetForgetsTheSavedValueAndReadsTheItem) {
-    auto user = Get<UserDataData>("UserData");
-    user->money(150);
-    user->gold(9);
-    user->Reset_money();
-    EXPECT_EQ(user->money(), 100);
-    EXPECT_FALSE(prefs->HasKey("UserData_money"));
-    EXPECT_EQ(Get<UserDataData>("UserData")->gold(), 9);
+  auto user = Get<UserDataData>("UserData");
+  user->money(150);
+  user->gold(9);
+  user->Reset_money();
+  EXPECT_EQ(user->money(), 100);
+  EXPECT_FALSE(prefs->HasKey("UserData_money"));
+  EXPECT_EQ(Get<UserDataData>("UserData")->gold(), 9);
 
-    // A list of records comes back in the item's order.
-    auto mode = Get<ModeDataData>("Mode_Truck");
-    std::reverse(mode->Car_list.begin(), mode->Car_list.end());
-    mode->Set_Car_list();
-    mode->Reset_Car_list();
-    EXPECT_EQ(DataStoreExtensions::GetKeysList(mode->Car_list), (std::vector<std::string>{"CarA", "CarB"}));
-    EXPECT_FALSE(prefs->HasKey("Mode_Truck_Car_list"));
+  // A list of records comes back in the item's order.
+  auto mode = Get<ModeDataData>("Mode_Truck");
+  std::reverse(mode->Car_list.begin(), mode->Car_list.end());
+  mode->Set_Car_list();
+  mode->Reset_Car_list();
+  EXPECT_EQ(DataStoreExtensions::GetKeysList(mode->Car_list), (std::vector<std::string>{"CarA", "CarB"}));
+  EXPECT_FALSE(prefs->HasKey("Mode_Truck_Car_list"));
 }
 
 TEST_F(RecordTest, ResettingAReferenceSavesTheItemsKeyAndResetsTheReferencedRecord) {
-    auto mode = Get<ModeDataData>("Mode_Truck");
-    mode->nowCar(Get<CarData>("CarB"));
-    Get<CarData>("CarA")->isunlock(false);
+  auto mode = Get<ModeDataData>("Mode_Truck");
+  mode->nowCar(Get<CarData>("CarB"));
+  Get<CarData>("CarA")->isunlock(false);
 
-    mode->Reset_nowCar();
-    ASSERT_NE(mode->nowCar(), nullptr);
-    EXPECT_EQ(mode->nowCar()->Key, "CarA");
-    EXPECT_EQ(prefs->GetString("Mode_Truck_nowCar"), "CarA");
-    EXPECT_TRUE(mode->nowCar()->isunlock());
-    EXPECT_FALSE(prefs->HasKey("CarA_isunlock"));
+  mode->Reset_nowCar();
+  ASSERT_NE(mode->nowCar(), nullptr);
+  EXPECT_EQ(mode->nowCar()->Key, "CarA");
+  EXPECT_EQ(prefs->GetString("Mode_Truck_nowCar"), "CarA");
+  EXPECT_TRUE(mode->nowCar()->isunlock());
+  EXPECT_FALSE(prefs->HasKey("CarA_isunlock"));
 }
 
 TEST_F(RecordTest, ResetAllForgetsEveryFieldOfTheRecord) {
-    auto car = Get<CarData>("CarA");
-    car->speed(99.0f);
-    car->maxLevel(9); // a field the item does not have
-    car->nowpaint(Get<ItemData>("PaintA3"));
-    std::reverse(car->paint_list.begin(), car->paint_list.end());
-    car->Set_paint_list();
-    Get<CarData>("CarB")->speed(1.0f);
+  auto car = Get<CarData>("CarA");
+  car->speed(99.0f);
+  car->maxLevel(9);  // a field the item does not have
+  car->nowpaint(Get<ItemData>("PaintA3"));
+  std::reverse(car->paint_list.begin(), car->paint_list.end());
+  car->Set_paint_list();
+  Get<CarData>("CarB")->speed(1.0f);
 
-    car->ResetAll();
-    EXPECT_TRUE(SavedFieldKeys("CarA").empty());
-    EXPECT_FALSE(prefs->HasKey("CarA_maxLevel"));
-    EXPECT_EQ(car->speed(), 20.5f);
-    EXPECT_EQ(car->maxLevel(), 0);
-    EXPECT_EQ(car->nowpaint()->Key, "PaintA1");
-    EXPECT_EQ(DataStoreExtensions::GetKeysList(car->paint_list),
-              (std::vector<std::string>{"PaintA1", "PaintA2", "PaintA3"}));
-    EXPECT_EQ(Get<CarData>("CarB")->speed(), 1.0f) << "another record was reset";
+  car->ResetAll();
+  EXPECT_TRUE(SavedFieldKeys("CarA").empty());
+  EXPECT_FALSE(prefs->HasKey("CarA_maxLevel"));
+  EXPECT_EQ(car->speed(), 20.5f);
+  EXPECT_EQ(car->maxLevel(), 0);
+  EXPECT_EQ(car->nowpaint()->Key, "PaintA1");
+  EXPECT_EQ(DataStoreExtensions::GetKeysList(car->paint_list),
+            (std::vector<std::string>{"PaintA1", "PaintA2", "PaintA3"}));
+  EXPECT_EQ(Get<CarData>("CarB")->speed(), 1.0f) << "another record was reset";
 }
 
 TEST_F(RecordTest, SavedValuesOutliveARestart) {
-    Get<SceneDataData>("Scene1")->isunlock(true);
-    Get<ItemData>("PaintA2")->paintcolor(engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
-    Get<LevelDataData>("Forklift_Level1")->Time(std::numeric_limits<float>::infinity());
-    Restart();
-    EXPECT_TRUE(prefs->HasKey("Scene1_isunlcok"));
-    EXPECT_TRUE(Get<SceneDataData>("Scene1")->isunlock());
-    // Colours keep 8 bits a channel.
-    EXPECT_TRUE(Get<ItemData>("PaintA2")->paintcolor() == engine::Color(51 / 255.0f, 102 / 255.0f, 153 / 255.0f, 1.0f));
-    EXPECT_EQ(Get<LevelDataData>("Forklift_Level1")->Time(), std::numeric_limits<float>::infinity());
+  Get<SceneDataData>("Scene1")->isunlock(true);
+  Get<ItemData>("PaintA2")->paintcolor(engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+  Get<LevelDataData>("Forklift_Level1")->Time(std::numeric_limits<float>::infinity());
+  Restart();
+  EXPECT_TRUE(prefs->HasKey("Scene1_isunlcok"));
+  EXPECT_TRUE(Get<SceneDataData>("Scene1")->isunlock());
+  // Colours keep 8 bits a channel.
+  EXPECT_TRUE(Get<ItemData>("PaintA2")->paintcolor() == engine::Color(51 / 255.0f, 102 / 255.0f, 153 / 255.0f, 1.0f));
+  EXPECT_EQ(Get<LevelDataData>("Forklift_Level1")->Time(), std::numeric_limits<float>::infinity());
 }
 
 TEST_F(RecordTest, TheSceneUnlockItemStaysInMemory) {
-    auto scene = Get<SceneDataData>("Scene1");
-    scene->unLockItem(Get<UnLockItemData>("U1"));
-    EXPECT_TRUE(SavedFieldKeys("Scene1").empty());
-    EXPECT_FALSE(prefs->HasKey("Scene1_unLockItem"));
-    EXPECT_EQ(Get<SceneDataData>("Scene1")->unLockItem(), nullptr);
+  auto scene = Get<SceneDataData>("Scene1");
+  scene->unLockItem(Get<UnLockItemData>("U1"));
+  EXPECT_TRUE(SavedFieldKeys("Scene1").empty());
+  EXPECT_FALSE(prefs->HasKey("Scene1_unLockItem"));
+  EXPECT_EQ(Get<SceneDataData>("Scene1")->unLockItem(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -49,7 +49,8 @@ class CityEnvironment : public engine::testing::RuntimeFixture {
   static engine::Light* Sun() { return engine::GameObject::Find("Sun")->GetComponent<engine::Light>(); }
   static bool Raining() {
     for (auto* g : engine::FindObjectsOfType<engine::GameObject>(true))
-      if (g->name() == "Rain" && g->transform()->parent() && g->transform()->parent()->gameObject()->name() == "CraneCity")
+      if (g->name() == "Rain" && g->transform()->parent() &&
+          g->transform()->parent()->gameObject()->name() == "CraneCity")
         return g->activeSelf();
     return false;
   }

@@ -117,9 +117,9 @@ TEST_F(LevelLayout, BuildingAgainReplacesThePreviousBuildOnly) {
 }
 
 TEST_F(LevelLayout, ARecordThatCannotBeBuiltTakesOnlyItsSubtree) {
-  container->nodeList = {Record("A", 0, "Props/Box"),    Record("B", 1, "Props/Gone"), Record("C", 2, "Props/Box"),
-                         Record("D", 1, "Props/Box"),    Record("E", 0, ""),           Record("F", 1, "Props/Box"),
-                         Record("G", 3, "Props/Box"),    Record("H", 0, "Props/Box")};
+  container->nodeList = {Record("A", 0, "Props/Box"), Record("B", 1, "Props/Gone"), Record("C", 2, "Props/Box"),
+                         Record("D", 1, "Props/Box"), Record("E", 0, ""),           Record("F", 1, "Props/Box"),
+                         Record("G", 3, "Props/Box"), Record("H", 0, "Props/Box")};
   container->LoadAsset();
   EXPECT_TRUE(Log().Contains("Prafab :B is null", engine::LogLevel::Error));
   EXPECT_TRUE(Log().Contains("Prafab :E is null", engine::LogLevel::Error));

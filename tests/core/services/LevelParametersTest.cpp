@@ -99,19 +99,27 @@ INSTANTIATE_TEST_SUITE_P(
         ParamCase{{"weights", "List.System.Single", "0.5, 2"}, "weights", "0.5,2", nullptr, LogLevel::Info},
         ParamCase{{"names", "List.System.String", "a,b"}, "names", "keep", nullptr, LogLevel::Info},
         ParamCase{{"mode", "ModeDataDataKeys", "Mode_Truck"}, "mode", "None", nullptr, LogLevel::Info},
-        ParamCase{{"JumpTo", "System.Int32", "x"}, "JumpTo", "7",
-                  "Probe -> Field Name JumpTo Set Value Error  -> type System.Int32 ->value  x", LogLevel::Error},
+        ParamCase{{"JumpTo", "System.Int32", "x"},
+                  "JumpTo",
+                  "7",
+                  "Probe -> Field Name JumpTo Set Value Error  -> type System.Int32 ->value  x",
+                  LogLevel::Error},
         ParamCase{{"JumpTo", "System.Int32", "3000000000"}, "JumpTo", "7", "Set Value Error", LogLevel::Error},
         ParamCase{{"openSideIds", "List.System.Int32", "1,,2"}, "openSideIds", "9", "Set Value Error", LogLevel::Error},
         ParamCase{{"speed", "System.Single", "1,5"}, "speed", "1", "Set Value Error", LogLevel::Error},
         ParamCase{{"JumpTo", "System.Single", "2.5"}, "JumpTo", "7", "Set Value Error", LogLevel::Error},
         ParamCase{{"isParent", "System.Boolean", "yes"}, "isParent", "False", "Set Value Error", LogLevel::Error},
-        ParamCase{{"isparent", "System.Boolean", "True"}, "isParent", "False", "Probe didn't have a field :(isparent)",
+        ParamCase{{"isparent", "System.Boolean", "True"},
+                  "isParent",
+                  "False",
+                  "Probe didn't have a field :(isparent)",
                   LogLevel::Info}));
 
 TEST_F(LevelParameters, AFailedParameterDoesNotStopTheOthers) {
   Probe* probe = Make();
-  probe->SetExData({{"JumpTo", "System.Int32", "3"}, {"nothing", "System.Int32", "1"}, {"speed", "System.Single", "?"},
+  probe->SetExData({{"JumpTo", "System.Int32", "3"},
+                    {"nothing", "System.Int32", "1"},
+                    {"speed", "System.Single", "?"},
                     {"label", "System.String", "after"}});
   EXPECT_EQ(probe->JumpTo, 3);
   EXPECT_EQ(probe->label, "after");
@@ -177,7 +185,8 @@ TEST_F(LevelParameters, NumbersUseTheInvariantFormUnderACommaLocale) {
 TEST_F(LevelParameters, ListTextHelpers) {
   EXPECT_EQ(EasyPrefabExData::ListToString(std::vector<int>{}), "");
   EXPECT_EQ(EasyPrefabExData::ListToString(std::vector<int>{1, 2}), "1,2");
-  auto parsed = EasyPrefabExData::StringToList<int>(" 1, 2 ,3", [](std::string_view s) { return std::stoi(std::string(s)); });
+  auto parsed =
+      EasyPrefabExData::StringToList<int>(" 1, 2 ,3", [](std::string_view s) { return std::stoi(std::string(s)); });
   EXPECT_EQ(parsed, (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(EasyPrefabExData::StringToList<int>("", [](std::string_view) { return 0; }).empty());
   EXPECT_EQ(EasyPrefabExData::GetEnumValue<ModeDataDataKeys>("Mode_Truck"), ModeDataDataKeys::Mode_Truck);

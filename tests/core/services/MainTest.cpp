@@ -156,7 +156,8 @@ TEST_F(MainTest, SellingWalksTheLinkedStockChain) {
   EXPECT_FALSE(Main::CheckUnlockItemsAvailable(first));
 
   Main::SellUnlockItems(first);
-  EXPECT_TRUE(Log().Contains("carUnlock3 --> Good have been sell out. Shouldn't be selled again", engine::LogLevel::Error));
+  EXPECT_TRUE(
+      Log().Contains("carUnlock3 --> Good have been sell out. Shouldn't be selled again", engine::LogLevel::Error));
   EXPECT_EQ(DataStoreExtensions::TryGetCustom<UnLockItemData>("carUnlock4")->goodCount(), 2);
 }
 

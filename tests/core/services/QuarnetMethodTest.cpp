@@ -33,15 +33,11 @@ TEST_P(SeparatedNumbers, GroupLeftOfTheLastDot) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, SeparatedNumbers,
                          ::testing::Values(Grouping{"1234567", 3, ",", "1,234,567"},
-                                           Grouping{"1000000", 3, ",", "1,000,000"},
-                                           Grouping{"999", 3, ",", "999"},
-                                           Grouping{".5", 3, ",", ".5"},
-                                           Grouping{"12345.6789", 3, ",", "12,345.6789"},
+                                           Grouping{"1000000", 3, ",", "1,000,000"}, Grouping{"999", 3, ",", "999"},
+                                           Grouping{".5", 3, ",", ".5"}, Grouping{"12345.6789", 3, ",", "12,345.6789"},
                                            Grouping{"1.2.34567", 3, ",", "1.2.34567"},
-                                           Grouping{"-1234", 3, ",", "-1,234"},
-                                           Grouping{"-123", 3, ",", "-,123"},
-                                           Grouping{"123456", 2, " ", "12 34 56"},
-                                           Grouping{"123456", 0, ",", "123456"},
+                                           Grouping{"-1234", 3, ",", "-1,234"}, Grouping{"-123", 3, ",", "-,123"},
+                                           Grouping{"123456", 2, " ", "12 34 56"}, Grouping{"123456", 0, ",", "123456"},
                                            Grouping{"", 3, ",", ""}));
 
 TEST_F(Utilities, ClearNullItemKeepsTheOrderOfTheLiving) {

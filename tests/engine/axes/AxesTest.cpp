@@ -110,7 +110,7 @@ TEST_F(AxesTest, ButtonStyleInputSetsAxesAndButtonsAndFallsBackOnTheEngine) {
 
 TEST_F(AxesTest, TouchPadDragWritesBothLayersAndStopsOnRelease) {
   auto* pad = GameObject::Create("Pad")->AddComponent<TouchPad>();
-  pad->area = Rect(0.5f, 0, 0.5f, 1);  // right half of the screen
+  pad->area = Rect(0.5f, 0, 0.5f, 1);                  // right half of the screen
   In().InjectTouch(1, {100, 100}, TouchPhase::Began);  // left half: not the pad's
   In().InjectTouch(2, {1000, 100}, TouchPhase::Began);
   Step();

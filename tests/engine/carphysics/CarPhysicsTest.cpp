@@ -34,9 +34,7 @@ class CarTest : public testing::RuntimeFixture {
     Step(50);  // settle on the suspension
   }
 
-  float ForwardSpeed() const {
-    return Vector3::Dot(car->rigid->velocity(), car->transform()->forward());
-  }
+  float ForwardSpeed() const { return Vector3::Dot(car->rigid->velocity(), car->transform()->forward()); }
 
   CarPhysicsController* car = nullptr;
 };

@@ -27,7 +27,7 @@ CarPhysicsController* MakeCar(const std::string& name, const Vector3& position, 
   auto* controller = car->AddComponent<CarPhysicsController>();
   const char* names[4] = {"FL", "FR", "RL", "RR"};
   Ref<WheelCollider>* slots[4] = {&controller->FrontLeftWheelCollider, &controller->FrontRightWheelCollider,
-                                   &controller->RearLeftWheelCollider, &controller->RearRightWheelCollider};
+                                  &controller->RearLeftWheelCollider, &controller->RearRightWheelCollider};
   for (int i = 0; i < 4; ++i) {
     GameObject* w = GameObject::Create(names[i]);
     w->transform()->SetParent(car->transform(), false);

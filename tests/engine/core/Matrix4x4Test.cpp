@@ -6,23 +6,23 @@ namespace engine {
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 void ExpectNearIdentity(const Matrix4x4& m, float tolerance = 1e-5f) {
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            EXPECT_NEAR(m(row, column), row == column ? 1.0f : 0.0f, tolerance) << row << "," << column;
-        }
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_NEAR(m(row, column), row == column ? 1.0f : 0.0f, tolerance) << row << "," << column;
     }
+  }
 }
 
 struct Pose {
-    Vector3 position;
-    Vector3 euler;
-    Vector3 scale;
+  Vector3 position;
+  Vector3 euler;
+  Vector3 scale;
 };
 
 const Pose kPoses[] = {{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
@@ -31,90 +31,90 @@ const Pose kPoses[] = {{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
                        {{100, -200, 50}, {-80, 10, 5}, {1, 1, 4}}};
 
 TEST(Matrix4x4, TrsAppliesScaleThenRotationThenTranslation) {
-    const Vector3 points[] = {{0, 0, 0}, {1, 0, 0}, {0.5f, -2, 3}};
-    for (const Pose& pose : kPoses) {
-        const Quaternion rotation = Quaternion::Euler(pose.euler);
-        const Matrix4x4 m = Matrix4x4::TRS(pose.position, rotation, pose.scale);
-        for (const Vector3& p : points) {
-            const Vector3 expected = pose.position + rotation * Vector3::Scale(pose.scale, p);
-            ExpectNear(m.MultiplyPoint3x4(p), expected);
-            ExpectNear(m.MultiplyPoint(p), expected);
-            ExpectNear(m.MultiplyVector(p), rotation * Vector3::Scale(pose.scale, p));
-        }
-        // The same as composing the three separate matrices.
-        const Matrix4x4 composed =
-            Matrix4x4::Translate(pose.position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(pose.scale);
-        for (int i = 0; i < 16; ++i) {
-            EXPECT_NEAR(composed.m[i], m.m[i], 1e-4f);
-        }
+  const Vector3 points[] = {{0, 0, 0}, {1, 0, 0}, {0.5f, -2, 3}};
+  for (const Pose& pose : kPoses) {
+    const Quaternion rotation = Quaternion::Euler(pose.euler);
+    const Matrix4x4 m = Matrix4x4::TRS(pose.position, rotation, pose.scale);
+    for (const Vector3& p : points) {
+      const Vector3 expected = pose.position + rotation * Vector3::Scale(pose.scale, p);
+      ExpectNear(m.MultiplyPoint3x4(p), expected);
+      ExpectNear(m.MultiplyPoint(p), expected);
+      ExpectNear(m.MultiplyVector(p), rotation * Vector3::Scale(pose.scale, p));
     }
+    // The same as composing the three separate matrices.
+    const Matrix4x4 composed =
+        Matrix4x4::Translate(pose.position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(pose.scale);
+    for (int i = 0; i < 16; ++i) {
+      EXPECT_NEAR(composed.m[i], m.m[i], 1e-4f);
+    }
+  }
 }
 
 TEST(Matrix4x4, IsColumnMajorWithRowColumnAccess) {
-    const Matrix4x4 m = Matrix4x4::Translate(Vector3(7, 8, 9));
-    EXPECT_EQ(m.m[12], 7.0f);
-    EXPECT_EQ(m.m[13], 8.0f);
-    EXPECT_EQ(m.m[14], 9.0f);
-    EXPECT_EQ(m(0, 3), 7.0f);
-    EXPECT_EQ(m.GetColumn(3), Vector4(7, 8, 9, 1));
-    EXPECT_EQ(m.GetRow(0), Vector4(1, 0, 0, 7));
-    Matrix4x4 edited = Matrix4x4::Identity();
-    edited.SetColumn(3, Vector4(1, 2, 3, 1));
-    EXPECT_EQ(edited.GetPosition(), Vector3(1, 2, 3));
-    edited.SetRow(1, Vector4(0, 2, 0, 5));
-    EXPECT_EQ(edited(1, 1), 2.0f);
-    EXPECT_EQ(edited(1, 3), 5.0f);
-    EXPECT_THROW(edited.GetColumn(4), std::out_of_range);
-    EXPECT_EQ(m.Transpose()(3, 0), 7.0f);
+  const Matrix4x4 m = Matrix4x4::Translate(Vector3(7, 8, 9));
+  EXPECT_EQ(m.m[12], 7.0f);
+  EXPECT_EQ(m.m[13], 8.0f);
+  EXPECT_EQ(m.m[14], 9.0f);
+  EXPECT_EQ(m(0, 3), 7.0f);
+  EXPECT_EQ(m.GetColumn(3), Vector4(7, 8, 9, 1));
+  EXPECT_EQ(m.GetRow(0), Vector4(1, 0, 0, 7));
+  Matrix4x4 edited = Matrix4x4::Identity();
+  edited.SetColumn(3, Vector4(1, 2, 3, 1));
+  EXPECT_EQ(edited.GetPosition(), Vector3(1, 2, 3));
+  edited.SetRow(1, Vector4(0, 2, 0, 5));
+  EXPECT_EQ(edited(1, 1), 2.0f);
+  EXPECT_EQ(edited(1, 3), 5.0f);
+  EXPECT_THROW(edited.GetColumn(4), std::out_of_range);
+  EXPECT_EQ(m.Transpose()(3, 0), 7.0f);
 }
 
 TEST(Matrix4x4, InverseUndoesTrs) {
-    for (const Pose& pose : kPoses) {
-        const Matrix4x4 m = Matrix4x4::TRS(pose.position, Quaternion::Euler(pose.euler), pose.scale);
-        const Matrix4x4 inverse = m.Inverse();
-        ExpectNearIdentity(m * inverse, 1e-4f);
-        ExpectNearIdentity(inverse * m, 1e-4f);
-        ExpectNear(inverse.MultiplyPoint3x4(m.MultiplyPoint3x4(Vector3(3, -1, 2))), Vector3(3, -1, 2), 1e-3f);
-    }
-    const Matrix4x4 projection = Matrix4x4::Perspective(60, 16.0f / 9.0f, 0.3f, 1000);
-    ExpectNearIdentity(projection * projection.Inverse(), 1e-4f);
+  for (const Pose& pose : kPoses) {
+    const Matrix4x4 m = Matrix4x4::TRS(pose.position, Quaternion::Euler(pose.euler), pose.scale);
+    const Matrix4x4 inverse = m.Inverse();
+    ExpectNearIdentity(m * inverse, 1e-4f);
+    ExpectNearIdentity(inverse * m, 1e-4f);
+    ExpectNear(inverse.MultiplyPoint3x4(m.MultiplyPoint3x4(Vector3(3, -1, 2))), Vector3(3, -1, 2), 1e-3f);
+  }
+  const Matrix4x4 projection = Matrix4x4::Perspective(60, 16.0f / 9.0f, 0.3f, 1000);
+  ExpectNearIdentity(projection * projection.Inverse(), 1e-4f);
 }
 
 TEST(Matrix4x4, SingularMatrixHasZeroInverse) {
-    const Matrix4x4 flat = Matrix4x4::Scale(Vector3(1, 0, 1));
-    EXPECT_EQ(flat.Determinant(), 0.0f);
-    EXPECT_EQ(flat.Inverse(), Matrix4x4::Zero());
-    EXPECT_FLOAT_EQ(Matrix4x4::Scale(Vector3(2, 3, 4)).Determinant(), 24.0f);
+  const Matrix4x4 flat = Matrix4x4::Scale(Vector3(1, 0, 1));
+  EXPECT_EQ(flat.Determinant(), 0.0f);
+  EXPECT_EQ(flat.Inverse(), Matrix4x4::Zero());
+  EXPECT_FLOAT_EQ(Matrix4x4::Scale(Vector3(2, 3, 4)).Determinant(), 24.0f);
 }
 
 TEST(Matrix4x4, DecomposesBackIntoPositionRotationAndScale) {
-    for (const Pose& pose : kPoses) {
-        const Quaternion rotation = Quaternion::Euler(pose.euler);
-        const Matrix4x4 m = Matrix4x4::TRS(pose.position, rotation, pose.scale);
-        ExpectNear(m.GetPosition(), pose.position);
-        ExpectNear(m.LossyScale(), pose.scale);
-        EXPECT_GT(std::fabs(Quaternion::Dot(m.Rotation(), rotation)), 1.0f - 1e-5f);
-    }
+  for (const Pose& pose : kPoses) {
+    const Quaternion rotation = Quaternion::Euler(pose.euler);
+    const Matrix4x4 m = Matrix4x4::TRS(pose.position, rotation, pose.scale);
+    ExpectNear(m.GetPosition(), pose.position);
+    ExpectNear(m.LossyScale(), pose.scale);
+    EXPECT_GT(std::fabs(Quaternion::Dot(m.Rotation(), rotation)), 1.0f - 1e-5f);
+  }
 }
 
 TEST(Matrix4x4, LookAtPlacesAnObjectFacingTheTarget) {
-    const Matrix4x4 m = Matrix4x4::LookAt(Vector3(1, 1, 1), Vector3(1, 1, 11), Vector3::Up());
-    ExpectNear(m.GetPosition(), Vector3(1, 1, 1));
-    ExpectNear(m.MultiplyVector(Vector3::Forward()), Vector3::Forward());
-    const Matrix4x4 sideways = Matrix4x4::LookAt(Vector3::Zero(), Vector3(-4, 0, 0), Vector3::Up());
-    ExpectNear(sideways.MultiplyVector(Vector3::Forward()), Vector3::Left());
+  const Matrix4x4 m = Matrix4x4::LookAt(Vector3(1, 1, 1), Vector3(1, 1, 11), Vector3::Up());
+  ExpectNear(m.GetPosition(), Vector3(1, 1, 1));
+  ExpectNear(m.MultiplyVector(Vector3::Forward()), Vector3::Forward());
+  const Matrix4x4 sideways = Matrix4x4::LookAt(Vector3::Zero(), Vector3(-4, 0, 0), Vector3::Up());
+  ExpectNear(sideways.MultiplyVector(Vector3::Forward()), Vector3::Left());
 }
 
 TEST(Matrix4x4, ProjectionsMapTheViewVolumeToClipSpace) {
-    const Matrix4x4 perspective = Matrix4x4::Perspective(90, 2.0f, 1.0f, 100.0f);
-    ExpectNear(perspective.MultiplyPoint(Vector3(0, 0, -1)), Vector3(0, 0, -1));
-    ExpectNear(perspective.MultiplyPoint(Vector3(0, 0, -100)), Vector3(0, 0, 1));
-    // 90 degrees vertically: at depth 1 the top edge is y = 1, the right edge x = aspect.
-    ExpectNear(perspective.MultiplyPoint(Vector3(2, 1, -1)), Vector3(1, 1, -1));
-    const Matrix4x4 ortho = Matrix4x4::Ortho(-4, 4, -2, 2, 0.5f, 10);
-    ExpectNear(ortho.MultiplyPoint(Vector3(4, 2, -0.5f)), Vector3(1, 1, -1));
-    ExpectNear(ortho.MultiplyPoint(Vector3(-4, -2, -10)), Vector3(-1, -1, 1));
+  const Matrix4x4 perspective = Matrix4x4::Perspective(90, 2.0f, 1.0f, 100.0f);
+  ExpectNear(perspective.MultiplyPoint(Vector3(0, 0, -1)), Vector3(0, 0, -1));
+  ExpectNear(perspective.MultiplyPoint(Vector3(0, 0, -100)), Vector3(0, 0, 1));
+  // 90 degrees vertically: at depth 1 the top edge is y = 1, the right edge x = aspect.
+  ExpectNear(perspective.MultiplyPoint(Vector3(2, 1, -1)), Vector3(1, 1, -1));
+  const Matrix4x4 ortho = Matrix4x4::Ortho(-4, 4, -2, 2, 0.5f, 10);
+  ExpectNear(ortho.MultiplyPoint(Vector3(4, 2, -0.5f)), Vector3(1, 1, -1));
+  ExpectNear(ortho.MultiplyPoint(Vector3(-4, -2, -10)), Vector3(-1, -1, 1));
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -9,9 +9,9 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <string_view>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -19,50 +19,50 @@ namespace engine {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx in lower-case hex.
 bool IsVersion4Uuid(const std::string& text) {
-    if (text.size() != 36 || text[14] != '4' || std::string_view("89ab").find(text[19]) == std::string_view::npos) {
-        return false;
+  if (text.size() != 36 || text[14] != '4' || std::string_view("89ab").find(text[19]) == std::string_view::npos) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const bool hex = std::string_view("0123456789abcdef").find(text[i]) != std::string_view::npos;
+    if (dash ? text[i] != '-' : !hex) {
+      return false;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        const bool hex = std::string_view("0123456789abcdef").find(text[i]) != std::string_view::npos;
-        if (dash ? text[i] != '-' : !hex) {
-            return false;
-        }
-    }
-    return true;
+  }
+  return true;
 }
 
 struct UrlCase {
-    const char* name;
-    std::string url;
-    const char* display;
-    const char* waylandDisplay;
-    bool launched;
-    friend void PrintTo(const UrlCase& value, std::ostream* out) { *out << value.name; }
+  const char* name;
+  std::string url;
+  const char* display;
+  const char* waylandDisplay;
+  bool launched;
+  friend void PrintTo(const UrlCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class DeviceOpenUrlTest : public TempFolder, public ::testing::WithParamInterface<UrlCase> {};
 
 TEST_P(DeviceOpenUrlTest, LaunchesOnlyWebAddressesOnADesktop) {
-    const UrlCase& testCase = GetParam();
-    ScopedEnvironment environment;
-    testCase.display ? environment.Set("DISPLAY", testCase.display) : environment.Unset("DISPLAY");
-    testCase.waylandDisplay ? environment.Set("WAYLAND_DISPLAY", testCase.waylandDisplay)
-                            : environment.Unset("WAYLAND_DISPLAY");
-    Device device(AppPaths::FromDataDir(folder));
-    std::vector<std::string> launched;
-    device.SetUrlLauncher([&](const std::string& url) { launched.push_back(url); });
+  const UrlCase& testCase = GetParam();
+  ScopedEnvironment environment;
+  testCase.display ? environment.Set("DISPLAY", testCase.display) : environment.Unset("DISPLAY");
+  testCase.waylandDisplay ? environment.Set("WAYLAND_DISPLAY", testCase.waylandDisplay)
+                          : environment.Unset("WAYLAND_DISPLAY");
+  Device device(AppPaths::FromDataDir(folder));
+  std::vector<std::string> launched;
+  device.SetUrlLauncher([&](const std::string& url) { launched.push_back(url); });
 
-    LogCapture capture;
-    EXPECT_EQ(device.OpenURL(testCase.url), testCase.launched);
-    EXPECT_TRUE(capture.Contains("OpenURL: " + testCase.url, LogLevel::Info));
-    EXPECT_EQ(launched, testCase.launched ? std::vector<std::string>{testCase.url} : std::vector<std::string>{});
+  LogCapture capture;
+  EXPECT_EQ(device.OpenURL(testCase.url), testCase.launched);
+  EXPECT_TRUE(capture.Contains("OpenURL: " + testCase.url, LogLevel::Info));
+  EXPECT_EQ(launched, testCase.launched ? std::vector<std::string>{testCase.url} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,74 +86,74 @@ using DeviceTest = TempFolder;
 // The real launcher: a stand-in xdg-open on PATH records its arguments. A shell would have split the address or
 // run the commands inside it.
 TEST_F(DeviceTest, OpenUrlPassesTheAddressAsOneArgumentWithoutAShell) {
-    const std::filesystem::path bin = folder / "bin";
-    const std::filesystem::path record = folder / "arguments";
-    std::filesystem::create_directories(bin);
-    {
-        std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << record.string() << ".tmp'\nmv '" << record.string()
-               << ".tmp' '" << record.string() << "'\n";
-    }
-    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-    ScopedEnvironment environment;
-    environment.Set("PATH", bin.string() + ":/usr/bin:/bin");
-    environment.Set("DISPLAY", ":0");
+  const std::filesystem::path bin = folder / "bin";
+  const std::filesystem::path record = folder / "arguments";
+  std::filesystem::create_directories(bin);
+  {
+    std::ofstream script(bin / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << record.string() << ".tmp'\nmv '" << record.string()
+           << ".tmp' '" << record.string() << "'\n";
+  }
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  ScopedEnvironment environment;
+  environment.Set("PATH", bin.string() + ":/usr/bin:/bin");
+  environment.Set("DISPLAY", ":0");
 
-    const std::string url = "https://worksite.city/a b?q=$(touch " + (folder / "ran").string() + ");echo `id`&x='y'";
-    Device device(AppPaths::FromDataDir(folder));
-    ASSERT_TRUE(device.OpenURL(url));
+  const std::string url = "https://worksite.city/a b?q=$(touch " + (folder / "ran").string() + ");echo `id`&x='y'";
+  Device device(AppPaths::FromDataDir(folder));
+  ASSERT_TRUE(device.OpenURL(url));
 
-    // The launcher runs detached; wait for its record (generously: a loaded machine is slow to start processes).
-    for (int i = 0; i < 300 && !std::filesystem::exists(record); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_EQ(ReadFile(record), "1\n" + url + "\n");
-    EXPECT_FALSE(std::filesystem::exists(folder / "ran"));
+  // The launcher runs detached; wait for its record (generously: a loaded machine is slow to start processes).
+  for (int i = 0; i < 300 && !std::filesystem::exists(record); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(ReadFile(record), "1\n" + url + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "ran"));
 }
 
 TEST_F(DeviceTest, DeviceIdentifierIsMadeOnceAndKept) {
-    std::string first;
-    {
-        Device device(AppPaths::FromDataDir(folder / "data"));
-        first = device.DeviceUniqueIdentifier();
-        EXPECT_EQ(device.DeviceUniqueIdentifier(), first);
-    }
-    EXPECT_TRUE(IsVersion4Uuid(first)) << first;
-    EXPECT_EQ(ReadFile(folder / "data" / "device-id"), first + "\n");
-    EXPECT_EQ(Device(AppPaths::FromDataDir(folder / "data")).DeviceUniqueIdentifier(), first);
-    EXPECT_NE(Device(AppPaths::FromDataDir(folder / "other")).DeviceUniqueIdentifier(), first);
+  std::string first;
+  {
+    Device device(AppPaths::FromDataDir(folder / "data"));
+    first = device.DeviceUniqueIdentifier();
+    EXPECT_EQ(device.DeviceUniqueIdentifier(), first);
+  }
+  EXPECT_TRUE(IsVersion4Uuid(first)) << first;
+  EXPECT_EQ(ReadFile(folder / "data" / "device-id"), first + "\n");
+  EXPECT_EQ(Device(AppPaths::FromDataDir(folder / "data")).DeviceUniqueIdentifier(), first);
+  EXPECT_NE(Device(AppPaths::FromDataDir(folder / "other")).DeviceUniqueIdentifier(), first);
 }
 
 TEST_F(DeviceTest, UnreadableIdentifierFileIsReplaced) {
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "device-id") << "not an identifier\n";
-    Device device(AppPaths::FromDataDir(folder));
-    const std::string id = device.DeviceUniqueIdentifier();
-    EXPECT_EQ(id.size(), 36u);
-    EXPECT_EQ(ReadFile(folder / "device-id"), id + "\n");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "device-id") << "not an identifier\n";
+  Device device(AppPaths::FromDataDir(folder));
+  const std::string id = device.DeviceUniqueIdentifier();
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_EQ(ReadFile(folder / "device-id"), id + "\n");
 }
 
 TEST_F(DeviceTest, QuitRequestIsRecordedAndAnnounced) {
-    Device device(AppPaths::FromDataDir(folder));
-    int calls = 0;
-    device.onQuit = [&] { ++calls; };
-    EXPECT_FALSE(device.QuitRequested());
-    device.Quit();
-    EXPECT_TRUE(device.QuitRequested());
-    EXPECT_EQ(calls, 1);
+  Device device(AppPaths::FromDataDir(folder));
+  int calls = 0;
+  device.onQuit = [&] { ++calls; };
+  EXPECT_FALSE(device.QuitRequested());
+  device.Quit();
+  EXPECT_TRUE(device.QuitRequested());
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(DeviceTest, ClipboardUsesTheBackEndWhenThereIsOne) {
-    Device device(AppPaths::FromDataDir(folder));
-    device.SetClipboardText("contact@worksite.city");
-    EXPECT_EQ(device.ClipboardText(), "contact@worksite.city");
+  Device device(AppPaths::FromDataDir(folder));
+  device.SetClipboardText("contact@worksite.city");
+  EXPECT_EQ(device.ClipboardText(), "contact@worksite.city");
 
-    std::string system = "from the system";
-    device.SetClipboardBackend([&] { return system; }, [&](std::string_view text) { system = std::string(text); });
-    EXPECT_EQ(device.ClipboardText(), "from the system");
-    device.SetClipboardText("");
-    EXPECT_EQ(system, "");
+  std::string system = "from the system";
+  device.SetClipboardBackend([&] { return system; }, [&](std::string_view text) { system = std::string(text); });
+  EXPECT_EQ(device.ClipboardText(), "from the system");
+  device.SetClipboardText("");
+  EXPECT_EQ(system, "");
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -69,14 +69,16 @@ TEST_P(FieldText, SetFromTextAndReadBack) {
   EXPECT_EQ(f->codec->toText(addr), ok ? std::string(c.readBack) : before) << "a failed set keeps the value";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, FieldText,
-    ::testing::Values(TextCase{"speed", "2.25", true, "2.25"}, TextCase{"speed", "2,25", false, ""},
-                      TextCase{"speed", "abc", false, ""}, TextCase{"count", " 42 ", true, "42"},
-                      TextCase{"count", "4.5", false, ""}, TextCase{"label", "hello world", true, "hello world"},
-                      TextCase{"gear", "drive", true, "Drive"}, TextCase{"gear", "Neutral", false, ""},
-                      TextCase{"ids", "1,2,3", true, "1,2,3"}, TextCase{"ids", "1,x", false, ""},
-                      TextCase{"flags", "true,False", true, "True,False"}, TextCase{"enabled", "false", true, "False"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, FieldText,
+                         ::testing::Values(TextCase{"speed", "2.25", true, "2.25"},
+                                           TextCase{"speed", "2,25", false, ""}, TextCase{"speed", "abc", false, ""},
+                                           TextCase{"count", " 42 ", true, "42"}, TextCase{"count", "4.5", false, ""},
+                                           TextCase{"label", "hello world", true, "hello world"},
+                                           TextCase{"gear", "drive", true, "Drive"},
+                                           TextCase{"gear", "Neutral", false, ""},
+                                           TextCase{"ids", "1,2,3", true, "1,2,3"}, TextCase{"ids", "1,x", false, ""},
+                                           TextCase{"flags", "true,False", true, "True,False"},
+                                           TextCase{"enabled", "false", true, "False"}));
 
 TEST(Reflection, RegistryAnswersByNameAndBaseChain) {
   const engine::TypeInfo* t = engine::TypeInfo::Find("Sample");

@@ -276,15 +276,14 @@ TEST_P(TriggerTest, ReportsEnterStayAndExitOnceEach) {
   EXPECT_EQ(zoneProbe->Count("CollisionEnter"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TriggerTest,
-    ::testing::Values(TriggerCase{"SolidThrough", false, TriggerCase::WalkThrough},
-                      TriggerCase{"TriggerThrough", true, TriggerCase::WalkThrough},
-                      TriggerCase{"DestroyedInside", false, TriggerCase::DestroyInside},
-                      TriggerCase{"TriggerDestroyedInside", true, TriggerCase::DestroyInside},
-                      TriggerCase{"DisabledInside", false, TriggerCase::DisableInside},
-                      TriggerCase{"DeactivatedInside", false, TriggerCase::DeactivateInside}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TriggerTest,
+                         ::testing::Values(TriggerCase{"SolidThrough", false, TriggerCase::WalkThrough},
+                                           TriggerCase{"TriggerThrough", true, TriggerCase::WalkThrough},
+                                           TriggerCase{"DestroyedInside", false, TriggerCase::DestroyInside},
+                                           TriggerCase{"TriggerDestroyedInside", true, TriggerCase::DestroyInside},
+                                           TriggerCase{"DisabledInside", false, TriggerCase::DisableInside},
+                                           TriggerCase{"DeactivatedInside", false, TriggerCase::DeactivateInside}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, StaticCollidersInsideATriggerReportNothing) {
   GameObject* zone = Box("Zone", Vector3(0, 0, 0), Vector3(4, 4, 4), false, true);
@@ -423,8 +422,14 @@ TEST_F(PhysicsTest, MeshCollidersCollideAsTrianglesOrAsHulls) {
   block->transform()->SetPosition(Vector3(0, 3, 0));
   auto* hull = block->AddComponent<MeshCollider>();
   hull->SetConvex(true);
-  ASSERT_TRUE(hull->SetMesh({{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f},
-                             {-0.5f, 1, -0.5f}, {0.5f, 1, -0.5f}, {0.5f, 1, 0.5f}, {-0.5f, 1, 0.5f}},
+  ASSERT_TRUE(hull->SetMesh({{-0.5f, 0, -0.5f},
+                             {0.5f, 0, -0.5f},
+                             {0.5f, 0, 0.5f},
+                             {-0.5f, 0, 0.5f},
+                             {-0.5f, 1, -0.5f},
+                             {0.5f, 1, -0.5f},
+                             {0.5f, 1, 0.5f},
+                             {-0.5f, 1, 0.5f}},
                             {}));
   block->AddComponent<Rigidbody>();
   Step(120);
@@ -602,13 +607,16 @@ TEST_F(PhysicsTest, BadInputIsRefusedWithOneErrorAndNoNaN) {
        },
        "non-finite motion"},
       {"hinge limits reversed",
-       [&] { GameObject::Create("Gate")->AddComponent<HingeJoint>()->SetLimits(JointLimits{10, -10, 0}); },
+       [&] {
+         GameObject::Create("Gate")->AddComponent<HingeJoint>()->SetLimits(JointLimits{10, -10, 0});
+       },
        "limits"},
       {"joint to a body being destroyed",
        [&] {
          GameObject* other = Box("Doomed", Vector3(9, 1, 0), Vector3::One(), true);
          Destroy(other);
-         GameObject::Create("Hitch")->AddComponent<CharacterJoint>()->SetConnectedBody(other->GetComponent<Rigidbody>());
+         GameObject::Create("Hitch")->AddComponent<CharacterJoint>()->SetConnectedBody(
+             other->GetComponent<Rigidbody>());
        },
        "being destroyed"},
   };
@@ -695,8 +703,8 @@ TEST_F(PhysicsTest, SameSceneTwiceGivesBitIdenticalPoses) {
     Ground();
     std::vector<GameObject*> boxes;
     for (int i = 0; i < 30; ++i) {
-      GameObject* g = Box("B" + std::to_string(i), Vector3((i % 5) * 0.7f, 1 + i * 1.1f, (i % 3) * 0.4f),
-                          Vector3::One(), true);
+      GameObject* g =
+          Box("B" + std::to_string(i), Vector3((i % 5) * 0.7f, 1 + i * 1.1f, (i % 3) * 0.4f), Vector3::One(), true);
       g->transform()->SetEulerAngles(Vector3(i * 7.0f, i * 13.0f, 0));
       boxes.push_back(g);
     }

@@ -101,18 +101,89 @@ TEST(ImageCodec, DamagedFilesFailCleanlyAndLeaveTheOutputAlone) {
   const std::vector<Damaged> cases = {
       {"empty", [] { return std::vector<uint8_t>(); }, "empty"},
       {"not a picture", [] { return std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o', '!', '!', '!', '!'}; }, "not a PNG"},
-      {"png signature only", [] { auto b = Png(8, 8); b.resize(8); return b; }, "damaged PNG"},
-      {"png cut in the header", [] { auto b = Png(8, 8); b.resize(20); return b; }, "damaged PNG"},
-      {"png cut in the pixels", [] { auto b = Png(64, 64); b.resize(b.size() / 2); return b; }, "damaged PNG"},
-      {"png claims 100000 wide", [] { auto b = Png(8, 8); PutBE32(b, 16, 100000); return b; }, ""},
-      {"png claims 30000 x 30000", [] { auto b = Png(8, 8); PutBE32(b, 16, 30000); PutBE32(b, 20, 30000); return b; }, ""},
-      {"png claims zero height", [] { auto b = Png(8, 8); PutBE32(b, 20, 0); return b; }, ""},
-      {"png with flipped pixel bytes", [] { auto b = Png(32, 32); for (size_t i = 45; i < b.size() - 20; i += 7) b[i] ^= 0x5a; return b; }, "damaged PNG"},
-      {"jpg markers only", [] { return std::vector<uint8_t>{0xff, 0xd8, 0xff}; }, "damaged JPG"},
-      {"jpg cut in the header", [] { auto b = Jpg(32, 32); b.resize(100); return b; }, "damaged JPG"},
-      {"jpg cut in the scan", [] { auto b = Jpg(64, 64); b.resize(b.size() * 2 / 3); return b; }, "damaged JPG"},
-      {"jpg claims 60000 x 60000", [] { auto b = Jpg(16, 16); SetJpgSize(b, 60000, 60000); return b; }, "larger than allowed"},
-      {"jpg claims zero width", [] { auto b = Jpg(16, 16); SetJpgSize(b, 0, 16); return b; }, ""},
+      {"png signature only",
+       [] {
+         auto b = Png(8, 8);
+         b.resize(8);
+         return b;
+       },
+       "damaged PNG"},
+      {"png cut in the header",
+       [] {
+         auto b = Png(8, 8);
+         b.resize(20);
+         return b;
+       },
+       "damaged PNG"},
+      {"png cut in the pixels",
+       [] {
+         auto b = Png(64, 64);
+         b.resize(b.size() / 2);
+         return b;
+       },
+       "damaged PNG"},
+      {"png claims 100000 wide",
+       [] {
+         auto b = Png(8, 8);
+         PutBE32(b, 16, 100000);
+         return b;
+       },
+       ""},
+      {"png claims 30000 x 30000",
+       [] {
+         auto b = Png(8, 8);
+         PutBE32(b, 16, 30000);
+         PutBE32(b, 20, 30000);
+         return b;
+       },
+       ""},
+      {"png claims zero height",
+       [] {
+         auto b = Png(8, 8);
+         PutBE32(b, 20, 0);
+         return b;
+       },
+       ""},
+      {"png with flipped pixel bytes",
+       [] {
+         auto b = Png(32, 32);
+         for (size_t i = 45; i < b.size() - 20; i += 7) b[i] ^= 0x5a;
+         return b;
+       },
+       "damaged PNG"},
+      {"jpg markers only",
+       [] {
+         return std::vector<uint8_t>{0xff, 0xd8, 0xff};
+       },
+       "damaged JPG"},
+      {"jpg cut in the header",
+       [] {
+         auto b = Jpg(32, 32);
+         b.resize(100);
+         return b;
+       },
+       "damaged JPG"},
+      {"jpg cut in the scan",
+       [] {
+         auto b = Jpg(64, 64);
+         b.resize(b.size() * 2 / 3);
+         return b;
+       },
+       "damaged JPG"},
+      {"jpg claims 60000 x 60000",
+       [] {
+         auto b = Jpg(16, 16);
+         SetJpgSize(b, 60000, 60000);
+         return b;
+       },
+       "larger than allowed"},
+      {"jpg claims zero width",
+       [] {
+         auto b = Jpg(16, 16);
+         SetJpgSize(b, 0, 16);
+         return b;
+       },
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,9 +10,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 
 namespace engine {
@@ -256,9 +256,9 @@ namespace {
 class SceneLightingTest : public testing::RuntimeFixture {};
 
 TEST_F(SceneLightingTest, AuthoredLightingBecomesTheRenderSettingsWhenTheSceneLoads) {
-  ASSERT_NE(SceneManager::Get().LoadSceneFileNow("CraneCity", SceneManager::BuildIndexOf("CraneCity"),
-                                                 LoadSceneMode::Single),
-            nullptr);
+  ASSERT_NE(
+      SceneManager::Get().LoadSceneFileNow("CraneCity", SceneManager::BuildIndexOf("CraneCity"), LoadSceneMode::Single),
+      nullptr);
   auto sky = RenderSettings::skybox();
   ASSERT_NE(sky, nullptr) << "the city brings its sky";
   EXPECT_EQ(sky->Path(), "City/Materials/Sky");

@@ -62,8 +62,7 @@ TEST_F(FrameOrder, InactiveObjectGetsCreationOnFirstActivation) {
   EXPECT_EQ(CallbackProbe::Calls(), (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
   g->SetActive(false);
   g->SetActive(true);
-  EXPECT_EQ(CallbackProbe::Calls(),
-            (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:OnDisable", "c:OnEnable"}));
+  EXPECT_EQ(CallbackProbe::Calls(), (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:OnDisable", "c:OnEnable"}));
 }
 
 struct FixedCase {
@@ -86,8 +85,8 @@ TEST_P(FixedSteps, CountFollowsScaledTime) {
 
 // 60 frames of 1/60 s against the 0.02 s fixed step.
 INSTANTIATE_TEST_SUITE_P(TimeScales, FixedSteps,
-                         ::testing::Values(FixedCase{1.0f, 60, 50}, FixedCase{0.5f, 60, 25},
-                                           FixedCase{0.0f, 60, 0}, FixedCase{2.0f, 60, 100}));
+                         ::testing::Values(FixedCase{1.0f, 60, 50}, FixedCase{0.5f, 60, 25}, FixedCase{0.0f, 60, 0},
+                                           FixedCase{2.0f, 60, 100}));
 
 TEST_F(FrameOrder, DestroyIsDeferredAndChildrenGoFirst) {
   auto* parent = GameObject::Create("parent");
@@ -104,8 +103,8 @@ TEST_F(FrameOrder, DestroyIsDeferredAndChildrenGoFirst) {
   EXPECT_FALSE(parentRef);
   EXPECT_FALSE(childRef);
   EXPECT_TRUE(parentRef == nullptr);
-  EXPECT_EQ(Without(CallbackProbe::Calls(), "Start"), (std::vector<std::string>{"child:OnDisable", "parent:OnDisable",
-                                                              "child:OnDestroy", "parent:OnDestroy"}));
+  EXPECT_EQ(Without(CallbackProbe::Calls(), "Start"),
+            (std::vector<std::string>{"child:OnDisable", "parent:OnDisable", "child:OnDestroy", "parent:OnDestroy"}));
 }
 
 // Destroying from inside callbacks must never touch freed memory (the sanitizer build checks it).

@@ -121,10 +121,9 @@ TEST_P(AuthoringFaults, ReportedAndHandled) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, AuthoringFaults,
     ::testing::Values(
-        AuthoringFault{R"([{"name": "A"}, {"name": 5}])", "/objects/1/name: expected a string",
-                       engine::LogLevel::Error, false},
-        AuthoringFault{R"([{"name": "A", "position": [1, 2]}])", "/objects/0/position", engine::LogLevel::Error,
+        AuthoringFault{R"([{"name": "A"}, {"name": 5}])", "/objects/1/name: expected a string", engine::LogLevel::Error,
                        false},
+        AuthoringFault{R"([{"name": "A", "position": [1, 2]}])", "/objects/0/position", engine::LogLevel::Error, false},
         AuthoringFault{R"({"name": "A"})", "expected a list of objects", engine::LogLevel::Error, false},
         AuthoringFault{R"([{"name": "A", "components": [{"type": "NoSuchThing"}]}])",
                        "unknown component type \"NoSuchThing\"", engine::LogLevel::Error, true},
@@ -132,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "Holder has no field \"sped\"", engine::LogLevel::Warning, true},
         AuthoringFault{R"([{"name": "A", "components": [{"type": "Holder", "fields": {"speed": "fast"}}]}])",
                        "field \"speed\" of Holder", engine::LogLevel::Error, true},
-        AuthoringFault{R"([{"name": "A", "components": [{"type": "Holder", "fields": {"prefab": {"asset": "Props/Gone"}}}]}])",
-                       "missing asset \"Props/Gone\"", engine::LogLevel::Error, true}));
+        AuthoringFault{
+            R"([{"name": "A", "components": [{"type": "Holder", "fields": {"prefab": {"asset": "Props/Gone"}}}]}])",
+            "missing asset \"Props/Gone\"", engine::LogLevel::Error, true}));
 
 TEST_F(Scenes, BadFieldKeepsItsDefault) {
   Write("scenes/First.json",

@@ -220,8 +220,10 @@ TEST_F(AudioManagerTest, EdgeCases) {
       {"next song of nothing", (controller->PlayNextSong(), controller->State() == PlaylistState::Stopped)},
       {"unpause when stopped", (AudioManager::UnpauseAllPlaylists(), controller->State() == PlaylistState::Stopped)},
       {"NaN master refused", (AudioManager::SetMasterVolume(NAN), AudioManager::MasterVolume() == 1)},
-      {"NaN stored volume refused", (PersistentAudioSettings::SetMixerVolume(NAN), !PersistentAudioSettings::HasMixerVolume())},
-      {"stored volume clamped", (PersistentAudioSettings::SetMusicVolume(3), *PersistentAudioSettings::MusicVolume() == 1)},
+      {"NaN stored volume refused",
+       (PersistentAudioSettings::SetMixerVolume(NAN), !PersistentAudioSettings::HasMixerVolume())},
+      {"stored volume clamped",
+       (PersistentAudioSettings::SetMusicVolume(3), *PersistentAudioSettings::MusicVolume() == 1)},
   };
   for (const Case& c : cases) EXPECT_TRUE(c.value) << c.what;
   AudioManager::FadeOutAllOfSound("TruckSiren", 0);  // zero time: at once

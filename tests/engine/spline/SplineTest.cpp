@@ -187,11 +187,11 @@ TEST_F(SplineTest, MoveByDistanceWithClamping) {
     int expectedDir;
   };
   const Case cases[] = {
-      {SplineClamping::Clamp, 0.5f, 1, 3, 0.8f, 1},      {SplineClamping::Clamp, 0.5f, 1, 30, 1.0f, 1},
-      {SplineClamping::Clamp, 0.5f, -1, 30, 0.0f, -1},   {SplineClamping::Loop, 0.8f, 1, 4, 0.2f, 1},
-      {SplineClamping::Loop, 0.1f, -1, 3, 0.8f, -1},     {SplineClamping::Loop, 0.5f, 1, 25, 0.0f, 1},
-      {SplineClamping::PingPong, 0.8f, 1, 4, 0.8f, -1},  {SplineClamping::PingPong, 0.2f, -1, 4, 0.2f, 1},
-      {SplineClamping::PingPong, 0.5f, 1, 20, 0.5f, 1},  {SplineClamping::PingPong, 0.5f, 1, 13, 0.2f, -1},
+      {SplineClamping::Clamp, 0.5f, 1, 3, 0.8f, 1},     {SplineClamping::Clamp, 0.5f, 1, 30, 1.0f, 1},
+      {SplineClamping::Clamp, 0.5f, -1, 30, 0.0f, -1},  {SplineClamping::Loop, 0.8f, 1, 4, 0.2f, 1},
+      {SplineClamping::Loop, 0.1f, -1, 3, 0.8f, -1},    {SplineClamping::Loop, 0.5f, 1, 25, 0.0f, 1},
+      {SplineClamping::PingPong, 0.8f, 1, 4, 0.8f, -1}, {SplineClamping::PingPong, 0.2f, -1, 4, 0.2f, 1},
+      {SplineClamping::PingPong, 0.5f, 1, 20, 0.5f, 1}, {SplineClamping::PingPong, 0.5f, 1, 13, 0.2f, -1},
       {SplineClamping::PingPong, 0.5f, 1, 2, 0.7f, 1},
   };
   for (const Case& c : cases) {

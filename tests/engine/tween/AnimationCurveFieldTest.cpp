@@ -20,8 +20,8 @@ TEST(AnimationCurveFieldTest, RoundTripAndBadInput) {
   const FieldCodec& codec = CodecFor<AnimationCurve>();
   EXPECT_EQ(codec.typeName, "AnimationCurve");
 
-  AnimationCurve curve({Keyframe(0, 0, 0, 2), Keyframe(0.5f, 1, std::numeric_limits<float>::infinity(), 0),
-                        Keyframe(1, 0.25f)});
+  AnimationCurve curve(
+      {Keyframe(0, 0, 0, 2), Keyframe(0.5f, 1, std::numeric_limits<float>::infinity(), 0), Keyframe(1, 0.25f)});
   curve.postWrapMode = CurveWrapMode::PingPong;
   const nlohmann::json j = codec.toJson(&curve, ctx);
   AnimationCurve back;
@@ -30,8 +30,9 @@ TEST(AnimationCurveFieldTest, RoundTripAndBadInput) {
   EXPECT_TRUE(back == curve);
 
   // Keys as arrays, out of order, without tangents.
-  ASSERT_TRUE(codec.fromJson(&back, nlohmann::json::parse(R"({"keys": [[1, 3], [0, 1]], "preWrapMode": "Loop"})"),
-                             ctx, err)) << err;
+  ASSERT_TRUE(
+      codec.fromJson(&back, nlohmann::json::parse(R"({"keys": [[1, 3], [0, 1]], "preWrapMode": "Loop"})"), ctx, err))
+      << err;
   EXPECT_EQ(back.length(), 2);
   EXPECT_EQ(back.keys()[0].value, 1.0f);
   EXPECT_EQ(back.preWrapMode, CurveWrapMode::Loop);

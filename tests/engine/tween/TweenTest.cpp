@@ -31,7 +31,8 @@ class TweenTest : public testing::RuntimeFixture {
   Transform* NewTransform(const char* name = "t") { return GameObject::Create(name)->transform(); }
 };
 
-// ---- eases -----------------------------------------------------------------------------------------------------------
+// ---- eases
+// -----------------------------------------------------------------------------------------------------------
 
 TEST(EasingTest, KnownPoints) {
   struct Case {
@@ -40,17 +41,28 @@ TEST(EasingTest, KnownPoints) {
     float expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.5f, 0.5f},          {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InOutQuad, 0.75f, 0.875f},    {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::OutCubic, 0.5f, 0.875f},      {Ease::InQuart, 0.5f, 0.0625f},
-      {Ease::OutQuint, 0.5f, 0.96875f},    {Ease::InSine, 0.5f, 1 - std::cos(Mathf::PI / 4)},
-      {Ease::OutSine, 0.5f, std::sin(Mathf::PI / 4)}, {Ease::InOutSine, 0.5f, 0.5f},
-      {Ease::InExpo, 0.5f, 0.03125f},      {Ease::OutExpo, 0.5f, 0.96875f},
-      {Ease::InOutExpo, 0.25f, 0.015625f}, {Ease::InCirc, 0.6f, 0.2f},
-      {Ease::OutCirc, 0.4f, 0.8f},         {Ease::OutBounce, 0.5f, 0.765625f},
-      {Ease::InBounce, 0.5f, 0.234375f},   {Ease::InBack, 0.5f, -0.0876975f},
-      {Ease::OutBack, 0.5f, 1.0876975f},   {Ease::OutElastic, 0.075f, 1.0f},
+      {Ease::Linear, 0.5f, 0.5f},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InQuart, 0.5f, 0.0625f},
+      {Ease::OutQuint, 0.5f, 0.96875f},
+      {Ease::InSine, 0.5f, 1 - std::cos(Mathf::PI / 4)},
+      {Ease::OutSine, 0.5f, std::sin(Mathf::PI / 4)},
+      {Ease::InOutSine, 0.5f, 0.5f},
+      {Ease::InExpo, 0.5f, 0.03125f},
+      {Ease::OutExpo, 0.5f, 0.96875f},
+      {Ease::InOutExpo, 0.25f, 0.015625f},
+      {Ease::InCirc, 0.6f, 0.2f},
+      {Ease::OutCirc, 0.4f, 0.8f},
+      {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::InBounce, 0.5f, 0.234375f},
+      {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::OutElastic, 0.075f, 1.0f},
       {Ease::Unset, 0.5f, 0.75f},  // the default ease is OutQuad
   };
   for (const Case& c : cases)
@@ -81,7 +93,8 @@ TEST(EasingTest, CurveIsReadOverItsKeyRange) {
   EXPECT_EQ(Easing::Evaluate(AnimationCurve(), 0.5f), 0.0f);
 }
 
-// ---- animation curves ------------------------------------------------------------------------------------------------
+// ---- animation curves
+// ------------------------------------------------------------------------------------------------
 
 TEST(AnimationCurveTest, HermiteSegmentsAndWrapModes) {
   AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -120,7 +133,8 @@ TEST(AnimationCurveTest, KeysStaySortedAndUnique) {
   EXPECT_EQ(c.length(), 1);
 }
 
-// ---- end values ------------------------------------------------------------------------------------------------------
+// ---- end values
+// ------------------------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, ShortcutsReachTheirEndValues) {
   Transform* parent = NewTransform("parent");
@@ -132,20 +146,42 @@ TEST_F(TweenTest, ShortcutsReachTheirEndValues) {
     Vector3 expected;
   };
   const std::vector<Case> cases = {
-      {"Move", [](Transform* t) { return TransformTween::Move(t, {1, 2, 3}, 1); },
-       [](Transform* t) { return t->position(); }, {1, 2, 3}},
-      {"MoveY", [](Transform* t) { return TransformTween::MoveY(t, 5, 1); },
-       [](Transform* t) { return t->position(); }, {10, 5, 0}},
-      {"LocalMove", [](Transform* t) { return TransformTween::LocalMove(t, {1, 2, 3}, 1); },
-       [](Transform* t) { return t->localPosition(); }, {1, 2, 3}},
-      {"LocalMoveZ", [](Transform* t) { return TransformTween::LocalMoveZ(t, -4, 1); },
-       [](Transform* t) { return t->localPosition(); }, {0, 0, -4}},
-      {"Scale", [](Transform* t) { return TransformTween::Scale(t, 2.5f, 1); },
-       [](Transform* t) { return t->localScale(); }, {2.5f, 2.5f, 2.5f}},
-      {"LocalRotate", [](Transform* t) { return TransformTween::LocalRotate(t, {0, 90, 0}, 1); },
-       [](Transform* t) { return t->localRotation() * Vector3::Forward(); }, {1, 0, 0}},
-      {"Rotate", [](Transform* t) { return TransformTween::Rotate(t, {-90, 0, 0}, 1); },
-       [](Transform* t) { return t->rotation() * Vector3::Forward(); }, {0, 1, 0}},
+      {"Move",
+       [](Transform* t) {
+         return TransformTween::Move(t, {1, 2, 3}, 1);
+       },
+       [](Transform* t) { return t->position(); },
+       {1, 2, 3}},
+      {"MoveY",
+       [](Transform* t) { return TransformTween::MoveY(t, 5, 1); },
+       [](Transform* t) { return t->position(); },
+       {10, 5, 0}},
+      {"LocalMove",
+       [](Transform* t) {
+         return TransformTween::LocalMove(t, {1, 2, 3}, 1);
+       },
+       [](Transform* t) { return t->localPosition(); },
+       {1, 2, 3}},
+      {"LocalMoveZ",
+       [](Transform* t) { return TransformTween::LocalMoveZ(t, -4, 1); },
+       [](Transform* t) { return t->localPosition(); },
+       {0, 0, -4}},
+      {"Scale",
+       [](Transform* t) { return TransformTween::Scale(t, 2.5f, 1); },
+       [](Transform* t) { return t->localScale(); },
+       {2.5f, 2.5f, 2.5f}},
+      {"LocalRotate",
+       [](Transform* t) {
+         return TransformTween::LocalRotate(t, {0, 90, 0}, 1);
+       },
+       [](Transform* t) { return t->localRotation() * Vector3::Forward(); },
+       {1, 0, 0}},
+      {"Rotate",
+       [](Transform* t) {
+         return TransformTween::Rotate(t, {-90, 0, 0}, 1);
+       },
+       [](Transform* t) { return t->rotation() * Vector3::Forward(); },
+       {0, 1, 0}},
   };
   for (const Case& c : cases) {
     Transform* t = NewTransform(c.name);
@@ -186,7 +222,8 @@ TEST_F(TweenTest, StartValueIsReadAfterTheDelayAndRelativeEndsAreOffsets) {
   EXPECT_NEAR(t->localPosition().x, 9, kTol);  // showing twice moves twice as far
 }
 
-// ---- loops -----------------------------------------------------------------------------------------------------------
+// ---- loops
+// -----------------------------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, LoopTypes) {
   struct Case {
@@ -235,7 +272,8 @@ TEST_F(TweenTest, EndlessYoyoNeverCompletes) {
   EXPECT_TRUE(Tween::IsTweening(t));
 }
 
-// ---- rotate modes ----------------------------------------------------------------------------------------------------
+// ---- rotate modes
+// ----------------------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, RotateModes) {
   struct Case {
@@ -247,7 +285,10 @@ TEST_F(TweenTest, RotateModes) {
   const float s = std::sqrt(0.5f);
   const Case cases[] = {
       // The short way from 350 to 80 degrees about y passes through 35.
-      {RotateMode::Fast, {0, 350, 0}, {0, 80, 0}, {std::sin(35 * Mathf::Deg2Rad), 0, std::cos(35 * Mathf::Deg2Rad)},
+      {RotateMode::Fast,
+       {0, 350, 0},
+       {0, 80, 0},
+       {std::sin(35 * Mathf::Deg2Rad), 0, std::cos(35 * Mathf::Deg2Rad)},
        {std::sin(80 * Mathf::Deg2Rad), 0, std::cos(80 * Mathf::Deg2Rad)}},
       // The numeric difference: from 0 to -360 is a whole turn, halfway faces backwards.
       {RotateMode::FastBeyond360, {0, 0, 0}, {0, -360, 0}, {0, 0, -1}, {0, 0, 1}},
@@ -280,7 +321,8 @@ TEST_F(TweenTest, BeyondThreeSixtyEndlessRestartSpinsSteadily) {
   for (size_t i = 1; i < angles.size(); ++i) EXPECT_NEAR(Mathf::DeltaAngle(angles[i - 1], angles[i]), -36, 1e-2f);
 }
 
-// ---- time ------------------------------------------------------------------------------------------------------------
+// ---- time
+// ------------------------------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
   Time::SetTimeScale(0);
@@ -289,8 +331,10 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
   TransformTween::LocalMoveX(scaled, 1, 1)->SetEase(Ease::Linear);
   TransformTween::LocalMoveX(real, 1, 1)->SetEase(Ease::Linear)->SetIgnoreTimeScale();
   int scaledCalls = 0, realCalls = 0;
-  Tween::DelayedCall(0.5f, [&] { ++scaledCalls; }, false);
-  Tween::DelayedCall(0.5f, [&] { ++realCalls; }, true);
+  Tween::DelayedCall(
+      0.5f, [&] { ++scaledCalls; }, false);
+  Tween::DelayedCall(
+      0.5f, [&] { ++realCalls; }, true);
   Step(6);
   EXPECT_EQ(scaled->localPosition().x, 0.0f);
   EXPECT_NEAR(real->localPosition().x, 0.6f, kTol);
@@ -303,7 +347,8 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
   EXPECT_EQ(realCalls, 1);
 }
 
-// ---- kill and complete -----------------------------------------------------------------------------------------------
+// ---- kill and complete
+// -----------------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, KillWithAndWithoutCompletion) {
   struct Case {
@@ -324,7 +369,10 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion) {
   for (const Case& c : cases) {
     Transform* t = NewTransform(c.name);
     int completions = 0, kills = 0;
-    TransformTween::LocalMoveX(t, 1, 1)->SetEase(Ease::Linear)->SetId("x")->OnComplete([&] { ++completions; })
+    TransformTween::LocalMoveX(t, 1, 1)
+        ->SetEase(Ease::Linear)
+        ->SetId("x")
+        ->OnComplete([&] { ++completions; })
         ->OnKill([&] { ++kills; });
     TransformTween::Scale(t, 2, 1)->OnComplete([&] { ++completions; })->OnKill([&] { ++kills; });
     Step(5);
@@ -343,7 +391,9 @@ TEST_F(TweenTest, IdsOfTextAndObjects) {
   GameObject* owner = GameObject::Create("owner");
   float v = 0;
   Tween::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)->SetId(owner);
-  Tween::DelayedCall(1, [] {}, true)->SetId("DelayCounter");
+  Tween::DelayedCall(
+      1, [] {}, true)
+      ->SetId("DelayCounter");
   TransformTween::LocalMoveX(t, 1, 1);
   EXPECT_TRUE(Tween::IsTweeningById(owner));
   EXPECT_FALSE(Tween::IsTweening(owner));  // an id is not a target
@@ -375,7 +425,8 @@ TEST_F(TweenTest, DestroyedTargetIsDroppedWithoutCallingIntoIt) {
   for (bool immediate : {true, false}) {
     GameObject* g = GameObject::Create("doomed");
     int sets = 0, callbacks = 0;
-    Tween::To<float>(g, [] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 1.0f)
+    Tween::To<float>(
+        g, [] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 1.0f)
         ->OnUpdate([&] { ++callbacks; })
         ->OnComplete([&] { ++callbacks; })
         ->OnKill([&] { ++callbacks; });
@@ -404,7 +455,8 @@ TEST_F(TweenTest, SequencePlaysOnWhenANestedTargetDies) {
   int sets = 0;
   bool done = false;
   auto seq = Tween::NewSequence();
-  seq->Append(Tween::To<float>(doomed, [] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 0.5f))
+  seq->Append(Tween::To<float>(
+                  doomed, [] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 0.5f))
       ->Join(TransformTween::LocalMoveX(kept, 1, 1)->SetEase(Ease::Linear));
   seq->OnComplete([&] { done = true; });
   Step(2);
@@ -432,20 +484,23 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
   EXPECT_NEAR(t->localPosition().x, 2, kTol);
 }
 
-// ---- sequences -------------------------------------------------------------------------------------------------------
+// ---- sequences
+// -------------------------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, SequenceTiming) {
   Transform* a = NewTransform("a");
   Transform* b = NewTransform("b");
   std::vector<std::string> log;
-  auto note = [&](const char* what) { return [&log, what] { log.push_back(what + std::string("@") + std::to_string(Time::frameCount())); }; };
+  auto note = [&](const char* what) {
+    return [&log, what] { log.push_back(what + std::string("@") + std::to_string(Time::frameCount())); };
+  };
   auto seq = Tween::NewSequence();
   seq->AppendCallback(note("begin"))
-      ->Append(TransformTween::LocalMoveX(a, 1, 1)->SetEase(Ease::Linear))       // 0 .. 1
-      ->Join(TransformTween::LocalMoveY(b, 1, 0.5f)->SetEase(Ease::Linear))      // 0 .. 0.5
-      ->AppendInterval(0.5f)                                                     // 1 .. 1.5
-      ->AppendCallback(note("middle"))                                           // 1.5
-      ->Append(TransformTween::LocalMoveX(a, 0, 1)->SetEase(Ease::Linear))       // 1.5 .. 2.5
+      ->Append(TransformTween::LocalMoveX(a, 1, 1)->SetEase(Ease::Linear))            // 0 .. 1
+      ->Join(TransformTween::LocalMoveY(b, 1, 0.5f)->SetEase(Ease::Linear))           // 0 .. 0.5
+      ->AppendInterval(0.5f)                                                          // 1 .. 1.5
+      ->AppendCallback(note("middle"))                                                // 1.5
+      ->Append(TransformTween::LocalMoveX(a, 0, 1)->SetEase(Ease::Linear))            // 1.5 .. 2.5
       ->Insert(0.2f, TransformTween::LocalMoveZ(b, 3, 0.3f)->SetEase(Ease::Linear));  // 0.2 .. 0.5
   seq->OnComplete(note("end"));
   EXPECT_NEAR(seq->Duration(), 2.5f, kTol);
@@ -463,7 +518,7 @@ TEST_F(TweenTest, SequenceTiming) {
   EXPECT_NEAR(a->localPosition().x, 0.0f, kTol);
   EXPECT_FALSE(seq->IsActive());
   EXPECT_EQ(log, (std::vector<std::string>{"begin@" + std::to_string(f0 + 1), "middle@" + std::to_string(f0 + 15),
-                                            "end@" + std::to_string(f0 + 25)}));
+                                           "end@" + std::to_string(f0 + 25)}));
   // Nested tweens belong to the sequence, not to the manager.
   EXPECT_EQ(Tween::ActiveCount(), 0);
 }
@@ -518,7 +573,8 @@ TEST_F(TweenTest, SequenceInsideARestartingSequence) {
   EXPECT_FALSE(outer->IsActive());
 }
 
-// ---- shakes ----------------------------------------------------------------------------------------------------------
+// ---- shakes
+// ----------------------------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, ShakeStaysWithinStrengthAndEndsAtTheOrigin) {
   SetFrameTime(1.0f / 60);
@@ -558,7 +614,8 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthAndEndsAtTheOrigin) {
   EXPECT_LT(Quaternion::Angle(r->localRotation(), Quaternion::Identity()), 1e-2f);
 }
 
-// ---- bad input -------------------------------------------------------------------------------------------------------
+// ---- bad input
+// -------------------------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, BadInputNeverCrashesOrSpreadsNaN) {
   constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -576,22 +633,44 @@ TEST_F(TweenTest, BadInputNeverCrashesOrSpreadsNaN) {
       {"NaN duration", [&](Transform*, float& v) { return floatTween(v, 4, nan); }, 4},
       {"NaN delay", [&](Transform*, float& v) { return floatTween(v, 4, 0.1f)->SetDelay(nan); }, 4},
       {"zero duration, endless", [&](Transform*, float& v) { return floatTween(v, 4, 0)->SetLoops(-1); }, 4},
-      {"zero duration, yoyo", [&](Transform*, float& v) { return floatTween(v, 4, 0)->SetLoops(5, LoopType::Yoyo); }, 4},
+      {"zero duration, yoyo", [&](Transform*, float& v) { return floatTween(v, 4, 0)->SetLoops(5, LoopType::Yoyo); },
+       4},
       {"zero loops", [&](Transform*, float& v) { return floatTween(v, 4, 0.1f)->SetLoops(0); }, 4},
-      {"missing target", [&](Transform*, float& v) {
-         return Tween::To<float>(nullptr, [&v] { return v; }, [&v](float x) { v = x; }, 4.0f, 0.1f); }, 0},
-      {"null transform", [](Transform*, float&) { return TransformTween::LocalMove(nullptr, {1, 1, 1}, 0.1f); }, 0},
+      {"missing target",
+       [&](Transform*, float& v) {
+         return Tween::To<float>(
+             nullptr, [&v] { return v; }, [&v](float x) { v = x; }, 4.0f, 0.1f);
+       },
+       0},
+      {"null transform",
+       [](Transform*, float&) {
+         return TransformTween::LocalMove(nullptr, {1, 1, 1}, 0.1f);
+       },
+       0},
       {"null transform shake", [](Transform*, float&) { return TransformTween::ShakePosition(nullptr, 1); }, 0},
-      {"null rotation", [](Transform*, float&) { return TransformTween::LocalRotate(nullptr, {1, 1, 1}, 1); }, 0},
+      {"null rotation",
+       [](Transform*, float&) {
+         return TransformTween::LocalRotate(nullptr, {1, 1, 1}, 1);
+       },
+       0},
       {"zero-length shake", [](Transform* t, float&) { return TransformTween::ShakePosition(t, 0, 5); }, 0},
-      {"NaN shake strength", [](Transform* t, float&) { return TransformTween::ShakeRotation(t, 0.2f, nan, -3, nan); }, 0},
+      {"NaN shake strength", [](Transform* t, float&) { return TransformTween::ShakeRotation(t, 0.2f, nan, -3, nan); },
+       0},
       {"empty sequence", [](Transform*, float&) { return Tween::NewSequence(); }, 0},
       {"empty endless sequence", [](Transform*, float&) { return Tween::NewSequence()->SetLoops(-1); }, 0},
-      {"sequence of a zero tween", [&](Transform*, float& v) {
+      {"sequence of a zero tween",
+       [&](Transform*, float& v) {
          auto s = Tween::NewSequence();
          s->Append(floatTween(v, 4, 0))->Append(nullptr)->Join(s)->AppendInterval(nan)->AppendCallback(nullptr);
-         return s->SetLoops(3); }, 4},
-      {"zero delayed call", [&](Transform*, float& v) { return Tween::DelayedCall(0, [&v] { v = 4; }, false); }, 4},
+         return s->SetLoops(3);
+       },
+       4},
+      {"zero delayed call",
+       [&](Transform*, float& v) {
+         return Tween::DelayedCall(
+             0, [&v] { v = 4; }, false);
+       },
+       4},
       {"delayed call without callback", [](Transform*, float&) { return Tween::DelayedCall(nan, nullptr, true); }, 0},
   };
   for (const Case& c : cases) {

@@ -19,8 +19,7 @@
 namespace engine::testing {
 namespace {
 
-class BadInputTest : public UiFixture {
-};
+class BadInputTest : public UiFixture {};
 
 TEST_F(BadInputTest, DeadTargetsZeroSizesZeroDurationsAndEmptyListsDoNothingAndLogNothing) {
   struct Case {

@@ -179,8 +179,8 @@ TEST_F(EventSystemTest, TouchesAreTrackedApartAndLeaveOnRelease) {
   Down(kCentre + Vector2(-200, 0), 0);
   Down(kCentre + Vector2(200, 0), 1);
   Up(kCentre + Vector2(-200, 0), 0);
-  EXPECT_EQ(Calls(), (Strings{"Left:Enter", "Left:Down", "Right:Enter", "Right:Down", "Left:Up", "Left:Click",
-                              "Left:Exit"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"Left:Enter", "Left:Down", "Right:Enter", "Right:Down", "Left:Up", "Left:Click", "Left:Exit"}));
   EXPECT_EQ(Events().GetPointerData(0), nullptr);
   ASSERT_NE(Events().GetPointerData(1), nullptr);
   EXPECT_EQ(Events().GetPointerData(1)->pointerPress.Get(), right->gameObject());

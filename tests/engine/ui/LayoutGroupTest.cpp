@@ -103,14 +103,30 @@ TEST_F(LayoutGroupTest, GridPlacesCellsFromItsCornerAlongItsAxis) {
   };
   // 5 cells of 100 x 50 with spacing (10, 5) in a 330 x 200 area: three fit per row when free.
   const Case cases[] = {
-      {"rows from the upper left", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-       GridLayoutGroup::Constraint::Flexible, 0, {110, 55}},
-      {"two fixed columns", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-       GridLayoutGroup::Constraint::FixedColumnCount, 2, {0, 110}},
-      {"columns first", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical,
-       GridLayoutGroup::Constraint::FixedRowCount, 2, {220, 0}},
-      {"from the lower right", GridLayoutGroup::Corner::LowerRight, GridLayoutGroup::Axis::Horizontal,
-       GridLayoutGroup::Constraint::Flexible, 0, {110, 0}},
+      {"rows from the upper left",
+       GridLayoutGroup::Corner::UpperLeft,
+       GridLayoutGroup::Axis::Horizontal,
+       GridLayoutGroup::Constraint::Flexible,
+       0,
+       {110, 55}},
+      {"two fixed columns",
+       GridLayoutGroup::Corner::UpperLeft,
+       GridLayoutGroup::Axis::Horizontal,
+       GridLayoutGroup::Constraint::FixedColumnCount,
+       2,
+       {0, 110}},
+      {"columns first",
+       GridLayoutGroup::Corner::UpperLeft,
+       GridLayoutGroup::Axis::Vertical,
+       GridLayoutGroup::Constraint::FixedRowCount,
+       2,
+       {220, 0}},
+      {"from the lower right",
+       GridLayoutGroup::Corner::LowerRight,
+       GridLayoutGroup::Axis::Horizontal,
+       GridLayoutGroup::Constraint::Flexible,
+       0,
+       {110, 0}},
   };
   for (const auto& c : cases) {
     RectTransform* box = MakeRect(c.name, Root(), {330, 200});

@@ -12,21 +12,26 @@ class RectTransformTest : public UiFixture {};
 struct AnchorCase {
   const char* name;
   Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-  Rect rect;           // local rectangle
-  Vector2 localXY;     // the child's local position
+  Rect rect;        // local rectangle
+  Vector2 localXY;  // the child's local position
 };
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangleInItsParent) {
   const AnchorCase cases[] = {
       {"centre point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}, {0, 0}},
       {"bottom-left point, pivot corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {0, 0, 100, 50}, {-190, -130}},
-      {"top-right point, pivot corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {-100, -50, 100, 50},
+      {"top-right point, pivot corner",
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-10, -20},
+       {100, 50},
+       {-100, -50, 100, 50},
        {190, 130}},
       {"stretched over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-200, -150, 400, 300}, {0, 0}},
       {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-20, -40}, {-190, -130, 380, 260}, {5, 0}},
       {"stretched across, top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {-200, -80, 400, 80}, {0, 150}},
-      {"off-centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {100, 40}, {-25, -30, 100, 40},
-       {0, 0}},
+      {"off-centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {100, 40}, {-25, -30, 100, 40}, {0, 0}},
   };
   RectTransform* parent = MakeRect("Parent", Root(), {400, 300});
   for (const auto& c : cases) {

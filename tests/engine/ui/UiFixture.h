@@ -58,7 +58,8 @@ class UiFixture : public RuntimeFixture {
   // Press at `from`, move in `steps` even steps to `to`, release there.
   void DragPath(Vector2 from, Vector2 to, int steps = 4, int id = -1) {
     Down(from, id);
-    for (int i = 1; i <= steps; ++i) Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)), id);
+    for (int i = 1; i <= steps; ++i)
+      Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)), id);
     Up(to, id);
   }
 

@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/canvas/CanvasPainter.h"
 #include "engine/render/gl/RenderBackends.h"
 #include "engine/runtime/Screen.h"
@@ -75,7 +75,7 @@ TEST_F(CanvasDrawTest, FilledImagesCutWhereTheirAmountSays) {
   PixelImage img = Frame();
   EXPECT_EQ(At(img, 15, 20), Color32(255, 0, 0, 255));
   EXPECT_EQ(At(img, 36, 20), Color32(255, 0, 0, 255));
-  EXPECT_EQ(At(img, 44, 20), Color32(kSky));  // past 30 %
+  EXPECT_EQ(At(img, 44, 20), Color32(kSky));             // past 30 %
   EXPECT_EQ(At(img, 220, 60), Color32(0, 255, 0, 255));  // bottom left
   EXPECT_EQ(At(img, 260, 60), Color32(kSky));            // bottom right
   EXPECT_EQ(At(img, 220, 100), Color32(kSky));           // top left
@@ -177,7 +177,7 @@ TEST_F(CanvasDrawTest, RawImageShowsWhatAPreviewCameraDrawsIntoItsTexture) {
   PixelImage img = Frame();
   EXPECT_EQ(At(img, 150, 90), Color32(255, 0, 255, 255));  // the model, in the middle
   EXPECT_EQ(At(img, 102, 42), Color32(0, 0, 0, 255));      // the preview's own background
-  EXPECT_EQ(At(img, 90, 90), Color32(kSky));                // the main camera's sky around it
+  EXPECT_EQ(At(img, 90, 90), Color32(kSky));               // the main camera's sky around it
 }
 
 }  // namespace

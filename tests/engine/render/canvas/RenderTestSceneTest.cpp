@@ -19,7 +19,8 @@ class RenderTestSceneTest : public testing::RuntimeFixture {
  protected:
   void SetUp() override {
     ASSERT_EQ(render::StartBackend(runtime(), true), render::BackendKind::Headless);
-    ASSERT_TRUE(SceneManager::Get().LoadSceneFileNow("RenderTest", SceneManager::BuildIndexOf("RenderTest"), LoadSceneMode::Single));
+    ASSERT_TRUE(SceneManager::Get().LoadSceneFileNow("RenderTest", SceneManager::BuildIndexOf("RenderTest"),
+                                                     LoadSceneMode::Single));
     Canvas::ForceUpdateCanvases();
     Step(2);
     ASSERT_TRUE(RenderSystem::Get().ReadScreen(frame));

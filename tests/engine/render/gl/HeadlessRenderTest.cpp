@@ -194,8 +194,8 @@ TEST_F(HeadlessRenderTest, SpritesBlendOverWhatIsBehindThem) {
   cam->transform()->SetRotation(Quaternion::Identity());
   MakeShape(PrimitiveType::Cube, {0, 0, 3}, Color(0, 0, 1), "Unlit/Color")->transform()->SetLocalScale({4, 4, 1});
   auto tex = std::make_shared<Texture2D>(2, 1, TextureFormat::RGBA32);
-  tex->SetPixel(0, 0, Color(1, 0, 0, 1));    // opaque red on the left
-  tex->SetPixel(1, 0, Color(1, 1, 1, 0.5f)); // half-clear white on the right
+  tex->SetPixel(0, 0, Color(1, 0, 0, 1));     // opaque red on the left
+  tex->SetPixel(1, 0, Color(1, 1, 1, 0.5f));  // half-clear white on the right
   tex->filterMode = FilterMode::Point;
   tex->Apply();
   auto* g = GameObject::Create("sprite");
