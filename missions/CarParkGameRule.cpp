@@ -1,3 +1,0 @@
-#include "missions/CarParkGameRule.h"
-
-ENGINE_REGISTER(CarParkGameRule)
