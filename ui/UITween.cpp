@@ -52,3 +52,23 @@ void UITween::Hide() {
   isShow = false;
   if (engine::GameObject* g = target.Get(); g && hideInactive) g->SetActive(false);
 }
+
+void UITween::SetTweenHide(std::string_view tweenId) {
+  for (UITween* t : Named(tweenId)) t->Hide();
+}
+
+void UITween::SetTweenTarget(std::string_view tweenId) {
+  for (UITween* t : Named(tweenId)) t->Show();
+}
+
+void UITween::SetTweenShow(std::string_view tweenId) {
+  for (UITween* t : Named(tweenId)) t->Hide();
+}
+
+void UITween::ShowAllThisName() {
+  if (!isShow) ShowTween(tweenName, true);
+}
+
+void UITween::HideAllThisName() {
+  if (isShow) HideTween(tweenName, true);
+}

@@ -23,6 +23,15 @@ class UITween : public engine::Behaviour {
   static void ShowTween(std::string_view tweenId, bool ingorePreState);
   static void HideTween(std::string_view tweenId, bool ingorePreState);
   static std::vector<UITween*> Named(std::string_view tweenId);
+  // Jumps without animation: to hidden (the target takes its hide setting), to fully shown, or to the show-start
+  // state (ready to show, counted as hidden).
+  static void SetTweenHide(std::string_view tweenId);
+  static void SetTweenTarget(std::string_view tweenId);
+  static void SetTweenShow(std::string_view tweenId);
+  void SetHide() { Hide(); }
+  // Unless this one is already shown (hidden): every tween of its name shows (hides).
+  void ShowAllThisName();
+  void HideAllThisName();
 
   void Show();
   void Hide();

@@ -1,0 +1,13 @@
+#include "ui/UITweenList.h"
+
+ENGINE_REGISTER(UITweenList)
+
+void UITweenList::SetTweensInitShow() {
+  for (auto& t : tweens)
+    if (t) t->Hide();
+}
+
+void UITweenList::Play() {
+  for (auto& t : tweens)
+    if (t) t->Show();
+}
