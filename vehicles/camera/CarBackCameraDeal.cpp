@@ -1,0 +1,3 @@
+#include "vehicles/camera/CarBackCameraDeal.h"
+
+ENGINE_REGISTER(CarBackCameraDeal)
