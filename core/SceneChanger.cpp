@@ -8,7 +8,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Random.h"
-#include "missions/CarParkGameRule.h"
 
 ENGINE_REGISTER(SceneChanger)
 
@@ -37,9 +36,11 @@ void SceneChanger::Reflect(engine::TypeInfo& t) {
 }
 
 void SceneChanger::Init() {
-  CarParkGameRule* rule = CarParkGameRule::single.Get();
-  if (!rule || !rule->levelData) return;
-  const int preset = PresetFor(rule->levelData->weather());
+  // The level controller applies each level's preset at its start; kept for bindings by name.
+}
+
+void SceneChanger::ApplyLevelWeather(int weather) {
+  const int preset = PresetFor(weather);
   if (preset >= 0) SetWeatherData(preset);
 }
 

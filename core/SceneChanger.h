@@ -1,5 +1,5 @@
 #pragma once
-// The play scene's weather: applies the running level's preset (sky tint, ambient sky, water, sun, rain), turns
+// The city's weather: applies a level's preset (sky tint, ambient sky, water, sun, rain), turns
 // the rain off and on for no-rain areas, and sets the sky's exposure for the road-map builder.
 #include <memory>
 #include <vector>
@@ -14,9 +14,10 @@ class SceneChanger : public engine::Behaviour {
  public:
   static void Reflect(engine::TypeInfo& t);
 
-  // The level's weather is applied a little after creation, once the level controller has its record.
-  void Awake() override { Invoke("Init", 0.3f); }
+  // Each level's start applies its preset (the city stays loaded across levels, so it cannot do so itself).
   void Init();
+  // Applies the preset a level's `weather` names (0: one of the first four at random).
+  void ApplyLevelWeather(int weather);
 
   // Applies preset `index` (clamped to the list, with a warning).
   void SetWeatherData(int index);

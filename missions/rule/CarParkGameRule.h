@@ -120,6 +120,8 @@ class CarParkGameRule : public engine::Behaviour {
   void BlackPanelChangeOver();
   // Applies the level's weather preset to the city and points the rain at the play camera.
   void ApplyLevelWeather();
+  // Opens the career level preview (a delayed call by name after the first wave loads).
+  void OpenCareerPreview();
 
   // ---- clock, time-out, crash ----
   void mode6FreshTime();

@@ -16,7 +16,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sound/PersistentAudioSettings.h"
 #include "engine/testing/RuntimeFixture.h"
-#include "missions/CarParkGameRule.h"
 
 namespace city_test {
 
@@ -24,7 +23,6 @@ class CityEnvironment : public engine::testing::RuntimeFixture {
  protected:
   void SetUp() override {
     CityScene::hasLoadCity = false;
-    CarParkGameRule::single = nullptr;
     ASSERT_TRUE(engine::SceneManager::LoadScene("ingame"));
     Step();
   }
@@ -34,13 +32,11 @@ class CityEnvironment : public engine::testing::RuntimeFixture {
       if (g->name() == "CraneCity") ++n;
     return n;
   }
-  // The city with a running level whose record names `weather`.
+  // The city, with a level record that names `weather` (a level start applies it).
   SceneChanger* CityWithLevelWeather(int weather) {
     CityScene::CheckCityScene();
     auto level = DataStoreExtensions::TryGetCustom<LevelDataData>("Forklift_Level2");
     level->weather(weather);
-    auto* rule = engine::GameObject::Create("GameRule")->AddComponent<CarParkGameRule>();
-    rule->levelData = level;
     Step();
     auto* changer = engine::FindObjectOfType<SceneChanger>();
     EXPECT_NE(changer, nullptr);
@@ -80,11 +76,12 @@ TEST_F(CityEnvironment, AnAlreadyPresentCityOnlyMarksTheRun) {
   EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
 }
 
-TEST_F(CityEnvironment, ALevelsWeatherAppliesItsPresetAfterAMoment) {
+TEST_F(CityEnvironment, ALevelsWeatherAppliesItsPreset) {
   SceneChanger* changer = CityWithLevelWeather(2);
   ASSERT_TRUE(changer);
-  EXPECT_EQ(changer->appliedPreset(), -1);
   Advance(0.35f);
+  EXPECT_EQ(changer->appliedPreset(), -1) << "the city applies nothing by itself";
+  changer->ApplyLevelWeather(2);
   ASSERT_EQ(changer->appliedPreset(), 1);
   const WeatherData& preset = changer->weatherList[1];
   EXPECT_EQ(Sun()->color, preset.lightColor);
@@ -96,7 +93,7 @@ TEST_F(CityEnvironment, ALevelsWeatherAppliesItsPresetAfterAMoment) {
 
 TEST_F(CityEnvironment, RandomWeatherPicksOneOfTheFirstFourAndFarWeatherIsClamped) {
   SceneChanger* changer = CityWithLevelWeather(0);
-  Advance(0.35f);
+  changer->ApplyLevelWeather(0);
   EXPECT_GE(changer->appliedPreset(), 0);
   EXPECT_LE(changer->appliedPreset(), 3);
   for (int i = 0; i < 50; ++i) {
@@ -111,7 +108,7 @@ TEST_F(CityEnvironment, RandomWeatherPicksOneOfTheFirstFourAndFarWeatherIsClampe
 
 TEST_F(CityEnvironment, ANoRainAreaStopsAndRestartsRainOnlyInARainyPreset) {
   SceneChanger* changer = CityWithLevelWeather(4);
-  Advance(0.35f);
+  changer->ApplyLevelWeather(4);
   ASSERT_TRUE(changer->weatherList[3].rain);
   EXPECT_TRUE(Raining());
   changer->StopRain();

@@ -1,0 +1,3 @@
+#include "menus/hud/MiniMapPoint.h"
+
+ENGINE_REGISTER(MiniMapPoint)

@@ -1,0 +1,9 @@
+#include "missions/forklift/ForkliftBox.h"
+
+ENGINE_REGISTER(ForkliftBox)
+
+void ForkliftBox::Reflect(engine::TypeInfo& t) {
+  t.Field("colorId", &ForkliftBox::colorId);
+  t.Field("isonBox", &ForkliftBox::isonBox);
+  t.Field("isOnForklift", &ForkliftBox::isOnForklift);
+}

@@ -1,0 +1,3 @@
+#include "missions/guide/MissionArrowTrigger.h"
+
+ENGINE_REGISTER(MissionArrowTrigger)

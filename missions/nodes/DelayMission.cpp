@@ -1,0 +1,3 @@
+#include "missions/nodes/DelayMission.h"
+
+ENGINE_REGISTER(DelayMission)

@@ -1,0 +1,3 @@
+#include "missions/nodes/NoUseNode.h"
+
+ENGINE_REGISTER(NoUseNode)

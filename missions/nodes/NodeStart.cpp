@@ -1,0 +1,15 @@
+#include "missions/nodes/NodeStart.h"
+
+ENGINE_REGISTER(NodeStart)
+
+void NodeStart::Start() {
+  if (!doOnce) return;
+  doOnce = false;
+  MissionInit();
+  StartNode(this);
+}
+
+void NodeStart::MissionStart() {
+  MissionNode::MissionStart();
+  Invoke("MissionComplete", 0.05f);
+}

@@ -1,0 +1,17 @@
+#include "missions/nodes/PostNotificationNode.h"
+
+#include "core/NotificationCenter.h"
+
+ENGINE_REGISTER(PostNotificationNode)
+
+void PostNotificationNode::MissionStart() {
+  MissionNode::MissionStart();
+  if (!doOnce) return;
+  doOnce = false;
+  MissionComplete();
+}
+
+void PostNotificationNode::MissionComplete() {
+  MissionNode::MissionComplete();
+  NotificationCenter::DefaultCenter()->PostNotification(this, message);
+}

@@ -1,0 +1,3 @@
+#include "missions/parking/ParkTriger.h"
+
+ENGINE_REGISTER(ParkTriger)

@@ -1,0 +1,924 @@
+#include "missions/rule/CarParkGameRule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/CityScene.h"
+#include "core/DataStoreExtensions.h"
+#include "core/Loading.h"
+#include "core/Main.h"
+#include "core/ModeInfo.h"
+#include "core/SceneChanger.h"
+#include "core/TimeManager.h"
+#include "core/weatherFollow.h"
+#include "core/EasyPrefabNode.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Preferences.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "engine/sound/AudioManager.h"
+#include "engine/sound/PlaylistController.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/garage/Garage.h"
+#include "menus/hud/CarParkUICtrl.h"
+#include "menus/hud/ForkliftLevelMarkShow.h"
+#include "menus/hud/ForkliftModeInGameUI.h"
+#include "menus/hud/ModeInGameUI.h"
+#include "menus/hud/SavemePanel.h"
+#include "menus/hud/SoundSetting.h"
+#include "missions/forklift/ForkliftBox.h"
+#include "missions/forklift/ForkliftBoxArea.h"
+#include "missions/forklift/ForkliftMissionNode.h"
+#include "missions/guide/MissionArrow.h"
+#include "missions/nodes/SuccessNode.h"
+#include "missions/tasks/InGameMission.h"
+#include "rewards/AdditionResultReward.h"
+#include "services/RatemeLevelHandler.h"
+#include "services/SDKManager.h"
+#include "tools/utilities/SkySplines.h"
+#include "ui/UITween.h"
+#include "ui/UITweenList.h"
+#include "vehicles/camera/CarBackCameraDeal.h"
+#include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/control/UserVehicles.h"
+#include "vehicles/forklift/ForkliftMachineCtrl.h"
+#include "vehicles/traffic/EasyTrafficSystem.h"
+
+ENGINE_REGISTER(CarParkGameRule)
+
+void CarParkGameRule::Reflect(engine::TypeInfo& t) {
+  t.Field("followCamera", &CarParkGameRule::followCamera);
+  t.Field("trafficSystem", &CarParkGameRule::trafficSystem);
+  t.Field("skySplines", &CarParkGameRule::skySplines);
+  t.Field("ingameMission", &CarParkGameRule::ingameMission);
+  t.Field("arrow", &CarParkGameRule::arrow);
+  t.Field("uiCtrl", &CarParkGameRule::uiCtrl);
+  t.Field("time", &CarParkGameRule::time);
+  t.Field("EditorLevel", &CarParkGameRule::EditorLevel);
+  t.Field("decreaseTime", &CarParkGameRule::decreaseTime);
+  t.Field("MusicList", &CarParkGameRule::MusicList);
+  t.Field("levelTipTime", &CarParkGameRule::levelTipTime);
+  t.Field("mode4AddTime", &CarParkGameRule::mode4AddTime);
+  t.Field("guidePointRewardRange", &CarParkGameRule::guidePointRewardRange);
+  t.Field("minSkipAnimationWave", &CarParkGameRule::minSkipAnimationWave);
+  t.Field("keepForkliftBoxItemLevels", &CarParkGameRule::keepForkliftBoxItemLevels);
+  t.Field("additionRewardAnimTypes", &CarParkGameRule::additionRewardAnimTypes);
+  t.Method("MissionComplete", &CarParkGameRule::MissionComplete);
+  t.Method("GuidePointReward", &CarParkGameRule::GuidePointReward);
+  t.Method("showTip1", &CarParkGameRule::showTip1);
+  t.Method("showTip2", &CarParkGameRule::showTip2);
+  t.Method("showTip3", &CarParkGameRule::showTip3);
+  t.Method("ShowLevelTip", &CarParkGameRule::ShowLevelTip);
+  t.Method("OnTipButtonClick", &CarParkGameRule::OnTipButtonClick);
+  t.Method("DelayHideTip", &CarParkGameRule::DelayHideTip);
+  t.Method("PlayMusic", &CarParkGameRule::PlayMusic);
+  t.Method("FreashLookTarget", &CarParkGameRule::FreashLookTarget);
+  t.Method("DeadAndSetCameraFix", &CarParkGameRule::DeadAndSetCameraFix);
+  t.Method("ApplyLevelWeather", &CarParkGameRule::ApplyLevelWeather);
+  t.Method("OpenCareerPreview", &CarParkGameRule::OpenCareerPreview);
+  t.Method("SkipToFinishCareerMission", &CarParkGameRule::SkipToFinishCareerMission);
+  t.Method("ChangeVehicle", &CarParkGameRule::ChangeVehicle);
+  t.Method("StorePosition", &CarParkGameRule::StorePosition);
+  t.Method("OnResetPosition", &CarParkGameRule::OnResetPosition);
+  t.Method("OnNextLevel", &CarParkGameRule::OnNextLevel);
+  t.Method("SetNextLevelUnlock", &CarParkGameRule::SetNextLevelUnlock);
+  t.Method("ShowPause", &CarParkGameRule::ShowPause);
+  t.Method("HidePause", &CarParkGameRule::HidePause);
+  t.Method("OnGarage", &CarParkGameRule::OnGarage);
+  t.Method("OnMenu", &CarParkGameRule::OnMenu);
+  t.Method("OnLevelSelect", &CarParkGameRule::OnLevelSelect);
+  t.Method("OnReset", &CarParkGameRule::OnReset);
+  t.Method("OnModeSelect", &CarParkGameRule::OnModeSelect);
+  t.Method("Mode4ShowFail", &CarParkGameRule::Mode4ShowFail);
+}
+
+CarParkGameRule::GameStart& CarParkGameRule::OnGameStarted() {
+  static GameStart event;
+  return event;
+}
+
+CarParkGameRule::GameEnd& CarParkGameRule::OnGameEnded() {
+  static GameEnd event;
+  return event;
+}
+
+ModeDataDataKeys CarParkGameRule::modeType() const { return ModeInfo::GetSington()->nowModeType(); }
+
+namespace {
+bool RecordExists(const std::string& key) { return DataStoreExtensions::Store().Find(key) != nullptr; }
+
+bool IsCareer(const std::shared_ptr<ModeDataData>& mode) {
+  return mode && mode->Key == engine::EnumName(ModeDataDataKeys::Mode_ForkliftCareer);
+}
+
+// Delayed calls on real time that die with the controller.
+void RealDelay(CarParkGameRule* rule, float seconds, std::function<void(CarParkGameRule&)> action) {
+  engine::Tween::DelayedCall(seconds, [self = engine::Ref<CarParkGameRule>(rule), action = std::move(action)] {
+    if (self) action(*self);
+  }, true)->SetTarget(rule);
+}
+
+std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>(seconds)); }
+}  // namespace
+
+// ---- creation and start ---------------------------------------------------------------------------------------------
+
+void CarParkGameRule::Awake() {
+  single = engine::Ref<CarParkGameRule>(this);
+  engine::Ref<CarParkGameRule> self(this);
+  CarParkUICtrl::levelLink = {
+      [self] { return self ? static_cast<int>(self->failState) : 1; },
+      [self] {
+        if (self) self->BlackPanelChangeOver();
+      },
+      [self] { return self ? self->missionData : nullptr; },
+  };
+  CityScene::CheckCityScene();
+  RequestInterstitial();
+  TimeManager::scale(1);
+  if (uiCtrl && uiCtrl->blackPanel) {
+    engine::Image* cover = uiCtrl->blackPanel.Get();
+    cover->gameObject()->SetActive(true);
+    engine::Ref<engine::Image> coverRef(cover);
+    engine::Tween::To<engine::Color>(
+        cover, [coverRef] { return coverRef ? coverRef->color : engine::Color{}; },
+        [coverRef](engine::Color c) {
+          if (coverRef) coverRef->color = c;
+        },
+        engine::Color{0, 0, 0, 0}, 1)
+        ->SetIgnoreTimeScale(true)
+        ->OnComplete([self] {
+          if (self) self->BlackPanelChangeOver();
+        });
+  }
+}
+
+void CarParkGameRule::OnDestroy() {
+  if (single.Get() == this) {
+    single = {};
+    CarParkUICtrl::levelLink = {};
+  }
+}
+
+void CarParkGameRule::RequestInterstitial() { SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true); }
+
+void CarParkGameRule::PlaceLayout(const std::string& path, engine::Ref<EasyPrefabNode>& into) {
+  into = {};
+  auto layout = engine::Resources::Load<engine::Template>(path, true);
+  if (!layout) {
+    engine::Log::Error("Level layout not found: " + path, name());
+    return;
+  }
+  engine::GameObject* object = engine::Instantiate(layout);
+  auto* node = object ? object->GetComponent<EasyPrefabNode>() : nullptr;
+  if (!node) {
+    engine::Log::Error("Level layout without a layout root: " + path, name());
+    if (object) engine::Destroy(object);
+    return;
+  }
+  node->AutoCreat = false;
+  node->LoadAsset();
+  into = engine::Ref<EasyPrefabNode>(node);
+  engine::Log::Info("Level layout: " + path);
+}
+
+void CarParkGameRule::StartAuthoredLevel() {
+  // One inactive group per level in the scene, named by the level key.
+  const std::string key = Main::GetNowModeLevelKey(modeData->nowlevel());
+  engine::GameObject* group = nullptr;
+  if (engine::Scene* scene = gameObject()->scene()) {
+    for (engine::GameObject* root : scene->GetRootGameObjects()) {
+      root->VisitSubtree([&](engine::GameObject* g) {
+        if (!group && g->name() == key) group = g;
+      });
+      if (group) break;
+    }
+  }
+  if (!group) {
+    engine::Log::Error("No level group " + key + " in the play scene", name());
+    return;
+  }
+  group->SetActive(true);
+}
+
+void CarParkGameRule::CollectBoxes(engine::GameObject* under) {
+  if (!under) return;
+  for (ForkliftBox* box : under->GetComponentsInChildren<ForkliftBox>(true)) forkliftBoxItems.emplace_back(box);
+}
+
+void CarParkGameRule::LogLevelStart() {
+  if (!levelData) return;
+  engine::Log::Info("Level start: " + levelData->Key + ", time " + WholeSeconds(time) + ", stars " +
+                    std::to_string(levelData->nowStars()) + ", coins " +
+                    std::to_string(Main::Sington()->GetUserData()->money()));
+}
+
+void CarParkGameRule::Start() {
+  RewardAnimType::Init(additionRewardAnimTypes);
+  NotificationCenter::DefaultCenter()->AddObserver(this, "GuidePointReward");
+  NotificationCenter::DefaultCenter()->AddObserver(this, "MissionComplete");
+  modeData = ModeInfo::GetSington()->GetNowModeData(true);
+  if (!modeData) {
+    engine::Log::Error("No record of the current mode", name());
+    return;
+  }
+  const bool career = IsCareer(modeData);
+  if (!career) {
+    levelData = Main::Sington()->GetNowModeLevelData(modeData->nowlevel());
+    if (!levelData) {
+      engine::Log::Error("No level record " + Main::GetNowModeLevelKey(modeData->nowlevel()), name());
+      return;
+    }
+  }
+  if (EditorLevel) {
+    decreaseTime = false;
+  } else {
+    decreaseTime = true;
+    const std::string& key = modeData->Key;
+    if (key == engine::EnumName(ModeDataDataKeys::Mode_ForkliftLevel)) {
+      PlaceLayout("Level/" + modeData->modeName_Show() + "/Level" + std::to_string(modeData->nowlevel()),
+                  levelInstantiateItem);
+    } else if (key == engine::EnumName(ModeDataDataKeys::Mode_ForkliftChallenge)) {
+      if (trafficSystem) trafficSystem->gameObject()->SetActive(false);
+      PlaceLayout("Level/" + modeData->modeName_Show() + "/" + Main::GetNowModeLevelKey(modeData->nowlevel()),
+                  levelInstantiateItem);
+    } else if (career) {
+      LoadCareerMission(true, false);
+    } else {
+      StartAuthoredLevel();
+    }
+  }
+  UserVehicles::GetSington()->SearchVehicle();
+  if (modeType() == ModeDataDataKeys::Mode_ForkliftChallenge && engine::Preferences::GetInt("firstEnter", 1) == 1) {
+    Invoke("showTip1", 2);
+    engine::Preferences::SetInt("firstEnter", 0);
+  }
+  if (!levelData) return;  // a career without its wave record: already reported
+  time = levelData->Time();
+  timeList.fill(time);
+  if (!career) LogLevelStart();
+  Invoke("PlayMusic", 0.1f);
+  ChangeToLookMain();
+  InvokeRepeating("FreashLookTarget", 0.2f, 1);
+  // The city may still be loading in this frame; its weather is applied once it stands.
+  Invoke("ApplyLevelWeather", 0.3f);
+  OnGameStart();
+  ToggleSkipButton(false);
+  if (!career && levelInstantiateItem) CollectBoxes(levelInstantiateItem->gameObject());
+}
+
+void CarParkGameRule::ApplyLevelWeather() {
+  if (!levelData) return;
+  if (auto* changer = engine::FindObjectOfType<SceneChanger>()) changer->ApplyLevelWeather(levelData->weather());
+  if (auto* rain = engine::FindObjectOfType<weatherFollow>(true); rain && followCamera)
+    rain->target = engine::Ref<engine::GameObject>(followCamera->gameObject());
+}
+
+void CarParkGameRule::LoadCareerMission(bool initMission, bool checkKeepForkliftItem) {
+  if (ingameMission) ingameMission->completeMissionNumber = 0;
+  if (initMission) {
+    hasClickNextLevel = false;
+    currentCareerWave = 1;
+    const std::string careerKey = Main::GetNowModeLevelKey(modeData->nowlevel());
+    if (!RecordExists(careerKey)) {
+      engine::Log::Error("No career record " + careerKey, name());
+      missionData = nullptr;
+      levelData = nullptr;
+      return;
+    }
+    missionData = DataStoreExtensions::TryGetCustom<ForkLiftCareerData>(careerKey);
+  } else {
+    ++currentCareerWave;
+  }
+  levelData = Main::Sington()->GetNowModeLevelWaveData(modeData->nowlevel(), currentCareerWave);
+  if (!levelData) {
+    engine::Log::Error("No wave record " + Main::GetNowModeLevelKey(modeData->nowlevel()) + "_Wave" +
+                           std::to_string(currentCareerWave),
+                       name());
+    return;
+  }
+  const std::string rootPath = "Level/" + modeData->modeName_Show() + "/" + Main::GetNowModeLevelKey(modeData->nowlevel());
+  if (initMission) {
+    if (missionRoot) {
+      missionRoot->CleanNodes();
+      engine::Destroy(missionRoot->gameObject());
+    }
+    engine::Log::Info("missionRoot path : " + rootPath);
+    PlaceLayout(rootPath, missionRoot);
+  }
+  const std::string wavePath = rootPath + "_Wave" + std::to_string(currentCareerWave);
+  if (levelInstantiateItem) {
+    const bool keep = std::find(keepForkliftBoxItemLevels.begin(), keepForkliftBoxItemLevels.end(),
+                                modeData->nowlevel()) != keepForkliftBoxItemLevels.end();
+    if (!missionNodes.empty() && checkKeepForkliftItem && keep && missionRoot)
+      for (auto& node : missionNodes)
+        if (node && node->boxArea) node->boxArea->SetForkliftBoxOnlyOnView(missionRoot->transform());
+    levelInstantiateItem->CleanNodes();
+    engine::Destroy(levelInstantiateItem->gameObject());
+  }
+  PlaceLayout(wavePath, levelInstantiateItem);
+  time = levelData->Time();
+  decreaseTime = true;
+  missionNodes.clear();
+  currentCareerWaveItemCount = 0;
+  if (levelInstantiateItem) {
+    for (auto* node : levelInstantiateItem->gameObject()->GetComponentsInChildren<ForkliftMissionNode>(true)) {
+      missionNodes.emplace_back(node);
+      currentCareerWaveItemCount += node->needBoxNumber;
+    }
+  }
+  if (uiCtrl)
+    if (auto* ui = uiCtrl->CurrentUI()) ui->UpdateInfo();
+  if (initMission) Invoke("OpenCareerPreview", 0.5f);
+  ToggleSkipButton(false);
+  if (levelInstantiateItem) CollectBoxes(levelInstantiateItem->gameObject());
+  if (missionRoot) CollectBoxes(missionRoot->gameObject());
+  LogLevelStart();
+}
+
+void CarParkGameRule::OpenCareerPreview() {
+  if (uiCtrl) uiCtrl->OpenPreview();
+}
+
+void CarParkGameRule::ToggleSkipButton(bool flag) {
+  if (!uiCtrl || !uiCtrl->skipButton) return;
+  const bool show = flag && currentCareerWave >= minSkipAnimationWave;
+  if (uiCtrl->skipButton->activeSelf() != show) uiCtrl->skipButton->SetActive(show);
+}
+
+void CarParkGameRule::SkipToFinishCareerMission() {
+  if (!levelInstantiateItem) return;
+  if (auto* node = levelInstantiateItem->gameObject()->GetComponentInChildren<SuccessNode>(true))
+    MissionNode::StartNode(node);
+}
+
+void CarParkGameRule::OnGameStart() {
+  gameState = GameState::running;
+  OnGameStarted().Invoke();
+}
+
+void CarParkGameRule::OnGameEnd() {
+  gameState = GameState::stop;
+  OnGameEnded().Invoke();
+  engine::AudioManager::PauseAllPlaylists();
+  decreaseTime = false;
+}
+
+// ---- tips and music -------------------------------------------------------------------------------------------------
+
+namespace {
+void ShowTipResource(const char* path) {
+  if (auto tip = engine::Resources::Load<engine::Template>(path, true))
+    engine::Instantiate(tip);
+  else
+    engine::Log::Error(std::string("Tip not found: ") + path);
+}
+}  // namespace
+
+void CarParkGameRule::showTip1() { ShowTipResource("Tip1"); }
+void CarParkGameRule::showTip2() { ShowTipResource("Tip2"); }
+void CarParkGameRule::showTip3() { ShowTipResource("Tip3"); }
+
+void CarParkGameRule::ShowLevelTip() {
+  if (!uiCtrl || !uiCtrl->levelTipText) return;
+  engine::GameObject* tip = uiCtrl->levelTipText.Get();
+  auto level = modeData ? modeData->nowLevelData() : nullptr;
+  if (auto* text = tip->GetComponentInChildren<engine::Text>(true); text && level) text->text = level->mission1();
+  if (auto* tween = tip->GetComponent<UITween>()) {
+    tween->SetHide();
+    UITween::ShowTween(tween->tweenName, true);
+  }
+  Invoke("DelayHideTip", static_cast<float>(levelTipTime));
+  if (uiCtrl->TipButton) uiCtrl->TipButton->SetActive(false);
+}
+
+void CarParkGameRule::OnTipButtonClick() {
+  if (uiCtrl && uiCtrl->levelTipText)
+    if (auto* tween = uiCtrl->levelTipText->GetComponent<UITween>()) UITween::ShowTween(tween->tweenName, true);
+  Invoke("DelayHideTip", static_cast<float>(levelTipTime));
+}
+
+void CarParkGameRule::DelayHideTip() {
+  if (!uiCtrl) return;
+  if (uiCtrl->TipButton && !uiCtrl->TipButton->activeSelf()) uiCtrl->TipButton->SetActive(true);
+  if (uiCtrl->levelTipText)
+    if (auto* tween = uiCtrl->levelTipText->GetComponent<UITween>()) UITween::HideTween(tween->tweenName, true);
+}
+
+void CarParkGameRule::PlayMusic() {
+  engine::AudioManager::StartPlaylist(modeType() == ModeDataDataKeys::Mode_ForkliftLevel ? "InGame_CareerMode"
+                                                                                          : "InGame_Forklift");
+}
+
+std::string CarParkGameRule::PlayNextMuisc() {
+  ++nowMuiscIndex;
+  if (nowMuiscIndex < static_cast<int>(MusicList.size())) {
+    if (nowMuiscIndex == 0) engine::AudioManager::StartPlaylist("InGame");
+    const std::string& clip = MusicList[static_cast<size_t>(nowMuiscIndex)];
+    for (auto* controller : engine::PlaylistController::Instances()) {
+      controller->TriggerPlaylistClip(clip);
+      break;
+    }
+    return clip;
+  }
+  engine::AudioManager::StopAllPlaylists();
+  nowMuiscIndex = -1;
+  return "";
+}
+
+// ---- services -------------------------------------------------------------------------------------------------------
+
+ForkliftBox* CarParkGameRule::GetTargetForkliftBox() {
+  auto* forklift = dynamic_cast<ForkliftMachineCtrl*>(UserVehicles::GetSington()->vehicleMachineCtrl());
+  if (!forklift || !forklift->onTruckCamera) return nullptr;
+  return GetNearestItem(forklift->onTruckCamera->transform(), forkliftBoxItems);
+}
+
+ForkliftBox* CarParkGameRule::GetNearestItem(engine::Transform* from, std::vector<engine::Ref<ForkliftBox>>& items) {
+  std::erase_if(items, [](const engine::Ref<ForkliftBox>& box) { return !box; });
+  if (!from) return nullptr;
+  ForkliftBox* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (auto& box : items) {
+    if (box->isonBox && !box->isOnForklift) continue;
+    const float d = engine::Vector3::Distance(from->position(), box->transform()->position());
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = box.Get();
+    }
+  }
+  return best;
+}
+
+void CarParkGameRule::ChangeVehicle() {
+  UserVehicles* vehicles = UserVehicles::GetSington();
+  vehicles->SearchVehicle();
+  if (vehicles->vehicles.empty()) return;
+  number = (number + 1) % static_cast<int>(vehicles->vehicles.size());
+  if (auto& v = vehicles->vehicles[static_cast<size_t>(number)]) vehicles->ChangeVehicle(v->gameObject(), {});
+}
+
+void CarParkGameRule::OnResetPosition() {
+  if (!missionRoot) return;
+  VehicleMachineCtrl* vehicle = UserVehicles::GetSington()->vehicleMachineCtrl();
+  if (!vehicle) return;
+  engine::Transform* start = nullptr;
+  missionRoot->gameObject()->VisitSubtree([&](engine::GameObject* g) {
+    if (!start && g->GetComponent("InstantiateCar")) start = g->transform();
+  });
+  if (start) vehicle->SetPosition(start);
+}
+
+void CarParkGameRule::ChangeBackCameraAngle45() {
+  if (!followCamera) return;
+  if (auto* deal = followCamera->GetComponent<CarBackCameraDeal>()) deal->useAngel = true;
+}
+
+void CarParkGameRule::ChangeBackCameraAngle0() {
+  if (!followCamera) return;
+  if (auto* deal = followCamera->GetComponent<CarBackCameraDeal>()) deal->useAngel = false;
+}
+
+void CarParkGameRule::BlackPanelChangeOver() {
+  if (uiCtrl && uiCtrl->blackPanel) uiCtrl->blackPanel->gameObject()->SetActive(false);
+}
+
+// ---- clock, time-out, crash -----------------------------------------------------------------------------------------
+
+void CarParkGameRule::Update() {
+  const float dt = engine::Time::deltaTime();
+  if (EditorLevel) {
+    if (decreaseTime) time += dt;
+  } else if (time > 0) {
+    if (!decreaseTime) {
+      time += dt;
+    } else if (modeType() != ModeDataDataKeys::Mode_ForkliftChallenge) {
+      UserVehicles* vehicles = UserVehicles::unSafeSington();
+      if (vehicles && vehicles->inControling()) time -= dt;
+    }
+  }
+  if (time <= 0 && !isFail && !levelWon_ && levelData) StartTimeOut();
+}
+
+void CarParkGameRule::mode6FreshTime() { time = *std::max_element(timeList.begin(), timeList.end()); }
+
+void CarParkGameRule::StartTimeOut() {
+  isFail = true;
+  failing_ = true;
+  engine::Log::Info("Time out: " + levelData->Key);
+  if (uiCtrl) uiCtrl->ShowInfo("Time Out!");
+  RealDelay(this, 1, [](CarParkGameRule& r) { r.showAskAD(); });
+  engine::AudioManager::PlaySound("TimeOut", 1);
+  failState = FailState::TimeOut;
+}
+
+void CarParkGameRule::showAskAD() {
+  UITween::HideTween("ShowInfo", true);
+  const ModeDataDataKeys mode = modeType();
+  // A crash already under way ends the level: no second chance after it.
+  if ((mode != ModeDataDataKeys::Mode_ForkliftChallenge && mode != ModeDataDataKeys::Mode_ForkliftCareer) ||
+      crashed_) {
+    ShowFail();
+    return;
+  }
+  OnGameEnd();
+  TimeManager::scale(0);
+  engine::Ref<CarParkGameRule> self(this);
+  SavemePanel::Show(
+      uiCtrl ? uiCtrl->savemePanel.Get() : nullptr,
+      [self] {
+        if (self) self->SavemeSuccess();
+      },
+      [self] {
+        if (self) self->ShowFail();
+      });
+}
+
+void CarParkGameRule::SavemeSuccess() {
+  SoundSetting::ResumeMusic();
+  failing_ = false;
+  if (modeType() == ModeDataDataKeys::Mode_ForkliftChallenge) {
+    addGameTime();
+    return;
+  }
+  isFail = false;
+  if (uiCtrl) uiCtrl->CloseFail();
+  decreaseTime = true;
+  if (levelData) time = levelData->Time();
+  TimeManager::scale(1);
+  OnGameStart();
+}
+
+void CarParkGameRule::addGameTime() {
+  time += mode4AddTime;
+  NotificationCenter::DefaultCenter()->PostNotification(this, "addADTime");
+  isFail = false;
+  failing_ = false;
+  decreaseTime = true;
+  TimeManager::scale(1);
+  OnGameStart();
+}
+
+void CarParkGameRule::ShowFail() {
+  OnGameEnd();
+  CheckOnlyHouseAd(false);
+  TimeManager::scale(0);
+  if (uiCtrl) uiCtrl->OpenFail();
+}
+
+void CarParkGameRule::Mode4ShowFail() {
+  if (uiCtrl)
+    if (auto* ui = uiCtrl->CurrentUI(); ui && ui->pause && ui->pause->activeSelf()) ui->pause->SetActive(false);
+  ShowFail();
+}
+
+void CarParkGameRule::CheckOnlyHouseAd(bool) { RequestInterstitial(); }
+
+void CarParkGameRule::CarDead() {
+  if (levelWon_) return;
+  failing_ = true;
+  crashed_ = true;
+  Invoke("DeadAndSetCameraFix", 1);
+}
+
+void CarParkGameRule::DeadAndSetCameraFix() {
+  UserVehicles* vehicles = UserVehicles::unSafeSington();
+  engine::GameObject* car = vehicles ? vehicles->nowUserCar.Get() : nullptr;
+  if (car && followCamera) {
+    engine::GameObject* fix = engine::GameObject::Create("CrashCameraTarget");
+    fix->transform()->SetPosition(car->transform()->position());
+    fix->transform()->SetEulerAngles(car->transform()->eulerAngles());
+    followCamera->ChangeTargetNow(fix->transform());
+    followCamera->ChangeCameraByName("CarBack", true);
+    followCamera->nowFollowData.useShake = false;
+  }
+  ShowOutSideOver();
+}
+
+void CarParkGameRule::ShowOutSideOver() {
+  TimeManager::scale(0.5f);
+  if (levelData) engine::Log::Info("Crashed: " + levelData->Key);
+  if (uiCtrl) uiCtrl->ShowInfo("CRASHED!");
+  failState = FailState::Crashed;
+  RealDelay(this, 2, [](CarParkGameRule& r) { r.ShowFail(); });
+  engine::AudioManager::PlaySound("TimeOut", 1);
+}
+
+void CarParkGameRule::addMode6Time(bool isAdd, float addNumber, int id) {
+  if (id < 0 || id > 4) {
+    engine::Log::Error("Box area id " + std::to_string(id) + " is outside 0 to 4", name());
+    return;
+  }
+  const int k = id + 1;
+  const std::string timeText = std::string(isAdd ? "+ " : "- ") + engine::Strings::ToString(addNumber);
+  auto position = [](const std::string& text) {
+    return engine::EnumParse<FinalPosition::PositionType>(text).value_or(FinalPosition::PositionType::Money);
+  };
+  RewardAnimType::PlayRewardAnim(additionRewardAnimTypes, position("Color" + std::to_string(k)), "",
+                                 isAdd ? "+ 1" : "- 1", nullptr);
+  RealDelay(this, 0.5f, [isAdd, timeText, k, position](CarParkGameRule& r) {
+    if (RewardAnimType* anim = RewardAnimType::PlayRewardAnim(
+            r.additionRewardAnimTypes, position("ColorTime" + std::to_string(k)), "", timeText, nullptr);
+        anim && !anim->icons.empty() && anim->icons.front())
+      anim->icons.front()->color = isAdd ? engine::Color::Green() : engine::Color::Red();
+  });
+  int perBox = 0;
+  if (uiCtrl && uiCtrl->forkliftModeInGameUI) perBox = uiCtrl->forkliftModeInGameUI->RewardMoneyOf(id);
+  const std::string moneyText = (isAdd ? "+ " : "-") + std::to_string(perBox);
+  RealDelay(this, 1, [moneyText](CarParkGameRule& r) {
+    RewardAnimType::PlayRewardAnim(r.additionRewardAnimTypes, FinalPosition::PositionType::Money, "", moneyText,
+                                   nullptr);
+  });
+}
+
+// ---- completion and results -----------------------------------------------------------------------------------------
+
+void CarParkGameRule::MissionComplete(const NotificationCenter::Notification&) {
+  // One ending per level (per wave in the career): a second completion, or one after a time-out or crash began,
+  // is ignored.
+  if (levelWon_ || failing_ || !levelData || !modeData) return;
+  levelWon_ = true;
+  engine::Log::Info("MissionComplete: " + levelData->Key);
+  levelData->isCompleted(true);
+  if (IsCareer(modeData)) {
+    RewardMoney(levelData->money());
+    if (missionData && currentCareerWave != missionData->waveCount()) {
+      LoadCareerMission(false, true);
+      levelWon_ = false;
+      if (levelData) RatemeLevelHandler::GetInstance()->CompleteLevelWithoutDialog(levelData->Key);
+      return;
+    }
+    if (missionData) missionData->isCompleted(true);
+    if (uiCtrl && uiCtrl->markShow) uiCtrl->markShow->FreshInfo();
+  }
+  TimeManager::scale(0.5f);
+  engine::AudioManager::StopAllPlaylists();
+  engine::AudioManager::PlaySound("LevelComplete", 1);
+  RealDelay(this, 2, [](CarParkGameRule& r) { r.OpenResult(); });
+}
+
+void CarParkGameRule::OpenResult() {
+  if (modeType() == ModeDataDataKeys::Mode_ForkliftCareer)
+    ShowWinUI_forkliftCareer();
+  else if (modeData && modeData->Key == engine::EnumName(ModeDataDataKeys::Mode_StoryLine))
+    ShowWinUI_CraneMode();
+  else
+    ShowWinUI();
+}
+
+void CarParkGameRule::ShowWinUI() {
+  OnGameEnd();
+  RequestInterstitial();
+  UpgardeLevelDate();
+  TimeManager::scale(0);
+  if (uiCtrl) uiCtrl->OpenWin();
+  for (const char* tween : {"winOverButton", "winOver", "Star1", "Star2", "Star3"}) UITween::SetTweenHide(tween);
+  const float t = time;
+  int stars = 0;
+  float delay = 1;
+  const float thresholds[] = {levelData->g1st(), levelData->g2st(), levelData->g3st()};
+  for (int i = 0; i < 3; ++i) {
+    if (t > thresholds[i]) {
+      UITween::ShowTween("Star" + std::to_string(i + 1), true);
+      ++stars;
+      delay += 0.3f;
+    }
+  }
+  const int newStars = std::max(0, stars - levelData->nowStars());
+  const int wholeSeconds = static_cast<int>(t);
+  const int bonus = static_cast<int>(levelData->exmoney() * static_cast<float>(wholeSeconds)) +
+                    newStars * levelData->money();
+  levelData->nowStars(std::max(levelData->nowStars(), stars));
+  Main::EarnMoney(bonus, false, false, false);
+  engine::Log::Info("Result: " + levelData->Key + " stars " + std::to_string(stars) + " new " +
+                    std::to_string(newStars) + " bonus " + std::to_string(bonus));
+  RatemeLevelHandler::GetInstance()->CompleteLevelWithoutDialog(levelData->Key);
+  const bool hasRewards = !levelData->levelRewardItems.empty();
+  if (levelData->isCompleted() && !levelData->hadRewarded() && hasRewards)
+    UITween::SetTweenTarget("ForceLevelSelect");
+  else if (levelData->hadRewarded() && hasRewards)
+    UITween::SetTweenShow("ForceLevelSelect");
+  else
+    UITween::SetTweenHide("ForceLevelSelect");
+  AdditionResultReward* reward = nullptr;
+  if (uiCtrl)
+    if (auto* ui = uiCtrl->CurrentUI()) reward = ui->additionResultReward.Get();
+  if (reward) {
+    if (reward->tweenList) reward->tweenList->SetTweensInitShow();
+    reward->DetectShowCondition();
+  }
+  const std::string key = levelData->Key;
+  const int money = levelData->money();
+  const float exmoney = levelData->exmoney();
+  auto finish = [key] {
+    RatemeLevelHandler::GetInstance()->CompleteLevel(key, [] {
+      UITween::ShowTween("winOver", true);
+      UITween::ShowTween("winOverButton", true);
+    });
+  };
+  engine::Ref<AdditionResultReward> rewardRef(reward);
+  RealDelay(this, delay, [=](CarParkGameRule& r) {
+    auto after = [self = engine::Ref<CarParkGameRule>(&r), finish] {
+      if (self) RealDelay(self.Get(), 0.5f, [finish](CarParkGameRule&) { finish(); });
+    };
+    if (!rewardRef) {
+      after();
+      return;
+    }
+    rewardRef->ShowInfo(ResultInfoDetailType::StarReward, newStars, static_cast<float>(money));
+    rewardRef->ShowInfo(ResultInfoDetailType::TimeReward, wholeSeconds, exmoney);
+    rewardRef->ShowInfo(ResultInfoDetailType::TotalReward, bonus, 1);
+    rewardRef->Show(after);
+  });
+}
+
+void CarParkGameRule::ShowWinUI_CraneMode() {
+  RequestInterstitial();
+  TimeManager::scale(0);
+  if (uiCtrl) uiCtrl->OpenWin();
+  UITween::SetTweenHide("winOver");
+  engine::Log::Info("Result: " + levelData->Key + " collection " + levelData->viewPath());
+  RealDelay(this, 1.5f, [](CarParkGameRule&) {
+    UITween::ShowTween("winOver", true);
+    engine::AudioManager::PlaySound("CraneModeGetNewCollect", 1);
+  });
+  UITween::HideTween("winOverButton", false);
+  const std::string key = levelData->Key;
+  RealDelay(this, 2, [key](CarParkGameRule&) {
+    RatemeLevelHandler::GetInstance()->CompleteLevel(key, [] { UITween::ShowTween("winOverButton", true); });
+  });
+  UpgardeLevelDate();
+}
+
+void CarParkGameRule::ShowWinUI_forkliftCareer() {
+  UpgardeLevelDate();
+  OnGameEnd();
+  RequestInterstitial();
+  TimeManager::scale(0);
+  if (uiCtrl) uiCtrl->OpenWin();
+  UITween::SetTweenHide("winOverButton");
+  UITween::SetTweenHide("winOver");
+  AdditionResultReward* reward = nullptr;
+  if (uiCtrl)
+    if (auto* ui = uiCtrl->CurrentUI()) reward = ui->additionResultReward.Get();
+  if (reward) {
+    if (reward->tweenList) reward->tweenList->SetTweensInitShow();
+    reward->DetectShowCondition();
+  }
+  if (!missionData) return;
+  Main::EarnMoney(missionData->money(), false, false, false);
+  engine::Log::Info("Result: " + missionData->Key + " money " + std::to_string(missionData->money()));
+  const std::string waveKey = levelData ? levelData->Key : missionData->Key;
+  auto finish = [self = engine::Ref<CarParkGameRule>(this), waveKey] {
+    if (!self) return;
+    RealDelay(self.Get(), 0.5f, [waveKey](CarParkGameRule&) {
+      RatemeLevelHandler::GetInstance()->CompleteLevel(waveKey, [] {
+        UITween::ShowTween("winOver", true);
+        UITween::ShowTween("winOverButton", true);
+      });
+    });
+  };
+  if (!reward) {
+    finish();
+    return;
+  }
+  const int waves = missionData->waveCount();
+  reward->ShowInfo(ResultInfoDetailType::MissionCount, std::to_string(waves) + "/" + std::to_string(waves));
+  reward->ShowInfo(ResultInfoDetailType::TotalReward, missionData->money(), 1);
+  reward->ShowInfo(ResultInfoDetailType::MissionName, missionData->showName());
+  reward->SetIcon(ResultInfoDetailType::MissionName, missionData->icon());
+  reward->Show(finish);
+}
+
+void CarParkGameRule::UpgardeLevelDate() {
+  if (!modeData) return;
+  const std::string key = Main::GetNowModeLevelKey(modeData->nowlevel() + 1);
+  if (!RecordExists(key)) return;
+  if (IsCareer(modeData)) {
+    DataStoreExtensions::TryGetCustom<ForkLiftCareerData>(key)->isunlock(true);
+  } else if (auto next = Main::Sington()->GetNowModeLevelData(key)) {
+    next->isunlock(true);
+  } else {
+    return;
+  }
+  engine::Log::Info("Level unlocked: " + key);
+}
+
+void CarParkGameRule::RewardMoney(int rewardValue) {
+  RewardAnimType::PlayRewardAnim(additionRewardAnimTypes, FinalPosition::PositionType::Money, "",
+                                 std::to_string(rewardValue),
+                                 [rewardValue] { Main::EarnMoney(rewardValue, true, false, false); });
+}
+
+void CarParkGameRule::GuidePointReward() {
+  const int low = static_cast<int>(guidePointRewardRange.x);
+  const int high = static_cast<int>(guidePointRewardRange.y);
+  RewardMoney(high > low ? engine::Random::Range(low, high) : low);
+}
+
+// ---- next level, pause, navigation ----------------------------------------------------------------------------------
+
+void CarParkGameRule::OnNextLevel() {
+  if (hasClickNextLevel) return;
+  hasClickNextLevel = true;
+  OnGameEnd();
+  if (!modeData) return;
+  if (IsCareer(modeData)) {
+    if (!RecordExists(Main::GetNowModeLevelKey(modeData->nowlevel() + 1))) {
+      OnGarage();
+      return;
+    }
+    if (uiCtrl) uiCtrl->CloseWin();
+    UserVehicles::GetSington()->ClearVehicles();
+    if (ingameMission) ingameMission->ClearNullItem();
+    TimeManager::scale(1);
+    modeData->nowlevel(modeData->nowlevel() + 1);
+    levelWon_ = failing_ = crashed_ = false;
+    isFail = false;
+    LoadCareerMission(true, false);
+    OnGameStart();
+    return;
+  }
+  if (Main::Sington()->GetNowModeLevelData(modeData->nowlevel() + 1)) modeData->nowlevel(modeData->nowlevel() + 1);
+  if (auto level = Main::Sington()->GetNowModeLevelData(modeData->nowlevel())) {
+    modeData->nowLevelData(level);
+    level->isunlock(true);
+  }
+  TimeManager::scale(1);
+  Loading::LoadScene(gameObject()->scene() ? gameObject()->scene()->name() : "ingame", "Loading");
+}
+
+void CarParkGameRule::SetNextLevelUnlock() {
+  OnGameEnd();
+  if (!modeData) return;
+  modeData->nowlevel(Main::Sington()->GetNowModeLevelData(modeData->nowlevel() + 1) ? modeData->nowlevel() + 1 : 1);
+  if (auto level = Main::Sington()->GetNowModeLevelData(modeData->nowlevel())) {
+    modeData->nowLevelData(level);
+    level->isunlock(true);
+  }
+}
+
+void CarParkGameRule::ShowPause() {
+  RequestInterstitial();
+  TimeManager::scale(0);
+  if (uiCtrl) uiCtrl->OpenPause();
+}
+
+void CarParkGameRule::HidePause() {
+  TimeManager::scale(1);
+  if (uiCtrl) uiCtrl->ClosePause();
+}
+
+void CarParkGameRule::OnGarage() {
+  OnGameEnd();
+  TimeManager::scale(1);
+  Loading::LoadScene("Garage", "Loading");
+}
+
+void CarParkGameRule::OnLevelSelect() {
+  Garage::initWidgets = true;
+  Garage::initWidgetType = Garage::LevelSelectPanel;
+  OnGarage();
+}
+
+void CarParkGameRule::OnReset() {
+  OnGameEnd();
+  TimeManager::scale(1);
+  Loading::LoadScene(gameObject()->scene() ? gameObject()->scene()->name() : "ingame", "Loading");
+}
+
+// ---- guide arrow ----------------------------------------------------------------------------------------------------
+
+void CarParkGameRule::ChangeToLookMain() {
+  if (arrow) arrow->ChangeColor(engine::Color{0, 1, 0, 1});
+  arrowLookOther = false;
+}
+
+void CarParkGameRule::ChangeToLookOther() {
+  if (arrow) arrow->ChangeColor(engine::Color{1, 0, 0, 1});
+  arrowLookOther = true;
+}
+
+void CarParkGameRule::FreashLookTarget() {
+  UserVehicles* vehicles = UserVehicles::unSafeSington();
+  if (!vehicles || !vehicles->nowUserCar || !arrow) return;
+  if (vehicles->vehicleQuanLookAt()) {
+    arrow->lookTarget = {};
+    return;
+  }
+  engine::Transform* target =
+      ingameMission ? ingameMission->GetNearestTarget(vehicles->nowUserCar->transform(), arrowLookOther) : nullptr;
+  arrow->lookTarget = engine::Ref<engine::Transform>(target);
+  if (arrowLookOther && !target) ChangeToLookMain();
+}

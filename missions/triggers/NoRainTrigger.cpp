@@ -1,0 +1,3 @@
+#include "missions/triggers/NoRainTrigger.h"
+
+ENGINE_REGISTER(NoRainTrigger)

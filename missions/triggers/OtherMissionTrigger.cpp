@@ -1,0 +1,9 @@
+#include "missions/triggers/OtherMissionTrigger.h"
+
+#include "missions/rule/CarParkGameRule.h"
+
+ENGINE_REGISTER(OtherMissionTrigger)
+
+void OtherMissionTrigger::OnTriggerEnter(engine::Collider* other) { if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.ChangeToLookOther(); }); }
+
+void OtherMissionTrigger::OnTriggerExit(engine::Collider* other) { if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.ChangeToLookMain(); }); }

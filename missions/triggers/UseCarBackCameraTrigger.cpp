@@ -1,0 +1,17 @@
+#include "missions/triggers/UseCarBackCameraTrigger.h"
+
+#include "missions/rule/CarParkGameRule.h"
+
+ENGINE_REGISTER(UseCarBackCameraTrigger)
+
+void UseCarBackCameraTrigger::OnTriggerEnter(engine::Collider* other) {
+  if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.ChangeBackCameraAngle45(); });
+}
+
+void UseCarBackCameraTrigger::OnTriggerExit(engine::Collider* other) {
+  if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.ChangeBackCameraAngle0(); });
+}
+
+void UseCarBackCameraTrigger::OnDisable() {
+  Rule([](CarParkGameRule& r) { r.ChangeBackCameraAngle0(); });
+}

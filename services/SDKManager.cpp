@@ -1,0 +1,3 @@
+#include "services/SDKManager.h"
+
+void SDKManager::ShowInterstitialAdByCheckAllAdTypes(bool, const std::string&, bool) { ++interstitialRequests; }

@@ -1,0 +1,3 @@
+#include "vehicles/crane/CraneControl.h"
+
+ENGINE_REGISTER(CraneControl)

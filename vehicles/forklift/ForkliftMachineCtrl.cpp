@@ -1,0 +1,3 @@
+#include "vehicles/forklift/ForkliftMachineCtrl.h"
+
+ENGINE_REGISTER(ForkliftMachineCtrl)

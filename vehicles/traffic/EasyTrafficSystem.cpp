@@ -1,0 +1,3 @@
+#include "vehicles/traffic/EasyTrafficSystem.h"
+
+ENGINE_REGISTER(EasyTrafficSystem)
