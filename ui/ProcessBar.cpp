@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Mathf.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 
 ENGINE_REGISTER(ProcessBar)

@@ -37,6 +37,7 @@ void CarParkUICtrl::Reflect(engine::TypeInfo& t) {
   t.Method("ClosePause", &CarParkUICtrl::ClosePause);
   t.Method("OpenPreview", &CarParkUICtrl::OpenPreview);
   t.Method("ClosePreview", &CarParkUICtrl::ClosePreview);
+  t.Method("CallLevel", &CarParkUICtrl::CallLevel);
 }
 
 ModeDataDataKeys CarParkUICtrl::nowMode() const { return ModeInfo::GetSington()->nowModeType(); }
@@ -116,4 +117,11 @@ void CarParkUICtrl::CheckShowForkliftVideo(const std::string& cameraView) {
   } else if (tween->isShow) {
     tween->Hide();
   }
+}
+
+void CarParkUICtrl::CallLevel(const std::string& method) {
+  if (levelLink.call)
+    levelLink.call(method);
+  else
+    engine::Log::Warning("No level controller for " + method, name());
 }

@@ -33,6 +33,7 @@ class CarParkUICtrl : public engine::Behaviour {
     std::function<int()> failState;  // CarParkGameRule::FailState as a number
     std::function<void()> blackPanelChangeOver;
     std::function<std::shared_ptr<ForkLiftCareerData>()> careerRecord;
+    std::function<void(const std::string&)> call;  // a method of the controller, by name
   };
   static inline LevelLink levelLink;
 
@@ -64,4 +65,6 @@ class CarParkUICtrl : public engine::Behaviour {
   void OpenPreview();
   void ClosePreview();
   void CheckShowForkliftVideo(const std::string& cameraView);
+  // The HUD's buttons reach the level controller through this: its method of that name runs.
+  void CallLevel(const std::string& method);
 };

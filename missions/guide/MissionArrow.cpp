@@ -24,11 +24,13 @@ void MissionArrow::ChangeColor(const engine::Color& color) {
 void MissionArrow::LateUpdate() {
   engine::Transform* self = transform();
   UserVehicles* vehicles = UserVehicles::unSafeSington();
-  if (!lookTarget || !vehicles || !vehicles->nowUserCar || !target) {
+  if (!lookTarget || !vehicles || !vehicles->nowUserCar) {
     self->SetLocalScale(engine::Vector3::Zero());
     return;
   }
-  self->SetPosition(target->position());
+  // Without an authored anchor (the level places the vehicle) the arrow floats above the current vehicle.
+  engine::Transform* anchor = target ? target.Get() : vehicles->nowUserCar->transform();
+  self->SetPosition(target ? anchor->position() : anchor->position() + engine::Vector3{0, 3, 0});
   self->LookAt(lookTarget->position());
   self->SetEulerAngles({0, self->eulerAngles().y, 0});
   self->Rotate(angleOffset);
@@ -41,7 +43,7 @@ void MissionArrow::LateUpdate() {
   const bool visible = show && distance >= 20 && distance <= 5000;
   self->SetLocalScale(visible ? engine::Vector3::One() : engine::Vector3::Zero());
 
-  engine::Vector3 a = target->forward();
+  engine::Vector3 a = anchor->forward();
   a.y = 0;
   engine::Vector3 b = self->forward();
   b.y = 0;

@@ -143,6 +143,9 @@ void CarParkGameRule::Awake() {
         if (self) self->BlackPanelChangeOver();
       },
       [self] { return self ? self->missionData : nullptr; },
+      [self](const std::string& method) {
+        if (self && !self->CallMethod(method)) engine::Log::Error("The level controller has no " + method);
+      },
   };
   CityScene::CheckCityScene();
   RequestInterstitial();

@@ -1,5 +1,6 @@
 #include "missions/triggers/ColorDoor.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"

@@ -1,5 +1,6 @@
 #include "vehicles/control/VehicleMachineCtrl.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 

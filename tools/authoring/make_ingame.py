@@ -1,0 +1,421 @@
+#!/usr/bin/env python3
+"""Writes the play scene "ingame" and the templates it is made of: the in-game HUD, the camera rig, the greybox car,
+the mission node templates, the tutorial tips, the in-game sounds and the two greybox forklift layouts.
+
+The game reads only the JSON (and the generated sounds); this program is how their repetitive parts are authored.
+Run it from anywhere:
+    python3 tools/authoring/make_ingame.py
+"""
+
+import json
+import math
+import os
+import struct
+import wave
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ASSETS = os.path.join(ROOT, "assets")
+RES = os.path.join(ASSETS, "resources")
+
+MODES = ["Mode_StoryLine", "Mode_SmallCar", "Mode_Truck", "Mode_ForkliftLevel", "Mode_Plane",
+         "Mode_ForkliftChallenge", "Mode_ForkliftCareer"]
+
+_next_id = [100]
+
+
+def new_id():
+    _next_id[0] += 1
+    return _next_id[0]
+
+
+def ref(i):
+    return {"ref": i}
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def write(rel, data):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+# ---- sounds ---------------------------------------------------------------------------------------------------------
+
+def tone(rel, freqs, seconds):
+    """A short mono 16-bit sound: the given frequencies one after the other."""
+    path = os.path.join(RES, rel + ".wav")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    rate = 8000
+    frames = bytearray()
+    per = int(rate * seconds / len(freqs))
+    for f in freqs:
+        for n in range(per):
+            fade = min(1.0, (per - n) / (rate * 0.02))
+            frames += struct.pack("<h", int(6000 * fade * math.sin(2 * math.pi * f * n / rate)))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(bytes(frames))
+
+
+SOUNDS = {
+    "TimeOut": ([440, 330, 220], 0.6),
+    "LevelComplete": ([523, 659, 784, 1046], 0.8),
+    "CraneModeGetNewCollect": ([659, 880], 0.5),
+    "GetReward": ([988, 1318], 0.3),
+    "Buy": ([1175, 1568], 0.2),
+}
+SONGS = {
+    "InGame": [("Radio1", [262, 330, 392, 330]), ("Radio2", [294, 370, 440, 370]), ("Radio3", [330, 415, 494, 415])],
+    "InGame_CareerMode": [("Work1", [220, 277, 330, 277])],
+    "InGame_Forklift": [("Yard1", [196, 247, 294, 247])],
+}
+
+
+def sounds():
+    for name, (freqs, seconds) in SOUNDS.items():
+        tone("Sounds/InGame/" + name, freqs, seconds)
+    for songs in SONGS.values():
+        for name, freqs in songs:
+            tone("Sounds/Music/" + name, freqs, 2.0)
+
+
+def audio_objects():
+    groups = [{"name": name, "variations": [{"clip": asset("Sounds/InGame/" + name)}]} for name in SOUNDS]
+    playlists = [{"name": pl, "songs": [{"name": s, "clip": asset("Sounds/Music/" + s)} for s, _ in songs]}
+                 for pl, songs in SONGS.items()]
+    return [
+        {"name": "AudioManager", "components": [
+            {"type": "AudioManager", "fields": {"soundGroups": groups, "musicPlaylists": playlists}}]},
+        {"name": "PlaylistController", "components": [{"type": "PlaylistController"}]},
+    ]
+
+
+# ---- UI helpers -----------------------------------------------------------------------------------------------------
+
+def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+                                                 "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def centred(pos, size):
+    return rect((0.5, 0.5), (0.5, 0.5), pos, size)
+
+
+def text_obj(name, text, pos, size, font=28, colour=(1, 1, 1, 1), tid=None, active=True):
+    comp = {"type": "Text", "fields": {"text": text, "fontSize": font, "alignment": "MiddleCenter",
+                                       "color": list(colour)}}
+    if tid:
+        comp["id"] = tid
+    o = {"name": name, "components": [centred(pos, size), comp]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def button(name, label, pos, target, method, argument=None, size=(220, 60)):
+    call = {"target": ref(target), "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    return {"name": name, "components": [
+        centred(pos, size),
+        {"type": "Image", "fields": {"color": [0.95, 0.7, 0.1, 1]}},
+        {"type": "Button", "fields": {"onClick": [call]}}],
+        "children": [text_obj("Label", label, (0, 0), size, 24, (0.1, 0.1, 0.1, 1))]}
+
+
+def tween_holder(name, tween_name, content, pos=(0, 0), size=(0, 0), tid=None):
+    """A named tween on an object that stays active; it shows and hides its child `content`."""
+    content = dict(content)
+    content["id"] = content.get("id") or new_id()
+    content["active"] = False
+    tween = {"type": "UITween", "fields": {"tweenName": tween_name, "target": ref(content["id"])}}
+    if tid:
+        tween["id"] = tid
+    return {"name": name, "components": [centred(pos, size), tween], "children": [content]}
+
+
+def panel(name, colour=(0, 0, 0, 0.7)):
+    return {"name": name, "components": [rect(), {"type": "Image", "fields": {"color": list(colour)}}]}
+
+
+# ---- HUD ------------------------------------------------------------------------------------------------------------
+
+def level_button(ctrl, name, label, pos, method):
+    return button(name, label, pos, ctrl, "CallLevel", method)
+
+
+def mode_ui(ctrl, mode):
+    ui_id, pause_id, win_id, fail_id, to_id, cr_id, preview_id, reward_id = (new_id() for _ in range(8))
+    lines = {}
+    line_objs = []
+    for i, kind in enumerate(["StarReward", "TimeReward", "GoodCountReward", "MissionCountReward", "TotalReward",
+                              "MissionCount", "MissionName"]):
+        lines[kind] = new_id()
+        line_objs.append(text_obj(kind, "", (0, 60 - 34 * i), (600, 32), 22, tid=lines[kind]))
+    reward_lines = [ref(lines[k]) for k in ["StarReward", "TimeReward", "GoodCountReward", "MissionCountReward",
+                                            "TotalReward", "MissionCount", "MissionName"]]
+    pause = panel("Pause")
+    pause.update({"id": pause_id, "active": False, "children": [
+        text_obj("Title", "Paused", (0, 160), (600, 80), 48),
+        level_button(ctrl, "Resume", "Resume", (0, 40), "HidePause"),
+        level_button(ctrl, "Replay", "Replay", (0, -40), "OnReset"),
+        level_button(ctrl, "Garage", "Garage", (0, -120), "OnGarage")]})
+    stars = [tween_holder("Star%d" % k, "Star%d" % k,
+                          {"name": "Star", "components": [centred((0, 0), (80, 80)),
+                                                          {"type": "Image", "fields": {"color": [1, 0.85, 0.1, 1]}}]},
+                          ((k - 2) * 110, 200), (80, 80)) for k in (1, 2, 3)]
+    win = panel("Win")
+    win.update({"id": win_id, "active": False, "children": stars + [
+        tween_holder("WinOver", "winOver", text_obj("Headline", "Level Complete!", (0, 0), (700, 80), 48),
+                     (0, 120), (700, 80)),
+        tween_holder("WinOverButton", "winOverButton",
+                     {"name": "Buttons", "components": [rect()], "children": [
+                         level_button(ctrl, "Next", "Next", (-240, -220), "OnNextLevel"),
+                         level_button(ctrl, "Replay", "Replay", (0, -220), "OnReset"),
+                         level_button(ctrl, "Garage", "Garage", (240, -220), "OnGarage")]}),
+        tween_holder("ForceLevelSelect", "ForceLevelSelect",
+                     level_button(ctrl, "LevelSelect", "Levels", (0, -300), "OnLevelSelect")),
+        {"name": "Reward", "components": [
+            centred((0, -40), (600, 260)),
+            {"id": reward_id, "type": "AdditionResultReward", "fields": {"lines": reward_lines}}],
+         "children": line_objs}]})
+    fail = panel("Fail", (0.2, 0, 0, 0.7))
+    fail.update({"id": fail_id, "active": False, "children": [
+        text_obj("TimeOut", "Time is up", (0, 160), (700, 80), 48, tid=None, active=False),
+        text_obj("Crashed", "You crashed", (0, 160), (700, 80), 48, active=False),
+        level_button(ctrl, "Replay", "Replay", (0, 40), "OnReset"),
+        level_button(ctrl, "Levels", "Levels", (0, -40), "OnLevelSelect"),
+        level_button(ctrl, "Garage", "Garage", (0, -120), "OnGarage")]})
+    fail["children"][0]["id"] = to_id
+    fail["children"][1]["id"] = cr_id
+    preview = panel("Preview")
+    preview.update({"id": preview_id, "active": False, "children": [
+        text_obj("Title", "Next job", (0, 160), (600, 80), 48),
+        button("Start", "Start", (0, -160), ctrl, "ClosePreview")]})
+    return {"name": "HUD_" + mode, "components": [
+        rect(),
+        {"id": ui_id, "type": "ModeInGameUI", "fields": {
+            "modeType": mode, "pause": ref(pause_id), "win": ref(win_id), "fail": ref(fail_id),
+            "failTimeOut": ref(to_id), "failCrashed": ref(cr_id), "additionResultReward": ref(reward_id),
+            "previewInfoDetail": ref(preview_id)}}],
+        "children": [pause, win, fail, preview]}, ui_id
+
+
+def hud():
+    ctrl = 1
+    cover_id, info_id, tip_id, tip_button_id, skip_id, saveme_id, video_id = 2, 3, 4, 5, 6, 7, 8
+    mode_objs, mode_ids = [], []
+    for mode in MODES:
+        o, i = mode_ui(ctrl, mode)
+        mode_objs.append(o)
+        mode_ids.append(i)
+    saveme = panel("SavemePanel", (0, 0, 0.2, 0.8))
+    saveme["components"].append({"id": saveme_id, "type": "SavemePanel", "fields": {"unLockItemKey": "SaveMe"}})
+    saveme.update({"active": False, "children": [
+        text_obj("Title", "Keep going?", (0, 120), (600, 80), 44),
+        button("Coins", "Pay coins", (0, 0), saveme_id, "PayWithCoins"),
+        button("Advert", "Watch advert", (0, -80), saveme_id, "PayWithAd"),
+        button("No", "No thanks", (0, -160), saveme_id, "Cancel")]})
+    root = {"name": "InGameHUD", "components": [
+        rect(),
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
+        {"type": "CanvasScaler"},
+        {"type": "GraphicRaycaster"},
+        {"id": ctrl, "type": "CarParkUICtrl", "fields": {
+            "blackPanel": ref(cover_id), "infoText": ref(info_id), "levelTipText": ref(tip_id),
+            "TipButton": ref(tip_button_id), "skipButton": ref(skip_id), "savemePanel": ref(saveme_id),
+            "forkliftVideoRoot": ref(video_id), "modeUIs": [ref(i) for i in mode_ids]}}],
+        "children": mode_objs + [
+            tween_holder("InfoLine", "ShowInfo", text_obj("Info", "", (0, 0), (900, 90), 56, (1, 0.9, 0.2, 1),
+                                                          tid=info_id), (0, 180), (900, 90)),
+            {"id": tip_id, "name": "LevelTip", "components": [
+                centred((0, 300), (900, 60)), {"type": "UITween", "fields": {"tweenName": "LevelTip",
+                                                                              "target": ref(tip_id + 1000)}}],
+             "children": [{"id": tip_id + 1000, "name": "TipText", "active": False, "components": [
+                 rect(), {"type": "Text", "fields": {"text": "", "fontSize": 26, "alignment": "MiddleCenter"}}]}]},
+            dict(button("TipButton", "?", (-560, 300), ctrl, "CallLevel", "OnTipButtonClick", (60, 60)),
+                 id=tip_button_id),
+            dict(button("SkipButton", "Skip", (560, -300), ctrl, "CallLevel", "SkipToFinishCareerMission"),
+                 id=skip_id, active=False),
+            button("PauseButton", "II", (560, 300), ctrl, "CallLevel", "ShowPause", (60, 60)),
+            {"id": video_id, "name": "ForkliftVideo", "components": [
+                centred((-480, -240), (240, 160)), {"type": "UITween", "fields": {"tweenName": "video",
+                                                                                   "target": ref(video_id + 1000)}}],
+             "children": [{"id": video_id + 1000, "name": "VideoView", "active": False,
+                           "components": [rect(), {"type": "RawImage"}]}]},
+            saveme,
+            {"name": "BlackCover", "components": [
+                rect(), {"id": cover_id, "type": "Image", "fields": {"color": [0, 0, 0, 1]}}]},
+        ]}
+    write("resources/UI/InGameHUD.json", {"root": root})
+
+
+# ---- camera rig, arrow, car -----------------------------------------------------------------------------------------
+
+def camera_rig():
+    write("resources/Camera/MorvaCamera.json", {"root": {
+        "name": "MorvaCamera", "tag": "MorvaCamera", "position": [0, 4, -8],
+        "components": [
+            {"type": "SmoothFollow", "fields": {
+                "nowFollowData": {"name": "Camera", "offset": [0, 3.5, -9]},
+                "cameraList": [{"name": "Camera", "offset": [0, 3.5, -9]},
+                               {"name": "CarBack", "offset": [0, 6, -14], "useShake": True},
+                               {"name": "FristCamera", "offset": [0, 1.4, 0.2]}]}},
+            {"type": "CarBackCameraDeal"},
+            {"type": "Camera", "fields": {"clearFlags": "Skybox", "farClipPlane": 1200}},
+            {"type": "AudioListener"}]}})
+
+
+def car():
+    write("resources/Bus/Greybox/GreyboxCar.json", {"root": {
+        "id": 2, "name": "GreyboxCar", "tag": "Player",
+        "components": [
+            {"type": "Rigidbody", "fields": {"mass": 1200}},
+            {"type": "CarPhysicsController", "fields": {
+                "FrontLeftWheelCollider": ref(10), "FrontRightWheelCollider": ref(11),
+                "RearLeftWheelCollider": ref(12), "RearRightWheelCollider": ref(13), "rigid": ref(2),
+                "COM": ref(4), "maxspeed": 60}},
+            {"type": "VehicleMachineCtrl", "fields": {"cameraList": ["Camera", "CarBack"], "VType": "SmallCar"}}],
+        "children": [
+            {"id": 3, "name": "Body", "position": [0, 0.8, 0], "components": [
+                {"type": "BoxCollider", "fields": {"size": [1.8, 0.6, 4]}},
+                {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+                {"type": "MeshRenderer", "fields": {"materials": [asset("City/Materials/RoadLine")]}}],
+             "scale": [1, 1, 1]},
+            {"id": 4, "name": "COM", "position": [0, 0.45, 0]},
+            {"name": "ParkCube", "position": [0, 0.8, 0], "components": [
+                {"type": "BoxCollider", "fields": {"size": [1.6, 1, 3.6], "isTrigger": True}}]},
+            {"id": 10, "name": "WheelFL", "position": [-0.8, 0.6, 1.3], "components": [
+                {"type": "WheelCollider", "fields": {"radius": 0.35, "suspensionDistance": 0.2}}]},
+            {"id": 11, "name": "WheelFR", "position": [0.8, 0.6, 1.3], "components": [
+                {"type": "WheelCollider", "fields": {"radius": 0.35, "suspensionDistance": 0.2}}]},
+            {"id": 12, "name": "WheelRL", "position": [-0.8, 0.6, -1.3], "components": [
+                {"type": "WheelCollider", "fields": {"radius": 0.35, "suspensionDistance": 0.2}}]},
+            {"id": 13, "name": "WheelRR", "position": [0.8, 0.6, -1.3], "components": [
+                {"type": "WheelCollider", "fields": {"radius": 0.35, "suspensionDistance": 0.2}}]}]}})
+
+
+def arrow_material():
+    write("resources/Arrow/Arrow.mat.json", {"shader": "Standard", "colors": {"_Color": [0, 1, 0, 1]}})
+
+
+# ---- mission node templates and layouts -----------------------------------------------------------------------------
+
+def node_templates():
+    def node(name, comp_type, fields=None, extra=None, children=None):
+        comps = [{"type": "EasyPrefabNode", "fields": {"assetName": name}},
+                 {"type": comp_type, "fields": dict(fields or {}, nodeName=name)}]
+        comps += extra or []
+        o = {"name": name, "components": comps}
+        if children:
+            o["children"] = children
+        write("resources/Level/Nodes/%s.json" % name, {"root": o})
+
+    node("NodeStart", "NodeStart")
+    node("SuccessNode", "SuccessNode")
+    node("GuidePoint", "GuidePointNode", {"view": ref(5)},
+         [{"type": "BoxCollider", "fields": {"size": [10, 4, 2], "center": [0, 2, 0], "isTrigger": True}}],
+         [{"id": 5, "name": "View", "components": [
+             {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+             {"type": "MeshRenderer", "fields": {"materials": [asset("City/Materials/RoadLine")]}},
+             {"type": "MiniMapPoint"}], "position": [0, 0.05, 0], "scale": [10, 0.1, 2]}])
+    write("resources/Level/Nodes/DeadZone.json", {"root": {
+        "name": "DeadZone", "components": [
+            {"type": "EasyPrefabNode", "fields": {"assetName": "DeadZone"}},
+            {"type": "DeadZone", "fields": {"color": [1, 0, 0, 0.5]}},
+            {"type": "BoxCollider", "fields": {"size": [8, 4, 3], "center": [0, 2, 0], "isTrigger": True}}]}})
+
+
+def placed(name, template, position, depth, first, ex=None, angle=(0, 0, 0)):
+    return {"name": name, "position": list(position), "angle": list(angle), "scale": [1, 1, 1], "depth": depth,
+            "templateObject": template, "exData": ex or [], "isFirsrOfChild": first}
+
+
+def param(name, kind, value):
+    return {"Name": name, "type": kind, "value": value}
+
+
+def node_params(node_name):
+    return [param("jumpType", "JumpType", "NEXT"), param("JumpTo", "System.Int32", "0"),
+            param("isParent", "System.Boolean", "False"), param("isParallel", "System.Boolean", "False"),
+            param("isAutoComplete", "System.Boolean", "False"), param("isCompleteParent", "System.Boolean", "False"),
+            param("nodeName", "System.String", node_name), param("useJump", "System.Boolean", "True")]
+
+
+def forklift_layout(level, boxes):
+    """The car on the road facing +z with a clear run: a start node, two guide points ahead, the success node and a
+    dead zone behind the car."""
+    nodes = []
+    if boxes:
+        nodes.append(placed("Boxes", "Level/Props/Group", (0, 0, 0), 0, True))
+        nodes += [placed("ForkliftBox%d" % (i + 1), "Level/Props/ForkliftBox", (-6 + 3 * i, 0, 10), 1, i == 0)
+                  for i in range(3)]
+        nodes.append(placed("Areas", "Level/Props/Group", (0, 0, 0), 0, False))
+        nodes.append(placed("DeliveryArea1", "Level/Props/DeliveryArea", (12, 0, 30), 1, True))
+    nodes.append(placed("Car", "Bus/Greybox/GreyboxCar", (0, 0.3, 20), 0, not nodes))
+    nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (0, 0, 14), 0, False))
+    nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
+    nodes.append(placed("Start", "Level/Nodes/NodeStart", (0, 0, 20), 1, True, node_params("Start")))
+    nodes.append(placed("Point1", "Level/Nodes/GuidePoint", (0, 0, 60), 1, False,
+                        node_params("Point1") + [param("isOther", "System.Boolean", "False")]))
+    nodes.append(placed("Point2", "Level/Nodes/GuidePoint", (0, 0, 110), 1, False,
+                        node_params("Point2") + [param("isOther", "System.Boolean", "False")]))
+    nodes.append(placed("Success", "Level/Nodes/SuccessNode", (0, 0, 110), 1, False, node_params("Success")))
+    write("resources/Level/Forklift/Level%d.json" % level, {"root": {
+        "name": "Level%d" % level, "components": [{"type": "EasyPrefabNode", "fields": {"nodeList": nodes}}]}})
+
+
+def tips():
+    for k, line in [(1, "Deliver each box to the area of its colour before the clock runs out."),
+                    (2, "Lift the box a little before you drive off."),
+                    (3, "Use both indicators before you turn.")]:
+        write("resources/Tip%d.json" % k, {"root": {
+            "name": "Tip%d" % k, "components": [
+                rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 10}},
+                {"type": "CanvasScaler"}, {"type": "DelayDistroy", "fields": {"dalaySecond": 6}}],
+            "children": [panel("Shade", (0, 0, 0, 0.5)), text_obj("Text", line, (0, 0), (1000, 120), 34)]}})
+
+
+# ---- the scene ------------------------------------------------------------------------------------------------------
+
+def scene():
+    objects = [
+        {"id": 1, "name": "GameRule", "components": [
+            {"type": "CarParkGameRule", "fields": {
+                "followCamera": ref(20), "ingameMission": ref(2), "arrow": ref(40), "uiCtrl": ref(30),
+                "MusicList": ["Radio1", "Radio2", "Radio3"], "guidePointRewardRange": [10, 30]}},
+            {"id": 2, "type": "InGameMission"}]},
+        {"name": "MorvaCamera", "template": "Camera/MorvaCamera", "components": [{"id": 20, "type": "SmoothFollow"}]},
+        {"name": "MissionArrow", "components": [
+            {"id": 40, "type": "MissionArrow", "fields": {"arrowMat": asset("Arrow/Arrow"), "angleOffset": [0, 0, 0]}}],
+         "children": [{"name": "Shape", "position": [0, 0, 0.6], "scale": [0.4, 0.2, 1.6], "components": [
+             {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+             {"type": "MeshRenderer", "fields": {"materials": [asset("Arrow/Arrow")]}}]}]},
+        {"name": "InGameHUD", "template": "UI/InGameHUD", "components": [{"id": 30, "type": "CarParkUICtrl"}]},
+    ] + audio_objects()
+    # The levels of the modes that load no layout: one inactive group per level, named by its level key.
+    write("scenes/ingame.json", {"objects": objects})
+
+
+def main():
+    sounds()
+    hud()
+    camera_rig()
+    car()
+    arrow_material()
+    node_templates()
+    forklift_layout(1, boxes=True)
+    forklift_layout(2, boxes=False)
+    tips()
+    scene()
+
+
+if __name__ == "__main__":
+    main()
