@@ -7,8 +7,6 @@
 #include "engine/runtime/Preferences.h"
 #include "engine/scene/SceneManager.h"
 
-ENGINE_REGISTER(RatemeLevelHandler)
-
 RatemeLevelHandler* RatemeLevelHandler::GetInstance() {
   if (!instance) {
     engine::GameObject* object = engine::GameObject::Create("RatemeLevelHandler");

@@ -1,7 +1,5 @@
 #include "ui/UITweenList.h"
 
-ENGINE_REGISTER(UITweenList)
-
 void UITweenList::SetTweensInitShow() {
   for (auto& t : tweens)
     if (t) t->Hide();

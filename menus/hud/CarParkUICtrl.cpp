@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/ModeInfo.h"
-#include "core/NotificationCenter.h"
-#include "core/TimeManager.h"
+#include "core/hub/ModeInfo.h"
+#include "core/hub/NotificationCenter.h"
+#include "core/hub/TimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,10 +12,8 @@
 #include "menus/hud/ForkliftModeInGameUI.h"
 #include "menus/hud/ModeInGameUI.h"
 #include "menus/hud/SavemePanel.h"
-#include "rewards/AdditionResultReward.h"
+#include "rewards/anim/AdditionResultReward.h"
 #include "ui/UITween.h"
-
-ENGINE_REGISTER(CarParkUICtrl)
 
 void CarParkUICtrl::Reflect(engine::TypeInfo& t) {
   t.Field("blackPanel", &CarParkUICtrl::blackPanel);

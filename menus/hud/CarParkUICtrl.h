@@ -7,21 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "core/DataKeys.h"
-#include "core/ForkLiftCareerData.h"
+#include "core/data/DataKeys.h"
+#include "core/data/ForkLiftCareerData.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/hud/ForkliftLevelMarkShow.h"
+#include "menus/hud/ForkliftModeInGameUI.h"
+#include "menus/hud/ModeInGameUI.h"
+#include "menus/hud/SavemePanel.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-class ModeInGameUI;
-class SavemePanel;
-class ForkliftLevelMarkShow;
-class ForkliftModeInGameUI;
-class UITween;
 
 class CarParkUICtrl : public engine::Behaviour {
   ENGINE_TYPE(CarParkUICtrl, engine::Behaviour)

@@ -1,10 +1,8 @@
 #include "menus/hud/ForkliftLevelMarkShow.h"
 
-#include "core/DataStoreExtensions.h"
-#include "core/ForkLiftCareerData.h"
+#include "core/data/DataStoreExtensions.h"
+#include "core/data/ForkLiftCareerData.h"
 #include "engine/ui/Text.h"
-
-ENGINE_REGISTER(ForkliftLevelMarkShow)
 
 void ForkliftLevelMarkShow::FreshInfo() {
   std::shared_ptr<ForkLiftCareerData> last;

@@ -2,10 +2,8 @@
 // The career's level badge: the show name and icon of the last completed career record.
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
 
-namespace engine {
-class Text;
-}
 
 class ForkliftLevelMarkShow : public engine::Behaviour {
   ENGINE_TYPE(ForkliftLevelMarkShow, engine::Behaviour)

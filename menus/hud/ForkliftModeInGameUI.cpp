@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
-ENGINE_REGISTER(ForkliftModeInGameUI)
-
 void ForkliftModeInGameUI::Reflect(engine::TypeInfo& t) {
   t.Field("colors", &ForkliftModeInGameUI::colors);
   t.Field("colors_Times", &ForkliftModeInGameUI::colors_Times);

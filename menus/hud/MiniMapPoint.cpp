@@ -1,3 +1,2 @@
 #include "menus/hud/MiniMapPoint.h"
 
-ENGINE_REGISTER(MiniMapPoint)

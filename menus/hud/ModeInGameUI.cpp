@@ -1,9 +1,7 @@
 #include "menus/hud/ModeInGameUI.h"
 
 #include "engine/ui/Text.h"
-#include "rewards/AdditionResultReward.h"
-
-ENGINE_REGISTER(ModeInGameUI)
+#include "rewards/anim/AdditionResultReward.h"
 
 void ModeInGameUI::Reflect(engine::TypeInfo& t) {
   t.Field("modeType", &ModeInGameUI::modeType);

@@ -1,14 +1,12 @@
 #pragma once
 // One mode's in-game HUD: its pause, win, fail and preview panels and the figures it refreshes once a second.
-#include "core/DataKeys.h"
+#include "core/data/DataKeys.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
+#include "rewards/anim/AdditionResultReward.h"
 
-class AdditionResultReward;
-namespace engine {
-class Text;
-}
 
 class ModeInGameUI : public engine::Behaviour {
   ENGINE_TYPE(ModeInGameUI, engine::Behaviour)

@@ -1,13 +1,11 @@
 #include "menus/hud/SavemePanel.h"
 
-#include "core/DataStoreExtensions.h"
-#include "core/Main.h"
+#include "core/data/DataStoreExtensions.h"
+#include "core/hub/Main.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-
-ENGINE_REGISTER(SavemePanel)
 
 void SavemePanel::Reflect(engine::TypeInfo& t) {
   t.Field("alwayShowSavemePanel", &SavemePanel::alwayShowSavemePanel);

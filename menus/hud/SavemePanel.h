@@ -5,13 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "core/UnLockItemData.h"
+#include "core/data/UnLockItemData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
 
-namespace engine {
-class Text;
-}
 
 class SavemePanel : public engine::Behaviour {
   ENGINE_TYPE(SavemePanel, engine::Behaviour)

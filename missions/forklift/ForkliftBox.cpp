@@ -1,7 +1,5 @@
 #include "missions/forklift/ForkliftBox.h"
 
-ENGINE_REGISTER(ForkliftBox)
-
 void ForkliftBox::Reflect(engine::TypeInfo& t) {
   t.Field("colorId", &ForkliftBox::colorId);
   t.Field("isonBox", &ForkliftBox::isonBox);

@@ -4,8 +4,6 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
-ENGINE_REGISTER(ForkliftBoxArea)
-
 void ForkliftBoxArea::Reflect(engine::TypeInfo& t) {
   t.Field("id", &ForkliftBoxArea::id);
   t.Field("boxes", &ForkliftBoxArea::boxes);

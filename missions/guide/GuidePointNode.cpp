@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "core/NotificationCenter.h"
+#include "core/hub/NotificationCenter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sound/AudioManager.h"
 #include "menus/hud/MiniMapPoint.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
-
-ENGINE_REGISTER(GuidePointNode)
 
 void GuidePointNode::Reflect(engine::TypeInfo& t) {
   t.Field("view", &GuidePointNode::view);

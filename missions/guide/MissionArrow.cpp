@@ -5,8 +5,6 @@
 #include "engine/core/Quaternion.h"
 #include "vehicles/control/UserVehicles.h"
 
-ENGINE_REGISTER(MissionArrow)
-
 void MissionArrow::Reflect(engine::TypeInfo& t) {
   t.Field("target", &MissionArrow::target);
   t.Field("lookTarget", &MissionArrow::lookTarget);

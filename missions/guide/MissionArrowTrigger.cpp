@@ -1,3 +1,2 @@
 #include "missions/guide/MissionArrowTrigger.h"
 
-ENGINE_REGISTER(MissionArrowTrigger)

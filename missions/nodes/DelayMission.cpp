@@ -1,3 +1,2 @@
 #include "missions/nodes/DelayMission.h"
 
-ENGINE_REGISTER(DelayMission)

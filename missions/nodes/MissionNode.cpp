@@ -4,8 +4,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
-ENGINE_REGISTER(MissionNode)
-
 void MissionNode::Reflect(engine::TypeInfo& t) {
   t.Field("isParent", &MissionNode::isParent);
   t.Field("isParallel", &MissionNode::isParallel);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EasyPrefabExData.h"
+#include "core/layout/EasyPrefabExData.h"
 #include "engine/object/Enum.h"
 
 class MissionNode : public EasyPrefabExData {

@@ -1,3 +1,2 @@
 #include "missions/nodes/NoUseNode.h"
 
-ENGINE_REGISTER(NoUseNode)

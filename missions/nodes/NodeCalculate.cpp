@@ -5,8 +5,6 @@
 #include "engine/object/Find.h"
 #include "engine/ui/Text.h"
 
-ENGINE_REGISTER(NodeCalculate)
-
 void NodeCalculate::Reflect(engine::TypeInfo& t) {
   t.Field("sum", &NodeCalculate::sum);
   t.Field("currnum", &NodeCalculate::currnum);

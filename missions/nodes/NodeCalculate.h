@@ -2,10 +2,8 @@
 // The passengers counter "currnum/sum" of the bus levels.
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
 
-namespace engine {
-class Text;
-}
 
 class NodeCalculate : public engine::Behaviour {
   ENGINE_TYPE(NodeCalculate, engine::Behaviour)

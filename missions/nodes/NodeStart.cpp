@@ -1,7 +1,5 @@
 #include "missions/nodes/NodeStart.h"
 
-ENGINE_REGISTER(NodeStart)
-
 void NodeStart::Start() {
   if (!doOnce) return;
   doOnce = false;

@@ -1,8 +1,6 @@
 #include "missions/nodes/PostNotificationNode.h"
 
-#include "core/NotificationCenter.h"
-
-ENGINE_REGISTER(PostNotificationNode)
+#include "core/hub/NotificationCenter.h"
 
 void PostNotificationNode::MissionStart() {
   MissionNode::MissionStart();

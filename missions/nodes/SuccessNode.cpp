@@ -1,9 +1,7 @@
 #include "missions/nodes/SuccessNode.h"
 
-#include "core/NotificationCenter.h"
+#include "core/hub/NotificationCenter.h"
 #include "missions/rule/CarParkGameRule.h"
-
-ENGINE_REGISTER(SuccessNode)
 
 void SuccessNode::MissionStart() {
   MissionNode::MissionStart();

@@ -1,11 +1,9 @@
 #include "missions/nodes/TipNode.h"
 
-#include "core/TimeManager.h"
+#include "core/hub/TimeManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
-
-ENGINE_REGISTER(TipNode)
 
 void TipNode::Reflect(engine::TypeInfo& t) {
   t.Field("delayTime", &TipNode::delayTime);

@@ -1,3 +1,2 @@
 #include "missions/parking/ParkTriger.h"
 
-ENGINE_REGISTER(ParkTriger)

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "core/CityScene.h"
-#include "core/DataStoreExtensions.h"
-#include "core/Loading.h"
-#include "core/Main.h"
-#include "core/ModeInfo.h"
-#include "core/SceneChanger.h"
-#include "core/TimeManager.h"
-#include "core/weatherFollow.h"
-#include "core/EasyPrefabNode.h"
+#include "core/city/CityScene.h"
+#include "core/data/DataStoreExtensions.h"
+#include "core/scenes/Loading.h"
+#include "core/hub/Main.h"
+#include "core/hub/ModeInfo.h"
+#include "core/city/SceneChanger.h"
+#include "core/hub/TimeManager.h"
+#include "core/city/weatherFollow.h"
+#include "core/layout/EasyPrefabNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/object/Find.h"
@@ -43,7 +43,7 @@
 #include "missions/guide/MissionArrow.h"
 #include "missions/nodes/SuccessNode.h"
 #include "missions/tasks/InGameMission.h"
-#include "rewards/AdditionResultReward.h"
+#include "rewards/anim/AdditionResultReward.h"
 #include "services/RatemeLevelHandler.h"
 #include "services/SDKManager.h"
 #include "tools/utilities/SkySplines.h"
@@ -54,8 +54,6 @@
 #include "vehicles/control/UserVehicles.h"
 #include "vehicles/forklift/ForkliftMachineCtrl.h"
 #include "vehicles/traffic/EasyTrafficSystem.h"
-
-ENGINE_REGISTER(CarParkGameRule)
 
 void CarParkGameRule::Reflect(engine::TypeInfo& t) {
   t.Field("followCamera", &CarParkGameRule::followCamera);

@@ -7,27 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "core/DataKeys.h"
-#include "core/ForkLiftCareerData.h"
-#include "core/LevelDataData.h"
-#include "core/ModeDataData.h"
-#include "core/NotificationCenter.h"
+#include "core/data/DataKeys.h"
+#include "core/data/ForkLiftCareerData.h"
+#include "core/data/LevelDataData.h"
+#include "core/data/ModeDataData.h"
+#include "core/hub/NotificationCenter.h"
 #include "engine/core/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Enum.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
-#include "rewards/RewardAnimType.h"
+#include "rewards/anim/RewardAnimType.h"
+#include "core/layout/EasyPrefabNode.h"
+#include "menus/hud/CarParkUICtrl.h"
+#include "missions/forklift/ForkliftBox.h"
+#include "missions/forklift/ForkliftMissionNode.h"
+#include "missions/guide/MissionArrow.h"
+#include "missions/tasks/InGameMission.h"
+#include "tools/utilities/SkySplines.h"
+#include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/traffic/EasyTrafficSystem.h"
 
-class SmoothFollow;
-class EasyTrafficSystem;
-class SkySplines;
-class InGameMission;
-class MissionArrow;
-class CarParkUICtrl;
-class EasyPrefabNode;
-class ForkliftBox;
-class ForkliftMissionNode;
 namespace engine {
 class Transform;
 class GameObject;

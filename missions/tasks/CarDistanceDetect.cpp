@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(CarDistanceDetect)
-
 void CarDistanceDetect::Reflect(engine::TypeInfo& t) {
   t.Field("distance", &CarDistanceDetect::distance);
   t.Field("missionId", &CarDistanceDetect::missionId);

@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(CarHitDetect)
-
 void CarHitDetect::Reflect(engine::TypeInfo& t) {
   t.Field("onlyNpc", &CarHitDetect::onlyNpc);
   t.Field("missionId", &CarHitDetect::missionId);

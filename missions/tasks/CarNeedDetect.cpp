@@ -1,8 +1,6 @@
 #include "missions/tasks/CarNeedDetect.h"
 
-#include "core/Main.h"
-
-ENGINE_REGISTER(CarNeedDetect)
+#include "core/hub/Main.h"
 
 void CarNeedDetect::Reflect(engine::TypeInfo& t) {
   t.Field("needCar", &CarNeedDetect::needCar);

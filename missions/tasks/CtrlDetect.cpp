@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(CtrlDetect)
-
 void CtrlDetect::Reflect(engine::TypeInfo& t) {
   t.Field("keepTime", &CtrlDetect::keepTime);
   t.Field("missionId", &CtrlDetect::missionId);

@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(DoubleFlashDetect)
-
 void DoubleFlashDetect::Reflect(engine::TypeInfo& t) {
   t.Field("keepTime", &DoubleFlashDetect::keepTime);
   t.Field("missionId", &DoubleFlashDetect::missionId);

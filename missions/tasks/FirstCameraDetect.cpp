@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(FirstCameraDetect)
-
 void FirstCameraDetect::Reflect(engine::TypeInfo& t) {
   t.Field("keepTime", &FirstCameraDetect::keepTime);
   t.Field("missionId", &FirstCameraDetect::missionId);

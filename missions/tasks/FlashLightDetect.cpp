@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(FlashLightDetect)
-
 void FlashLightDetect::Reflect(engine::TypeInfo& t) {
   t.Field("leftKeepTime", &FlashLightDetect::leftKeepTime);
   t.Field("rightKeepTime", &FlashLightDetect::rightKeepTime);

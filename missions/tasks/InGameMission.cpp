@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-ENGINE_REGISTER(InGameMission)
-
 void InGameMission::Reflect(engine::TypeInfo& t) {
   t.Field("missionInfos", &InGameMission::missionInfos);
   t.Field("mainTarget", &InGameMission::mainTarget);

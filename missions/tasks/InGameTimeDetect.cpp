@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(InGameTimeDetect)
-
 void InGameTimeDetect::Reflect(engine::TypeInfo& t) {
   t.Field("missionId", &InGameTimeDetect::missionId);
   t.Field("maxTime", &InGameTimeDetect::maxTime);

@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(KeepMaxSpeedDetect)
-
 void KeepMaxSpeedDetect::Reflect(engine::TypeInfo& t) {
   t.Field("keepTime", &KeepMaxSpeedDetect::keepTime);
   t.Field("missionId", &KeepMaxSpeedDetect::missionId);

@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(LowSpeedDetect)
-
 void LowSpeedDetect::Reflect(engine::TypeInfo& t) {
   t.Field("missionId", &LowSpeedDetect::missionId);
   t.Field("lowSpeed", &LowSpeedDetect::lowSpeed);

@@ -1,12 +1,10 @@
 #include "missions/tasks/TaskChecker.h"
 
-#include "core/Main.h"
+#include "core/hub/Main.h"
 #include "engine/object/GameObject.h"
 #include "missions/nodes/TipNode.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
-
-ENGINE_REGISTER(TaskChecker)
 
 InGameMission* TaskChecker::Mission() {
   CarParkGameRule* rule = CarParkGameRule::single.Get();

@@ -1,6 +1,6 @@
 #pragma once
 // The shared part of the task checkers: the level's task layer, switching off, and the first level's tutorial tip.
-#include "core/EasyPrefabExData.h"
+#include "core/layout/EasyPrefabExData.h"
 
 class InGameMission;
 

@@ -4,8 +4,6 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
-ENGINE_REGISTER(swperDetect)
-
 void swperDetect::Reflect(engine::TypeInfo& t) {
   t.Field("keepTime", &swperDetect::keepTime);
   t.Field("missionId", &swperDetect::missionId);

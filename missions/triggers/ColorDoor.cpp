@@ -5,8 +5,6 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
-ENGINE_REGISTER(ColorDoor)
-
 void ColorDoor::Awake() {
   auto* renderer = GetComponent<engine::MeshRenderer>();
   if (!renderer) return;

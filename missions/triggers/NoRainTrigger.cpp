@@ -1,3 +1,2 @@
 #include "missions/triggers/NoRainTrigger.h"
 
-ENGINE_REGISTER(NoRainTrigger)

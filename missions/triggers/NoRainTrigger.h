@@ -1,6 +1,6 @@
 #pragma once
 // Holds the rain off while the player's vehicle is inside.
-#include "core/SceneChanger.h"
+#include "core/city/SceneChanger.h"
 #include "missions/triggers/WorldTrigger.h"
 
 class NoRainTrigger : public WorldTrigger {

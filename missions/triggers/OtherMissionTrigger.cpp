@@ -2,8 +2,6 @@
 
 #include "missions/rule/CarParkGameRule.h"
 
-ENGINE_REGISTER(OtherMissionTrigger)
-
 void OtherMissionTrigger::OnTriggerEnter(engine::Collider* other) { if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.ChangeToLookOther(); }); }
 
 void OtherMissionTrigger::OnTriggerExit(engine::Collider* other) { if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.ChangeToLookMain(); }); }

@@ -5,8 +5,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Time.h"
 
-ENGINE_REGISTER(PositionFixedTrigger)
-
 void PositionFixedTrigger::Reflect(engine::TypeInfo& t) {
   t.Field("target", &PositionFixedTrigger::target);
   t.Field("keep", &PositionFixedTrigger::keep);

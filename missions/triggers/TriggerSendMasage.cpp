@@ -3,8 +3,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 
-ENGINE_REGISTER(TriggerSendMasage)
-
 void TriggerSendMasage::OnTriggerEnter(engine::Collider* other) {
   if (!IsParkCube(other)) return;
   SendMessageUpwards(sendMessageUpwards, engine::Value(other->gameObject()),

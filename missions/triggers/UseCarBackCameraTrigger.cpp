@@ -2,8 +2,6 @@
 
 #include "missions/rule/CarParkGameRule.h"
 
-ENGINE_REGISTER(UseCarBackCameraTrigger)
-
 void UseCarBackCameraTrigger::OnTriggerEnter(engine::Collider* other) {
   if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.ChangeBackCameraAngle45(); });
 }

@@ -4,8 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "missions/rule/CarParkGameRule.h"
 
-ENGINE_REGISTER(WorldTrigger)
-
 bool WorldTrigger::IsParkCube(engine::Collider* other) { return other && other->gameObject()->name() == "ParkCube"; }
 
 bool WorldTrigger::IsPlayer(engine::Collider* other) { return other && other->gameObject()->CompareTag("Player"); }

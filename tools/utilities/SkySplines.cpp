@@ -2,8 +2,6 @@
 
 #include "engine/object/GameObject.h"
 
-ENGINE_REGISTER(SkySplines)
-
 void SkySplines::Reflect(engine::TypeInfo& t) {
   t.Field("roads", &SkySplines::roads);
   t.Method("HideRoads", &SkySplines::HideRoads);

@@ -1,3 +1,2 @@
 #include "vehicles/camera/CarBackCameraDeal.h"
 
-ENGINE_REGISTER(CarBackCameraDeal)

@@ -1,7 +1,5 @@
 #include "vehicles/camera/SmoothFollow.h"
 
-ENGINE_REGISTER(SmoothFollow)
-
 void SmoothFollow::Reflect(engine::TypeInfo& t) {
   t.Field("target", &SmoothFollow::target);
   t.Field("nowFollowData", &SmoothFollow::nowFollowData);

@@ -3,8 +3,6 @@
 #include "engine/carphysics/CarPhysicsController.h"
 #include "engine/object/Find.h"
 
-ENGINE_REGISTER(UserVehicles)
-
 UserVehicles* UserVehicles::GetSington() {
   if (!sington) sington = engine::Ref<UserVehicles>(engine::GameObject::Create("UserVehicles")->AddComponent<UserVehicles>());
   return sington.Get();

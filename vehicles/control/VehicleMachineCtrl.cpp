@@ -4,8 +4,6 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 
-ENGINE_REGISTER(VehicleMachineCtrl)
-
 void VehicleMachineCtrl::Reflect(engine::TypeInfo& t) {
   t.Field("cameraList", &VehicleMachineCtrl::cameraList);
   t.Field("VType", &VehicleMachineCtrl::VType);

@@ -1,3 +1,2 @@
 #include "vehicles/crane/CraneControl.h"
 
-ENGINE_REGISTER(CraneControl)

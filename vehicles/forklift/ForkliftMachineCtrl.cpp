@@ -1,3 +1,2 @@
 #include "vehicles/forklift/ForkliftMachineCtrl.h"
 
-ENGINE_REGISTER(ForkliftMachineCtrl)

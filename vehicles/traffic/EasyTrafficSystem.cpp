@@ -1,3 +1,2 @@
 #include "vehicles/traffic/EasyTrafficSystem.h"
 
-ENGINE_REGISTER(EasyTrafficSystem)

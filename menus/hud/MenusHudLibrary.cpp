@@ -1,0 +1,27 @@
+#include "menus/hud/MenusHudLibrary.h"
+
+#include <mutex>
+
+#include "core/city/CoreCityLibrary.h"
+#include "engine/object/TypeInfo.h"
+#include "menus/hud/CarParkUICtrl.h"
+#include "menus/hud/ForkliftLevelMarkShow.h"
+#include "menus/hud/ForkliftModeInGameUI.h"
+#include "menus/hud/MiniMapPoint.h"
+#include "menus/hud/ModeInGameUI.h"
+#include "menus/hud/SavemePanel.h"
+#include "rewards/anim/RewardsAnimLibrary.h"
+
+void RegisterMenusHudLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterRewardsAnimLibrary();
+    RegisterCoreCityLibrary();
+    engine::RegisterType<CarParkUICtrl>();
+    engine::RegisterType<ForkliftLevelMarkShow>();
+    engine::RegisterType<ForkliftModeInGameUI>();
+    engine::RegisterType<MiniMapPoint>();
+    engine::RegisterType<ModeInGameUI>();
+    engine::RegisterType<SavemePanel>();
+  });
+}

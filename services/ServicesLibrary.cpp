@@ -1,0 +1,15 @@
+#include "services/ServicesLibrary.h"
+
+#include <mutex>
+
+#include "core/hub/CoreHubLibrary.h"
+#include "engine/object/TypeInfo.h"
+#include "services/RatemeLevelHandler.h"
+
+void RegisterServicesLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterCoreHubLibrary();
+    engine::RegisterType<RatemeLevelHandler>();
+  });
+}

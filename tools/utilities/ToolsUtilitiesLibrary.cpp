@@ -1,0 +1,15 @@
+#include "tools/utilities/ToolsUtilitiesLibrary.h"
+
+#include <mutex>
+
+#include "engine/object/TypeInfo.h"
+#include "engine/spline/SplineLibrary.h"
+#include "tools/utilities/SkySplines.h"
+
+void RegisterToolsUtilitiesLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    engine::RegisterSplineLibrary();
+    engine::RegisterType<SkySplines>();
+  });
+}
