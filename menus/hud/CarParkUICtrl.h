@@ -19,7 +19,6 @@
 #include "menus/hud/ModeInGameUI.h"
 #include "menus/hud/SavemePanel.h"
 
-
 class CarParkUICtrl : public engine::Behaviour {
   ENGINE_TYPE(CarParkUICtrl, engine::Behaviour)
  public:

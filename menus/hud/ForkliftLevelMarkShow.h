@@ -4,7 +4,6 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 
-
 class ForkliftLevelMarkShow : public engine::Behaviour {
   ENGINE_TYPE(ForkliftLevelMarkShow, engine::Behaviour)
  public:

@@ -1,2 +1,1 @@
 #include "menus/hud/MiniMapPoint.h"
-

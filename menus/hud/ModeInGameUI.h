@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "rewards/anim/AdditionResultReward.h"
 
-
 class ModeInGameUI : public engine::Behaviour {
   ENGINE_TYPE(ModeInGameUI, engine::Behaviour)
  public:

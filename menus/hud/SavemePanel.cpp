@@ -44,9 +44,12 @@ void SavemePanel::Show(SavemePanel* savemepanel, std::function<void()> successAc
   savemepanel->gameObject()->SetActive(true);
   const uint64_t id = ++savemepanel->showId_;
   engine::Ref<SavemePanel> self(savemepanel);
-  engine::Tween::DelayedCall(savemepanel->duration + 0.5f, [self, id] {
-    if (self && self->showId_ == id) self->Finish(false);
-  }, true);
+  engine::Tween::DelayedCall(
+      savemepanel->duration + 0.5f,
+      [self, id] {
+        if (self && self->showId_ == id) self->Finish(false);
+      },
+      true);
 }
 
 bool SavemePanel::IsShown() const { return static_cast<bool>(success_ || cancel_); }

@@ -10,7 +10,6 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 
-
 class SavemePanel : public engine::Behaviour {
   ENGINE_TYPE(SavemePanel, engine::Behaviour)
  public:

@@ -1,2 +1,1 @@
 #include "missions/guide/MissionArrowTrigger.h"
-

@@ -1,2 +1,1 @@
 #include "missions/nodes/DelayMission.h"
-

@@ -100,14 +100,10 @@ void MissionNode::MissionJump() {
   if (!transform()->parent()) return;
   const int i = transform()->GetSiblingIndex();
   switch (jumpType) {
-    case JumpType::NEXT:
-      StartNode(SiblingNode(i + 1));
-      break;
+    case JumpType::NEXT: StartNode(SiblingNode(i + 1)); break;
     case JumpType::BACK:
       if (i > 0) StartNode(SiblingNode(i - 1));
       break;
-    case JumpType::JUMP:
-      StartNode(SiblingNode(JumpTo));
-      break;
+    case JumpType::JUMP: StartNode(SiblingNode(JumpTo)); break;
   }
 }

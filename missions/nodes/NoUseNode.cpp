@@ -1,2 +1,1 @@
 #include "missions/nodes/NoUseNode.h"
-

@@ -4,7 +4,6 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 
-
 class NodeCalculate : public engine::Behaviour {
   ENGINE_TYPE(NodeCalculate, engine::Behaviour)
  public:

@@ -28,9 +28,13 @@ void TipNode::ShowTip() {
     tip->SetActive(true);
   }
   TimeManager::scale(0);
-  engine::Tween::DelayedCall(1, [self = engine::Ref<TipNode>(this)] {
-    if (self) self->readOver = true;
-  }, true)->SetTarget(this);
+  engine::Tween::DelayedCall(
+      1,
+      [self = engine::Ref<TipNode>(this)] {
+        if (self) self->readOver = true;
+      },
+      true)
+      ->SetTarget(this);
 }
 
 void TipNode::Update() {

@@ -1,2 +1,1 @@
 #include "missions/parking/ParkTriger.h"
-

@@ -5,14 +5,14 @@
 #include <limits>
 
 #include "core/city/CityScene.h"
+#include "core/city/SceneChanger.h"
+#include "core/city/weatherFollow.h"
 #include "core/data/DataStoreExtensions.h"
-#include "core/scenes/Loading.h"
 #include "core/hub/Main.h"
 #include "core/hub/ModeInfo.h"
-#include "core/city/SceneChanger.h"
 #include "core/hub/TimeManager.h"
-#include "core/city/weatherFollow.h"
 #include "core/layout/EasyPrefabNode.h"
+#include "core/scenes/Loading.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/object/Find.h"
@@ -122,9 +122,13 @@ bool IsCareer(const std::shared_ptr<ModeDataData>& mode) {
 
 // Delayed calls on real time that die with the controller.
 void RealDelay(CarParkGameRule* rule, float seconds, std::function<void(CarParkGameRule&)> action) {
-  engine::Tween::DelayedCall(seconds, [self = engine::Ref<CarParkGameRule>(rule), action = std::move(action)] {
-    if (self) action(*self);
-  }, true)->SetTarget(rule);
+  engine::Tween::DelayedCall(
+      seconds,
+      [self = engine::Ref<CarParkGameRule>(rule), action = std::move(action)] {
+        if (self) action(*self);
+      },
+      true)
+      ->SetTarget(rule);
 }
 
 std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>(seconds)); }
@@ -309,7 +313,8 @@ void CarParkGameRule::LoadCareerMission(bool initMission, bool checkKeepForklift
                        name());
     return;
   }
-  const std::string rootPath = "Level/" + modeData->modeName_Show() + "/" + Main::GetNowModeLevelKey(modeData->nowlevel());
+  const std::string rootPath =
+      "Level/" + modeData->modeName_Show() + "/" + Main::GetNowModeLevelKey(modeData->nowlevel());
   if (initMission) {
     if (missionRoot) {
       missionRoot->CleanNodes();
@@ -419,7 +424,7 @@ void CarParkGameRule::DelayHideTip() {
 
 void CarParkGameRule::PlayMusic() {
   engine::AudioManager::StartPlaylist(modeType() == ModeDataDataKeys::Mode_ForkliftLevel ? "InGame_CareerMode"
-                                                                                          : "InGame_Forklift");
+                                                                                         : "InGame_Forklift");
 }
 
 std::string CarParkGameRule::PlayNextMuisc() {
@@ -528,8 +533,7 @@ void CarParkGameRule::showAskAD() {
   UITween::HideTween("ShowInfo", true);
   const ModeDataDataKeys mode = modeType();
   // A crash already under way ends the level: no second chance after it.
-  if ((mode != ModeDataDataKeys::Mode_ForkliftChallenge && mode != ModeDataDataKeys::Mode_ForkliftCareer) ||
-      crashed_) {
+  if ((mode != ModeDataDataKeys::Mode_ForkliftChallenge && mode != ModeDataDataKeys::Mode_ForkliftCareer) || crashed_) {
     ShowFail();
     return;
   }
@@ -698,8 +702,8 @@ void CarParkGameRule::ShowWinUI() {
   }
   const int newStars = std::max(0, stars - levelData->nowStars());
   const int wholeSeconds = static_cast<int>(t);
-  const int bonus = static_cast<int>(levelData->exmoney() * static_cast<float>(wholeSeconds)) +
-                    newStars * levelData->money();
+  const int bonus =
+      static_cast<int>(levelData->exmoney() * static_cast<float>(wholeSeconds)) + newStars * levelData->money();
   levelData->nowStars(std::max(levelData->nowStars(), stars));
   Main::EarnMoney(bonus, false, false, false);
   engine::Log::Info("Result: " + levelData->Key + " stars " + std::to_string(stars) + " new " +

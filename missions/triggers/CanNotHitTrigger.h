@@ -6,7 +6,7 @@
 class CanNotHitTrigger : public WorldTrigger {
   ENGINE_TYPE(CanNotHitTrigger, WorldTrigger)
  public:
-  static void Reflect(engine::TypeInfo&) {  }
+  static void Reflect(engine::TypeInfo&) {}
 
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;

@@ -2,6 +2,10 @@
 
 #include "missions/rule/CarParkGameRule.h"
 
-void DeadZone::OnTriggerEnter(engine::Collider* other) { if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.CarDead(); }); }
+void DeadZone::OnTriggerEnter(engine::Collider* other) {
+  if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.CarDead(); });
+}
 
-void DeadZone::OnTriggerExit(engine::Collider* other) { if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.CarDead(); }); }
+void DeadZone::OnTriggerExit(engine::Collider* other) {
+  if (IsParkCube(other)) Rule([](CarParkGameRule& r) { r.CarDead(); });
+}

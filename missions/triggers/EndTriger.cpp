@@ -3,4 +3,6 @@
 #include "core/hub/NotificationCenter.h"
 #include "missions/rule/CarParkGameRule.h"
 
-void EndTriger::OnTriggerEnter(engine::Collider* other) { if (IsPlayer(other)) NotificationCenter::DefaultCenter()->PostNotification(this, "MissionComplete"); }
+void EndTriger::OnTriggerEnter(engine::Collider* other) {
+  if (IsPlayer(other)) NotificationCenter::DefaultCenter()->PostNotification(this, "MissionComplete");
+}

@@ -6,8 +6,7 @@
 class EndTriger : public WorldTrigger {
   ENGINE_TYPE(EndTriger, WorldTrigger)
  public:
-  static void Reflect(engine::TypeInfo&) {  }
+  static void Reflect(engine::TypeInfo&) {}
 
   void OnTriggerEnter(engine::Collider* other) override;
-
 };

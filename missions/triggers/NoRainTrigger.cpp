@@ -1,2 +1,1 @@
 #include "missions/triggers/NoRainTrigger.h"
-

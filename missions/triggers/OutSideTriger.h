@@ -6,8 +6,7 @@
 class OutSideTriger : public WorldTrigger {
   ENGINE_TYPE(OutSideTriger, WorldTrigger)
  public:
-  static void Reflect(engine::TypeInfo&) {  }
+  static void Reflect(engine::TypeInfo&) {}
 
   void OnTriggerEnter(engine::Collider* other) override;
-
 };

@@ -53,14 +53,18 @@ void AdditionResultReward::Show(std::function<void()> callback) {
   if (tweenList) tweenList->Play();
   const uint64_t id = ++showId_;
   if (!showAddition)
-    engine::Tween::DelayedCall(showDuration + finishDelay, [self = engine::Ref<AdditionResultReward>(this), id] {
-      if (self && self->showId_ == id) self->Finish();
-    }, true);
+    engine::Tween::DelayedCall(
+        showDuration + finishDelay,
+        [self = engine::Ref<AdditionResultReward>(this), id] {
+          if (self && self->showId_ == id) self->Finish();
+        },
+        true);
 }
 
 void AdditionResultReward::Finish() {
   if (!callback_) return;
   engine::AudioManager::PlaySound("GetReward", 1);
-  engine::Tween::DelayedCall(finishDelay, [callback = std::move(callback_)] { callback(); }, true);
+  engine::Tween::DelayedCall(
+      finishDelay, [callback = std::move(callback_)] { callback(); }, true);
   callback_ = nullptr;
 }

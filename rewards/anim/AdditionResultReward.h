@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "ui/UITweenList.h"
 
-
 enum class ResultInfoDetailType {
   StarReward = 0,
   TimeReward = 1,

@@ -17,9 +17,9 @@ void RewardAnimType::Init(std::vector<RewardAnimType>& animTypes) {
     if (anim.animObject && anim.animObject->activeSelf()) anim.animObject->SetActive(false);
 }
 
-RewardAnimType* RewardAnimType::PlayRewardAnim(std::vector<RewardAnimType>& animTypes,
-                                               FinalPosition::PositionType type, const std::string&,
-                                               const std::string& info, std::function<void()> callback) {
+RewardAnimType* RewardAnimType::PlayRewardAnim(std::vector<RewardAnimType>& animTypes, FinalPosition::PositionType type,
+                                               const std::string&, const std::string& info,
+                                               std::function<void()> callback) {
   for (auto& anim : animTypes) {
     if (anim.finalPositionType != type) continue;
     if (anim.infoText) anim.infoText->text = info;
@@ -29,10 +29,13 @@ RewardAnimType* RewardAnimType::PlayRewardAnim(std::vector<RewardAnimType>& anim
       object->SetActive(false);
       object->SetActive(true);
     }
-    engine::Tween::DelayedCall(anim.animTime, [object = anim.animObject, callback = std::move(callback)] {
-      if (object) object->SetActive(false);
-      if (callback) callback();
-    }, true);
+    engine::Tween::DelayedCall(
+        anim.animTime,
+        [object = anim.animObject, callback = std::move(callback)] {
+          if (object) object->SetActive(false);
+          if (callback) callback();
+        },
+        true);
     return &anim;
   }
   if (callback) callback();

@@ -8,10 +8,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/TypeInfo.h"
-#include "rewards/anim/FinalPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
+#include "rewards/anim/FinalPosition.h"
 
 class RewardAnimType {
  public:

@@ -56,7 +56,8 @@ TEST_F(LevelRun, HoldingUpWinsThreeStarsAndTheReplayOnSavedDataEarnsNoNewOnes) {
   EXPECT_EQ(CountOf(first, "Level unlocked: Forklift_Level2"), 1);
   std::smatch m;
   const std::string result = Starting(first, "Result: ");
-  ASSERT_TRUE(std::regex_match(result, m, std::regex(R"(Result: Forklift_Level1 stars 3 new 3 bonus (\d+))"))) << result;
+  ASSERT_TRUE(std::regex_match(result, m, std::regex(R"(Result: Forklift_Level1 stars 3 new 3 bonus (\d+))")))
+      << result;
   const int bonus = std::stoi(m[1]);
   EXPECT_GT(bonus, 3 * 60) << "three new stars at 60 coins and the seconds left";
   EXPECT_TRUE(Starting(first, "Time out: ").empty());

@@ -26,7 +26,9 @@ namespace {
 class LevelRule : public engine::testing::RuntimeFixture {
  protected:
   LevelRule() { CityScene::hasLoadCity = false; }  // one run each
-  ~LevelRule() override { SavemePanel::rewardedAdReady = [] { return false; }; }
+  ~LevelRule() override {
+    SavemePanel::rewardedAdReady = [] { return false; };
+  }
   // Enters the play scene in `mode` at `level` and lets the level start.
   CarParkGameRule* Enter(ModeDataDataKeys mode, int level) {
     ModeInfo::GetSington()->nowModeType(mode);
@@ -98,13 +100,12 @@ TEST_P(Clock, CountsByControlModeAndTimeScale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Clock,
-    ::testing::Values(ClockCase{"UnderControl", ModeDataDataKeys::Mode_ForkliftLevel, true, true, 1, 10, 7},
-                      ClockCase{"WithoutControlStill", ModeDataDataKeys::Mode_ForkliftLevel, true, false, 1, 10, 10},
-                      ClockCase{"CountsUpWhenSwitchedOff", ModeDataDataKeys::Mode_ForkliftLevel, false, false, 1, 20,
-                                23},
-                      ClockCase{"HalfSpeed", ModeDataDataKeys::Mode_ForkliftLevel, true, true, 0.5f, 10, 8.5f},
-                      ClockCase{"ChallengeNotCounted", ModeDataDataKeys::Mode_ForkliftChallenge, true, true, 1, 10,
-                                10}),
+    ::testing::Values(
+        ClockCase{"UnderControl", ModeDataDataKeys::Mode_ForkliftLevel, true, true, 1, 10, 7},
+        ClockCase{"WithoutControlStill", ModeDataDataKeys::Mode_ForkliftLevel, true, false, 1, 10, 10},
+        ClockCase{"CountsUpWhenSwitchedOff", ModeDataDataKeys::Mode_ForkliftLevel, false, false, 1, 20, 23},
+        ClockCase{"HalfSpeed", ModeDataDataKeys::Mode_ForkliftLevel, true, true, 0.5f, 10, 8.5f},
+        ClockCase{"ChallengeNotCounted", ModeDataDataKeys::Mode_ForkliftChallenge, true, true, 1, 10, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelRule, TheChallengeClockIsTheLargestBoxAreaTime) {

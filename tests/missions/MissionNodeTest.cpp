@@ -65,9 +65,9 @@ TEST_F(MissionNodes, ParentsStartTheFirstChildOrAllOfThemInOrder) {
     root->isParallel = parallel;
     for (const char* n : {"A", "B", "C"}) Node(n, root->gameObject())->useJump = false;
     root->MissionStart();
-    std::vector<std::string> expected = parallel ? std::vector<std::string>{"Root:start", "A:start", "B:start",
-                                                                             "C:start"}
-                                                 : std::vector<std::string>{"Root:start", "A:start"};
+    std::vector<std::string> expected = parallel
+                                            ? std::vector<std::string>{"Root:start", "A:start", "B:start", "C:start"}
+                                            : std::vector<std::string>{"Root:start", "A:start"};
     EXPECT_EQ(ProbeNode::order(), expected) << "parallel " << parallel;
     EXPECT_EQ(root->name(), "Root--Running...");
   }
@@ -119,16 +119,15 @@ TEST_P(Jumps, StartTheChosenSiblingOrEndTheBranch) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(kids[static_cast<size_t>(i)]->starts, i == c.started ? 1 : 0) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Jumps,
-    ::testing::Values(JumpCase{"NextGoesOn", MissionNode::JumpType::NEXT, 0, 0, 1},
-                      JumpCase{"LastNextEnds", MissionNode::JumpType::NEXT, 2, 0, -1},
-                      JumpCase{"BackRepeats", MissionNode::JumpType::BACK, 2, 0, 1},
-                      JumpCase{"FirstBackEnds", MissionNode::JumpType::BACK, 0, 0, -1},
-                      JumpCase{"JumpToTheFirst", MissionNode::JumpType::JUMP, 2, 0, 0},
-                      JumpCase{"JumpOutsideEnds", MissionNode::JumpType::JUMP, 0, 3, -1},
-                      JumpCase{"NegativeJumpEnds", MissionNode::JumpType::JUMP, 0, -1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Jumps,
+                         ::testing::Values(JumpCase{"NextGoesOn", MissionNode::JumpType::NEXT, 0, 0, 1},
+                                           JumpCase{"LastNextEnds", MissionNode::JumpType::NEXT, 2, 0, -1},
+                                           JumpCase{"BackRepeats", MissionNode::JumpType::BACK, 2, 0, 1},
+                                           JumpCase{"FirstBackEnds", MissionNode::JumpType::BACK, 0, 0, -1},
+                                           JumpCase{"JumpToTheFirst", MissionNode::JumpType::JUMP, 2, 0, 0},
+                                           JumpCase{"JumpOutsideEnds", MissionNode::JumpType::JUMP, 0, 3, -1},
+                                           JumpCase{"NegativeJumpEnds", MissionNode::JumpType::JUMP, 0, -1, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MissionNodes, ParametersRoundTripAndOnlyExactJumpNamesImport) {
   ProbeNode* node = Node("Crossing");

@@ -4,7 +4,8 @@
 #include "engine/object/Find.h"
 
 UserVehicles* UserVehicles::GetSington() {
-  if (!sington) sington = engine::Ref<UserVehicles>(engine::GameObject::Create("UserVehicles")->AddComponent<UserVehicles>());
+  if (!sington)
+    sington = engine::Ref<UserVehicles>(engine::GameObject::Create("UserVehicles")->AddComponent<UserVehicles>());
   return sington.Get();
 }
 

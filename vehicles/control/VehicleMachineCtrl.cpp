@@ -1,7 +1,7 @@
 #include "vehicles/control/VehicleMachineCtrl.h"
 
-#include "engine/object/GameObject.h"
 #include "engine/core/Vector3.h"
+#include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 
 void VehicleMachineCtrl::Reflect(engine::TypeInfo& t) {

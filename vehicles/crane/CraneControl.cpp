@@ -1,2 +1,1 @@
 #include "vehicles/crane/CraneControl.h"
-

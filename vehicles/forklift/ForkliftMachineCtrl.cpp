@@ -1,2 +1,1 @@
 #include "vehicles/forklift/ForkliftMachineCtrl.h"
-

@@ -1,2 +1,1 @@
 #include "vehicles/traffic/EasyTrafficSystem.h"
-
