@@ -15,6 +15,7 @@
 #include "core/city/weatherFollow.h"
 #include "core/hub/CoreHubLibrary.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/RenderLibrary.h"
 #include "engine/sound/SoundLibrary.h"
 
@@ -35,5 +36,6 @@ void RegisterCoreCityLibrary() {
     engine::RegisterType<TwoCityScene>();
     engine::RegisterType<WeatherCtrl>();
     engine::RegisterType<weatherFollow>();
+    engine::Runtime::AddStaticReset([] { CityScene::hasLoadCity = false; });
   });
 }

@@ -11,6 +11,7 @@
 #include "core/scenes/SceneLoading.h"
 #include "core/scenes/SceneLoadingList.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/RenderLibrary.h"
 #include "engine/ui/UiLibrary.h"
 
@@ -27,5 +28,10 @@ void RegisterCoreScenesLibrary() {
     engine::RegisterType<MultiScene>();
     engine::RegisterType<SceneLoading>();
     engine::RegisterType<SceneLoadingList>();
+    engine::Runtime::AddStaticReset([] {
+      Loading::loadName.clear();
+      ChangeScene::lastSceneName.clear();
+      FadeEffect::LastSceneName.clear();
+    });
   });
 }
