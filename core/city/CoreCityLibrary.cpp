@@ -15,8 +15,8 @@
 #include "core/city/weatherFollow.h"
 #include "core/hub/CoreHubLibrary.h"
 #include "engine/object/TypeInfo.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/RenderLibrary.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/sound/SoundLibrary.h"
 
 void RegisterCoreCityLibrary() {

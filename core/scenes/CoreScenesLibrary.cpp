@@ -11,8 +11,8 @@
 #include "core/scenes/SceneLoading.h"
 #include "core/scenes/SceneLoadingList.h"
 #include "engine/object/TypeInfo.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/RenderLibrary.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UiLibrary.h"
 
 void RegisterCoreScenesLibrary() {

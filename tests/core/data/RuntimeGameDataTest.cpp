@@ -17,8 +17,8 @@ class RuntimeGameData : public engine::testing::RuntimeFixture {
   std::filesystem::path AssetsWithMoney(const std::string& name, int money) {
     std::filesystem::path folder = assets.path() / name;
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "gde_data.json") << R"({"items":[{"key":"UserData","schema":"UserData","fields":{"money":)"
-                                            << money << "}}]}";
+    std::ofstream(folder / "gde_data.json")
+        << R"({"items":[{"key":"UserData","schema":"UserData","fields":{"money":)" << money << "}}]}";
     return folder;
   }
   static int Money() {
