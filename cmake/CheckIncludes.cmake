@@ -1,0 +1,41 @@
+# cmake -DWORKSITE_BUILD_DIR=<build dir> -DWORKSITE_SOURCE_DIR=<source dir> -P cmake/CheckIncludes.cmake
+# Each library, test and benchmark program includes our headers only from its own folder and from the libraries it
+# depends on (directly or through them): a header of any other library means a dependency CMake does not know.
+# Reads <build dir>/include-check.cmake, written when the build is configured; fails listing every stray include.
+cmake_minimum_required(VERSION 3.25)
+include("${WORKSITE_BUILD_DIR}/include-check.cmake")
+
+set(faults)
+foreach(target IN LISTS WORKSITE_CHECKED_TARGETS)
+  set(folder "${WORKSITE_FOLDER_${target}}")
+  set(allowed ${WORKSITE_ALLOWED_${target}})
+  file(GLOB files "${WORKSITE_SOURCE_DIR}/${folder}/*.h" "${WORKSITE_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+      get_filename_component(headerFolder "${header}" DIRECTORY)
+      if(headerFolder STREQUAL "")
+        # Beside the including file.
+        set(headerFolder "${folder}")
+      endif()
+      if(headerFolder STREQUAL folder OR headerFolder IN_LIST allowed)
+        continue()
+      endif()
+      file(RELATIVE_PATH where "${WORKSITE_SOURCE_DIR}" "${file}")
+      if(headerFolder IN_LIST WORKSITE_LIBRARY_FOLDERS)
+        list(APPEND faults "${where}: ${target} includes ${header} but does not depend on the library of ${headerFolder}")
+      else()
+        list(APPEND faults "${where}: ${target} includes ${header}, which is no header of a library it depends on")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(LENGTH faults count)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "include check: ${count} include(s) outside the declared dependencies:\n  ${text}")
+endif()
+list(LENGTH WORKSITE_CHECKED_TARGETS checked)
+message(STATUS "include check: ${checked} libraries and programs include only what they depend on")
