@@ -1,9 +1,13 @@
 # cmake -DWORKSITE_BUILD_DIR=<build dir> -DWORKSITE_SOURCE_DIR=<source dir> -P cmake/CheckIncludes.cmake
+#   [-DWORKSITE_INCLUDE_MAP=<file>]   another map than <build dir>/include-check.cmake (the check's own tests)
 # Each library, test and benchmark program includes our headers only from its own folder and from the libraries it
 # depends on (directly or through them): a header of any other library means a dependency CMake does not know.
 # Reads <build dir>/include-check.cmake, written when the build is configured; fails listing every stray include.
 cmake_minimum_required(VERSION 3.25)
-include("${WORKSITE_BUILD_DIR}/include-check.cmake")
+if(NOT WORKSITE_INCLUDE_MAP)
+  set(WORKSITE_INCLUDE_MAP "${WORKSITE_BUILD_DIR}/include-check.cmake")
+endif()
+include("${WORKSITE_INCLUDE_MAP}")
 
 set(faults)
 foreach(target IN LISTS WORKSITE_CHECKED_TARGETS)
