@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "engine/runtime/Runtime.h"
+#include "menus/garage/Garage.h"
+
 #include "core/layout/CoreLayoutLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
@@ -105,5 +108,10 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<TriggerSendMasage>();
     engine::RegisterType<UseCarBackCameraTrigger>();
     engine::RegisterType<WorldTrigger>();
+    engine::Runtime::AddStaticReset([] {
+      CarParkGameRule::single = {};
+      Garage::initWidgets = false;
+      Garage::initWidgetType = 0;
+    });
   });
 }

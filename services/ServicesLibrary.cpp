@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "engine/runtime/Runtime.h"
+#include "services/SDKManager.h"
+
 #include "core/hub/CoreHubLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "services/RatemeLevelHandler.h"
@@ -11,5 +14,6 @@ void RegisterServicesLibrary() {
   std::call_once(once, [] {
     RegisterCoreHubLibrary();
     engine::RegisterType<RatemeLevelHandler>();
+    engine::Runtime::AddStaticReset([] { SDKManager::interstitialRequests = 0; });
   });
 }

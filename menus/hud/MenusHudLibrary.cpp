@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "engine/runtime/Runtime.h"
+
 #include "core/city/CoreCityLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "menus/hud/CarParkUICtrl.h"
@@ -23,5 +25,9 @@ void RegisterMenusHudLibrary() {
     engine::RegisterType<MiniMapPoint>();
     engine::RegisterType<ModeInGameUI>();
     engine::RegisterType<SavemePanel>();
+    engine::Runtime::AddStaticReset([] {
+      CarParkUICtrl::levelLink = {};
+      SavemePanel::rewardedAdReady = [] { return false; };
+    });
   });
 }

@@ -8,7 +8,6 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
-#include "core/city/CityScene.h"
 #include "engine/core/LogCapture.h"
 #include "engine/testing/RuntimeFixture.h"
 
@@ -29,7 +28,6 @@ class LevelRun : public ::testing::Test {
       std::ofstream(o.inputFile) << input << "\n";
     }
     engine::LogCapture log(true);
-    CityScene::hasLoadCity = false;  // the flag lives for the process; each run here is a new start of the game
     EXPECT_EQ(worksite::RunGame(o), 0);
     std::vector<std::string> lines;
     for (const auto& e : log.Entries()) lines.push_back(e.text);

@@ -42,7 +42,6 @@ namespace {
 
 class PlayScene : public engine::testing::RuntimeFixture {
  protected:
-  PlayScene() { CityScene::hasLoadCity = false; }
   CarParkGameRule* Enter() {
     ModeInfo::GetSington()->nowModeType(ModeDataDataKeys::Mode_ForkliftLevel);
     EXPECT_TRUE(engine::SceneManager::LoadScene("ingame"));

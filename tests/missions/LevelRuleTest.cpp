@@ -25,10 +25,6 @@ namespace {
 
 class LevelRule : public engine::testing::RuntimeFixture {
  protected:
-  LevelRule() { CityScene::hasLoadCity = false; }  // one run each
-  ~LevelRule() override {
-    SavemePanel::rewardedAdReady = [] { return false; };
-  }
   // Enters the play scene in `mode` at `level` and lets the level start.
   CarParkGameRule* Enter(ModeDataDataKeys mode, int level) {
     ModeInfo::GetSington()->nowModeType(mode);

@@ -22,7 +22,6 @@ namespace city_test {
 class CityEnvironment : public engine::testing::RuntimeFixture {
  protected:
   void SetUp() override {
-    CityScene::hasLoadCity = false;
     ASSERT_TRUE(engine::SceneManager::LoadScene("ingame"));
     Step();
   }
