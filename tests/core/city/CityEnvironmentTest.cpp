@@ -21,8 +21,9 @@ namespace city_test {
 
 class CityEnvironment : public engine::testing::RuntimeFixture {
  protected:
+  // The garage's scene: the play scene runs a level, which loads the city and applies its weather itself.
   void SetUp() override {
-    ASSERT_TRUE(engine::SceneManager::LoadScene("ingame"));
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Garage"));
     Step();
   }
   static int CityRoots() {
@@ -51,13 +52,13 @@ class CityEnvironment : public engine::testing::RuntimeFixture {
   }
 };
 
-TEST_F(CityEnvironment, TheCityLoadsOncePerRunBesideThePlayScene) {
+TEST_F(CityEnvironment, TheCityLoadsOncePerRunBesideTheGarageAndThePlayScene) {
   CityScene::CheckCityScene();
   CityScene::CheckCityScene();
   Step();
   EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
   EXPECT_EQ(CityRoots(), 1);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "ingame");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Garage");
   ASSERT_TRUE(engine::SceneManager::LoadScene("ingame"));
   Step();
   CityScene::CheckCityScene();
