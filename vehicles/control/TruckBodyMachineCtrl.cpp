@@ -1,0 +1,3 @@
+#include "vehicles/control/TruckBodyMachineCtrl.h"
+
+ENGINE_REGISTER(TruckBodyMachineCtrl)
