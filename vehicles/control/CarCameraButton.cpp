@@ -1,0 +1,3 @@
+#include "vehicles/control/CarCameraButton.h"
+
+ENGINE_REGISTER(CarCameraButton)

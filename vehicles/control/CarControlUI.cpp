@@ -1,0 +1,3 @@
+#include "vehicles/control/CarControlUI.h"
+
+ENGINE_REGISTER(CarControlUI)

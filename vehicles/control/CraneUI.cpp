@@ -1,0 +1,10 @@
+#include "vehicles/control/CraneUI.h"
+
+ENGINE_REGISTER(CraneUI)
+
+void CraneUI::Reflect(engine::TypeInfo& t) {
+  t.Field("runControlRoot", &CraneUI::runControlRoot);
+  t.Field("craneControlRoot", &CraneUI::craneControlRoot);
+  t.Field("changeControlbutton", &CraneUI::changeControlbutton);
+  TruckUi::ReflectPanel<CraneUI>(t);
+}

@@ -1,0 +1,3 @@
+#include "vehicles/control/PlaneUI.h"
+
+ENGINE_REGISTER(PlaneUI)
