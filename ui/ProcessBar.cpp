@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/object/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/runtime/Time.h"
 
