@@ -1,0 +1,3 @@
+#include "vehicles/camera/CameraSpcData.h"
+
+ENGINE_REGISTER(CameraSpcData)

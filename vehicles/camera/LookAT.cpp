@@ -1,0 +1,9 @@
+#include "vehicles/camera/LookAT.h"
+
+#include "engine/object/GameObject.h"
+
+ENGINE_REGISTER(LookAT)
+
+void LookAT::Update() {
+  if (engine::Transform* t = target.Get()) transform()->LookAt(t);
+}

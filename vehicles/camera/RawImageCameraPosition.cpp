@@ -1,0 +1,3 @@
+#include "vehicles/camera/RawImageCameraPosition.h"
+
+ENGINE_REGISTER(RawImageCameraPosition)

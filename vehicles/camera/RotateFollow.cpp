@@ -1,0 +1,9 @@
+#include "vehicles/camera/RotateFollow.h"
+
+#include "engine/object/GameObject.h"
+
+ENGINE_REGISTER(RotateFollow)
+
+void RotateFollow::Update() {
+  if (engine::Transform* t = target.Get()) transform()->SetLocalEulerAngles({t->eulerAngles().x, 0, 0});
+}
