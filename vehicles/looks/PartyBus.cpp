@@ -28,6 +28,7 @@ std::shared_ptr<CarData> PartyBus::cardata() {
   if (garageCarData) {
     _cardata = garageCarData(CarName);
   } else if (DataStoreExtensions::IsNullOrEmpty(_cardata)) {
+    DataStoreExtensions::InitDataStore();
     _cardata = DataStoreExtensions::Store().Find(CarName) ? DataStoreExtensions::TryGetCustom<CarData>(CarName)
                                                           : nullptr;
   }
