@@ -4,6 +4,7 @@
 #include "core/NotificationCenter.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 
@@ -64,7 +65,7 @@ void PartyBus::FreashPartyBusSurface_Temp_Wheel() {
 
 std::shared_ptr<engine::Texture> PartyBus::LoadTexture(const std::string& resouce, const char* what) {
   const std::string path = "CarTex/" + resouce;
-  auto texture = engine::Resources::Load<engine::Texture>(path, true);
+  std::shared_ptr<engine::Texture> texture = engine::Resources::Load<engine::Texture2D>(path, true);
   if (!texture)
     engine::Log::Error("PartyBus on '" + gameObject()->name() + "': no " + what + " texture \"" + path + "\"",
                        gameObject()->name());
