@@ -360,9 +360,10 @@ def trailer():
 
 # ---- the follow-camera rig ---------------------------------------------------------------------------------------
 
-def chase(name, distance, pitch, yaw=0, fov=60):
+def chase(name, distance, pitch, yaw=0, fov=60, lift=1.0):
+    # The camera sits `lift` above the rig's axis, so it looks at the body rather than at the wheels' contact.
     return {"name": name, "distance": distance, "distanceDamping": 4, "rotationVec3Damping": [0, 3, 0],
-            "angleOffset": [pitch, yaw, 0], "useShake": True, "fieldOfView": fov}
+            "angleOffset": [pitch, yaw, 0], "positionOffset": [0, lift, 0], "useShake": True, "fieldOfView": fov}
 
 
 def first_person(offset):
