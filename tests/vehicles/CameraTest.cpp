@@ -100,6 +100,7 @@ TEST_F(FollowCamera, OneShakeAtATimeAndTheCameraEndsAtItsAnchor) {
 TEST_F(FollowCamera, ReversingViewTakesOverAndGivesBack) {
   auto* back = rig->GetComponent<SmoothFollowCarBack>();
   ASSERT_NE(back, nullptr);
+  back->cameraName = "CarBack";  // the component's own default; the rig's content names its own view
   back->lastname.clear();
   back->canUse = true;
   rig->target = engine::Ref<engine::Transform>(truck->transform());
@@ -108,6 +109,7 @@ TEST_F(FollowCamera, ReversingViewTakesOverAndGivesBack) {
   back->target = engine::Ref<engine::Transform>(truck->transform());
   back->Update();
   EXPECT_EQ(rig->NowCameraName(), "CarBack") << "nothing switches while no view was seen";
+  EXPECT_FALSE(Log().Contains("没有这个名字的摄像头."));
 
   rig->ChangeCameraByName("Side", true);
   ASSERT_EQ(back->lastname, "Side");

@@ -373,7 +373,10 @@ def first_person(offset):
 
 PRESETS = [chase("CarBack", 9, 15), chase("CarBack_Far", 16, 18), first_person([-0.35, 1.25, -0.1]),
            chase("CarBack2", 14, 35), chase("Side", 10, 12, 90), chase("Cam2", 12, 25, 150),
-           dict(chase("PlaneInside", 3, 5), useRotate=True, rotateDiatance=55)]
+           dict(chase("PlaneInside", 3, 5), useRotate=True, rotateDiatance=55),
+           # The reversing view looks back over the vehicle; a view of its own, so that the chase view stays
+           # selectable while driving forward.
+           chase("Reverse", 8, 20, 180, lift=1.5)]
 RIG_VIEWS = [p["name"] for p in PRESETS]
 
 
@@ -388,7 +391,7 @@ def rig():
                                                 "touchRotate": ref(touch_id), "nunRotate": ref(normal_id),
                                                 "touchCamera": ref(touch_cam)}},
             {"type": "SmoothFollowCarBack", "fields": {
-                "useCameraList": ["CarBack", "CarBack_Far", "FristCamera", "Side", "CarBack2", "Cam2"]}},
+                "cameraName": "Reverse", "useCameraList": ["CarBack", "CarBack_Far", "FristCamera", "Side", "CarBack2", "Cam2"]}},
             {"type": "CarBackCameraDeal"},
         ],
         "children": [
