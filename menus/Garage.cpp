@@ -1,10 +1,8 @@
 #include "menus/Garage.h"
 
-#include "core/DataStoreExtensions.h"
-#include "core/ModeInfo.h"
+#include "core/data/DataStoreExtensions.h"
+#include "core/hub/ModeInfo.h"
 #include "vehicles/looks/PartyBus.h"
-
-ENGINE_REGISTER(Garage)
 
 std::shared_ptr<CarData> Garage::GetCarData(const std::string& id) const {
   return DataStoreExtensions::TryGetCustom(carDatas, id);

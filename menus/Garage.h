@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CarData.h"
+#include "core/data/CarData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 

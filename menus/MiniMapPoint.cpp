@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-ENGINE_REGISTER(MiniMapPoint)
-
 void MiniMapPoint::Reflect(engine::TypeInfo& t) { t.Field("uiColor", &MiniMapPoint::uiColor); }
 
 std::vector<MiniMapPoint::Mark>& MiniMapPoint::Marks() {

@@ -1,7 +1,5 @@
 #include "menus/UnlockTypePanel.h"
 
-ENGINE_REGISTER(UnlockTypePanel)
-
 void UnlockTypePanel::ToggleOjectActive(engine::GameObject* item, bool active) {
   if (item && item->activeSelf() != active) item->SetActive(active);
 }

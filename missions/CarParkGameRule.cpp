@@ -5,8 +5,6 @@
 #include "missions/InGameMission.h"
 #include "vehicles/camera/SmoothFollow.h"
 
-ENGINE_REGISTER(CarParkGameRule)
-
 void CarParkGameRule::Reflect(engine::TypeInfo& t) {
   t.Field("followCamera", &CarParkGameRule::followCamera);
   t.Field("uiCtrl", &CarParkGameRule::uiCtrl);
@@ -18,12 +16,12 @@ void CarParkGameRule::Reflect(engine::TypeInfo& t) {
 // Registered from creation, so the vehicles that start beside it find it.
 void CarParkGameRule::Awake() {
   single = this;
-  VehicleLevel::Register(this);
+  VehicleLevel::Register(this, this);
 }
 
 void CarParkGameRule::Start() {
   single = this;
-  VehicleLevel::Register(this);
+  VehicleLevel::Register(this, this);
 }
 
 void CarParkGameRule::OnDestroy() { VehicleLevel::Unregister(this); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LevelDataData.h"
+#include "core/data/LevelDataData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "vehicles/control/VehicleLevel.h"

@@ -2,8 +2,6 @@
 
 #include "engine/object/GameObject.h"
 
-ENGINE_REGISTER(TwoStateButton)
-
 void TwoStateButton::Reflect(engine::TypeInfo& t) {
   t.Field("icons", &TwoStateButton::icons);
   t.Field("changeSprite", &TwoStateButton::changeSprite);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-ENGINE_REGISTER(UITween)
-
 void UITween::Reflect(engine::TypeInfo& t) {
   t.Field("tweenName", &UITween::tweenName);
   t.Field("target", &UITween::target);

@@ -113,7 +113,9 @@ void Runtime::Step(float realDelta) {
   // 9. End of frame.
   RunRoutines(WaitKind::EndOfFrame);
   RunDestroys();
-  for (auto* s : systemOrder_) s->EndOfFrame();
+  // A scene activated here can make a system; the loop runs over the list as it stood.
+  const auto atEnd = systemOrder_;
+  for (auto* s : atEnd) s->EndOfFrame();
   RunDestroys();
   CompactLists();
   ReapRoutines();
@@ -444,7 +446,7 @@ void Runtime::Quit() {
         if (c->IsAwake()) c->OnApplicationQuit();
     });
   });
-  for (auto* s : systemOrder_) s->ApplicationQuit();
+  for (auto* s : std::vector<RuntimeSystem*>(systemOrder_)) s->ApplicationQuit();
   onQuit.Invoke();
   prefs_->Flush();
 }
@@ -456,7 +458,7 @@ void Runtime::SetPaused(bool paused) {
         if (c->IsAwake()) c->OnApplicationPause(paused);
     });
   });
-  for (auto* s : systemOrder_) s->ApplicationPause(paused);
+  for (auto* s : std::vector<RuntimeSystem*>(systemOrder_)) s->ApplicationPause(paused);
   onPause.Invoke(paused);
   prefs_->Flush();
 }

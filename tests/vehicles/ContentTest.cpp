@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/DataStoreExtensions.h"
+#include "core/data/DataStoreExtensions.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/vehicles/VehicleFixture.h"

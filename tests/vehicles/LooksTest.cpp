@@ -1,8 +1,8 @@
 // Paint, wheels and tuning from the vehicle's record, the refresh messages, and the trailer's release.
 #include <gtest/gtest.h>
 
-#include "core/DataStoreExtensions.h"
-#include "core/NotificationCenter.h"
+#include "core/data/DataStoreExtensions.h"
+#include "core/hub/NotificationCenter.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "tests/vehicles/VehicleFixture.h"

@@ -24,6 +24,8 @@ struct CycleCase {
   const char* viewLater;    // the view 0.6 s later
 };
 
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
+
 class CameraCycle : public VehicleControl, public ::testing::WithParamInterface<CycleCase> {};
 
 TEST_P(CameraCycle, StepsWrapsAndFadesOnlyLeavingTheCockpit) {

@@ -4,8 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/ui/RectTransformTween.h"
 
-ENGINE_REGISTER(CarInsideRadio)
-
 void CarInsideRadio::Reflect(engine::TypeInfo& t) {
   t.Field("bars", &CarInsideRadio::bars);
   t.Method("StartPlay", &CarInsideRadio::StartPlay);

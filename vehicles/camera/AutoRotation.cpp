@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "core/NotificationCenter.h"
+#include "core/hub/NotificationCenter.h"
 #include "engine/core/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
-
-ENGINE_REGISTER(AutoRotation)
 
 void AutoRotation::Reflect(engine::TypeInfo& t) {
   t.Field("axis", &AutoRotation::axis);

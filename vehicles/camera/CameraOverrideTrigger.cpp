@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 
-ENGINE_REGISTER(CameraOverrideTrigger)
-
 void CameraOverrideTrigger::Reflect(engine::TypeInfo& t) {
   t.Field("cameraName", &CameraOverrideTrigger::cameraName);
   t.Field("oldCameraName", &CameraOverrideTrigger::oldCameraName);

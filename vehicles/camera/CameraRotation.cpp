@@ -7,8 +7,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/GuiEvent.h"
 
-ENGINE_REGISTER(CameraRotation)
-
 void CameraRotation::Reflect(engine::TypeInfo& t) {
   t.Field("X", &CameraRotation::X);
   t.Field("Y", &CameraRotation::Y);

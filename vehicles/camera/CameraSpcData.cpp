@@ -1,3 +1,2 @@
 #include "vehicles/camera/CameraSpcData.h"
 
-ENGINE_REGISTER(CameraSpcData)

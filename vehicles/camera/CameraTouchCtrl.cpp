@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "core/NotificationCenter.h"
+#include "core/hub/NotificationCenter.h"
 #include "engine/axes/VirtualAxisManager.h"
 #include "engine/core/Mathf.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/Time.h"
-
-ENGINE_REGISTER(CameraTouchCtrl)
 
 void CameraTouchCtrl::Reflect(engine::TypeInfo& t) {
   t.Field("cameraTransform", &CameraTouchCtrl::cameraTransform);

@@ -2,8 +2,6 @@
 
 #include "engine/physics/Collider.h"
 
-ENGINE_REGISTER(CameraTriggrt)
-
 void CameraTriggrt::Reflect(engine::TypeInfo& t) {
   t.Field("cameraName", &CameraTriggrt::cameraName);
   t.Field("oldCameraName", &CameraTriggrt::oldCameraName);

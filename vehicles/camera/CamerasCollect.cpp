@@ -1,7 +1,5 @@
 #include "vehicles/camera/CamerasCollect.h"
 
-ENGINE_REGISTER(CamerasCollect)
-
 void CamerasCollect::Reflect(engine::TypeInfo& t) {
   t.Field("planeCamera", &CamerasCollect::planeCamera);
   t.Field("mainCamera", &CamerasCollect::mainCamera);

@@ -3,8 +3,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 
-ENGINE_REGISTER(FaceToMainCamera)
-
 void FaceToMainCamera::Reflect(engine::TypeInfo& t) {
   t.Field("requireMainCamera", &FaceToMainCamera::requireMainCamera);
   t.Field("target", &FaceToMainCamera::target);

@@ -1,12 +1,10 @@
 #include "vehicles/camera/InGameCameraTouchCtrl.h"
 
-#include "core/NotificationCenter.h"
+#include "core/hub/NotificationCenter.h"
 #include "engine/axes/TouchJoystickInput.h"
 #include "engine/core/Mathf.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/Time.h"
-
-ENGINE_REGISTER(InGameCameraTouchCtrl)
 
 void InGameCameraTouchCtrl::Reflect(engine::TypeInfo& t) {
   t.Field("rotaCamera", &InGameCameraTouchCtrl::rotaCamera);

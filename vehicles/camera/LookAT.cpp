@@ -2,8 +2,6 @@
 
 #include "engine/object/GameObject.h"
 
-ENGINE_REGISTER(LookAT)
-
 void LookAT::Update() {
   if (engine::Transform* t = target.Get()) transform()->LookAt(t);
 }

@@ -2,8 +2,6 @@
 
 #include "engine/object/GameObject.h"
 
-ENGINE_REGISTER(OverrideMorvaCamera)
-
 void OverrideMorvaCamera::Reflect(engine::TypeInfo& t) {
   t.Field("cameraName", &OverrideMorvaCamera::cameraName);
   t.Field("cameraData", &OverrideMorvaCamera::cameraData);

@@ -1,7 +1,5 @@
 #include "vehicles/camera/RawImageCamera.h"
 
-#include "core/NotificationCenter.h"
-
-ENGINE_REGISTER(RawImageCamera)
+#include "core/hub/NotificationCenter.h"
 
 void RawImageCamera::Start() { NotificationCenter::DefaultCenter()->AddObserver(this, "ResetCamera_Model"); }

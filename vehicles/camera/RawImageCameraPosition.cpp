@@ -1,3 +1,2 @@
 #include "vehicles/camera/RawImageCameraPosition.h"
 
-ENGINE_REGISTER(RawImageCameraPosition)

@@ -2,8 +2,6 @@
 
 #include "engine/object/GameObject.h"
 
-ENGINE_REGISTER(RotateFollow)
-
 void RotateFollow::Update() {
   if (engine::Transform* t = target.Get()) transform()->SetLocalEulerAngles({t->eulerAngles().x, 0, 0});
 }

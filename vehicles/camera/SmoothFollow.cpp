@@ -1,6 +1,6 @@
 #include "vehicles/camera/SmoothFollow.h"
 
-#include "core/FadeEffect.h"
+#include "core/scenes/FadeEffect.h"
 #include "engine/carphysics/CarPhysicsController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -11,8 +11,6 @@
 using engine::Mathf;
 using engine::Transform;
 using engine::Vector3;
-
-ENGINE_REGISTER(SmoothFollow)
 
 void SmoothFollow::Reflect(engine::TypeInfo& t) {
   t.Field("updateType", &SmoothFollow::updateType);

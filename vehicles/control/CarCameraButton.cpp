@@ -1,3 +1,2 @@
 #include "vehicles/control/CarCameraButton.h"
 
-ENGINE_REGISTER(CarCameraButton)

@@ -1,3 +1,2 @@
 #include "vehicles/control/CarControlUI.h"
 
-ENGINE_REGISTER(CarControlUI)

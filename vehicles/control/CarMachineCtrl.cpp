@@ -20,8 +20,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-ENGINE_REGISTER(CarMachineCtrl)
-
 void CarMachineCtrl::Reflect(engine::TypeInfo& t) {
   t.Field("autoDetectInput", &CarMachineCtrl::autoDetectInput);
   t.Field("leftBackLight", &CarMachineCtrl::leftBackLight);

@@ -2,8 +2,6 @@
 
 #include "vehicles/control/UserVehicles.h"
 
-ENGINE_REGISTER(CargoBox)
-
 void CargoBox::Reflect(engine::TypeInfo& t) {
   t.Field("isCargoBox", &CargoBox::isCargoBox);
   t.Field("isSmallCar", &CargoBox::isSmallCar);

@@ -4,8 +4,6 @@
 
 #include "vehicles/control/UserVehicles.h"
 
-ENGINE_REGISTER(ContainInfo)
-
 void ContainInfo::Reflect(engine::TypeInfo& t) {
   t.Field("bodyName", &ContainInfo::bodyName);
   t.Field("InBodyCar", &ContainInfo::InBodyCar);

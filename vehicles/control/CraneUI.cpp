@@ -1,7 +1,5 @@
 #include "vehicles/control/CraneUI.h"
 
-ENGINE_REGISTER(CraneUI)
-
 void CraneUI::Reflect(engine::TypeInfo& t) {
   t.Field("runControlRoot", &CraneUI::runControlRoot);
   t.Field("craneControlRoot", &CraneUI::craneControlRoot);

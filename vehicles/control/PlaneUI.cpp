@@ -1,3 +1,2 @@
 #include "vehicles/control/PlaneUI.h"
 
-ENGINE_REGISTER(PlaneUI)

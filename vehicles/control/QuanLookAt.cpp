@@ -1,10 +1,8 @@
 #include "vehicles/control/QuanLookAt.h"
 
-#include "core/ModeInfo.h"
-#include "core/QuarnetMethod.h"
+#include "core/hub/ModeInfo.h"
+#include "core/util/QuarnetMethod.h"
 #include "vehicles/control/VehicleLevel.h"
-
-ENGINE_REGISTER(QuanLookAt)
 
 void QuanLookAt::Reflect(engine::TypeInfo& t) {
   t.Field("target", &QuanLookAt::target);

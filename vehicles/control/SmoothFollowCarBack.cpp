@@ -5,8 +5,6 @@
 #include "engine/object/GameObject.h"
 #include "vehicles/control/VehicleMachineCtrl.h"
 
-ENGINE_REGISTER(SmoothFollowCarBack)
-
 void SmoothFollowCarBack::Reflect(engine::TypeInfo& t) {
   t.Field("smoothFollowCamera", &SmoothFollowCarBack::smoothFollowCamera);
   t.Field("cameraName", &SmoothFollowCarBack::cameraName);

@@ -1,3 +1,2 @@
 #include "vehicles/control/TruckBodyMachineCtrl.h"
 
-ENGINE_REGISTER(TruckBodyMachineCtrl)

@@ -1,5 +1,3 @@
 #include "vehicles/control/TruckUi.h"
 
-ENGINE_REGISTER(TruckUi)
-
 void TruckUi::Reflect(engine::TypeInfo& t) { ReflectPanel<TruckUi>(t); }

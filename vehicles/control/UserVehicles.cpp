@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 
-ENGINE_REGISTER(UserVehicles)
-
 void UserVehicles::Reflect(engine::TypeInfo& t) {
   t.Field("vehicles", &UserVehicles::vehicles);
   t.Field("nowUserCar", &UserVehicles::nowUserCar);

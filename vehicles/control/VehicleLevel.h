@@ -27,12 +27,17 @@ class VehicleLevel {
   // The in-game mission's main guide targets, or none when the level has no mission.
   virtual std::vector<engine::Ref<engine::Transform>>* MainTargets() = 0;
 
-  static VehicleLevel* Current() { return current_; }
-  static void Register(VehicleLevel* level) { current_ = level; }
+  // The registered level while the object that carries it lives (a level gone with its runtime reads as none).
+  static VehicleLevel* Current() { return owner_.Get() ? current_ : nullptr; }
+  static void Register(VehicleLevel* level, engine::Object* owner) {
+    current_ = level;
+    owner_ = engine::Ref<engine::Object>(owner);
+  }
   static void Unregister(VehicleLevel* level) {
-    if (current_ == level) current_ = nullptr;
+    if (current_ == level) current_ = nullptr, owner_ = nullptr;
   }
 
  private:
   static inline VehicleLevel* current_ = nullptr;
+  static inline engine::Ref<engine::Object> owner_;
 };

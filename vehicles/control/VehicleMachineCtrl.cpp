@@ -12,8 +12,6 @@
 using engine::Rigidbody;
 using engine::Vector3;
 
-ENGINE_REGISTER(VehicleMachineCtrl)
-
 void VehicleMachineCtrl::Reflect(engine::TypeInfo& t) {
   t.Field("cameraList", &VehicleMachineCtrl::cameraList);
   t.Field("followCamera", &VehicleMachineCtrl::followCamera);

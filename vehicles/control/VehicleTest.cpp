@@ -2,8 +2,6 @@
 
 #include "vehicles/control/UserVehicles.h"
 
-ENGINE_REGISTER(VehicleTest)
-
 void VehicleTest::Reflect(engine::TypeInfo& t) {
   t.Field("number", &VehicleTest::number);
   t.Method("ChangeVehicle", &VehicleTest::ChangeVehicle);

@@ -2,8 +2,6 @@
 
 #include "engine/input/Input.h"
 
-ENGINE_REGISTER(AccelerometerAxis)
-
 void AccelerometerAxis::Reflect(engine::TypeInfo& t) {
   t.Field("axisName", &AccelerometerAxis::axisName);
   t.Field("gyroTiltMultiplier", &AccelerometerAxis::gyroTiltMultiplier);

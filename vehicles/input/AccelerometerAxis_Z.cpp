@@ -2,8 +2,6 @@
 
 #include "engine/input/Input.h"
 
-ENGINE_REGISTER(AccelerometerAxis_Z)
-
 void AccelerometerAxis_Z::Reflect(engine::TypeInfo& t) {
   t.Field("axisName", &AccelerometerAxis_Z::axisName);
   t.Field("gyroTiltMultiplier", &AccelerometerAxis_Z::gyroTiltMultiplier);

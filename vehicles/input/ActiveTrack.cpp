@@ -1,7 +1,5 @@
 #include "vehicles/input/ActiveTrack.h"
 
-ENGINE_REGISTER(ActiveTrack)
-
 void ActiveTrack::Reflect(engine::TypeInfo& t) {
   t.Field("detectItem", &ActiveTrack::detectItem);
   t.Field("sameActiveItems", &ActiveTrack::sameActiveItems);

@@ -1,7 +1,5 @@
 #include "vehicles/input/EventTriggerListener.h"
 
-ENGINE_REGISTER(EventTriggerListener)
-
 EventTriggerListener* EventTriggerListener::Get(engine::GameObject* go) {
   if (!go) return nullptr;
   auto* listener = go->GetComponent<EventTriggerListener>();

@@ -4,8 +4,6 @@
 #include "engine/core/Mathf.h"
 #include "engine/runtime/Time.h"
 
-ENGINE_REGISTER(HandlerSimulator)
-
 void HandlerSimulator::Reflect(engine::TypeInfo& t) {
   t.Field("axisName", &HandlerSimulator::axisName);
   t.Field("pivotInputValue", &HandlerSimulator::pivotInputValue);

@@ -5,8 +5,6 @@
 #include "engine/runtime/Time.h"
 #include "vehicles/input/EventTriggerListener.h"
 
-ENGINE_REGISTER(MobileButtonDirHandle)
-
 void MobileButtonDirHandle::Reflect(engine::TypeInfo& t) {
   t.Field("axisName", &MobileButtonDirHandle::axisName);
   t.Field("responseSpeed", &MobileButtonDirHandle::responseSpeed);

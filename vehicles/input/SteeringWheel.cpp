@@ -8,8 +8,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
 
-ENGINE_REGISTER(SteeringWheel)
-
 void SteeringWheel::Reflect(engine::TypeInfo& t) {
   t.Field("m_MaxSteerAngle", &SteeringWheel::m_MaxSteerAngle);
   t.Field("m_BackSpeed", &SteeringWheel::m_BackSpeed);

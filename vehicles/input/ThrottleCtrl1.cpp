@@ -2,8 +2,6 @@
 
 #include "engine/axes/VirtualInput.h"
 
-ENGINE_REGISTER(ThrottleCtrl1)
-
 void ThrottleCtrl1::Reflect(engine::TypeInfo& t) {
   t.Field("gears", &ThrottleCtrl1::gears);
   t.Field("Name", &ThrottleCtrl1::Name);

@@ -1,14 +1,12 @@
 #include "vehicles/looks/PartyBus.h"
 
-#include "core/DataStoreExtensions.h"
-#include "core/NotificationCenter.h"
+#include "core/data/DataStoreExtensions.h"
+#include "core/hub/NotificationCenter.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
-
-ENGINE_REGISTER(PartyBus)
 
 void PartyBus::Reflect(engine::TypeInfo& t) {
   t.Field("carControl", &PartyBus::carControl);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CarData.h"
-#include "core/ItemData.h"
+#include "core/data/CarData.h"
+#include "core/data/ItemData.h"
 #include "engine/carphysics/CarPhysicsController.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"

@@ -2,8 +2,6 @@
 
 #include "engine/physics/Rigidbody.h"
 
-ENGINE_REGISTER(Trailer)
-
 void Trailer::Reflect(engine::TypeInfo& t) {
   t.Field("center", &Trailer::center);
   t.Field("pos", &Trailer::pos);

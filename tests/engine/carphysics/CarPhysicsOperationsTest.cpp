@@ -21,6 +21,8 @@ struct OperationCase {
   std::function<void(CarPhysicsController*, LogCapture&)> check;
 };
 
+void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.name; }
+
 class CarOperation : public CarOperations, public ::testing::WithParamInterface<OperationCase> {};
 
 TEST_P(CarOperation, Holds) {

@@ -1,0 +1,21 @@
+#include "menus/MenusLibrary.h"
+
+#include <mutex>
+
+#include "engine/object/TypeInfo.h"
+#include "menus/Garage.h"
+#include "menus/MiniMapPoint.h"
+#include "menus/UnlockTypePanel.h"
+#include "missions/MissionsLibrary.h"
+#include "vehicles/control/VehiclesControlLibrary.h"
+
+void RegisterMenusLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterMissionsLibrary();
+    RegisterVehiclesControlLibrary();
+    engine::RegisterType<Garage>();
+    engine::RegisterType<MiniMapPoint>();
+    engine::RegisterType<UnlockTypePanel>();
+  });
+}
