@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/object/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 
 void ProcessBar::Reflect(engine::TypeInfo& t) {

@@ -128,7 +128,13 @@ TEST_F(FollowCamera, ReversingViewTakesOverAndGivesBack) {
 TEST(GarageOrbit, PitchFoldEndsForAnyValue) {
   struct {
     float pitch, want;
-  } cases[] = {{355, 5}, {40, 40}, {90, 80}, {-30, 80}, {725, 5}, {-355, 5}, {std::numeric_limits<float>::infinity(), 5},
+  } cases[] = {{355, 5},
+               {40, 40},
+               {90, 80},
+               {-30, 80},
+               {725, 5},
+               {-355, 5},
+               {std::numeric_limits<float>::infinity(), 5},
                {std::numeric_limits<float>::quiet_NaN(), 5}};
   for (auto& c : cases) {
     CameraTouchCtrl orbit;

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "core/data/DataStoreExtensions.h"
+#include "engine/object/Find.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/vehicles/VehicleFixture.h"
 #include "vehicles/camera/OverrideMorvaCamera.h"
 #include "vehicles/control/VehicleTest.h"
 #include "vehicles/looks/Trailer.h"
-#include "engine/object/Find.h"
 
 namespace vehicles_test {
 
@@ -47,7 +47,8 @@ TEST_F(Content, EveryVehicleTemplateBuildsWithViewsAndResourcesThatExist) {
     EXPECT_EQ(machine->PartyBus->CarName, name);
     auto record = DataStoreExtensions::TryGetCustom<CarData>(name);
     ASSERT_TRUE(record);
-    EXPECT_FLOAT_EQ(machine->carPhysicsController()->maxspeed, record->speed() + record->speedAdd() * record->nowLevel());
+    EXPECT_FLOAT_EQ(machine->carPhysicsController()->maxspeed,
+                    record->speed() + record->speedAdd() * record->nowLevel());
     for (const auto& paint : record->paint_list) {
       if (paint->resouce().empty()) continue;
       EXPECT_TRUE(engine::Resources::Load<engine::Texture2D>("CarTex/" + paint->resouce(), true)) << paint->Key;
@@ -65,8 +66,8 @@ TEST_F(Content, TheTrailerBodyIsATowedVehicleWithItsLamps) {
   EXPECT_EQ(b->tag(), "TruckBody");
   auto* trailer = b->GetComponent<Trailer>();
   ASSERT_NE(trailer, nullptr);
-  for (const auto* lamp : {&trailer->leftBackLight, &trailer->rightBackLight, &trailer->backRunLight,
-                           &trailer->breakLight})
+  for (const auto* lamp :
+       {&trailer->leftBackLight, &trailer->rightBackLight, &trailer->backRunLight, &trailer->breakLight})
     EXPECT_TRUE(*lamp);
   for (auto* o : b->GetComponents<OverrideMorvaCamera>()) EXPECT_TRUE(RigHas(o->cameraData.name));
   EXPECT_EQ(set->userTruckBody.size(), 1u);

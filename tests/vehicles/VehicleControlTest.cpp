@@ -20,8 +20,8 @@ struct CycleCase {
   int startIndex;
   bool inControl;
   int wantIndex;
-  const char* viewAtOnce;   // the view right after the press
-  const char* viewLater;    // the view 0.6 s later
+  const char* viewAtOnce;  // the view right after the press
+  const char* viewLater;   // the view 0.6 s later
 };
 
 void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
@@ -48,10 +48,9 @@ TEST_P(CameraCycle, StepsWrapsAndFadesOnlyLeavingTheCockpit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CameraCycle,
     ::testing::Values(CycleCase{"Next", {"CarBack", "FristCamera", "Side"}, 0, true, 1, "FristCamera", "FristCamera"},
-                      CycleCase{"LeaveCockpitFades", {"CarBack", "FristCamera", "Side"}, 1, true, 2, "FristCamera",
-                                "Side"},
-                      CycleCase{"WrapNeverFades", {"CarBack", "Side", "FristCamera"}, 2, true, 0, "CarBack",
-                                "CarBack"},
+                      CycleCase{
+                          "LeaveCockpitFades", {"CarBack", "FristCamera", "Side"}, 1, true, 2, "FristCamera", "Side"},
+                      CycleCase{"WrapNeverFades", {"CarBack", "Side", "FristCamera"}, 2, true, 0, "CarBack", "CarBack"},
                       CycleCase{"OnePreset", {"Side"}, 0, true, 0, "Side", "Side"},
                       CycleCase{"NotInControl", {"CarBack", "Side"}, 0, false, 0, "CarBack", "CarBack"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -19,5 +19,6 @@ void CameraOverrideTrigger::OnTriggerEnter(engine::Collider* other) {
 }
 
 void CameraOverrideTrigger::OnTriggerExit(engine::Collider* other) {
-  if (SmoothFollow* f = scamera.Get(); f && other && other->CompareTag("Player")) f->ChangeCameraByName("CarBack", true);
+  if (SmoothFollow* f = scamera.Get(); f && other && other->CompareTag("Player"))
+    f->ChangeCameraByName("CarBack", true);
 }

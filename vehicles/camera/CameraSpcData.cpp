@@ -1,2 +1,1 @@
 #include "vehicles/camera/CameraSpcData.h"
-

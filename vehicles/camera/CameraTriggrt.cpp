@@ -19,8 +19,8 @@ void CameraTriggrt::Awake() {
 bool CameraTriggrt::Counts(engine::Collider* other) const {
   if (!other || !other->CompareTag("Player")) return false;
   if (!isForkLift) return true;
-  return other->name() == "ParkCube" && other->transform()->root()->gameObject()->name().find("Forklift") !=
-                                            std::string::npos;
+  return other->name() == "ParkCube" &&
+         other->transform()->root()->gameObject()->name().find("Forklift") != std::string::npos;
 }
 
 void CameraTriggrt::OnTriggerEnter(engine::Collider* other) {

@@ -112,7 +112,9 @@ void SmoothFollow::Select(const SmoothFollowData* data, bool smooth) {
   OnChangeCamera.Invoke(target.Get(), nowFollowData);
 }
 
-float SmoothFollow::StepTime() const { return inFixedStep_ ? engine::Time::fixedDeltaTime() : engine::Time::deltaTime(); }
+float SmoothFollow::StepTime() const {
+  return inFixedStep_ ? engine::Time::fixedDeltaTime() : engine::Time::deltaTime();
+}
 
 void SmoothFollow::FollowPosition(Transform* rig, Transform* t, const Vector3& p, float dt) {
   const SmoothFollowData& d = CurrentData();
@@ -145,15 +147,14 @@ void SmoothFollow::UpdateCamera(bool snap) {
       *want[i] = damp[i] != 0 ? Mathf::LerpAngle(*want[i], aim[i] + offset[i], damp[i] * dt)
                               : Mathf::LerpAngle(*want[i], offset[i], 3 * dt);
   }
-  float tilt = d.useJumpRoateEffect
-                   ? Mathf::Clamp(d.jumpRotateValue * targetSpeed.y, d.jumpMinAngle, d.jumpMaxAngle)
-                   : 0.0f;
+  float tilt =
+      d.useJumpRoateEffect ? Mathf::Clamp(d.jumpRotateValue * targetSpeed.y, d.jumpMinAngle, d.jumpMaxAngle) : 0.0f;
   jumpangleOffset = Mathf::Lerp(jumpangleOffset, tilt, 5 * dt);
   if (d.motionType == CameraMotionType::AxleSingleLerpMode) {
     engine::Quaternion aim = t->rotation() * engine::Quaternion::Euler(d.angleOffset);
-    wantAngle =
-        engine::Quaternion::Lerp(engine::Quaternion::Euler(wantAngle), aim, Mathf::Clamp01(d.singleRotationDamping * dt))
-            .EulerAngles();
+    wantAngle = engine::Quaternion::Lerp(engine::Quaternion::Euler(wantAngle), aim,
+                                         Mathf::Clamp01(d.singleRotationDamping * dt))
+                    .EulerAngles();
   }
   const Vector3 rest = Vector3(0, 0, -d.distance) + d.positionOffset;
   wantPosition = Vector3::Lerp(wantPosition, rest, d.distanceDamping * dt);

@@ -1,2 +1,1 @@
 #include "vehicles/control/CarControlUI.h"
-

@@ -98,8 +98,7 @@ void Wire(const engine::Ref<engine::Button>& b, F&& fn) {
 
 engine::CarPhysicsController* CarMachineCtrl::carPhysicsController() {
   if (!_carPhysicsController)
-    _carPhysicsController =
-        engine::Ref<engine::CarPhysicsController>(GetComponent<engine::CarPhysicsController>());
+    _carPhysicsController = engine::Ref<engine::CarPhysicsController>(GetComponent<engine::CarPhysicsController>());
   return _carPhysicsController.Get();
 }
 
@@ -242,8 +241,9 @@ void CarMachineCtrl::BackFreash() {
     Tint(rightFlashUiLight, lit ? kGreen : kWhite);
   }
   if (TruckUi* p = ui.Get()) {
-    const engine::Ref<TwoStateButton>& b =
-        backFlashType == 1 ? p->leftFlashButton : backFlashType == 2 ? p->rightFlashButton : p->twoFlashButton;
+    const engine::Ref<TwoStateButton>& b = backFlashType == 1   ? p->leftFlashButton
+                                           : backFlashType == 2 ? p->rightFlashButton
+                                                                : p->twoFlashButton;
     lit ? Selected(b) : Normal(b);
   }
 }
@@ -308,7 +308,9 @@ void CarMachineCtrl::OnNextAudio() {
   }
 }
 
-void CarMachineCtrl::PlayBackSound() { engine::AudioManager::PlaySound3DAtPosition("CarBackSound", transform()->position(), 1); }
+void CarMachineCtrl::PlayBackSound() {
+  engine::AudioManager::PlaySound3DAtPosition("CarBackSound", transform()->position(), 1);
+}
 
 void CarMachineCtrl::Update() {
   engine::CarPhysicsController* car = carPhysicsController();

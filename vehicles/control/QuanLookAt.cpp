@@ -10,8 +10,7 @@ void QuanLookAt::Reflect(engine::TypeInfo& t) {
 }
 
 void QuanLookAt::Start() {
-  if (ModeInfo::GetSington()->nowModeType() == ModeDataDataKeys::Mode_ForkliftChallenge)
-    engine::Destroy(gameObject());
+  if (ModeInfo::GetSington()->nowModeType() == ModeDataDataKeys::Mode_ForkliftChallenge) engine::Destroy(gameObject());
 }
 
 void QuanLookAt::Update() {

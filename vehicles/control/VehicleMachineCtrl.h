@@ -2,8 +2,8 @@
 // The base of every vehicle controller: the vehicle's follow-camera presets and the one in use, its control panel
 // template, body and blob shadows, its kind, and the shared operations (freeze as cargo, teleport, speed lines,
 // reversing and steering readings). Subclasses override the four control operations.
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -28,8 +28,8 @@ std::shared_ptr<CarData> PartyBus::cardata() {
     _cardata = garageCarData(CarName);
   } else if (DataStoreExtensions::IsNullOrEmpty(_cardata)) {
     DataStoreExtensions::InitDataStore();
-    _cardata = DataStoreExtensions::Store().Find(CarName) ? DataStoreExtensions::TryGetCustom<CarData>(CarName)
-                                                          : nullptr;
+    _cardata =
+        DataStoreExtensions::Store().Find(CarName) ? DataStoreExtensions::TryGetCustom<CarData>(CarName) : nullptr;
   }
   return _cardata;
 }
