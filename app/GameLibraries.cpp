@@ -10,6 +10,7 @@
 #include "engine/render/canvas/RenderCanvasLibrary.h"
 #include "engine/spline/SplineLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
+#include "menus/MenusLibrary.h"
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
 #include "ui/GameUiLibrary.h"
@@ -31,6 +32,7 @@ void RegisterGameLibraries() {
   RegisterMenusHudLibrary();
   RegisterMissionsLibrary();
   RegisterRewardsLibrary();
+  RegisterMenusLibrary();
 }
 
 }  // namespace worksite

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "engine/runtime/Runtime.h"
-#include "menus/garage/Garage.h"
 
 #include "core/layout/CoreLayoutLibrary.h"
 #include "engine/object/TypeInfo.h"
@@ -110,8 +109,6 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<WorldTrigger>();
     engine::Runtime::AddStaticReset([] {
       CarParkGameRule::single = {};
-      Garage::initWidgets = false;
-      Garage::initWidgetType = 0;
     });
   });
 }

@@ -124,7 +124,9 @@ void Runtime::Step(float realDelta) {
   // 9. End of frame.
   RunRoutines(WaitKind::EndOfFrame);
   RunDestroys();
-  for (auto* s : systemOrder_) s->EndOfFrame();
+  // A scene activated here can make a system; the loop runs over the list as it stood.
+  const auto atEnd = systemOrder_;
+  for (auto* s : atEnd) s->EndOfFrame();
   RunDestroys();
   CompactLists();
   ReapRoutines();
@@ -455,7 +457,7 @@ void Runtime::Quit() {
         if (c->IsAwake()) c->OnApplicationQuit();
     });
   });
-  for (auto* s : systemOrder_) s->ApplicationQuit();
+  for (auto* s : std::vector<RuntimeSystem*>(systemOrder_)) s->ApplicationQuit();
   onQuit.Invoke();
   prefs_->Flush();
 }
@@ -467,7 +469,7 @@ void Runtime::SetPaused(bool paused) {
         if (c->IsAwake()) c->OnApplicationPause(paused);
     });
   });
-  for (auto* s : systemOrder_) s->ApplicationPause(paused);
+  for (auto* s : std::vector<RuntimeSystem*>(systemOrder_)) s->ApplicationPause(paused);
   onPause.Invoke(paused);
   prefs_->Flush();
 }

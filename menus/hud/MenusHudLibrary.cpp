@@ -9,7 +9,6 @@
 #include "menus/hud/CarParkUICtrl.h"
 #include "menus/hud/ForkliftLevelMarkShow.h"
 #include "menus/hud/ForkliftModeInGameUI.h"
-#include "menus/hud/MiniMapPoint.h"
 #include "menus/hud/ModeInGameUI.h"
 #include "menus/hud/SavemePanel.h"
 #include "rewards/anim/RewardsAnimLibrary.h"
@@ -22,7 +21,6 @@ void RegisterMenusHudLibrary() {
     engine::RegisterType<CarParkUICtrl>();
     engine::RegisterType<ForkliftLevelMarkShow>();
     engine::RegisterType<ForkliftModeInGameUI>();
-    engine::RegisterType<MiniMapPoint>();
     engine::RegisterType<ModeInGameUI>();
     engine::RegisterType<SavemePanel>();
     engine::Runtime::AddStaticReset([] {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/hub/NotificationCenter.h"
+#include "engine/object/TypeInfo.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sound/AudioManager.h"
-#include "menus/hud/MiniMapPoint.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 
@@ -27,7 +27,12 @@ InGameMission* Mission() {
 
 void GuidePointNode::FreashColor() {
   if (!isOther || !view) return;
-  if (auto* point = view->GetComponent<MiniMapPoint>()) point->uiColor = engine::Color::Red();
+  // The mini-map marker belongs to the menus, above the level rules: its colour is set by field name.
+  if (engine::Component* point = view->GetComponent("MiniMapPoint")) {
+    const engine::TypeInfo* owner = nullptr;
+    if (const engine::FieldInfo* field = point->GetType().FindField("uiColor", owner); field && field->TypeName() == "Color")
+      *static_cast<engine::Color*>(field->address(owner->Adjust(point))) = engine::Color::Red();
+  }
   if (auto* renderer = view->GetComponentInChildren<engine::MeshRenderer>(true))
     if (auto material = renderer->material()) material->SetColor("_Color", engine::Color::Red());
 }

@@ -30,7 +30,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menus/garage/Garage.h"
 #include "menus/hud/CarParkUICtrl.h"
 #include "menus/hud/ForkliftLevelMarkShow.h"
 #include "menus/hud/ForkliftModeInGameUI.h"
@@ -138,6 +137,8 @@ std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>
 
 void CarParkGameRule::Awake() {
   single = engine::Ref<CarParkGameRule>(this);
+  // From creation, so the vehicles that start beside it find it.
+  VehicleLevel::Register(this, this);
   engine::Ref<CarParkGameRule> self(this);
   CarParkUICtrl::levelLink = {
       [self] { return self ? static_cast<int>(self->failState) : 1; },
@@ -170,6 +171,7 @@ void CarParkGameRule::Awake() {
 }
 
 void CarParkGameRule::OnDestroy() {
+  VehicleLevel::Unregister(this);
   if (single.Get() == this) {
     single = {};
     CarParkUICtrl::levelLink = {};
@@ -445,7 +447,21 @@ std::string CarParkGameRule::PlayNextMuisc() {
 
 // ---- services -------------------------------------------------------------------------------------------------------
 
-ForkliftBox* CarParkGameRule::GetTargetForkliftBox() {
+engine::GameObject* CarParkGameRule::GetTargetForkliftBox() {
+  ForkliftBox* box = TargetForkliftBox();
+  return box ? box->gameObject() : nullptr;
+}
+
+bool CarParkGameRule::IsOnForklift(engine::GameObject* box) {
+  auto* b = box ? box->GetComponent<ForkliftBox>() : nullptr;
+  return b && b->isOnForklift;
+}
+
+std::vector<engine::Ref<engine::Transform>>* CarParkGameRule::MainTargets() {
+  return ingameMission ? &ingameMission->mainTarget : nullptr;
+}
+
+ForkliftBox* CarParkGameRule::TargetForkliftBox() {
   auto* forklift = dynamic_cast<ForkliftMachineCtrl*>(UserVehicles::GetSington()->vehicleMachineCtrl());
   if (!forklift || !forklift->onTruckCamera) return nullptr;
   return GetNearestItem(forklift->onTruckCamera->transform(), forkliftBoxItems);
@@ -892,8 +908,7 @@ void CarParkGameRule::OnGarage() {
 }
 
 void CarParkGameRule::OnLevelSelect() {
-  Garage::initWidgets = true;
-  Garage::initWidgetType = Garage::LevelSelectPanel;
+  if (garageArrival) garageArrival(LevelSelectPanel);
   OnGarage();
 }
 

@@ -3,6 +3,7 @@
 // level group), keeps the clock, ends the level by time-out, crash or win, pays the result and moves on. Reached
 // through `single` while its scene lives.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "rewards/anim/RewardAnimType.h"
 #include "tools/utilities/SkySplines.h"
 #include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/control/VehicleLevel.h"
 #include "vehicles/traffic/EasyTrafficSystem.h"
 
 namespace engine {
@@ -33,7 +35,7 @@ class Transform;
 class GameObject;
 }  // namespace engine
 
-class CarParkGameRule : public engine::Behaviour {
+class CarParkGameRule : public engine::Behaviour, public VehicleLevel {
   ENGINE_TYPE(CarParkGameRule, engine::Behaviour)
  public:
   enum class GameState { starting = 0, running = 1, pause = 2, stop = 3 };
@@ -47,6 +49,9 @@ class CarParkGameRule : public engine::Behaviour {
 
   // The controller of the current play scene, set when it is created.
   static inline engine::Ref<CarParkGameRule> single;
+  // Tells the garage which panel to open on arrival (the garage sits above the level rules and registers this).
+  static inline std::function<void(int widget)> garageArrival;
+  static constexpr int LevelSelectPanel = 5;
   // Raised by OnGameStart / OnGameEnd.
   static GameStart& OnGameStarted();
   static GameEnd& OnGameEnded();
@@ -108,8 +113,14 @@ class CarParkGameRule : public engine::Behaviour {
   void OnTipButtonClick();
   void DelayHideTip();
   void PlayMusic();
-  std::string PlayNextMuisc();
-  ForkliftBox* GetTargetForkliftBox();
+  std::string PlayNextMuisc() override;
+  ForkliftBox* TargetForkliftBox();
+  // What the vehicles ask of the running level.
+  engine::GameObject* GetTargetForkliftBox() override;
+  bool IsOnForklift(engine::GameObject* box) override;
+  SmoothFollow* LevelFollowCamera() override { return followCamera.Get(); }
+  engine::Component* LevelHud() override { return uiCtrl.Get(); }
+  std::vector<engine::Ref<engine::Transform>>* MainTargets() override;
   // The nearest box still to deliver (or on the forks); prunes destroyed entries first; earliest wins a tie.
   static ForkliftBox* GetNearestItem(engine::Transform* from, std::vector<engine::Ref<ForkliftBox>>& items);
   void ChangeVehicle();

@@ -1,5 +1,4 @@
 #pragma once
 
-// Makes the vehicle controller library's types known by name, after those of the libraries it uses. Called once at
-// start by the program and the test kit; later calls do nothing.
+// Registers this library's types (and those of the libraries it stands on) once.
 void RegisterVehiclesControlLibrary();

@@ -1,1 +1,0 @@
-#include "menus/hud/MiniMapPoint.h"
