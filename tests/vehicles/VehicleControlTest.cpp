@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/hub/TimeManager.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/runtime/Preferences.h"
 #include "engine/runtime/Time.h"
@@ -72,11 +73,12 @@ TEST_F(VehicleControl, FreezingTwiceKeepsTheRealMassAndReleaseDetachesAndPausesT
   ASSERT_FALSE(wheels.empty());
   EXPECT_FALSE(wheels.front()->enabled());
 
-  // The pause runs on game time: a paused game keeps the wheels off.
-  engine::Time::SetTimeScale(0);
+  // The pause runs on game time: a paused game keeps the wheels off. The level controller's time manager owns the
+  // scale, so the pause goes through it.
+  TimeManager::scale(0);
   Advance(0.5f);
   EXPECT_FALSE(wheels.front()->enabled());
-  engine::Time::SetTimeScale(1);
+  TimeManager::scale(1);
   Step(3);
   EXPECT_FALSE(wheels.front()->enabled()) << "0.1 s of game time has not passed yet";
   Advance(0.1f);

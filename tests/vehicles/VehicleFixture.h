@@ -10,7 +10,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
-#include "missions/CarParkGameRule.h"
+#include "missions/rule/CarParkGameRule.h"
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/control/CarMachineCtrl.h"
 #include "vehicles/control/TruckBodyMachineCtrl.h"
@@ -27,6 +27,7 @@ class VehicleFixture : public engine::testing::RuntimeFixture {
     rig = Make("Camera/MorvaCamera", {0, 2, -20})->GetComponent<SmoothFollow>();
     auto* ruleObject = engine::GameObject::Create("GameRule");
     rule = ruleObject->AddComponent<CarParkGameRule>();
+    rule->EditorLevel = true;  // no level layout: the vehicles here are the test's own
     rule->followCamera = engine::Ref<SmoothFollow>(rig);
     car = Make("Bus/SmallCar1", {-3, 0.3f, 0})->GetComponent<CarMachineCtrl>();
     truck = Make("Bus/Truck1", {3, 0.3f, 0})->GetComponent<CarMachineCtrl>();

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the play scene "ingame" and the templates it is made of: the in-game HUD, the camera rig, the greybox car,
+"""Writes the play scene "ingame" and the templates it is made of: the in-game HUD, the greybox car,
 the mission node templates, the tutorial tips, the in-game sounds and the two greybox forklift layouts.
 
 The game reads only the JSON (and the generated sounds); this program is how their repetitive parts are authored.
@@ -257,21 +257,7 @@ def hud():
     write("resources/UI/InGameHUD.json", {"root": root})
 
 
-# ---- camera rig, arrow, car -----------------------------------------------------------------------------------------
-
-def camera_rig():
-    write("resources/Camera/MorvaCamera.json", {"root": {
-        "name": "MorvaCamera", "tag": "MorvaCamera", "position": [0, 4, -8],
-        "components": [
-            {"type": "SmoothFollow", "fields": {
-                "nowFollowData": {"name": "Camera", "offset": [0, 3.5, -9]},
-                "cameraList": [{"name": "Camera", "offset": [0, 3.5, -9]},
-                               {"name": "CarBack", "offset": [0, 6, -14], "useShake": True},
-                               {"name": "FristCamera", "offset": [0, 1.4, 0.2]}]}},
-            {"type": "CarBackCameraDeal"},
-            {"type": "Camera", "fields": {"clearFlags": "Skybox", "farClipPlane": 1200}},
-            {"type": "AudioListener"}]}})
-
+# ---- arrow, car (the camera rig is the vehicles' own template) ------------------------------------------------
 
 def car():
     write("resources/Bus/Greybox/GreyboxCar.json", {"root": {
@@ -282,7 +268,7 @@ def car():
                 "FrontLeftWheelCollider": ref(10), "FrontRightWheelCollider": ref(11),
                 "RearLeftWheelCollider": ref(12), "RearRightWheelCollider": ref(13), "rigid": ref(2),
                 "COM": ref(4), "maxspeed": 60}},
-            {"type": "VehicleMachineCtrl", "fields": {"cameraList": ["Camera", "CarBack"], "VType": "SmallCar"}}],
+            {"type": "VehicleMachineCtrl", "fields": {"cameraList": ["CarBack", "CarBack_Far"], "VType": "SmallCar"}}],
         "children": [
             {"id": 3, "name": "Body", "position": [0, 0.8, 0], "components": [
                 {"type": "BoxCollider", "fields": {"size": [1.8, 0.6, 4]}},
@@ -407,7 +393,6 @@ def scene():
 def main():
     sounds()
     hud()
-    camera_rig()
     car()
     arrow_material()
     node_templates()
