@@ -13,6 +13,14 @@
 
 namespace engine {
 
+#ifdef ENGINE_SLABS_OFF
+
+bool ComponentSlabs::Pooled() { return false; }
+void* ComponentSlabs::Allocate(std::size_t size) { return ::operator new(size); }
+void ComponentSlabs::Free(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+
+#else
+
 namespace {
 
 constexpr std::size_t kGrain = 16;      // every block is aligned like the system allocator's
@@ -44,50 +52,40 @@ std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 
 }  // namespace
 
-bool ComponentSlabs::Pooled() {
-#ifdef ENGINE_SLABS_OFF
-  return false;
-#else
-  return true;
-#endif
-}
+bool ComponentSlabs::Pooled() { return true; }
 
 void* ComponentSlabs::Allocate(std::size_t size) {
-#ifndef ENGINE_SLABS_OFF
-  if (size != 0 && size <= kLargest) {
-    Slabs& s = State();
-    SizeClass& c = s.classes[ClassOf(size)];
-    if (FreeBlock* b = c.free) {
-      c.free = b->next;
-      return b;
-    }
-    const std::size_t block = ClassOf(size) * kGrain;
-    if (c.next == nullptr || static_cast<std::size_t>(c.end - c.next) < block) {
-      char* slab = static_cast<char*>(::operator new(kSlabBytes));
-      s.slabs.push_back(slab);
-      c.next = slab;
-      c.end = slab + kSlabBytes - kSlabBytes % block;
-    }
-    void* out = c.next;
-    c.next += block;
-    return out;
+  if (size == 0 || size > kLargest) return ::operator new(size);
+  Slabs& s = State();
+  SizeClass& c = s.classes[ClassOf(size)];
+  if (FreeBlock* b = c.free) {
+    c.free = b->next;
+    return b;
   }
-#endif
-  return ::operator new(size);
+  const std::size_t block = ClassOf(size) * kGrain;
+  if (static_cast<std::size_t>(c.end - c.next) < block) {
+    char* slab = static_cast<char*>(::operator new(kSlabBytes));
+    s.slabs.push_back(slab);
+    c.next = slab;
+    c.end = slab + kSlabBytes - kSlabBytes % block;
+  }
+  void* out = c.next;
+  c.next += block;
+  return out;
 }
 
 void ComponentSlabs::Free(void* block, std::size_t size) noexcept {
   if (!block) return;
-#ifndef ENGINE_SLABS_OFF
-  if (size != 0 && size <= kLargest) {
-    SizeClass& c = State().classes[ClassOf(size)];
-    auto* b = static_cast<FreeBlock*>(block);
-    b->next = c.free;
-    c.free = b;
+  if (size == 0 || size > kLargest) {
+    ::operator delete(block, size);
     return;
   }
-#endif
-  ::operator delete(block, size);
+  SizeClass& c = State().classes[ClassOf(size)];
+  auto* b = static_cast<FreeBlock*>(block);
+  b->next = c.free;
+  c.free = b;
 }
+
+#endif
 
 }  // namespace engine
