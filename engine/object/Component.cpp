@@ -8,9 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Component)
-ENGINE_REGISTER(Behaviour)
-
 void* Component::operator new(std::size_t size) { return ComponentSlabs::Allocate(size); }
 void Component::operator delete(void* p, std::size_t size) noexcept { ComponentSlabs::Free(p, size); }
 

@@ -121,7 +121,7 @@ struct SelfDestroyer : engine::Behaviour {
     if (mode == 2 && transform()->parent()) engine::DestroyImmediate(transform()->parent()->gameObject());
   }
 };
-ENGINE_REGISTER(SelfDestroyer)
+ENGINE_TEST_TYPE(SelfDestroyer)
 
 TEST_F(FrameOrder, DestroyInsideOwnCallbacksIsSafe) {
   auto* a = GameObject::Create("a");
@@ -192,11 +192,11 @@ struct OnlyLate : Counting {
   void LateUpdate() override { ++lateUpdates; }
 };
 
-ENGINE_REGISTER(Counting)
-ENGINE_REGISTER(CallsTheBaseFirst)
-ENGINE_REGISTER(PrivateOverrides)
-ENGINE_REGISTER(InheritsTheOverrides)
-ENGINE_REGISTER(OnlyLate)
+ENGINE_TEST_TYPE(Counting)
+ENGINE_TEST_TYPE(CallsTheBaseFirst)
+ENGINE_TEST_TYPE(PrivateOverrides)
+ENGINE_TEST_TYPE(InheritsTheOverrides)
+ENGINE_TEST_TYPE(OnlyLate)
 
 struct CallbackCase {
   const char* type;
@@ -245,7 +245,7 @@ struct Toggler : engine::Behaviour {
     disable->SetEnabled(false);
   }
 };
-ENGINE_REGISTER(Toggler)
+ENGINE_TEST_TYPE(Toggler)
 
 TEST_F(FrameOrder, BehavioursEnabledOrDisabledDuringTheWalkWaitForTheNextFrame) {
   auto* toggler = GameObject::Create("t")->AddComponent<Toggler>();

@@ -34,14 +34,14 @@ struct Marker : engine::Behaviour {
  public:
   static void Reflect(engine::TypeInfo&) {}
 };
-ENGINE_REGISTER(Marker)
+ENGINE_TEST_TYPE(Marker)
 
 struct WideTransform : engine::Transform {
   ENGINE_TYPE(WideTransform, engine::Transform)
  public:
   static void Reflect(engine::TypeInfo&) {}
 };
-ENGINE_REGISTER(WideTransform)
+ENGINE_TEST_TYPE(WideTransform)
 
 // Makes one change to its own object (or its parent) from one callback, once.
 struct TreeChanger : engine::Behaviour {
@@ -96,7 +96,7 @@ struct TreeChanger : engine::Behaviour {
   Change change;
   bool done = false;
 };
-ENGINE_REGISTER(TreeChanger)
+ENGINE_TEST_TYPE(TreeChanger)
 
 enum class Outcome {
   Made,          // the change happened, no error
