@@ -83,9 +83,9 @@ class Component : public Object {
   bool IsAwake() const { return awoken_; }
   const TypeInfo& ExactType() const { return type_ ? *type_ : GetType(); }
 
-  // Release builds keep components of one size side by side in shared slabs, so the frame's walk over the
-  // behaviours of one type reads memory in order. Sanitizer builds give each its own allocation instead, so a use
-  // after free is still caught.
+  // Components of one size sit side by side in shared slabs, so the frame's walk over the behaviours of one type
+  // reads memory in order. Sanitizer builds give each its own allocation instead, so a use after free is still
+  // caught.
   static void* operator new(std::size_t size);
   static void operator delete(void* p, std::size_t size) noexcept;
   static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
