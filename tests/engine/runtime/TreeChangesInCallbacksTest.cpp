@@ -4,6 +4,7 @@
 // build runs this table).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/runtime/Event.h"
@@ -55,30 +56,25 @@ struct TreeChanger : engine::Behaviour {
 
   TreeChanger() : hook(nextHook), change(nextChange) {}
   void Awake() override {
-    At(Hook::Awake);
     if (hook == Hook::EventHandler) {
       poked.Subscribe([this] { Apply(); });
       poked.Subscribe([] { laterHandlerRan = true; });
     }
+    At(Hook::Awake);
   }
   void OnEnable() override { At(Hook::OnEnable); }
   void Start() override { At(Hook::Start); }
   void Update() override { At(Hook::Update); }
   void LateUpdate() override { At(Hook::LateUpdate); }
-  void OnDisable() override {
-    At(Hook::DisableOnDeactivate);
-    At(Hook::DisableOnObjectDestroy);
-  }
-  void OnDestroy() override {
-    At(Hook::DestroyOnObjectDestroy);
-    At(Hook::DestroyOnComponentDestroy);
-  }
+  void OnDisable() override { At(Hook::DisableOnDeactivate, Hook::DisableOnObjectDestroy); }
+  void OnDestroy() override { At(Hook::DestroyOnObjectDestroy, Hook::DestroyOnComponentDestroy); }
 
   engine::Event<> poked;
 
  private:
-  void At(Hook h) {
-    if (h == hook && !done) Apply();
+  // The last thing a callback does: the change may free this component.
+  void At(Hook h, std::optional<Hook> alsoAt = {}) {
+    if ((h == hook || alsoAt == hook) && !done) Apply();
   }
   void Apply() {
     done = true;
