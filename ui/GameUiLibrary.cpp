@@ -4,6 +4,7 @@
 
 #include "core/scenes/CoreScenesLibrary.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
 #include "ui/DropDownItem.h"
 #include "ui/ProcessBar.h"
 #include "ui/TwoStateButton.h"
@@ -17,5 +18,6 @@ void RegisterGameUiLibrary() {
     engine::RegisterType<ProcessBar>();
     engine::RegisterType<TwoStateButton>();
     engine::RegisterType<UITween>();
+    engine::Runtime::AddStaticReset([] { UITween::ResetRegistry(); });
   });
 }

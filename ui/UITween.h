@@ -23,6 +23,8 @@ class UITween : public engine::Behaviour {
   static void ShowTween(std::string_view tweenId, bool ingorePreState);
   static void HideTween(std::string_view tweenId, bool ingorePreState);
   static std::vector<UITween*> Named(std::string_view tweenId);
+  // Forgets the tweens of a runtime that went.
+  static void ResetRegistry() { Enabled().clear(); }
 
   void Show();
   void Hide();
