@@ -1,0 +1,6 @@
+#include "ui/widget/UpperLinks.h"
+
+UpperLinks& UpperLinks::Get() {
+  static UpperLinks links;
+  return links;
+}
