@@ -6,8 +6,6 @@
 #include "engine/core/Mathf.h"
 #include "engine/runtime/Time.h"
 
-ENGINE_REGISTER(ProcessBar)
-
 void ProcessBar::Reflect(engine::TypeInfo& t) {
   t.Field("currentProces", &ProcessBar::currentProces)
       .Field("targetProcess", &ProcessBar::targetProcess)

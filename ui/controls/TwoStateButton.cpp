@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 
-ENGINE_REGISTER(TwoStateButton)
-
 void TwoStateButton::Reflect(engine::TypeInfo& t) {
   t.Field("buttonName", &TwoStateButton::buttonName)
       .Field("icons", &TwoStateButton::icons)

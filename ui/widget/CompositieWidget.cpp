@@ -7,8 +7,6 @@
 #include "engine/runtime/Time.h"
 #include "ui/widget/UpperLinks.h"
 
-ENGINE_REGISTER(CompositieWidget)
-
 void CompositieWidget::Reflect(engine::TypeInfo& t) {
   t.Field("tabWidgets", &CompositieWidget::tabWidgets).Field("autoUpdateWidgets", &CompositieWidget::autoUpdateWidgets);
   t.Method("ChangeToTopAavaiableWidget", &CompositieWidget::ChangeToTopAavaiableWidget)

@@ -1,15 +1,13 @@
 #include "ui/widget/MainBackButton.h"
 
-#include "core/Loading.h"
-#include "core/NotificationCenter.h"
+#include "core/hub/NotificationCenter.h"
+#include "core/scenes/Loading.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tween.h"
 #include "ui/widget/UpperLinks.h"
 #include "ui/widget/WidgetManager.h"
 #include "ui/widget/WidgetPopAndCacheButton.h"
-
-ENGINE_REGISTER(MainBackButton)
 
 void MainBackButton::Reflect(engine::TypeInfo& t) {
   t.Field("backButton", &MainBackButton::backButton)

@@ -5,8 +5,6 @@
 #include "engine/object/Transform.h"
 #include "ui/widget/UpperLinks.h"
 
-ENGINE_REGISTER(ThreeStateButton)
-
 void ThreeStateButton::Reflect(engine::TypeInfo& t) {
   t.Field("_button", &ThreeStateButton::_button)
       .Field("redPoint", &ThreeStateButton::redPoint)

@@ -2,8 +2,6 @@
 
 #include "ui/widget/UITween.h"
 
-ENGINE_REGISTER(UITBtnTrigger)
-
 void UITBtnTrigger::Reflect(engine::TypeInfo& t) {
   t.Field("type", &UITBtnTrigger::type).Field("useShow", &UITBtnTrigger::useShow).Field("ids", &UITBtnTrigger::ids);
   t.Method("Trigger", &UITBtnTrigger::Trigger);

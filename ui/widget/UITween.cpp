@@ -12,8 +12,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-ENGINE_REGISTER(UITween)
-
 namespace {
 
 std::vector<engine::Ref<UITween>>& Registry() {

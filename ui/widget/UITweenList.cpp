@@ -5,8 +5,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 
-ENGINE_REGISTER(UITweenList)
-
 void UITweenList::Reflect(engine::TypeInfo& t) {
   t.Field("ignoreInactiveItemDelay", &UITweenList::ignoreInactiveItemDelay)
       .Field("showInterval", &UITweenList::showInterval)

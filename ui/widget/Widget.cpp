@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 
-ENGINE_REGISTER(Widget)
-
 void Widget::Reflect(engine::TypeInfo& t) {
   t.Field("m_id", &Widget::m_id)
       .Field("m_isPool", &Widget::m_isPool)

@@ -3,8 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "ui/widget/WidgetManager.h"
 
-ENGINE_REGISTER(WidgetButton)
-
 void WidgetButton::Reflect(engine::TypeInfo& t) {
   t.Field("togglePushAndPopClick", &WidgetButton::togglePushAndPopClick)
       .Field("actionDelayTime", &WidgetButton::actionDelayTime)

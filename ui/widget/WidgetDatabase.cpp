@@ -7,7 +7,6 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/TypeInfo.h"
-#include "engine/scene/Resources.h"
 
 namespace {
 
@@ -34,15 +33,6 @@ std::shared_ptr<WidgetDatabase> WidgetDatabase::FromJsonText(const std::string& 
   return db;
 }
 
-ENGINE_ASSET_LOADER(WidgetDatabase, ({".json"}),
-                    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<engine::Asset> {
-                      std::ifstream in(file);
-                      if (!in) return error = "cannot read " + file.string(), nullptr;
-                      std::stringstream s;
-                      s << in.rdbuf();
-                      return WidgetDatabase::FromJsonText(s.str(), file.string(), error);
-                    })
-
 void WidgetDatabase::Remove(const WidgetData& data) {
   auto it = std::find_if(database.begin(), database.end(), [&](const WidgetData& d) {
     return d.Id == data.Id && d.perfabPath == data.perfabPath && d.PoolOnLoad == data.PoolOnLoad &&
@@ -65,4 +55,12 @@ void WidgetDatabase::SortAlphabeticallyAtoZ() {
     const std::string x = engine::EnumName(a.Id), y = engine::EnumName(b.Id);
     return collate.compare(x.data(), x.data() + x.size(), y.data(), y.data() + y.size()) < 0;
   });
+}
+
+std::shared_ptr<engine::Asset> WidgetDatabase::LoadFile(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) return error = "cannot read " + file.string(), nullptr;
+  std::stringstream s;
+  s << in.rdbuf();
+  return FromJsonText(s.str(), file.string(), error);
 }

@@ -2,7 +2,9 @@
 // The widget registry, the resource "WidgetDatabase": {"database": [{"Id": "NewsPanel", "perfabPath":
 // "UI/Widgets/NewsPanel", "PoolOnLoad": true, "dialogWidget": false}, ...]}. A file that does not read as that is
 // refused with the fault named, and the registry is then missing.
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/Asset.h"
@@ -24,4 +26,6 @@ class WidgetDatabase : public engine::Asset {
   // Reads the registry from JSON text; null (and `error`) when it does not fit.
   static std::shared_ptr<WidgetDatabase> FromJsonText(const std::string& text, const std::string& where,
                                                       std::string& error);
+  // The resource loader of the registry files.
+  static std::shared_ptr<engine::Asset> LoadFile(const std::filesystem::path& file, std::string& error);
 };

@@ -8,8 +8,6 @@
 #include "engine/scene/Template.h"
 #include "ui/widget/CompositieWidget.h"
 
-ENGINE_REGISTER(WidgetManager)
-
 namespace {
 
 bool Gone(const engine::Ref<Widget>& w) { return !w || w->IsDestroyPending(); }

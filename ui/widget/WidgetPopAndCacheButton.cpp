@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "ui/widget/WidgetManager.h"
 
-ENGINE_REGISTER(WidgetPopAndCacheButton)
-
 void WidgetPopAndCacheButton::Reflect(engine::TypeInfo& t) {
   t.Field("button", &WidgetPopAndCacheButton::button);
   t.Method("OnButtonClick", &WidgetPopAndCacheButton::OnButtonClick).Method("Reset", &WidgetPopAndCacheButton::Reset);
