@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "ui/widget/UpperLinks.h"
@@ -43,7 +44,7 @@ void CompositieWidget::ChangeToWidget(WidgetName id, bool isPlayHideTween, bool 
   TabWidgetElement* next = GetTabWidget(id);
   if (!next) {
     engine::Log::Error(name() + " -> Didn't contain target widget :" + engine::EnumName(id) + " -> " +
-                           std::to_string(engine::Time::time()),
+                           engine::Strings::ToString(engine::Time::time()),
                        name());
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/object/Find.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Time.h"
@@ -33,7 +34,7 @@ std::vector<engine::Ref<UITween>> Named(std::string_view name) {
   return out;
 }
 
-void NullItem() { engine::Log::Error("Target Item is null. --> " + std::to_string(engine::Time::time())); }
+void NullItem() { engine::Log::Error("Target Item is null. --> " + engine::Strings::ToString(engine::Time::time())); }
 
 }  // namespace
 
