@@ -16,6 +16,8 @@
 #include "ui/widget/UITweenList.h"
 #include "ui/widget/Widget.h"
 #include "ui/widget/WidgetButton.h"
+#include "ui/widget/WidgetConflictDetect.h"
+#include "ui/widget/WidgetConflictTopBarW.h"
 #include "ui/widget/WidgetDatabase.h"
 #include "ui/widget/WidgetManager.h"
 #include "ui/widget/WidgetPopAndCacheButton.h"
@@ -38,5 +40,7 @@ void RegisterUiWidgetLibrary() {
     engine::RegisterType<WidgetPopAndCacheButton>();
     engine::RegisterType<MainBackButton>();
     engine::RegisterType<UITBtnTrigger>();
+    engine::RegisterType<WidgetConflictDetect>();
+    engine::RegisterType<WidgetConflictTopBarW>();
   });
 }

@@ -1,0 +1,100 @@
+#include "ui/controls/SpriteAnimation.h"
+
+#include <cmath>
+
+#include "engine/core/Strings.h"
+#include "engine/runtime/Time.h"
+
+void SpriteAnimationData::Reflect(engine::TypeInfo& t) {
+  t.Field("fpsCountPerSecond", &SpriteAnimationData::fpsCountPerSecond)
+      .Field("spriteCount", &SpriteAnimationData::spriteCount)
+      .Field("animationLength", &SpriteAnimationData::animationLength)
+      .Field("frameInterval", &SpriteAnimationData::frameInterval)
+      .Field("stopSprite", &SpriteAnimationData::stopSprite)
+      .Field("pauseSprite", &SpriteAnimationData::pauseSprite)
+      .Field("spriteList", &SpriteAnimationData::spriteList);
+  t.Method("CaculateAnimationInfo", &SpriteAnimationData::CaculateAnimationInfo);
+}
+
+std::shared_ptr<engine::UITexture> SpriteAnimationData::operator[](int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= spriteList.size()) return nullptr;
+  return spriteList[static_cast<size_t>(index)];
+}
+
+void SpriteAnimationData::CaculateAnimationInfo() {
+  spriteCount = static_cast<int>(spriteList.size());
+  if (fpsCountPerSecond <= 0) {
+    // No rate: nothing to play (and no division by zero).
+    length_ = 0;
+    frameInterval = 0;
+  } else {
+    length_ = std::trunc(static_cast<float>(spriteCount) * 100.0f / static_cast<float>(fpsCountPerSecond)) / 100.0f;
+    frameInterval = 1.0f / static_cast<float>(fpsCountPerSecond);
+  }
+  animationLength = engine::Strings::ToString(length_) + " seconds";
+}
+
+void SpriteAnimation::Reflect(engine::TypeInfo& t) {
+  t.Field("targetGraphic", &SpriteAnimation::targetGraphic)
+      .Field("spriteDatas", &SpriteAnimation::spriteDatas)
+      .Field("autoPlay", &SpriteAnimation::autoPlay)
+      .Field("spriteIndex", &SpriteAnimation::spriteIndex)
+      .Field("loop", &SpriteAnimation::loop)
+      .Field("ignoreTimeScale", &SpriteAnimation::ignoreTimeScale)
+      .Field("speed", &SpriteAnimation::speed);
+  t.Method("Play", static_cast<void (SpriteAnimation::*)()>(&SpriteAnimation::Play))
+      .Method("Pause", &SpriteAnimation::Pause)
+      .Method("Stop", &SpriteAnimation::Stop)
+      .Method("FreshSprite", &SpriteAnimation::FreshSprite);
+}
+
+bool SpriteAnimation::Playable() const {
+  return spriteDatas && spriteDatas->spriteCount > 0 && spriteDatas->frameInterval > 0;
+}
+
+void SpriteAnimation::Start() {
+  if (autoPlay)
+    Play(loop);
+  else
+    Stop();
+}
+
+void SpriteAnimation::Play(int loopTime) {
+  loop = loopTime;
+  playing_ = true;
+  if (!spriteDatas || !targetGraphic) return;
+  const auto& shown = targetGraphic->sprite;
+  if ((shown && shown == spriteDatas->stopSprite && timespan == 0) || (shown && shown == spriteDatas->pauseSprite))
+    FreshSprite();
+}
+
+void SpriteAnimation::Pause() {
+  playing_ = false;
+  if (spriteDatas && spriteDatas->pauseSprite && targetGraphic) targetGraphic->sprite = spriteDatas->pauseSprite;
+}
+
+void SpriteAnimation::Stop() {
+  timespan = 0;
+  spriteIndex = 0;
+  playing_ = false;
+  if (spriteDatas && spriteDatas->stopSprite && targetGraphic) targetGraphic->sprite = spriteDatas->stopSprite;
+}
+
+int SpriteAnimation::RawFrame() const { return static_cast<int>(timespan / spriteDatas->frameInterval); }
+
+void SpriteAnimation::FreshSprite() {
+  if (!Playable()) return;
+  const int count = spriteDatas->spriteCount;
+  int frame = RawFrame();
+  while (frame < 0) frame += count;
+  frame %= count;
+  spriteIndex = frame;
+  if (targetGraphic) targetGraphic->sprite = (*spriteDatas)[frame];
+}
+
+void SpriteAnimation::Update() {
+  if (!playing_ || !Playable()) return;
+  timespan += (ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime()) * speed;
+  FreshSprite();
+  if (loop != -1 && RawFrame() / spriteDatas->spriteCount >= loop) Stop();
+}
