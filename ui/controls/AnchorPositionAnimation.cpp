@@ -1,4 +1,5 @@
 #include "ui/controls/AnchorPositionAnimation.h"
+#include "engine/object/GameObject.h"
 
 #include "engine/tween/ui/RectTransformTween.h"
 

@@ -1,4 +1,5 @@
 #include "ui/controls/LevelListMaker.h"
+#include "engine/object/GameObject.h"
 
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"

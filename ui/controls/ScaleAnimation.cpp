@@ -1,4 +1,5 @@
 #include "ui/controls/ScaleAnimation.h"
+#include "engine/object/GameObject.h"
 
 #include "engine/tween/TransformTween.h"
 

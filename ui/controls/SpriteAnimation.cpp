@@ -1,4 +1,5 @@
 #include "ui/controls/SpriteAnimation.h"
+#include "engine/object/GameObject.h"
 
 #include <cmath>
 

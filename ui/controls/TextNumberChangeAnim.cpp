@@ -1,4 +1,5 @@
 #include "ui/controls/TextNumberChangeAnim.h"
+#include "engine/object/GameObject.h"
 
 #include <charconv>
 #include <cmath>

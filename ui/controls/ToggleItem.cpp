@@ -1,4 +1,5 @@
 #include "ui/controls/ToggleItem.h"
+#include "engine/object/GameObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Time.h"

@@ -1,4 +1,5 @@
 #include "ui/controls/TwoStateButton.h"
+#include "engine/object/GameObject.h"
 
 #include "engine/core/Log.h"
 

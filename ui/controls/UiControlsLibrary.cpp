@@ -1,4 +1,5 @@
 #include "ui/controls/UiControlsLibrary.h"
+#include "engine/object/GameObject.h"
 
 #include <mutex>
 

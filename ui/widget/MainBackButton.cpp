@@ -1,4 +1,5 @@
 #include "ui/widget/MainBackButton.h"
+#include "engine/object/GameObject.h"
 
 #include "core/hub/NotificationCenter.h"
 #include "core/scenes/Loading.h"

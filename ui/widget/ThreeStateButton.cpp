@@ -1,4 +1,5 @@
 #include "ui/widget/ThreeStateButton.h"
+#include "engine/object/GameObject.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "ui/widget/UITBtnTrigger.h"
+#include "engine/object/GameObject.h"
 
 #include "ui/widget/UITween.h"
 

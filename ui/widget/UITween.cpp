@@ -1,4 +1,5 @@
 #include "ui/widget/UITween.h"
+#include "engine/object/GameObject.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "ui/widget/UiWidgetLibrary.h"
+#include "engine/object/GameObject.h"
 
 #include <mutex>
 

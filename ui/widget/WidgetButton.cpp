@@ -1,4 +1,5 @@
 #include "ui/widget/WidgetButton.h"
+#include "engine/object/GameObject.h"
 
 #include "engine/tween/Tween.h"
 #include "ui/widget/WidgetManager.h"

@@ -1,4 +1,5 @@
 #include "ui/widget/WidgetConflictDetect.h"
+#include "engine/object/GameObject.h"
 
 #include "ui/widget/UpperLinks.h"
 #include "ui/widget/WidgetManager.h"

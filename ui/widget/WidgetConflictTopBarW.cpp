@@ -1,4 +1,5 @@
 #include "ui/widget/WidgetConflictTopBarW.h"
+#include "engine/object/GameObject.h"
 
 #include "ui/widget/UpperLinks.h"
 

@@ -1,4 +1,5 @@
 #include "ui/widget/WidgetDatabase.h"
+#include "engine/object/GameObject.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,5 @@
 #include "ui/widget/WidgetPopAndCacheButton.h"
+#include "engine/object/GameObject.h"
 
 #include "engine/core/Log.h"
 #include "ui/widget/WidgetManager.h"
