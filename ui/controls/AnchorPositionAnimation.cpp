@@ -1,6 +1,6 @@
 #include "ui/controls/AnchorPositionAnimation.h"
-#include "engine/object/GameObject.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/tween/ui/RectTransformTween.h"
 
 namespace {

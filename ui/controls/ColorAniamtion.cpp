@@ -1,4 +1,5 @@
 #include "ui/controls/ColorAniamtion.h"
+
 #include "engine/object/GameObject.h"
 
 namespace {

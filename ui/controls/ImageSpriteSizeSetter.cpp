@@ -1,4 +1,5 @@
 #include "ui/controls/ImageSpriteSizeSetter.h"
+
 #include "engine/object/GameObject.h"
 
 #include <algorithm>

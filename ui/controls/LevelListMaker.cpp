@@ -1,6 +1,6 @@
 #include "ui/controls/LevelListMaker.h"
-#include "engine/object/GameObject.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #include "ui/controls/ONOFF.h"
-#include "engine/object/GameObject.h"
 
+#include "engine/object/GameObject.h"
 #include "ui/widget/UpperLinks.h"
 
 void ONOFF::Reflect(engine::TypeInfo& t) {

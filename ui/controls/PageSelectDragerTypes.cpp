@@ -182,12 +182,3 @@ void PageSelectDragerTypes::Update() {
 }
 
 void PageSelectDragerTypes::FixToPagePosition() { SetNowValue(PageValue(nowPage())); }
-
-float SelectType1::Getter() { return content ? GetValue(content->anchoredPosition3D(), valueAxis) : 0.0f; }
-
-void SelectType1::Setter(float value) {
-  if (!content) return;
-  engine::Vector3 p = content->anchoredPosition3D();
-  SetValue(p, valueAxis, value);
-  content->SetAnchoredPosition3D(p);
-}

@@ -1,10 +1,10 @@
 #include "ui/controls/ProcessBar.h"
-#include "engine/object/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Mathf.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 
 void ProcessBar::Reflect(engine::TypeInfo& t) {

@@ -1,6 +1,6 @@
 #include "ui/controls/RotationAnimation.h"
-#include "engine/object/GameObject.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/tween/TransformTween.h"
 
 namespace {

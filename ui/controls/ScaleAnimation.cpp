@@ -1,6 +1,6 @@
 #include "ui/controls/ScaleAnimation.h"
-#include "engine/object/GameObject.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/tween/TransformTween.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "ui/controls/ScrollableText.h"
-#include "engine/object/GameObject.h"
 
 #include <algorithm>
 
 #include "engine/core/Strings.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 void ScrollableText::Reflect(engine::TypeInfo& t) {

@@ -1,4 +1,5 @@
 #include "ui/controls/TextAnimation.h"
+
 #include "engine/object/GameObject.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "ui/controls/TextNumberChangeAnim.h"
-#include "engine/object/GameObject.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "core/hub/TimeManager.h"
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 
 void TextNumberChangeAnim::ChangeNumber(engine::Text* text, int targetNumber, float changeTime,

@@ -1,7 +1,7 @@
 #include "ui/controls/ToggleItem.h"
-#include "engine/object/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 
 void ToggleItem::Reflect(engine::TypeInfo& t) {

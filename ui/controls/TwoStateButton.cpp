@@ -1,7 +1,7 @@
 #include "ui/controls/TwoStateButton.h"
-#include "engine/object/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
 
 void TwoStateButton::Reflect(engine::TypeInfo& t) {
   t.Field("buttonName", &TwoStateButton::buttonName)

@@ -1,9 +1,9 @@
 #include "ui/widget/MainBackButton.h"
-#include "engine/object/GameObject.h"
 
 #include "core/hub/NotificationCenter.h"
 #include "core/scenes/Loading.h"
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tween.h"
 #include "ui/widget/UpperLinks.h"

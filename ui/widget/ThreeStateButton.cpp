@@ -1,8 +1,8 @@
 #include "ui/widget/ThreeStateButton.h"
-#include "engine/object/GameObject.h"
 
 #include <algorithm>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "ui/widget/UpperLinks.h"
 

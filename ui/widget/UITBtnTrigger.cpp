@@ -1,6 +1,6 @@
 #include "ui/widget/UITBtnTrigger.h"
-#include "engine/object/GameObject.h"
 
+#include "engine/object/GameObject.h"
 #include "ui/widget/UITween.h"
 
 void UITBtnTrigger::Reflect(engine::TypeInfo& t) {

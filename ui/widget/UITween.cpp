@@ -1,11 +1,11 @@
 #include "ui/widget/UITween.h"
-#include "engine/object/GameObject.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/RotationTween.h"

@@ -1,10 +1,10 @@
 #include "ui/widget/UiWidgetLibrary.h"
-#include "engine/object/GameObject.h"
 
 #include <mutex>
 
 #include "core/hub/CoreHubLibrary.h"
 #include "core/scenes/CoreScenesLibrary.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/render/RenderLibrary.h"
 #include "engine/scene/Resources.h"

@@ -1,4 +1,5 @@
 #include "ui/widget/UpperLinks.h"
+
 #include "engine/object/GameObject.h"
 
 UpperLinks& UpperLinks::Get() {

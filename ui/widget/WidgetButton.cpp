@@ -1,6 +1,6 @@
 #include "ui/widget/WidgetButton.h"
-#include "engine/object/GameObject.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "ui/widget/WidgetManager.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widget/WidgetConflictDetect.h"
-#include "engine/object/GameObject.h"
 
+#include "engine/object/GameObject.h"
 #include "ui/widget/UpperLinks.h"
 #include "ui/widget/WidgetManager.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widget/WidgetConflictTopBarW.h"
-#include "engine/object/GameObject.h"
 
+#include "engine/object/GameObject.h"
 #include "ui/widget/UpperLinks.h"
 
 void WidgetConflictTopBarW::Reflect(engine::TypeInfo& t) {

@@ -1,11 +1,11 @@
 #include "ui/widget/WidgetDatabase.h"
-#include "engine/object/GameObject.h"
 
 #include <algorithm>
 #include <fstream>
 #include <locale>
 #include <sstream>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/TypeInfo.h"
 

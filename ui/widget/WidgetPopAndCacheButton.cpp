@@ -1,7 +1,7 @@
 #include "ui/widget/WidgetPopAndCacheButton.h"
-#include "engine/object/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
 #include "ui/widget/WidgetManager.h"
 
 void WidgetPopAndCacheButton::Reflect(engine::TypeInfo& t) {
