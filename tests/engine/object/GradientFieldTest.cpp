@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/object/GradientField.h"
@@ -22,7 +23,9 @@ TEST(GradientFieldTest, RoundTripAuthoredFormsAndBadInput) {
   Gradient g({{Color{1, 0, 0, 1}, 0}, {Color{0, 1, 0, 1}, 1}}, {{0.5f, 0.2f}}, GradientMode::Fixed);
   Gradient back;
   std::string err;
-  ASSERT_TRUE(codec.fromJson(&back, codec.toJson(&g, ctx), ctx, err)) << err;
+  nlohmann::json j;
+  codec.toJson(&g, j, ctx);
+  ASSERT_TRUE(codec.fromJson(&back, j, ctx, err)) << err;
   EXPECT_TRUE(back == g);
 
   // An HTML colour, keys out of order, alpha keys left to the default.
