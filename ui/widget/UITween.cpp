@@ -154,6 +154,8 @@ void UITween::RemoveTweenFromList(UITween* tween) {
   std::erase_if(Registry(), [tween](const engine::Ref<UITween>& r) { return !r || r.Get() == tween; });
 }
 
+void UITween::ClearRegistry() { Registry().clear(); }
+
 const std::vector<engine::Ref<UITween>>& UITween::TotalTweens() {
   Prune();
   return Registry();

@@ -168,6 +168,8 @@ class UITween : public engine::Behaviour {
   static void RemoveTweenFromList(UITween* tween);
   // The enabled tweens in registration order (destroyed entries pruned).
   static const std::vector<engine::Ref<UITween>>& TotalTweens();
+  // Empties the registry; every new runtime starts with none.
+  static void ClearRegistry();
 
   // ---- by name ----
   static void ShowTween(std::string_view tweenId, bool ingorePreState);

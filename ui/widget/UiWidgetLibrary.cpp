@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/render/RenderLibrary.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UiLibrary.h"
 #include "ui/widget/CompositieWidget.h"
@@ -31,6 +32,11 @@ void RegisterUiWidgetLibrary() {
     engine::RegisterUiLibrary();
     engine::RegisterRenderLibrary();
     engine::Resources::RegisterLoader<WidgetDatabase>("WidgetDatabase", {".json"}, &WidgetDatabase::LoadFile);
+    // The stack cache outlives scenes, not games; the tween registry holds only this game's tweens.
+    engine::Runtime::AddStaticReset([] {
+      WidgetPopAndCacheButton::cacheWidgets.clear();
+      UITween::ClearRegistry();
+    });
     engine::RegisterType<UITween>();
     engine::RegisterType<UITweenList>();
     engine::RegisterType<Widget>();

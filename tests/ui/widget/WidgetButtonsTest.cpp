@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/hub/NotificationCenter.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "tests/ui/widget/WidgetFixture.h"
 #include "ui/widget/MainBackButton.h"
@@ -22,11 +23,10 @@ class UnchooseProbe : public engine::Behaviour {
   int posts = 0;
 };
 
+ENGINE_TEST_TYPE(UnchooseProbe)
+
 class WidgetButtons : public WidgetFixture {
  protected:
-  WidgetButtons() { WidgetPopAndCacheButton::cacheWidgets.clear(); }
-  ~WidgetButtons() override { WidgetPopAndCacheButton::cacheWidgets.clear(); }
-
   WidgetButton* MakeWidgetButton() {
     auto* g = engine::GameObject::Create("OpenDaily");
     auto* b = g->AddComponent<WidgetButton>();
@@ -86,6 +86,23 @@ TEST_F(WidgetButtons, CachingAStackAndRestoringItPushesItBackBottomFirst) {
   EXPECT_TRUE(Log().Contains("Already Cache widgets before, Please push it before cache widgets again"));
   EXPECT_EQ(WidgetPopAndCacheButton::cacheWidgetCount(), 4) << "the newer in front";
   EXPECT_EQ(WidgetPopAndCacheButton::cacheWidgets[0].id, WidgetName::NewsPanel);
+}
+
+TEST_F(WidgetButtons, TheCacheOutlivesTheSceneButNotTheGame) {
+  Push(WidgetName::NewsPanel);
+  Push(WidgetName::SettingPanel, true, true);
+  WidgetPopAndCacheButton::CacheWidgets();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
+  Step(2);
+  WidgetManager* next = WidgetManager::Instance();
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(next, manager);
+  EXPECT_TRUE(MainBackButton::OnBackAction(nullptr, ""));
+  EXPECT_EQ(next->nowStackSize(), 2) << "the next scene's back action restores it";
+  WidgetPopAndCacheButton::CacheWidgets();
+  EXPECT_EQ(WidgetPopAndCacheButton::cacheWidgetCount(), 2);
+  Restart();
+  EXPECT_EQ(WidgetPopAndCacheButton::cacheWidgetCount(), 0);
 }
 
 TEST_F(WidgetButtons, TheBackButtonIgnoresQuickSecondClicksAndPostsOnEveryAcceptedAction) {

@@ -58,6 +58,12 @@ class WidgetFixture : public engine::testing::RuntimeFixture {
           {"id": "ShopPanle", "tabButton": {"ref": 21}, "tabWidget": {"ref": 11}},
           {"id": "PhotoPanel", "tabButton": {"ref": 22}, "tabWidget": {"ref": 12}}]}}],
       "children": [)" + Children() + "]}}");
+    // A second scene with its own stack, for what outlives a scene change.
+    Write("build.json", R"({"scenes": ["scenes/Menu.json"]})");
+    Write("scenes/Menu.json", R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+       "children": [{"name": "Root", "tag": "Parent", "components": [{"type": "RectTransform"}]}]},
+      {"name": "Manager", "components": [{"type": "WidgetManager"}]}]})");
     UseAssets(assets_.path());
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
