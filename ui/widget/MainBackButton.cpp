@@ -38,7 +38,7 @@ void MainBackButton::Update() {
   const bool need = NeedBackButton(backSceneName);
   // Scaled to nothing rather than deactivated, so this component keeps running.
   transform()->SetLocalScale(need ? engine::Vector3{1, 1, 1} : engine::Vector3{0, 0, 0});
-  for (const auto& item : conflitItems) ToggleOjectActive(item.Get(), !need);
+  ToggleOjectActive(conflitItems, !need);
 }
 
 bool MainBackButton::NeedBackButton(const std::string& backSceneName) {

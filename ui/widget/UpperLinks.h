@@ -2,8 +2,10 @@
 // What the widget library and the controls ask of the menus and rewards above them. Those libraries fill these in
 // when they start; until then each answer is the plain one given here (no garage, no top bar, no daily offer).
 #include <functional>
+#include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 
 struct UpperLinks {
   // menus/garage: a garage controller exists, and its current vehicle falls back from trial paint and wheels.
@@ -29,4 +31,8 @@ struct UpperLinks {
 // Switches an object on or off: nothing when it is missing or its own flag already has the value.
 inline void ToggleOjectActive(engine::GameObject* item, bool flag) {
   if (item && item->activeSelf() != flag) item->SetActive(flag);
+}
+
+inline void ToggleOjectActive(const std::vector<engine::Ref<engine::GameObject>>& items, bool flag) {
+  for (const auto& item : items) ToggleOjectActive(item.Get(), flag);
 }

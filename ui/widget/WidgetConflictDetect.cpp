@@ -35,8 +35,8 @@ bool WidgetConflictDetect::CheckAvailable() {
 }
 
 void WidgetConflictDetect::SetState(bool flag) {
-  for (const auto& item : setActiveItems) ToggleOjectActive(item.Get(), flag);
-  for (const auto& item : setInverseActiveItems) ToggleOjectActive(item.Get(), !flag);
+  ToggleOjectActive(setActiveItems, flag);
+  ToggleOjectActive(setInverseActiveItems, !flag);
   SetScale(flag ? availableStateScale : unAvailableStateScale);
   SetPosition(flag ? availableStatePosition : unAvailableStatePosition);
 }

@@ -23,6 +23,6 @@ void WidgetConflictTopBarW::SetState(bool flag) {
   hasTopBar = flag;
   if (panelRootAdjustTopAnchor) panelRootAdjustTopAnchor->SetOffsetMax({0, flag ? topBarTopAdjustValue : 0.0f});
   ToggleOjectActive(closeButton.Get(), !flag);
-  for (const auto& item : itemWithTopbar) ToggleOjectActive(item.Get(), flag);
-  for (const auto& item : itemsWithoutTopbar) ToggleOjectActive(item.Get(), !flag);
+  ToggleOjectActive(itemWithTopbar, flag);
+  ToggleOjectActive(itemsWithoutTopbar, !flag);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <locale>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/object/GameObject.h"
