@@ -92,11 +92,12 @@ TEST_F(WidgetButtons, TheCacheOutlivesTheSceneButNotTheGame) {
   Push(WidgetName::NewsPanel);
   Push(WidgetName::SettingPanel, true, true);
   WidgetPopAndCacheButton::CacheWidgets();
+  engine::Ref<WidgetManager> first(manager);
   ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
   Step(2);
+  EXPECT_FALSE(first) << "the first scene's stack is gone";
   WidgetManager* next = WidgetManager::Instance();
   ASSERT_NE(next, nullptr);
-  ASSERT_NE(next, manager);
   EXPECT_TRUE(MainBackButton::OnBackAction(nullptr, ""));
   EXPECT_EQ(next->nowStackSize(), 2) << "the next scene's back action restores it";
   WidgetPopAndCacheButton::CacheWidgets();
