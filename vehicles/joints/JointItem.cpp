@@ -35,10 +35,11 @@ void JointItem::AuthoringSetUp() {
   Init();
 }
 
-void JointItem::Awake() {
-  // Templates authored without a root drive their own transform, as the editing tool's set-up would have made them.
-  if (!itemRoot) itemRoot = transform();
-  Init();
+void JointItem::Awake() { Init(); }
+
+engine::Transform* JointItem::Root() {
+  if (itemRoot.GetHandle().generation == 0) itemRoot = transform();
+  return itemRoot.Get();
 }
 
 void JointItem::Update() {
@@ -229,8 +230,8 @@ bool JointItem::InActionState() const {
   return percent != 0.0f && percent != 100.0f;
 }
 
-void JointItem::LocalScalePositionToNormalScale(engine::Vector3& localPosition) const {
-  engine::Transform* root = itemRoot.Get();
+void JointItem::LocalScalePositionToNormalScale(engine::Vector3& localPosition) {
+  engine::Transform* root = Root();
   if (!root) return;
   const engine::Vector3& scale = root->localScale();
   localPosition.x *= scale.x;

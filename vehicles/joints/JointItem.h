@@ -65,7 +65,7 @@ class JointItem : public engine::Behaviour {
   void RecaculateActionSpeed(float duration);
   int CompareWithCurrentValue(float value) const;
   bool InActionState() const;
-  void LocalScalePositionToNormalScale(engine::Vector3& localPosition) const;
+  void LocalScalePositionToNormalScale(engine::Vector3& localPosition);
 
   engine::Ref<engine::Transform> itemRoot;
   int actionDirection = 0;
@@ -87,5 +87,8 @@ class JointItem : public engine::Behaviour {
 
  protected:
   JointItem() = default;  // only its kinds are made
+  // The transform the kind writes. A joint authored without one drives its own, as the editing tool's set-up would
+  // have made it; this holds whichever component of the object wakes first.
+  engine::Transform* Root();
   float& SelectedValue();
 };

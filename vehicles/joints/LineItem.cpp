@@ -24,7 +24,7 @@ void LineItem::SetCurrentValue(float value) {
 }
 
 float LineItem::GetDistance() {
-  engine::Transform* root = itemRoot.Get();
+  engine::Transform* root = Root();
   engine::Transform* target = targetConnect.Get();
   if (!root || !target) return 0;
   targetPointLocalPosition = root->InverseTransformPoint(target->position());

@@ -2,11 +2,11 @@
 
 void MoveLocalItem::Init() {
   JointItem::Init();
-  if (engine::Transform* root = itemRoot.Get()) actionCurrentValue = root->localPosition();
+  if (engine::Transform* root = Root()) actionCurrentValue = root->localPosition();
 }
 
 void MoveLocalItem::SetCurrentValue(float value) {
   JointItem::SetCurrentValue(value);
-  if (engine::Transform* root = itemRoot.Get()) root->SetLocalPosition(actionCurrentValue);
+  if (engine::Transform* root = Root()) root->SetLocalPosition(actionCurrentValue);
   FreshConnectedItem();
 }

@@ -38,6 +38,6 @@ void RotateLocalItem::SetTargetValue(float value, bool immediatelyFlag) {
 void RotateLocalItem::SetCurrentValue(float value) {
   if (CheckRotationLoop()) value = Wrap(value);
   JointItem::SetCurrentValue(value);
-  if (engine::Transform* root = itemRoot.Get()) root->SetLocalRotation(engine::Quaternion::Euler(actionCurrentValue));
+  if (engine::Transform* root = Root()) root->SetLocalRotation(engine::Quaternion::Euler(actionCurrentValue));
   FreshConnectedItem();
 }

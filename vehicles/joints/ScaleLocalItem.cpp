@@ -16,17 +16,17 @@ void ScaleLocalItem::AuthoringSetUp() {
 }
 
 void ScaleLocalItem::Init() {
-  if (engine::Transform* root = itemRoot.Get()) actionCurrentValue = root->localScale();
+  if (engine::Transform* root = Root()) actionCurrentValue = root->localScale();
 }
 
 void ScaleLocalItem::SetCurrentValue(float value) {
   JointItem::SetCurrentValue(value);
-  if (engine::Transform* root = itemRoot.Get()) root->SetLocalScale(actionCurrentValue);
+  if (engine::Transform* root = Root()) root->SetLocalScale(actionCurrentValue);
   FreshConnectedItem();
 }
 
 float ScaleLocalItem::GetDistance() {
-  engine::Transform* root = itemRoot.Get();
+  engine::Transform* root = Root();
   engine::Transform* target = targetConnect.Get();
   if (!root || !target) return 0;
   targetPointLocalPosition = root->InverseTransformPoint(target->position());
@@ -36,7 +36,7 @@ float ScaleLocalItem::GetDistance() {
 
 void ScaleLocalItem::FreshItem() {
   // Without a partner there is nothing to measure.
-  if (!targetConnect || !itemRoot) return;
+  if (!targetConnect || !Root()) return;
   // A zero scale leaves no local space to measure in.
   if (GetCurrentValue() == 0) SetCurrentValue(1);
   SetCurrentValue(GetDistance() / unitLength);

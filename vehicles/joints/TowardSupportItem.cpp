@@ -27,7 +27,7 @@ void TowardSupportItem::FreshItem() {
 }
 
 void TowardSupportItem::TowardLookAtForward() {
-  engine::Transform* root = itemRoot.Get();
+  engine::Transform* root = Root();
   if (!root) return;
   engine::Transform* target = targetConnect.Get();
   if (target) root->LookAt(target, root->up());
