@@ -35,7 +35,10 @@ void JointItem::AuthoringSetUp() {
   Init();
 }
 
-void JointItem::Awake() { Init(); }
+void JointItem::Awake() {
+  Root();
+  Init();
+}
 
 engine::Transform* JointItem::Root() {
   if (itemRoot.GetHandle().generation == 0) itemRoot = transform();

@@ -10,6 +10,7 @@
 #include "vehicles/joints/LineItem.h"
 #include "vehicles/joints/RotateLocalItem.h"
 #include "vehicles/joints/ScaleLocalItem.h"
+#include "vehicles/joints/TowardSupportItem.h"
 
 namespace joints_test {
 namespace {
@@ -440,6 +441,51 @@ TEST_F(JointTest, DependentJointRefreshesOnlyWhenAWatchedJointChanged) {
   watched->SetTargetValue(4, true);
   Step();
   EXPECT_FLOAT_EQ(dependent->GetCurrentValue(), 7);
+}
+
+// The two halves of a support found by name, aimed at each other and kept in line.
+TEST_F(JointTest, SupportHalvesFindEachOtherAndStayAligned) {
+  auto* arm = engine::GameObject::Create("Arm");
+  auto* rootHalf = engine::GameObject::Create("PistonRoot1");
+  rootHalf->transform()->SetParent(arm->transform());
+  auto* targetHalf = engine::GameObject::Create("PistonTarget1");
+  targetHalf->transform()->SetParent(arm->transform());
+  targetHalf->transform()->SetPosition({3, 0, 0});
+  auto* support = rootHalf->AddComponent<TowardSupportItem>();
+  support->AuthoringSetUp();
+  ASSERT_EQ(support->targetConnect.Get(), targetHalf->transform());
+  const engine::Vector3 forward = rootHalf->transform()->forward();
+  EXPECT_NEAR(forward.x, 1, 1e-4);
+  EXPECT_NEAR(forward.z, 0, 1e-4);
+  EXPECT_TRUE(engine::Quaternion::Angle(targetHalf->transform()->rotation(), rootHalf->transform()->rotation()) < 1e-2);
+
+  support->rotationAdjust = true;
+  support->rotationAdjustValue = {0, 90, 0};  // a rod modelled along its x axis
+  targetHalf->transform()->SetPosition({0, 0, -2});
+  support->FreshItem();
+  EXPECT_NEAR(rootHalf->transform()->right().z, 1, 1e-4);
+  EXPECT_TRUE(engine::Quaternion::Angle(targetHalf->transform()->rotation(), rootHalf->transform()->rotation()) < 1e-2);
+}
+
+// A sleeve's partner is its own child named after it plus "Target", else its parent's; its unit is the distance at
+// its current scale.
+TEST_F(JointTest, SleeveFindsItsPartnerAndMeasuresItsUnit) {
+  auto* cylinder = engine::GameObject::Create("Cylinder");
+  auto* sleeveObject = engine::GameObject::Create("Sleeve");
+  sleeveObject->transform()->SetParent(cylinder->transform());
+  sleeveObject->transform()->SetLocalScale({1, 1, 2});
+  auto* partner = engine::GameObject::Create("SleeveTarget");
+  partner->transform()->SetParent(cylinder->transform());
+  partner->transform()->SetPosition({0, 0, 5});
+  auto* sleeve = sleeveObject->AddComponent<ScaleLocalItem>();
+  sleeve->actionLimit = {0, 10};
+  sleeve->AuthoringSetUp();
+  ASSERT_EQ(sleeve->targetConnect.Get(), partner->transform());
+  sleeve->CaculateUnitLength();
+  EXPECT_FLOAT_EQ(sleeve->unitLength, 2.5f);  // 5 at scale 2
+  partner->transform()->SetPosition({0, 0, 7.5f});
+  sleeve->FreshItem();
+  EXPECT_FLOAT_EQ(sleeve->GetCurrentValue(), 3);
 }
 
 }  // namespace
