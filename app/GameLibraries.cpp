@@ -13,6 +13,7 @@
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
 #include "ui/GameUiLibrary.h"
+#include "vehicles/joints/VehiclesJointsLibrary.h"
 
 namespace worksite {
 
@@ -28,6 +29,7 @@ void RegisterGameLibraries() {
   RegisterCoreCityLibrary();
   RegisterCoreLayoutLibrary();
   RegisterGameUiLibrary();
+  RegisterVehiclesJointsLibrary();
   RegisterMissionsLibrary();
   RegisterRewardsLibrary();
   RegisterMenusLibrary();
