@@ -75,6 +75,7 @@ size_t NetSystem::OnBody(char* data, size_t size, size_t count, void* user) {
     return 0;  // stops the transfer
   }
   r.data_.insert(r.data_.end(), reinterpret_cast<std::uint8_t*>(data), reinterpret_cast<std::uint8_t*>(data) + n);
+  if (r.system_ != nullptr) r.system_->receivedBytes_ += static_cast<std::int64_t>(n);
   return n;
 }
 
@@ -91,7 +92,18 @@ size_t NetSystem::OnHeader(char* data, size_t size, size_t count, void* user) {
   } else if (const size_t colon = line.find(':'); colon != std::string::npos) {
     std::string value = line.substr(colon + 1);
     value.erase(0, value.find_first_not_of(" \t"));
-    r.responseHeaders_[Lower(line.substr(0, colon))] = value;
+    std::string name = Lower(line.substr(0, colon));
+    if (name == "content-length") {
+      // Room for the whole body at once (within the cap), instead of growing it piece by piece.
+      std::int64_t length = 0;
+      for (char c : value) {
+        if (c < '0' || c > '9' || length > (std::int64_t{1} << 40)) break;
+        length = length * 10 + (c - '0');
+      }
+      if (r.maxResponseBytes > 0) length = std::min(length, r.maxResponseBytes);
+      r.data_.reserve(static_cast<size_t>(length));
+    }
+    r.responseHeaders_[std::move(name)] = value;
   }
   return n;
 }
@@ -343,8 +355,13 @@ void NetSystem::Complete(Transfer& transfer, int curlCode) {
 void NetSystem::BeginFrame() {
   for (auto& request : std::exchange(files_, {})) ReadFile(request);
   if (transfers_.empty()) return;
+  // A few non-blocking passes while data keeps arriving: a frame takes what the sockets hold, never waits for more.
   int running = 0;
-  curl_multi_perform(multi_, &running);
+  for (int pass = 0; pass < 8; ++pass) {
+    const std::int64_t before = receivedBytes_;
+    curl_multi_perform(multi_, &running);
+    if (receivedBytes_ == before) break;
+  }
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;

@@ -40,6 +40,7 @@ class NetSystem final : public RuntimeSystem {
   static int OnProgress(void* user, std::int64_t total, std::int64_t, std::int64_t, std::int64_t);
 
   void* multi_ = nullptr;
+  std::int64_t receivedBytes_ = 0;
   std::vector<std::unique_ptr<Transfer>> transfers_;
   std::vector<std::shared_ptr<WebRequest>> files_;
 };
