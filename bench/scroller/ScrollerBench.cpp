@@ -28,7 +28,7 @@ class BenchRow : public ScrollerCellView {
   static void Reflect(TypeInfo&) {}
   int row = -1;
 };
-ENGINE_REGISTER(BenchRow)
+ENGINE_TEST_TYPE(BenchRow)
 
 class BenchRows : public Behaviour, public ScrollerDataSource {
   ENGINE_TYPE(BenchRows, Behaviour)
@@ -44,7 +44,7 @@ class BenchRows : public Behaviour, public ScrollerDataSource {
   int rows = 0;
   Ref<BenchRow> cellTemplate;
 };
-ENGINE_REGISTER(BenchRows)
+ENGINE_TEST_TYPE(BenchRows)
 
 RectTransform* MakeRect(const char* name, Transform* parent, Vector2 size) {
   auto* rect = GameObject::Create(name)->AddComponent<RectTransform>();

@@ -22,8 +22,6 @@ void LineRenderer::Reflect(TypeInfo& t) {
   t.Field("positions", &LineRenderer::positions_);
 }
 
-ENGINE_REGISTER(LineRenderer)
-
 void LineRenderer::Awake() {
   auto* filter = GetComponent<MeshFilter>();
   if (filter == nullptr) filter = gameObject()->AddComponent<MeshFilter>();

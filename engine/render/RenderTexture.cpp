@@ -20,18 +20,16 @@ void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
   RenderSystem::Get().activeTexture = std::move(texture);
 }
 
-ENGINE_ASSET_LOADER(RenderTexture, ({".rendertexture.json"}),
-                    [](const std::filesystem::path& file, std::string& error) {
-                      std::ifstream in(file);
-                      nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-                      if (j.is_discarded() || !j.is_object())
-                        return error = "not a JSON object", std::shared_ptr<Asset>();
-                      auto num = [&](const char* key, int fallback) {
-                        return j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : fallback;
-                      };
-                      auto t = std::make_shared<RenderTexture>(num("width", 256), num("height", 256), num("depth", 24));
-                      t->SetName(file.stem().stem().string());
-                      return std::static_pointer_cast<Asset>(t);
-                    })
+std::shared_ptr<Asset> LoadRenderTextureAsset(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return error = "not a JSON object", std::shared_ptr<Asset>();
+  auto num = [&](const char* key, int fallback) {
+    return j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : fallback;
+  };
+  auto t = std::make_shared<RenderTexture>(num("width", 256), num("height", 256), num("depth", 24));
+  t->SetName(file.stem().stem().string());
+  return std::static_pointer_cast<Asset>(t);
+}
 
 }  // namespace engine

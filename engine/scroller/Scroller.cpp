@@ -38,8 +38,6 @@ void Scroller::Reflect(TypeInfo& t) {
   t.Method("OnDragEndIndex", &Scroller::OnDragEndIndex);
 }
 
-ENGINE_REGISTER(Scroller)
-
 void Scroller::Awake() {
   if (!scrollRect) scrollRect = GetComponent<ScrollRect>();
 }

@@ -9,6 +9,4 @@ void ScrollerCellView::Reflect(TypeInfo& t) {
   t.Field("parentScroller", &ScrollerCellView::parentScroller);
 }
 
-ENGINE_REGISTER(ScrollerCellView)
-
 }  // namespace engine

@@ -30,8 +30,6 @@ void VideoPlayer::Reflect(TypeInfo& t) {
   t.Method("Stop", &VideoPlayer::Stop);
 }
 
-ENGINE_REGISTER(VideoPlayer)
-
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 

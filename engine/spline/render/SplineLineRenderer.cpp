@@ -15,8 +15,6 @@ void SplineLineRenderer::Reflect(TypeInfo& t) {
   t.Field("maxPoints", &SplineLineRenderer::maxPoints);
 }
 
-ENGINE_REGISTER(SplineLineRenderer)
-
 void SplineLineRenderer::Awake() {
   LineRenderer::Awake();
   useWorldSpace = true;

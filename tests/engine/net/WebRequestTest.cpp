@@ -218,7 +218,7 @@ class Downloader : public Behaviour {
   }
   std::vector<std::string> results;
 };
-ENGINE_REGISTER(Downloader)
+ENGINE_TEST_TYPE(Downloader)
 
 TEST_F(WebRequestTest, RoutineResumesWhenTheRequestFinishes) {
   auto* downloader = GameObject::Create("downloader")->AddComponent<Downloader>();

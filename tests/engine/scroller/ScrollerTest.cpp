@@ -19,7 +19,7 @@ class RowCell : public ScrollerCellView {
   static void Reflect(TypeInfo&) {}
   int shownRow = -1;
 };
-ENGINE_REGISTER(RowCell)
+ENGINE_TEST_TYPE(RowCell)
 
 // Rows of one size, with a count of how often the list asked for a view.
 class RowSource : public Behaviour, public ScrollerDataSource {
@@ -39,7 +39,7 @@ class RowSource : public Behaviour, public ScrollerDataSource {
   int viewsAsked = 0;
   Ref<RowCell> cellTemplate;
 };
-ENGINE_REGISTER(RowSource)
+ENGINE_TEST_TYPE(RowSource)
 
 class ScrollerTest : public testing::UiFixture {
  protected:

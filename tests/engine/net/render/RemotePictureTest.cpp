@@ -47,7 +47,7 @@ class RemotePicture : public Behaviour {
     shown = true;
   }
 };
-ENGINE_REGISTER(RemotePicture)
+ENGINE_TEST_TYPE(RemotePicture)
 
 class RemotePictureTest : public testing::RuntimeFixture {};
 
