@@ -136,6 +136,14 @@ const std::string& Device::DeviceUniqueIdentifier() {
   return deviceId;
 }
 
+std::chrono::system_clock::time_point Device::UtcNow() const {
+  return timeSource ? timeSource() : std::chrono::system_clock::now();
+}
+
+std::int64_t Device::UtcMilliseconds() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(UtcNow().time_since_epoch()).count();
+}
+
 std::string Device::ClipboardText() const { return clipboardRead ? clipboardRead() : clipboard; }
 
 void Device::SetClipboardText(std::string_view text) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/device/AppPaths.h"
+#include "engine/device/LocalDateTime.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -48,6 +51,13 @@ class Device {
 
   // A random identifier made on the first call and kept in dataDir/device-id, so it stays the same across runs.
   const std::string& DeviceUniqueIdentifier();
+
+  // The wall clock: now in UTC, as milliseconds since 1970, and on the local calendar. Tests and tools put
+  // another clock in with SetTimeSource (an empty one goes back to the system's).
+  std::chrono::system_clock::time_point UtcNow() const;
+  std::int64_t UtcMilliseconds() const;
+  LocalDateTime LocalNow() const { return LocalDateTime::FromTimePoint(UtcNow()); }
+  void SetTimeSource(std::function<std::chrono::system_clock::time_point()> source) { timeSource = std::move(source); }
 
   std::string ClipboardText() const;
   void SetClipboardText(std::string_view text);
@@ -102,6 +112,7 @@ class Device {
   std::function<std::string()> clipboardRead;
   std::function<void(std::string_view)> clipboardWrite;
   std::function<void(const std::string&)> urlLauncher;
+  std::function<std::chrono::system_clock::time_point()> timeSource;
   bool quitRequested = false;
   int sleepTimeout = SleepTimeout::SystemSetting;
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;

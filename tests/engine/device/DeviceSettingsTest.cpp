@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -80,6 +81,33 @@ TEST_F(DeviceSettingsTest, OrientationRequestsAreKeptWhileTheWindowStaysLandscap
   EXPECT_EQ(device.Orientation(), ScreenOrientation::LandscapeLeft);
   device.SetScreenSleepTimeout(SleepTimeout::NeverSleep);
   EXPECT_EQ(device.ScreenSleepTimeout(), SleepTimeout::NeverSleep);
+}
+
+TEST_F(DeviceSettingsTest, WallClockCanBeReplacedAndReadsOnTheLocalCalendar) {
+  ScopedEnvironment environment;
+  environment.Set("TZ", "UTC");
+  tzset();
+  Device device(AppPaths::FromDataDir(folder));
+  using namespace std::chrono;
+  // 2024-12-31 23:59:58.250 UTC: the last day of a leap year.
+  const system_clock::time_point moment =
+      sys_days{year{2024} / 12 / 31} + hours{23} + minutes{59} + seconds{58} + milliseconds{250};
+  device.SetTimeSource([&] { return moment; });
+  EXPECT_EQ(device.UtcMilliseconds(), 1735689598250);
+  const LocalDateTime local = device.LocalNow();
+  EXPECT_EQ(local.year, 2024);
+  EXPECT_EQ(local.month, 12);
+  EXPECT_EQ(local.day, 31);
+  EXPECT_EQ(local.dayOfYear, 366);
+  EXPECT_EQ(local.millisecond, 250);
+  EXPECT_EQ(local.LongTimeString(), "23:59:58");
+  environment.Set("TZ", "JST-9");  // nine hours ahead, without the zone database
+  tzset();
+  EXPECT_EQ(device.LocalNow().dayOfYear, 1) << "already the next year in Tokyo";
+  device.SetTimeSource({});
+  EXPECT_GT(device.UtcMilliseconds(), 1735689598250);
+  environment.Unset("TZ");
+  tzset();
 }
 
 TEST_F(DeviceSettingsTest, FileHelpersWriteListAndDelete) {
