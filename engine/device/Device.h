@@ -95,6 +95,9 @@ class Device {
   bool autorotateToLandscapeLeft = true;
   bool autorotateToLandscapeRight = true;
   float Dpi() const { return dpi; }
+  // The graphics feature level in the engine's numbering (shader model x 10): the renderer needs OpenGL 3.3
+  // core, which is shader model 4.0.
+  int GraphicsShaderLevel() const { return 40; }
   void SetDpi(float value) { dpi = value; }
 
  private:
