@@ -1,5 +1,7 @@
 #include "engine/object/AuthoredEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 
@@ -55,10 +57,11 @@ bool CallsFromJson(std::vector<AuthoredCall>& out, const nlohmann::json& j, Seri
   return true;
 }
 
-nlohmann::json CallsToJson(const std::vector<AuthoredCall>& calls, SerializeContext& ctx) {
-  nlohmann::json a = nlohmann::json::array();
+void CallsToJson(const std::vector<AuthoredCall>& calls, nlohmann::json& a, SerializeContext& ctx) {
+  a = nlohmann::json::array();
   for (const auto& c : calls) {
-    nlohmann::json e{{"method", c.method}, {"target", ObjectToJson(c.target.Get(), ctx)}};
+    nlohmann::json e{{"method", c.method}};
+    ObjectToJson(c.target.Get(), e["target"], ctx);
     const auto& raw = c.argument.Raw();
     if (auto* b = std::get_if<bool>(&raw))
       e["argument"] = *b;
@@ -69,10 +72,9 @@ nlohmann::json CallsToJson(const std::vector<AuthoredCall>& calls, SerializeCont
     else if (auto* s = std::get_if<std::string>(&raw))
       e["argument"] = *s;
     else if (c.argument.IsObject())
-      e["argument"] = ObjectToJson(c.argument.GetObject(), ctx);
+      ObjectToJson(c.argument.GetObject(), e["argument"], ctx);
     a.push_back(std::move(e));
   }
-  return a;
 }
 
 }  // namespace codec

@@ -59,7 +59,7 @@ class AuthoredEvent {
 
 namespace codec {
 bool CallsFromJson(std::vector<AuthoredCall>& out, const nlohmann::json& j, SerializeContext& ctx, std::string& err);
-nlohmann::json CallsToJson(const std::vector<AuthoredCall>& calls, SerializeContext& ctx);
+void CallsToJson(const std::vector<AuthoredCall>& calls, nlohmann::json& out, SerializeContext& ctx);
 }  // namespace codec
 
 // Authored as [{"target": {"ref": 3}, "method": "OnPlay", "argument": 2}, ...]
@@ -69,8 +69,8 @@ struct FieldTraits<AuthoredEvent<Args...>> {
   static bool FromJson(AuthoredEvent<Args...>& v, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
     return codec::CallsFromJson(v.Calls(), j, ctx, err);
   }
-  static nlohmann::json ToJson(const AuthoredEvent<Args...>& v, SerializeContext& ctx) {
-    return codec::CallsToJson(v.Calls(), ctx);
+  static void ToJson(const AuthoredEvent<Args...>& v, nlohmann::json& out, SerializeContext& ctx) {
+    codec::CallsToJson(v.Calls(), out, ctx);
   }
 };
 

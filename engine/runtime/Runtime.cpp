@@ -53,6 +53,17 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
   active_ = scenes_.back().get();
+  for (void (*reset)() : StaticResets()) reset();
+}
+
+std::vector<void (*)()>& Runtime::StaticResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
+void Runtime::AddStaticReset(void (*reset)()) {
+  auto& resets = StaticResets();
+  if (reset && std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
 }
 
 Runtime::~Runtime() {

@@ -46,6 +46,11 @@ class Runtime final : public ObjectHost {
   static Runtime& Current();
   static Runtime* TryCurrent() { return current_; }
 
+  // Some game classes keep per-game values in static members (the scene to load next, whether the city is loaded).
+  // Their library's registration function hands over how to reset them, and every new runtime runs these before its
+  // first object, so one game never sees another's. Adding the same function again changes nothing.
+  static void AddStaticReset(void (*reset)());
+
   // One frame with the given real frame time (or the fixed frame time of the options).
   void Step();
   void Step(float realDeltaSeconds);
@@ -122,6 +127,7 @@ class Runtime final : public ObjectHost {
     double due;
   };
 
+  static std::vector<void (*)()>& StaticResets();
   void AddSystem(std::type_index id, std::unique_ptr<RuntimeSystem> system);
   void RunStarts();
   void RunFixedSteps();
