@@ -6,9 +6,14 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/scroller/ScrollerCellView.h"
 #include "engine/scroller/ScrollerDataSource.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
 namespace {
@@ -41,10 +46,32 @@ class RowSource : public Behaviour, public ScrollerDataSource {
 };
 ENGINE_TEST_TYPE(RowSource)
 
-class ScrollerTest : public testing::UiFixture {
+class ScrollerTest : public testing::RuntimeFixture {
  protected:
+  static constexpr Vector2 kCentre{640.0f, 360.0f};  // the middle of the headless screen
+  RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 size) {
+    auto* rect = GameObject::Create(name)->AddComponent<RectTransform>();
+    rect->SetParent(parent, false);
+    rect->SetSizeDelta(size);
+    return rect;
+  }
+  Transform* Root() { return canvas->transform(); }
+  void Pointer(PointerInput::Phase phase, Vector2 at) {
+    PointerInput in;
+    in.pointerId = -1;
+    in.phase = phase;
+    in.position = at;
+    runtime().System<EventSystem>().ProcessPointer(in);
+  }
+  void Down(Vector2 at) { Pointer(PointerInput::Phase::Down, at); }
+  void Move(Vector2 at) { Pointer(PointerInput::Phase::Move, at); }
+  void Up(Vector2 at) { Pointer(PointerInput::Phase::Up, at); }
+
   // A 200 x 300 vertical view at the screen centre, cells of 100.
   ScrollerTest() {
+    GameObject* c = GameObject::Create("Canvas");
+    canvas = c->AddComponent<Canvas>();
+    c->AddComponent<GraphicRaycaster>();
     view = MakeRect("View", Root(), {200, 300});
     view->gameObject()->AddComponent<Image>();
     scroll = view->gameObject()->AddComponent<ScrollRect>();
@@ -76,6 +103,7 @@ class ScrollerTest : public testing::UiFixture {
     scroller->DragEndEvent.AddListener([this](int index) { ended.push_back(index); });
   }
 
+  Canvas* canvas;
   RectTransform* view;
   ScrollRect* scroll;
   Scroller* scroller;
