@@ -154,11 +154,11 @@ NetSystem::~NetSystem() {
   while (!transfers_.empty()) {
     auto request = transfers_.back()->request;
     Remove(*transfers_.back());
-    request->Finish(WebRequest::Result::ConnectionError, "Request aborted");
+    request->Finish(WebRequest::Result::ConnectionError, "Request aborted", false);
   }
   for (auto& request : std::exchange(files_, {})) {
     request->system_ = nullptr;
-    request->Finish(WebRequest::Result::ConnectionError, "Request aborted");
+    request->Finish(WebRequest::Result::ConnectionError, "Request aborted", false);
   }
   curl_multi_cleanup(multi_);
 }

@@ -54,11 +54,11 @@ void WebRequest::Abort() {
   }
 }
 
-void WebRequest::Finish(Result result, std::string error) {
+void WebRequest::Finish(Result result, std::string error, bool notify) {
   if (isDone()) return;
   result_ = result;
   error_ = std::move(error);
-  if (completed) {
+  if (notify && completed) {
     auto keep = shared_from_this();  // the callback may drop the last other reference
     auto callback = std::move(completed);
     callback(*this);

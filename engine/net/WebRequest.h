@@ -81,14 +81,15 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::int64_t downloadedBytes() const { return static_cast<std::int64_t>(data_.size()); }
   float downloadProgress() const;
 
-  // Called once on the main loop when the request finishes.
+  // Called once on the main loop when the request finishes (not when the runtime shuts down under it).
   std::function<void(WebRequest&)> completed;
 
  private:
   friend class NetSystem;
   WebRequest(Method method, std::string url, std::string body);
 
-  void Finish(Result result, std::string error);
+  // `notify` false: the runtime is going, so no game callback runs any more.
+  void Finish(Result result, std::string error, bool notify = true);
 
   Method method_;
   std::string url_;

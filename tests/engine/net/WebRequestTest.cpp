@@ -244,11 +244,14 @@ TEST_F(WebRequestTest, AbortAndShutdownEndRunningRequests) {
   EXPECT_EQ(runtime().System<NetSystem>().RunningCount(), 0u);
 
   auto pending = WebRequest::Get(server_.Url("/slow"));
+  bool called = false;
+  pending->completed = [&](WebRequest&) { called = true; };
   pending->Send();
   Step();
   Restart();  // the runtime that ran it is gone
   EXPECT_TRUE(pending->isDone());
   EXPECT_EQ(pending->error(), "Request aborted");
+  EXPECT_FALSE(called) << "no game callback runs while the runtime shuts down";
 }
 
 }  // namespace
