@@ -14,8 +14,12 @@ bool InvokeAuthoredCall(const AuthoredCall& call, const Value& eventArgument) {
   if (auto* c = dynamic_cast<Component*>(o)) {
     if (c->CallMethod(call.method, arg)) return true;
   } else if (auto* g = dynamic_cast<GameObject*>(o)) {
-    for (auto& comp : g->Components())
-      if (comp->CallMethod(call.method, arg)) return true;
+    // The first component that answers; the method may change the object's components.
+    bool answered = false;
+    g->ForEachComponent([&](Component* comp) {
+      if (!answered) answered = comp->CallMethod(call.method, arg);
+    });
+    if (answered) return true;
   }
   Log::Error("Authored event: " + o->name() + " has no method " + call.method);
   return false;
