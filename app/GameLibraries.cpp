@@ -14,6 +14,7 @@
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
 #include "ui/GameUiLibrary.h"
+#include "vehicles/joints/VehiclesJointsLibrary.h"
 
 namespace worksite {
 
@@ -30,6 +31,7 @@ void RegisterGameLibraries() {
   RegisterCoreLayoutLibrary();
   RegisterGameUiLibrary();
   RegisterMenusHudLibrary();
+  RegisterVehiclesJointsLibrary();
   RegisterMissionsLibrary();
   RegisterRewardsLibrary();
   RegisterMenusLibrary();

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
 #include "menus/Garage.h"
 #include "menus/MiniMapPoint.h"
 #include "menus/UnlockTypePanel.h"
@@ -14,6 +15,10 @@
 void RegisterMenusLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
+    engine::Runtime::AddStaticReset([] {
+      Garage::garage = nullptr;
+      MiniMapPoint::Marks().clear();
+    });
     RegisterMissionsLibrary();
     RegisterVehiclesControlLibrary();
     engine::RegisterType<Garage>();

@@ -2,20 +2,13 @@
 
 #include <mutex>
 
-#include "core/scenes/CoreScenesLibrary.h"
-#include "engine/object/TypeInfo.h"
-#include "ui/DropDownItem.h"
-#include "ui/ProcessBar.h"
-#include "ui/TwoStateButton.h"
-#include "ui/UITween.h"
+#include "ui/controls/UiControlsLibrary.h"
+#include "ui/widget/UiWidgetLibrary.h"
 
 void RegisterGameUiLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterCoreScenesLibrary();
-    engine::RegisterType<DropDownItem>();
-    engine::RegisterType<ProcessBar>();
-    engine::RegisterType<TwoStateButton>();
-    engine::RegisterType<UITween>();
+    RegisterUiWidgetLibrary();
+    RegisterUiControlsLibrary();
   });
 }

@@ -13,7 +13,7 @@
 #include "menus/hud/ModeInGameUI.h"
 #include "menus/hud/SavemePanel.h"
 #include "rewards/anim/AdditionResultReward.h"
-#include "ui/UITween.h"
+#include "ui/widget/UITween.h"
 
 void CarParkUICtrl::Reflect(engine::TypeInfo& t) {
   t.Field("blackPanel", &CarParkUICtrl::blackPanel);

@@ -4,7 +4,7 @@
 #include "engine/sound/AudioManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "ui/UITweenList.h"
+#include "ui/widget/UITweenList.h"
 
 void AdditionResultReward::Reflect(engine::TypeInfo& t) {
   t.Field("tweenList", &AdditionResultReward::tweenList);
@@ -50,7 +50,7 @@ void AdditionResultReward::SetIcon(ResultInfoDetailType, const std::string&) {}
 
 void AdditionResultReward::Show(std::function<void()> callback) {
   callback_ = std::move(callback);
-  if (tweenList) tweenList->Play();
+  if (tweenList) tweenList->ShowTweens();
   const uint64_t id = ++showId_;
   if (!showAddition)
     engine::Tween::DelayedCall(

@@ -10,7 +10,7 @@
 #include "engine/object/Enum.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
-#include "ui/UITweenList.h"
+#include "ui/widget/UITweenList.h"
 
 enum class ResultInfoDetailType {
   StarReward = 0,

@@ -140,4 +140,27 @@ TEST_F(RoadVehicle, HeadLightsCycleThroughThreeStates) {
   }
 }
 
+TEST_F(RoadVehicle, NothingAuthoredMeansStepsSkippedNotACrash) {
+  // No panel, lamps, texts, looks, body or car physics, and no level controller.
+  engine::Destroy(rule->gameObject());
+  Step();
+  auto* bare = engine::GameObject::Create("Bare")->AddComponent<CarMachineCtrl>();
+  bare->cameraList = {"CarBack", "FristCamera"};
+  Step();
+  for (auto fn :
+       {&CarMachineCtrl::TwoFlash, &CarMachineCtrl::LeftFlash, &CarMachineCtrl::OnSwper, &CarMachineCtrl::OnSwper,
+        &CarMachineCtrl::OnCarLight, &CarMachineCtrl::OnTrumpet, &CarMachineCtrl::OnEngineStart,
+        &CarMachineCtrl::OnNextAudio, &CarMachineCtrl::PlayBackSound, &CarMachineCtrl::CameraNextChange})
+    (bare->*fn)();
+  bare->ChangeToCanControl(true);
+  bare->SetFreesed(nullptr, true, true);
+  bare->SetFreesed(nullptr, false, false);
+  bare->SetPosition(nullptr);
+  bare->ChangeCameraFar(true);
+  Advance(1.2f);
+  EXPECT_FALSE(bare->CanControl());
+  set->ChangeVehicle(bare->gameObject());
+  Step();
+}
+
 }  // namespace vehicles_test

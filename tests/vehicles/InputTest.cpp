@@ -7,7 +7,7 @@
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "ui/ProcessBar.h"
+#include "ui/controls/ProcessBar.h"
 #include "vehicles/input/AccelerometerAxis.h"
 #include "vehicles/input/HandlerSimulator.h"
 #include "vehicles/input/MobileButtonDirHandle.h"
@@ -108,7 +108,7 @@ TEST_F(Input, GaugeMapsTheAxisRangeOntoItsBars) {
     lever->Update(c.input);
     gauge->FreshSimulator(true);
     EXPECT_FLOAT_EQ(gauge->nowPercentFill, c.fill) << c.input;
-    EXPECT_FLOAT_EQ(bar->target, c.fill) << c.input;
+    EXPECT_FLOAT_EQ(bar->targetProcess, c.fill) << c.input;
   }
 }
 

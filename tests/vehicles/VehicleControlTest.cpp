@@ -9,7 +9,7 @@
 #include "engine/runtime/Preferences.h"
 #include "engine/runtime/Time.h"
 #include "tests/vehicles/VehicleFixture.h"
-#include "ui/UITween.h"
+#include "ui/widget/UITween.h"
 
 namespace vehicles_test {
 

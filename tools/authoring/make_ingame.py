@@ -130,12 +130,20 @@ def button(name, label, pos, target, method, argument=None, size=(220, 60)):
         "children": [text_obj("Label", label, (0, 0), size, 24, (0.1, 0.1, 0.1, 1))]}
 
 
+def switch_tween(tween_name, content_id):
+    """A named tween that switches `content_id` on when it shows and off when its hide ends, in a short scale."""
+    return {"type": "UITween", "fields": {
+        "tweenName": tween_name, "tweenType": "uiScale", "showTime": 0.2, "hideTime": 0.2,
+        "showStartScale": [1, 1, 1], "showTargetScale": [1, 1, 1], "hideScale": [1, 1, 1],
+        "rootTarget": ref(content_id)}}
+
+
 def tween_holder(name, tween_name, content, pos=(0, 0), size=(0, 0), tid=None):
     """A named tween on an object that stays active; it shows and hides its child `content`."""
     content = dict(content)
     content["id"] = content.get("id") or new_id()
     content["active"] = False
-    tween = {"type": "UITween", "fields": {"tweenName": tween_name, "target": ref(content["id"])}}
+    tween = switch_tween(tween_name, content["id"])
     if tid:
         tween["id"] = tid
     return {"name": name, "components": [centred(pos, size), tween], "children": [content]}
@@ -236,8 +244,7 @@ def hud():
             tween_holder("InfoLine", "ShowInfo", text_obj("Info", "", (0, 0), (900, 90), 56, (1, 0.9, 0.2, 1),
                                                           tid=info_id), (0, 180), (900, 90)),
             {"id": tip_id, "name": "LevelTip", "components": [
-                centred((0, 300), (900, 60)), {"type": "UITween", "fields": {"tweenName": "LevelTip",
-                                                                              "target": ref(tip_id + 1000)}}],
+                centred((0, 300), (900, 60)), switch_tween("LevelTip", tip_id + 1000)],
              "children": [{"id": tip_id + 1000, "name": "TipText", "active": False, "components": [
                  rect(), {"type": "Text", "fields": {"text": "", "fontSize": 26, "alignment": "MiddleCenter"}}]}]},
             dict(button("TipButton", "?", (-560, 300), ctrl, "CallLevel", "OnTipButtonClick", (60, 60)),
@@ -246,8 +253,7 @@ def hud():
                  id=skip_id, active=False),
             button("PauseButton", "II", (560, 300), ctrl, "CallLevel", "ShowPause", (60, 60)),
             {"id": video_id, "name": "ForkliftVideo", "components": [
-                centred((-480, -240), (240, 160)), {"type": "UITween", "fields": {"tweenName": "video",
-                                                                                   "target": ref(video_id + 1000)}}],
+                centred((-480, -240), (240, 160)), switch_tween("video", video_id + 1000)],
              "children": [{"id": video_id + 1000, "name": "VideoView", "active": False,
                            "components": [rect(), {"type": "RawImage"}]}]},
             saveme,

@@ -104,20 +104,21 @@ def tone(path, parts, rate=22050):
         w.writeframes(bytes(frames))
 
 
-def png(path, rgb, size=16):
-    """A small stripe texture: the paint's colour with a darker band."""
+def png(path, rgb, size=16, height=None):
+    """A small stripe texture: the colour with a darker band across the middle."""
+    height = height or size
     rows = b""
-    for y in range(size):
+    for y in range(height):
         row = b"\x00"
         for _ in range(size):
-            k = 0.55 if size // 3 <= y < 2 * size // 3 else 1.0
+            k = 0.55 if height // 3 <= y < 2 * height // 3 else 1.0
             row += bytes(int(c * k) for c in rgb)
         rows += row
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, height, 8, 2, 0, 0, 0))
     data += chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
     full = os.path.join(RES, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -422,16 +423,24 @@ def label(ids, text, size=18):
                                     "color": [1, 1, 1, 1]}}]}
 
 
+BUTTON_LOOKS = [("UI/Panel/ButtonNormal", (40, 46, 58)), ("UI/Panel/ButtonSelected", (40, 140, 70)),
+                ("UI/Panel/ButtonBright", (200, 170, 40))]
+
+
 def two_state(ids, name, text, pos, anchor=(0.5, 1)):
     oid, cid = ids(), ids()
     return cid, {"id": oid, "name": name, "components": [
         rect(anchor, anchor, pos, (90, 44)),
-        {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.75]}},
+        {"type": "Image", "fields": {"sprite": asset(BUTTON_LOOKS[0][0]), "color": [1, 1, 1, 0.8]}},
         {"type": "Button"},
-        {"id": cid, "type": "TwoStateButton"}], "children": [label(ids, text)]}
+        {"id": cid, "type": "TwoStateButton", "fields": {"icons": [asset(p) for p, _ in BUTTON_LOOKS]}}],
+        "children": [label(ids, text)]}
 
 
 def truck_panel():
+    for path, rgb in BUTTON_LOOKS:
+        # At the button's size: the selected look is shown at the sprite's own size.
+        png(path + ".png", rgb, 90, 44)
     ids = Ids()
     root_id = ids()
     fields, children = {}, []

@@ -12,7 +12,7 @@
 #include "engine/sound/AudioManager.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tween.h"
-#include "ui/UITween.h"
+#include "ui/widget/UITween.h"
 #include "vehicles/control/VehicleLevel.h"
 #include "vehicles/looks/Trailer.h"
 

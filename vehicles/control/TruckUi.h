@@ -4,7 +4,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/TwoStateButton.h"
+#include "ui/controls/TwoStateButton.h"
 
 class TruckUi : public engine::Behaviour {
   ENGINE_TYPE(TruckUi, engine::Behaviour)

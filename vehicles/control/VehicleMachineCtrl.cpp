@@ -5,7 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/runtime/Preferences.h"
-#include "ui/UITween.h"
+#include "ui/widget/UITween.h"
 #include "vehicles/camera/OverrideMorvaCamera.h"
 #include "vehicles/control/VehicleLevel.h"
 

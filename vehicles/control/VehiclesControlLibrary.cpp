@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
+#include "vehicles/control/VehicleLevel.h"
 #include "engine/sound/SoundLibrary.h"
 #include "vehicles/accessories/VehiclesAccessoriesLibrary.h"
 #include "vehicles/camera/VehiclesCameraLibrary.h"
@@ -27,6 +29,10 @@
 void RegisterVehiclesControlLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
+    engine::Runtime::AddStaticReset([] {
+      VehicleLevel::Register(nullptr, nullptr);
+      UserVehicles::sington = nullptr;
+    });
     RegisterVehiclesCameraLibrary();
     RegisterVehiclesLooksLibrary();
     RegisterVehiclesInputLibrary();

@@ -6,7 +6,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "ui/ProcessBar.h"
+#include "ui/controls/ProcessBar.h"
 
 class HandlerSimulator : public engine::Behaviour {
   ENGINE_TYPE(HandlerSimulator, engine::Behaviour)

@@ -5,6 +5,7 @@
 #include "core/hub/CoreHubLibrary.h"
 #include "engine/carphysics/CarPhysicsLibrary.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/RenderLibrary.h"
 #include "vehicles/looks/PartyBus.h"
 #include "vehicles/looks/Trailer.h"
@@ -12,6 +13,7 @@
 void RegisterVehiclesLooksLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
+    engine::Runtime::AddStaticReset([] { PartyBus::garageCarData = nullptr; });
     RegisterCoreHubLibrary();
     engine::RegisterCarPhysicsLibrary();
     engine::RegisterRenderLibrary();
