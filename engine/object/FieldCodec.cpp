@@ -54,8 +54,7 @@ std::string FloatText(float v) {
 bool FloatsFromJson(const nlohmann::json& j, float* out, int count, std::string& error) {
   if (j.is_array() && static_cast<int>(j.size()) == count) {
     for (int i = 0; i < count; ++i) {
-      if (!j[i].is_number()) return error = "expected " + std::to_string(count) + " numbers", false;
-      out[i] = j[i].get<float>();
+      if (!json::ToFloat(j[i], out[i])) return error = "expected " + std::to_string(count) + " numbers", false;
     }
     return true;
   }
@@ -63,8 +62,8 @@ bool FloatsFromJson(const nlohmann::json& j, float* out, int count, std::string&
   if (j.is_object() && count <= 4) {
     for (int i = 0; i < count; ++i) {
       auto it = j.find(names[i]);
-      if (it == j.end() || !it->is_number()) return error = "expected " + std::to_string(count) + " numbers", false;
-      out[i] = it->get<float>();
+      if (it == j.end() || !json::ToFloat(*it, out[i]))
+        return error = "expected " + std::to_string(count) + " numbers", false;
     }
     return true;
   }

@@ -1,7 +1,9 @@
 #pragma once
 // How each kind of field is read from and written to JSON and text. Codecs are picked at compile time from the
 // field's C++ type; the registry stores one pointer per field.
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +20,7 @@
 #include "engine/core/Vector4.h"
 #include "engine/object/Asset.h"
 #include "engine/object/Enum.h"
+#include "engine/object/JsonNumbers.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -109,19 +112,25 @@ struct FieldTraits<bool> {
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldTraits<T> {
   static std::string TypeName() { return sizeof(T) > 4 ? "long" : "int"; }
+  // The range of T, as far as a long long holds it (unsigned 64-bit fields take what long long can).
+  static constexpr long long Lo() {
+    return std::is_signed_v<T> ? static_cast<long long>(std::numeric_limits<T>::min()) : 0;
+  }
+  static constexpr long long Hi() {
+    return sizeof(T) >= sizeof(long long) ? std::numeric_limits<long long>::max()
+                                          : static_cast<long long>(std::numeric_limits<T>::max());
+  }
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
-    if (j.is_number_integer()) return v = static_cast<T>(j.get<long long>()), true;
-    if (j.is_number_float()) {
-      double d = j.get<double>();
-      if (d == static_cast<double>(static_cast<long long>(d))) return v = static_cast<T>(d), true;
-    }
-    err = "expected an integer";
+    long long x = 0;
+    if (json::ToInteger(j, Lo(), Hi(), x)) return v = static_cast<T>(x), true;
+    err = j.is_number() ? "integer out of range for " + TypeName() : "expected an integer";
     return false;
   }
   static nlohmann::json ToJson(const T& v, SerializeContext&) { return v; }
   static bool FromText(T& v, std::string_view t, std::string& err) {
     long long x;
     if (!codec::ParseLong(t, x)) return err = "expected an integer", false;
+    if (x < Lo() || x > Hi()) return err = "integer out of range for " + TypeName(), false;
     v = static_cast<T>(x);
     return true;
   }
@@ -133,14 +142,19 @@ requires std::is_floating_point_v<T>
 struct FieldTraits<T> {
   static std::string TypeName() { return sizeof(T) == 4 ? "float" : "double"; }
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
-    if (j.is_number()) return v = static_cast<T>(j.get<double>()), true;
-    err = "expected a number";
-    return false;
+    if (!j.is_number()) return err = "expected a number", false;
+    return FromDouble(v, j.get<double>(), err);
   }
   static nlohmann::json ToJson(const T& v, SerializeContext&) { return v; }
   static bool FromText(T& v, std::string_view t, std::string& err) {
     double x;
     if (!codec::ParseDouble(t, x)) return err = "expected a number", false;
+    return FromDouble(v, x, err);
+  }
+  // A finite double beyond a float's range would be an undefined conversion; written infinities and NaN pass.
+  static bool FromDouble(T& v, double x, std::string& err) {
+    if (std::isfinite(x) && std::fabs(x) > static_cast<double>(std::numeric_limits<T>::max()))
+      return err = "number out of range for " + TypeName(), false;
     v = static_cast<T>(x);
     return true;
   }
@@ -170,7 +184,12 @@ template <RegisteredEnum E>
 struct FieldTraits<E> {
   static std::string TypeName() { return EnumInfo<E>().TypeName(); }
   static bool FromJson(E& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
-    if (j.is_number_integer()) return v = static_cast<E>(j.get<long long>()), true;
+    if (j.is_number_integer()) {
+      long long x = 0;
+      const bool inRange =
+          json::ToInteger(j, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), x);
+      return FromNumber(v, x, !inRange, err);
+    }
     if (j.is_string()) {
       std::string s = j.get<std::string>();
       if (auto e = EnumParse<E>(s)) return v = *e, true;
@@ -184,8 +203,18 @@ struct FieldTraits<E> {
   static bool FromText(E& v, std::string_view t, std::string& err) {
     if (auto e = EnumParse<E>(t, true)) return v = *e, true;
     long long x;
-    if (codec::ParseLong(t, x)) return v = static_cast<E>(x), true;
+    if (codec::ParseLong(t, x)) return FromNumber(v, x, false, err);
     err = "\"" + std::string(t) + "\" is not a member of " + TypeName();
+    return false;
+  }
+  // A scoped enumeration takes any value of its underlying type; a plain one only its members, since other values
+  // may lie outside its range.
+  static bool FromNumber(E& v, long long x, bool huge, std::string& err) {
+    using U = std::underlying_type_t<E>;
+    const bool fits = !huge && x >= static_cast<long long>(std::numeric_limits<U>::min()) &&
+                      (sizeof(U) >= sizeof(long long) || x <= static_cast<long long>(std::numeric_limits<U>::max()));
+    if (fits && (!std::is_convertible_v<E, U> || EnumInfo<E>().FindValue(x))) return v = static_cast<E>(x), true;
+    err = (huge ? std::string("a huge number") : std::to_string(x)) + " is not a member of " + TypeName();
     return false;
   }
   static std::string ToText(const E& v) { return EnumName(v); }
