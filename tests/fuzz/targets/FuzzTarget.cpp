@@ -1,0 +1,102 @@
+#include "tests/fuzz/targets/FuzzTarget.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "engine/runtime/Runtime.h"
+
+namespace fuzz {
+
+namespace {
+std::map<std::string, Entry>& Registry() {
+  static std::map<std::string, Entry> registry;
+  return registry;
+}
+}  // namespace
+
+void Register(std::string name, Entry run) { Registry()[std::move(name)] = run; }
+
+std::vector<Target> Targets() {
+  std::vector<Target> out;
+  for (const auto& [name, run] : Registry()) out.push_back({name, run});
+  return out;
+}
+
+Entry FindTarget(std::string_view name) {
+  const auto found = Registry().find(std::string(name));
+  return found == Registry().end() ? nullptr : found->second;
+}
+
+void Fail(std::string_view what) {
+  std::fprintf(stderr, "fuzz: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+std::string ToText(Bytes bytes) { return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()); }
+std::vector<std::uint8_t> ToVector(Bytes bytes) { return std::vector<std::uint8_t>(bytes.begin(), bytes.end()); }
+
+Sandbox& Sandbox::Get() {
+  static Sandbox sandbox;
+  return sandbox;
+}
+
+Sandbox::Sandbox() {
+  namespace fs = std::filesystem;
+  sourceAssets_ = fs::path(WORKSITE_SOURCE_DIR) / "assets";
+  root_ = fs::temp_directory_path() / ("worksite-fuzz-" + std::to_string(::getpid()));
+  fs::remove_all(root_);
+  assets_ = root_ / "assets";
+  data_ = root_ / "data";
+  fs::create_directories(assets_ / "resources" / "Fuzz");
+  fs::create_directories(data_);
+  // Links to every source file and folder, one level down in resources/, so targets can add files beside them.
+  for (const auto& entry : fs::directory_iterator(sourceAssets_)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "resources" || name == "build.json") continue;
+    fs::create_symlink(entry.path(), assets_ / name);
+  }
+  for (const auto& entry : fs::directory_iterator(sourceAssets_ / "resources"))
+    fs::create_symlink(entry.path(), assets_ / "resources" / entry.path().filename());
+  RestoreBuildList();
+}
+
+Sandbox::~Sandbox() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+std::filesystem::path Sandbox::WriteAsset(const std::string& relative, Bytes bytes) {
+  const std::filesystem::path file = assets_ / relative;
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::remove(file);  // never through a link into the source tree
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return file;
+}
+
+void Sandbox::RestoreBuildList() {
+  std::filesystem::remove(assets_ / "build.json");
+  std::filesystem::copy_file(sourceAssets_ / "build.json", assets_ / "build.json");
+}
+
+void Sandbox::ClearData() {
+  std::error_code ignored;
+  std::filesystem::remove_all(data_, ignored);
+  std::filesystem::create_directories(data_);
+}
+
+std::unique_ptr<engine::Runtime> Sandbox::MakeRuntime() {
+  ClearData();
+  engine::RuntimeOptions options;
+  options.paths = engine::AppPaths::FromDataDir(data_);
+  options.assetsDir = assets_;
+  options.headless = true;
+  options.seed = 1;
+  return std::make_unique<engine::Runtime>(options);
+}
+
+}  // namespace fuzz
