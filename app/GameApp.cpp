@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
+#include "app/GameLibraries.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputReplayer.h"
 #include "engine/input/ui/UiInputForwarder.h"
@@ -45,6 +47,13 @@ int ResolveScene(const std::string& scene) {
 int RunGame(const AppOptions& o) {
   engine::Log::SetMinimumLevel(LevelOf(o.logLevel));
   if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile)) return 1;
+
+  try {
+    RegisterGameLibraries();
+  } catch (const std::logic_error& e) {
+    std::fprintf(stderr, "worksite: %s\n", e.what());
+    return 1;
+  }
 
   const bool headless = o.headless || !HasDisplay();
   engine::RuntimeOptions ro;

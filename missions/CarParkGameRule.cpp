@@ -1,3 +1,1 @@
 #include "missions/CarParkGameRule.h"
-
-ENGINE_REGISTER(CarParkGameRule)

@@ -2,7 +2,7 @@
 // The level controller. For now what the shared environment reads: the running controller and its level record.
 #include <memory>
 
-#include "core/LevelDataData.h"
+#include "core/data/LevelDataData.h"
 #include "engine/object/Component.h"
 
 class CarParkGameRule : public engine::Behaviour {

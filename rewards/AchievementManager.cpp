@@ -1,10 +1,8 @@
 #include "rewards/AchievementManager.h"
 
-#include "core/AchievementData.h"
-#include "core/DataStoreExtensions.h"
+#include "core/data/AchievementData.h"
+#include "core/data/DataStoreExtensions.h"
 #include "engine/object/Find.h"
-
-ENGINE_REGISTER(AchievementManager)
 
 AchievementManager* AchievementManager::GetSington() {
   if (!sington) sington = engine::FindObjectOfType<AchievementManager>();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-ENGINE_REGISTER(DropDownItem)
-
 namespace {
 int IndexOf(const std::vector<std::string>& items, std::string_view value) {
   auto it = std::find(items.begin(), items.end(), value);
@@ -27,4 +25,8 @@ void DropDownItem::Select(std::string_view value) {
   const std::string before = Value();
   selectedIndex_ = IndexOf(itemList, value);
   if (Value() != before) ValueChangeEvent.Invoke(this);
+}
+
+void DropDownItem::OnSceneChosen(engine::Object* owner, std::function<void(ISceneSelector*)> chosen) {
+  ValueChangeEvent.Subscribe(owner, [chosen = std::move(chosen)](DropDownItem* item) { chosen(item); });
 }

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scenes/ISceneSelector.h"
 #include "engine/object/Component.h"
 #include "engine/runtime/Event.h"
 
-class DropDownItem : public engine::Behaviour {
+class DropDownItem : public engine::Behaviour, public ISceneSelector {
   ENGINE_TYPE(DropDownItem, engine::Behaviour)
  public:
   static void Reflect(engine::TypeInfo& t) { t.Field("itemList", &DropDownItem::itemList); }
@@ -23,6 +24,13 @@ class DropDownItem : public engine::Behaviour {
 
   std::vector<std::string> itemList;
   engine::Event<DropDownItem*> ValueChangeEvent;
+
+  // As the debug scene switcher's selector.
+  void OfferScenes(const std::vector<std::string>& scenes, std::string_view selected) override {
+    Init(scenes, selected);
+  }
+  std::string ChosenScene() const override { return Value(); }
+  void OnSceneChosen(engine::Object* owner, std::function<void(ISceneSelector*)> chosen) override;
 
  private:
   int selectedIndex_ = -1;

@@ -29,7 +29,7 @@ struct Spinner : engine::Behaviour {
   [[gnu::noinline]] void Hit(int amount) { value += static_cast<float>(amount); }
   float value = 0;
 };
-ENGINE_REGISTER(Spinner)
+ENGINE_TEST_TYPE(Spinner)
 
 struct PlainBase {
   virtual ~PlainBase() = default;

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/RenderBackends.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/testing/RuntimeFixture.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void Frame(benchmark::State& state, bool gpu) {
   engine::Log::SetStderr(false);
   const auto dir = MakeFolder();
   {
+    engine::testing::RegisterLibraries();
     engine::RuntimeOptions options;
     options.paths = engine::AppPaths::FromDataDir(dir);
     engine::Runtime runtime(options);

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Animation)
-
 void Animation::Reflect(TypeInfo& t) {
   t.Field("clip", &Animation::clip);
   t.Field("clips", &Animation::clips);

@@ -33,9 +33,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromFile(const std::filesystem::pa
   return Create(file.stem().string(), length, j.value("loop", false));
 }
 
-ENGINE_ASSET_LOADER(AnimationClip, ({".anim"}),
-                    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
-                      return AnimationClip::FromFile(file, error);
-                    })
+std::shared_ptr<Asset> LoadAnimationClipAsset(const std::filesystem::path& file, std::string& error) {
+  return AnimationClip::FromFile(file, error);
+}
 
 }  // namespace engine

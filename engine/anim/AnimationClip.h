@@ -19,4 +19,7 @@ class AnimationClip : public Asset {
   bool loop = false;
 };
 
+// Reads a AnimationClip from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadAnimationClipAsset(const std::filesystem::path& file, std::string& error);
+
 }  // namespace engine

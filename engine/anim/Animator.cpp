@@ -11,8 +11,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Animator)
-
 void Animator::Reflect(TypeInfo& t) {
   t.Field("states", &Animator::states);
   t.Field("parameters", &Animator::parameters);

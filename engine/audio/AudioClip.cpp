@@ -52,9 +52,8 @@ void AudioClip::SetData(std::vector<int16_t> samples) {
   ++version_;
 }
 
-ENGINE_ASSET_LOADER(AudioClip, ({".wav", ".ogg"}),
-                    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
-                      return AudioClip::FromFile(file, error);
-                    })
+std::shared_ptr<Asset> LoadAudioClipAsset(const std::filesystem::path& file, std::string& error) {
+  return AudioClip::FromFile(file, error);
+}
 
 }  // namespace engine

@@ -33,4 +33,7 @@ class AudioClip : public Asset {
   uint64_t version_ = 1;
 };
 
+// Reads a AudioClip from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadAudioClipAsset(const std::filesystem::path& file, std::string& error);
+
 }  // namespace engine

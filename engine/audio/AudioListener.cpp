@@ -5,8 +5,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(AudioListener)
-
 float AudioListener::volume() {
   Runtime* r = Runtime::TryCurrent();
   return r ? r->System<AudioSystem>().ListenerVolume() : 1.0f;

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(AudioSource)
-
 void AudioSource::Reflect(TypeInfo& t) {
   t.Field("clip", &AudioSource::clip);
   t.Field("playOnAwake", &AudioSource::playOnAwake);

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(AxisButton)
-
 void AxisButton::Reflect(TypeInfo& t) {
   t.Field("axisName", &AxisButton::axisName);
   t.Field("pressedValue", &AxisButton::pressedValue);

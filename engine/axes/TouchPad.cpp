@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(TouchPad)
-
 void TouchPad::Reflect(TypeInfo& t) {
   t.Field("axisNameX", &TouchPad::axisNameX);
   t.Field("axisNameY", &TouchPad::axisNameY);

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(CarPhysicsController)
-
 void CarPhysicsController::Reflect(TypeInfo& t) {
   t.Field("FrontLeftWheelCollider", &CarPhysicsController::FrontLeftWheelCollider);
   t.Field("FrontRightWheelCollider", &CarPhysicsController::FrontRightWheelCollider);

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(CarSpeedReporter)
-
 void CarSpeedReporter::Reflect(TypeInfo& t) {
   t.Field("car", &CarSpeedReporter::car);
   t.Field("interval", &CarSpeedReporter::interval);

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(TruckTrailer)
-
 void TruckTrailer::Reflect(TypeInfo& t) {
   t.Field("carController", &TruckTrailer::carController);
   t.Field("rigid", &TruckTrailer::rigid);

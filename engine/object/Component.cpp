@@ -7,9 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Component)
-ENGINE_REGISTER(Behaviour)
-
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
 const std::string& Component::tag() const {

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(GameObject)
-
 GameObject::GameObject() {
   auto t = std::make_unique<Transform>();
   t->owner_ = this;

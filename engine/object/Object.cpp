@@ -1,6 +1,11 @@
 #include "engine/object/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/object/TypeInfo.h"
@@ -18,11 +23,7 @@ Object::~Object() {
 }
 
 TypeInfo& Object::StaticType() {
-  static TypeInfo* info = [] {
-    auto* t = new TypeInfo("Object", nullptr, std::type_index(typeid(Object)));
-    TypeInfo::Register(t);
-    return t;
-  }();
+  static TypeInfo* info = [] { return new TypeInfo("Object", nullptr, std::type_index(typeid(Object))); }();
   return *info;
 }
 
@@ -51,6 +52,12 @@ namespace {
 std::map<std::string, TypeInfo*, std::less<>>& Registry() {
   static std::map<std::string, TypeInfo*, std::less<>> registry;
   return registry;
+}
+
+std::string Demangled(const char* name) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 }  // namespace
 
@@ -113,8 +120,10 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 void TypeInfo::Register(TypeInfo* info) {
   auto& r = Registry();
   auto [it, inserted] = r.emplace(info->Name(), info);
+  // Keeping either one would make scene files build whichever type happened to register first.
   if (!inserted && it->second != info)
-    Log::Warning("Two types registered under the name " + info->Name() + "; the first one is kept");
+    throw std::logic_error("Two types registered under the name " + info->Name() + ": " +
+                           Demangled(it->second->Id().name()) + " and " + Demangled(info->Id().name()));
 }
 
 std::vector<const TypeInfo*> TypeInfo::All() {

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Transform)
-
 void Transform::Reflect(TypeInfo&) {}
 
 void Transform::Touch() {

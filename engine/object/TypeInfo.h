@@ -1,6 +1,6 @@
 #pragma once
 // The type registry: create by type name, base chain, fields by name (get/set from JSON and from text) and methods
-// callable by name. Each class registers itself next to its definition:
+// callable by name. A class declares its type next to its definition:
 //
 //   class CarParkGameRule : public engine::Behaviour {
 //     ENGINE_TYPE(CarParkGameRule, engine::Behaviour)
@@ -10,9 +10,10 @@
 //       t.Method("MissionComplete", &CarParkGameRule::MissionComplete);
 //     }
 //   };
-//   ENGINE_REGISTER(CarParkGameRule)   // in the .cpp
 //
-// Lookups answer "not found" (nullptr / false) instead of throwing.
+// and is known by name once its library's registration function has run `engine::RegisterType<CarParkGameRule>()`.
+// Two types under one name make that call throw, naming both. Lookups answer "not found" (nullptr / false) instead
+// of throwing.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -121,7 +122,8 @@ class TypeInfo {
     }
   }
 
-  // The registry of every type, by name.
+  // The registry of every registered type, by name. Registering a type again is a no-op; another type under a
+  // taken name throws std::logic_error naming both.
   static const TypeInfo* Find(std::string_view name);
   static void Register(TypeInfo* info);
   static std::vector<const TypeInfo*> All();
@@ -162,12 +164,18 @@ TypeInfo& BuildObjectType(const char* name, const TypeInfo* base) {
     auto* t = new TypeInfo(name, base, std::type_index(typeid(C)));
     t->BindObjectType<C>();
     C::Reflect(*t);
-    TypeInfo::Register(t);
     return t;
   }();
   return *info;
 }
 }  // namespace detail
+
+// Makes an object type known by name (scene files, templates, AddComponent by name); called from the registration
+// function of the type's library.
+template <class C>
+void RegisterType() {
+  TypeInfo::Register(&C::StaticType());
+}
 
 }  // namespace engine
 
@@ -181,10 +189,6 @@ TypeInfo& BuildObjectType(const char* name, const TypeInfo* base) {
   const ::engine::TypeInfo& GetType() const override { return StaticType(); }                                     \
                                                                                                                   \
  private:
-
-// Makes the type known by name from program start (put it in the class's .cpp).
-#define ENGINE_REGISTER(Class) \
-  static const ::engine::TypeInfo& engineRegistered_##Class [[maybe_unused]] = Class::StaticType();
 
 #define ENGINE_RECORD(Class)                                            \
  public:                                                                \

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(BoxCollider)
-
 void BoxCollider::Reflect(TypeInfo& t) {
   t.Field("center", &BoxCollider::center_);
   t.Field("size", &BoxCollider::size_);

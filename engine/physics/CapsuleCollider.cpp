@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(CapsuleCollider)
-
 void CapsuleCollider::Reflect(TypeInfo& t) {
   t.Field("center", &CapsuleCollider::center_);
   t.Field("radius", &CapsuleCollider::radius_);

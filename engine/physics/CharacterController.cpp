@@ -5,8 +5,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(CharacterController)
-
 void CharacterController::Reflect(TypeInfo& t) {
   t.Field("center", &CharacterController::center_);
   t.Field("radius", &CharacterController::radius_);

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(CharacterJoint)
-
 CharacterJoint::CharacterJoint() {
   lowTwistLimit_.limit = -20;
   highTwistLimit_.limit = 70;

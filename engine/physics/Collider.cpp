@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Collider)
-
 void Collider::Reflect(TypeInfo& t) {
   t.Field("enabled", &Collider::enabled_);
   t.Field("isTrigger", &Collider::isTrigger_);

@@ -1,7 +1,3 @@
 #include "engine/physics/FixedJoint.h"
 
-namespace engine {
-
-ENGINE_REGISTER(FixedJoint)
-
-}  // namespace engine
+namespace engine {}  // namespace engine

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(HingeJoint)
-
 void HingeJoint::Reflect(TypeInfo& t) {
   t.Field("useLimits", &HingeJoint::useLimits_);
   t.Field("limits", &HingeJoint::limits_);

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Joint)
-
 void Joint::Reflect(TypeInfo& t) {
   t.Field("connectedBody", &Joint::connectedBody_);
   t.Field("anchor", &Joint::anchor_);

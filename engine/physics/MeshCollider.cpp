@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(MeshCollider)
-
 void MeshCollider::Reflect(TypeInfo& t) { t.Field("convex", &MeshCollider::convex_); }
 
 void MeshCollider::SetConvex(bool value) {

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Rigidbody)
-
 using physics_checks::CheckFinite;
 using physics_checks::CheckNonNegative;
 using physics_checks::Refuse;

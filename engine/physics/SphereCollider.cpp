@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(SphereCollider)
-
 void SphereCollider::Reflect(TypeInfo& t) {
   t.Field("center", &SphereCollider::center_);
   t.Field("radius", &SphereCollider::radius_);

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(WheelCollider)
-
 using physics_checks::CheckFinite;
 using physics_checks::CheckNonNegative;
 

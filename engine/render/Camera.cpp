@@ -15,8 +15,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Camera)
-
 void Camera::Reflect(TypeInfo& t) {
   t.Field("fieldOfView", &Camera::fieldOfView);
   t.Field("nearClipPlane", &Camera::nearClipPlane);

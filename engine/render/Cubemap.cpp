@@ -43,7 +43,7 @@ namespace {
 constexpr int kMaxFileFace = 1024;
 }  // namespace
 
-ENGINE_ASSET_LOADER(Cubemap, ({".cubemap.json"}), [](const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<Asset> LoadCubemapAsset(const std::filesystem::path& file, std::string& error) {
   std::ifstream in(file);
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return error = "not a JSON object", std::shared_ptr<Asset>();
@@ -85,6 +85,6 @@ ENGINE_ASSET_LOADER(Cubemap, ({".cubemap.json"}), [](const std::filesystem::path
   }
   cube->SetName(file.stem().stem().string());
   return std::static_pointer_cast<Asset>(cube);
-})
+}
 
 }  // namespace engine

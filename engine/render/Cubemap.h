@@ -3,6 +3,9 @@
 // {"faces": ["Sky/Right", "Sky/Left", "Sky/Up", "Sky/Down", "Sky/Front", "Sky/Back"]} (texture paths), or
 // {"size": 16, "color": [r, g, b, a]} for a plain one.
 #include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -30,5 +33,8 @@ class Cubemap : public Texture {
   TextureFormat format_;
   std::array<std::vector<Color32>, 6> faces_;
 };
+
+// Reads a Cubemap from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadCubemapAsset(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(LensFlare)
-
 void LensFlare::Reflect(TypeInfo& t) {
   t.Field("brightness", &LensFlare::brightness);
   t.Field("color", &LensFlare::color);

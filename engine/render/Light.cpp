@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Light)
-
 void Light::Reflect(TypeInfo& t) {
   t.Field("type", &Light::type);
   t.Field("color", &Light::color);

@@ -229,13 +229,13 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, const std:
   return m;
 }
 
-ENGINE_ASSET_LOADER(Material, ({".mat.json"}), [](const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<Asset> LoadMaterialAsset(const std::filesystem::path& file, std::string& error) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
   auto m = Material::FromJson(text.str(), file.string(), error);
   if (m) m->SetName(file.stem().stem().string());
   return std::static_pointer_cast<Asset>(m);
-})
+}
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 //    "colors": {"_Color": [1, 0, 0, 1]}, "floats": {"_Exposure": 1.2}, "vectors": {"_Wind": [0, 1, 0, 0]},
 //    "textures": {"_MainTex": {"texture": "RenderTest/Checker", "offset": [0, 0], "scale": [1, 1]}}}
 // A texture path names a Texture2D, or a Cubemap when the property is a cube map ("_Tex" of "Skybox/Cubemap").
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -89,5 +90,8 @@ class Material : public Asset {
   std::map<std::string, Vector4> vectors_;
   std::map<std::string, TextureSlot> textures_;
 };
+
+// Reads a Material from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadMaterialAsset(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

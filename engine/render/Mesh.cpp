@@ -370,13 +370,13 @@ std::shared_ptr<Asset> LoadMeshFile(const std::filesystem::path& file, std::stri
 
 }  // namespace
 
-ENGINE_ASSET_LOADER(Mesh, ({".mesh.json"}), [](const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<Asset> LoadMeshAsset(const std::filesystem::path& file, std::string& error) {
   try {
     return LoadMeshFile(file, error);
   } catch (const nlohmann::json::exception& e) {
     error = e.what();
     return std::shared_ptr<Asset>();
   }
-})
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // front. Loaded by path from ".mesh.json" files: {"primitive": "Cube"} or {"vertices": [[x,y,z],...],
 // "triangles": [...], "normals", "uv", "colors", "subMeshes": [[...], ...]}.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,5 +79,8 @@ class Mesh : public Asset {
   Bounds bounds_;
   uint64_t version_ = 1;
 };
+
+// Reads a Mesh from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadMeshAsset(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

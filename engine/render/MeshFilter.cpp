@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(MeshFilter)
-
 void MeshFilter::Reflect(TypeInfo& t) { t.Field("mesh", &MeshFilter::sharedMesh_); }
 
 std::shared_ptr<Mesh> MeshFilter::mesh() {

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(MeshRenderer)
-
 std::shared_ptr<Mesh> MeshRenderer::DrawnMesh() const {
   auto* filter = GetComponent<MeshFilter>();
   return filter ? filter->sharedMesh() : nullptr;

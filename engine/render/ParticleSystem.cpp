@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(ParticleSystem)
-
 void ParticleSystem::Reflect(TypeInfo& t) {
   t.Field("duration", &ParticleSystem::duration);
   t.Field("loop", &ParticleSystem::loop);

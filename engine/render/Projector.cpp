@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Projector)
-
 void Projector::Reflect(TypeInfo& t) {
   t.Field("nearClipPlane", &Projector::nearClipPlane);
   t.Field("farClipPlane", &Projector::farClipPlane);

@@ -2,7 +2,9 @@
 // A texture cameras render into. Its pixels live with the back end; `RenderTexture::active()` is where ReadPixels
 // reads from (the screen when none). Loaded by path from ".rendertexture.json": {"width": 256, "height": 256,
 // "depth": 24}.
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/render/Texture.h"
 
@@ -29,5 +31,8 @@ class RenderTexture : public Texture {
   int depth_;
   bool created_ = false;
 };
+
+// Reads a RenderTexture from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadRenderTextureAsset(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

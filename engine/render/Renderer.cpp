@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Renderer)
-
 void Renderer::Reflect(TypeInfo& t) {
   t.Field("materials", &Renderer::materials_);
   t.Field("shadowCastingMode", &Renderer::shadowCastingMode);

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(SceneLighting)
-
 void SceneLighting::Reflect(TypeInfo& t) {
   t.Field("skybox", &SceneLighting::skybox);
   t.Field("ambientLight", &SceneLighting::ambientLight);

@@ -59,50 +59,47 @@ std::shared_ptr<Asset> WholePicture(const std::filesystem::path& file) {
 }
 }  // namespace
 
-ENGINE_ASSET_LOADER(
-    Sprite, ({".sprite.json", ".png", ".jpg", ".jpeg"}),
-    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
-      if (file.extension() != ".json") return WholePicture(file);
-      std::ifstream in(file);
-      nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-      if (j.is_discarded() || !j.is_object() || !j.contains("texture") || !j["texture"].is_string())
-        return error = "needs a \"texture\" path", nullptr;
-      auto t = Resources::Load<Texture2D>(j["texture"].get<std::string>());
-      if (!t) t = Texture2D::Placeholder();
-      auto floats = [&](const char* key, int n, std::vector<float> fallback) {
-        if (!j.contains(key) || !j[key].is_array() || j[key].size() != static_cast<size_t>(n)) return fallback;
-        std::vector<float> out;
-        for (auto& e : j[key]) {
-          float f = 0.0f;
-          out.push_back(json::ToFloat(e, f) ? f : 0.0f);
-        }
-        return out;
-      };
-      float pixelsPerUnit = 100.0f;
-      if (j.contains("pixelsPerUnit") && (!json::ToFloat(j["pixelsPerUnit"], pixelsPerUnit) || pixelsPerUnit <= 0))
-        return error = "\"pixelsPerUnit\" must be a number above 0", nullptr;
-      auto r = floats("rect", 4, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
-      auto p = floats("pivot", 2, {0.5f, 0.5f});
-      auto b = floats("border", 4, {0, 0, 0, 0});
-      auto s =
-          Sprite::Create(t, Rect(r[0], r[1], r[2], r[3]), {p[0], p[1]}, pixelsPerUnit, Vector4(b[0], b[1], b[2], b[3]));
-      s->SetName(file.stem().stem().string());
-      return s;
-    })
+std::shared_ptr<Asset> LoadSpriteAsset(const std::filesystem::path& file, std::string& error) {
+  if (file.extension() != ".json") return WholePicture(file);
+  std::ifstream in(file);
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("texture") || !j["texture"].is_string())
+    return error = "needs a \"texture\" path", nullptr;
+  auto t = Resources::Load<Texture2D>(j["texture"].get<std::string>());
+  if (!t) t = Texture2D::Placeholder();
+  auto floats = [&](const char* key, int n, std::vector<float> fallback) {
+    if (!j.contains(key) || !j[key].is_array() || j[key].size() != static_cast<size_t>(n)) return fallback;
+    std::vector<float> out;
+    for (auto& e : j[key]) {
+      float f = 0.0f;
+      out.push_back(json::ToFloat(e, f) ? f : 0.0f);
+    }
+    return out;
+  };
+  float pixelsPerUnit = 100.0f;
+  if (j.contains("pixelsPerUnit") && (!json::ToFloat(j["pixelsPerUnit"], pixelsPerUnit) || pixelsPerUnit <= 0))
+    return error = "\"pixelsPerUnit\" must be a number above 0", nullptr;
+  auto r = floats("rect", 4, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
+  auto p = floats("pivot", 2, {0.5f, 0.5f});
+  auto b = floats("border", 4, {0, 0, 0, 0});
+  auto s =
+      Sprite::Create(t, Rect(r[0], r[1], r[2], r[3]), {p[0], p[1]}, pixelsPerUnit, Vector4(b[0], b[1], b[2], b[3]));
+  s->SetName(file.stem().stem().string());
+  return s;
+}
 
 // The UI asks for "a picture" (an image's sprite, a raw image's texture): a sprite, or a render texture a camera
 // draws into. Loaded through their own types so both sides share one instance.
-ENGINE_ASSET_LOADER(UITexture, ({".sprite.json", ".png", ".jpg", ".jpeg", ".rendertexture.json"}),
-                    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
-                      const std::string name = file.filename().string();
-                      for (const char* ext : {".sprite.json", ".rendertexture.json", ".png", ".jpg", ".jpeg"})
-                        if (name.size() > std::strlen(ext) && name.ends_with(ext)) {
-                          const std::string rel = ResourcePath(file, ext);
-                          if (std::string(ext) == ".rendertexture.json") return Resources::Load<RenderTexture>(rel);
-                          return Resources::Load<Sprite>(rel);
-                        }
-                      error = "not a picture";
-                      return nullptr;
-                    })
+std::shared_ptr<Asset> LoadUITextureAsset(const std::filesystem::path& file, std::string& error) {
+  const std::string name = file.filename().string();
+  for (const char* ext : {".sprite.json", ".rendertexture.json", ".png", ".jpg", ".jpeg"})
+    if (name.size() > std::strlen(ext) && name.ends_with(ext)) {
+      const std::string rel = ResourcePath(file, ext);
+      if (std::string(ext) == ".rendertexture.json") return Resources::Load<RenderTexture>(rel);
+      return Resources::Load<Sprite>(rel);
+    }
+  error = "not a picture";
+  return nullptr;
+}
 
 }  // namespace engine

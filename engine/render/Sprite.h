@@ -2,7 +2,9 @@
 // A rectangle of a texture with a pivot (normalised, (0.5, 0.5) is the centre) and a border for sliced drawing.
 // Loaded by path from a ".png"/".jpg" (the whole picture, pivot in the centre) or ".sprite.json":
 // {"texture": "Icons/Atlas", "rect": [x, y, w, h], "pivot": [0.5, 0.5], "border": [l, b, r, t], "pixelsPerUnit": 100}.
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
@@ -35,5 +37,11 @@ class Sprite : public UITexture {
   float pixelsPerUnit_ = 100.0f;
   Vector4 border_;
 };
+
+// Reads a Sprite from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadSpriteAsset(const std::filesystem::path& file, std::string& error);
+
+// Reads a UI picture (a sprite or a render texture) from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadUITextureAsset(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

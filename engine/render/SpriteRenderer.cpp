@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(SpriteRenderer)
-
 void SpriteRenderer::Reflect(TypeInfo& t) {
   t.Field("sprite", &SpriteRenderer::sprite);
   t.Field("color", &SpriteRenderer::color);

@@ -204,9 +204,8 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file
   return p;
 }
 
-ENGINE_ASSET_LOADER(Texture2D, ({".png", ".jpg", ".jpeg"}),
-                    [](const std::filesystem::path& file, std::string&) -> std::shared_ptr<Asset> {
-                      return Texture2D::LoadFile(file);
-                    })
+std::shared_ptr<Asset> LoadTexture2DAsset(const std::filesystem::path& file, std::string&) {
+  return Texture2D::LoadFile(file);
+}
 
 }  // namespace engine

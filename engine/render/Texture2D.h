@@ -66,4 +66,7 @@ class Texture2D : public Texture {
   std::vector<Color32> pixels_;
 };
 
+// Reads a Texture2D from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadTexture2DAsset(const std::filesystem::path& file, std::string& error);
+
 }  // namespace engine

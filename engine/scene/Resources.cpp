@@ -48,19 +48,18 @@ bool SafeRelative(std::string_view path) {
 
 }  // namespace
 
-ENGINE_ASSET_LOADER(TextAsset, ({".txt", ".json", ".bytes", ".csv", ".xml"}),
-                    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
-                      std::ifstream in(file, std::ios::binary);
-                      if (!in) {
-                        error = "cannot read " + file.string();
-                        return nullptr;
-                      }
-                      std::stringstream ss;
-                      ss << in.rdbuf();
-                      auto t = std::make_shared<TextAsset>();
-                      t->text = ss.str();
-                      return t;
-                    })
+std::shared_ptr<Asset> LoadTextAsset(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + file.string();
+    return nullptr;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto t = std::make_shared<TextAsset>();
+  t->text = ss.str();
+  return t;
+}
 
 void Resources::RegisterLoader(std::type_index type, std::string typeName, std::vector<std::string> extensions,
                                Loader loader) {

@@ -2,9 +2,9 @@
 // Assets by path under assets/resources/ ("Bus/Forklift/Forklift1" → assets/resources/Bus/Forklift/Forklift1.json),
 // loaded through the loader registered for the asset type and cached per runtime.
 //
-// A module adds its asset type with a loader, next to the type:
-//   ENGINE_ASSET_LOADER(Texture, ({".png", ".jpg"}), [](const std::filesystem::path& file, std::string& error)
-//       -> std::shared_ptr<engine::Asset> { ... })
+// A module adds its asset type with a loader from its library's registration function:
+//   engine::Resources::RegisterLoader<Texture2D>("Texture2D", {".png", ".jpg"}, &LoadTexture2DAsset);
+// where the loader is `std::shared_ptr<engine::Asset>(const std::filesystem::path& file, std::string& error)`.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -41,9 +41,14 @@ class Resources {
 
   // The folder resource paths are relative to (the runtime's assets folder + "/resources").
   static std::filesystem::path Root();
-  // Registration (static, at program start). A type may list several extensions, tried in order.
+  // Registration, from a library's registration function. A type may list several extensions, tried in order;
+  // registering a type again replaces its loader.
   static void RegisterLoader(std::type_index type, std::string typeName, std::vector<std::string> extensions,
                              Loader loader);
+  template <class T>
+  static void RegisterLoader(std::string typeName, std::vector<std::string> extensions, Loader loader) {
+    RegisterLoader(std::type_index(typeid(T)), std::move(typeName), std::move(extensions), std::move(loader));
+  }
   // A file path for a resource path, or empty.
   static std::filesystem::path Locate(std::string_view path, std::type_index type);
 };
@@ -54,17 +59,7 @@ class TextAsset : public Asset {
   std::string text;
 };
 
-namespace detail {
-struct LoaderRegistration {
-  LoaderRegistration(std::type_index type, std::string typeName, std::vector<std::string> ext,
-                     Resources::Loader loader) {
-    Resources::RegisterLoader(type, std::move(typeName), std::move(ext), std::move(loader));
-  }
-};
-}  // namespace detail
+// Reads a text asset from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadTextAsset(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine
-
-#define ENGINE_ASSET_LOADER(Type, Extensions, ...)                      \
-  static const ::engine::detail::LoaderRegistration engineLoader_##Type \
-      [[maybe_unused]]{std::type_index(typeid(Type)), #Type, std::vector<std::string> Extensions, __VA_ARGS__};

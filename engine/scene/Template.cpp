@@ -11,16 +11,15 @@
 
 namespace engine {
 
-ENGINE_ASSET_LOADER(Template, ({".json"}),
-                    [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
-                      nlohmann::json j;
-                      if (!ParseJsonFile(file, file.string(), j, error)) return nullptr;
-                      auto t = std::make_shared<Template>();
-                      t->root = j.is_object() && j.contains("root") ? j["root"] : j;
-                      SceneBuilder check(file.string());
-                      if (!check.ValidateObject(t->root, j.contains("root") ? "/root" : "", error)) return nullptr;
-                      return t;
-                    })
+std::shared_ptr<Asset> LoadTemplateAsset(const std::filesystem::path& file, std::string& error) {
+  nlohmann::json j;
+  if (!ParseJsonFile(file, file.string(), j, error)) return nullptr;
+  auto t = std::make_shared<Template>();
+  t->root = j.is_object() && j.contains("root") ? j["root"] : j;
+  SceneBuilder check(file.string());
+  if (!check.ValidateObject(t->root, j.contains("root") ? "/root" : "", error)) return nullptr;
+  return t;
+}
 
 namespace {
 

@@ -1,8 +1,10 @@
 #pragma once
 // Templates: object trees stored as JSON (assets/resources/<path>.json), instantiated with their internal
 // references remapped to the copies. The pose is set before any creation callback runs.
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -41,5 +43,8 @@ requires std::is_base_of_v<Component, T> T* Instantiate(T* original, Transform* 
 
 // The JSON form of a live object tree (what templates and scene files hold).
 nlohmann::json SerializeObject(GameObject* root);
+
+// Reads a Template from its file (the loader its library registers).
+std::shared_ptr<Asset> LoadTemplateAsset(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

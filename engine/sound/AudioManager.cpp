@@ -14,8 +14,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(AudioManager)
-
 void AudioManager::Reflect(TypeInfo& t) {
   t.Field("soundGroups", &AudioManager::soundGroups);
   t.Field("musicPlaylists", &AudioManager::musicPlaylists);

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(EventSounds)
-
 void EventSounds::Reflect(TypeInfo& t) {
   t.Field("showSoundGroup", &EventSounds::showSoundGroup);
   t.Field("hideSoundGroup", &EventSounds::hideSoundGroup);

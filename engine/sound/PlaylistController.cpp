@@ -14,8 +14,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(PlaylistController)
-
 void PlaylistController::Reflect(TypeInfo& t) {
   t.Field("startPlaylistName", &PlaylistController::startPlaylistName);
   t.Field("playlistVolume", &PlaylistController::playlistVolume);

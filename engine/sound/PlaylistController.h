@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Component.h"
 #include "engine/object/Enum.h"
 #include "engine/object/Ref.h"
@@ -13,7 +14,6 @@
 
 namespace engine {
 
-class AudioSource;
 class AudioManager;
 struct Playlist;
 

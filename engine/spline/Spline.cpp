@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Spline)
-
 namespace {
 
 constexpr int kSamplesPerSegment = 32;  // length table resolution of a curved segment

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(SplineControlPoint)
-
 Spline* SplineControlPoint::spline() const {
   Spline* s = spline_.Get();
   if (s) {

@@ -7,8 +7,6 @@
 
 namespace engine::testing {
 
-ENGINE_REGISTER(CallbackProbe)
-
 TempDir::TempDir() {
   static std::atomic<int> counter{0};
   auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -23,6 +21,8 @@ TempDir::~TempDir() {
 }
 
 RuntimeOptions TestOptions(const std::filesystem::path& dataDir) {
+  // Every runtime a test or benchmark makes comes through here, so the types are known before it starts.
+  RegisterLibraries();
   RuntimeOptions o;
   o.paths = AppPaths::FromDataDir(dataDir);
   o.headless = true;
@@ -32,6 +32,7 @@ RuntimeOptions TestOptions(const std::filesystem::path& dataDir) {
 }
 
 RuntimeFixture::RuntimeFixture() {
+  RegisterLibraries();
   log_ = std::make_unique<LogCapture>();
   runtime_ = std::make_unique<Runtime>(TestOptions(dir_.path()));
   CallbackProbe::Reset();

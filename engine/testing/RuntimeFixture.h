@@ -18,6 +18,14 @@
 
 namespace engine::testing {
 
+// The registration functions of the libraries a test program links; the build generates it for each test and
+// benchmark program from its DEPS. The fixture calls it before the first runtime starts.
+void RegisterLibraries();
+
+// A test-only type: a test program's own objects are always linked, so registering at program start is safe there.
+#define ENGINE_TEST_TYPE(Class) \
+  static const bool engineTestType_##Class [[maybe_unused]] = (::engine::RegisterType<Class>(), true);
+
 // A temporary folder removed at the end of its scope.
 class TempDir {
  public:

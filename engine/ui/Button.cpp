@@ -2,8 +2,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Button)
-
 void Button::Reflect(TypeInfo& t) { t.Field("onClick", &Button::onClick); }
 
 void Button::Press() {

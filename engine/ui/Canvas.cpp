@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Canvas)
-
 void Canvas::Reflect(TypeInfo& t) {
   t.Field("renderMode", &Canvas::renderMode);
   t.Field("sortingOrder", &Canvas::sortingOrder);

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(CanvasGroup)
-
 void CanvasGroup::Reflect(TypeInfo& t) {
   t.Field("alpha", &CanvasGroup::alpha);
   t.Field("interactable", &CanvasGroup::interactable);

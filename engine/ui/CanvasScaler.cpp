@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(CanvasScaler)
-
 void CanvasScaler::Reflect(TypeInfo& t) {
   t.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
   t.Field("scaleFactor", &CanvasScaler::scaleFactor);

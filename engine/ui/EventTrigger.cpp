@@ -1,7 +1,3 @@
 #include "engine/ui/EventTrigger.h"
 
-namespace engine {
-
-ENGINE_REGISTER(EventTrigger)
-
-}  // namespace engine
+namespace engine {}  // namespace engine

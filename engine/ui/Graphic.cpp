@@ -11,8 +11,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Graphic)
-
 void Graphic::Reflect(TypeInfo& t) {
   t.Field("color", &Graphic::color);
   t.Field("raycastTarget", &Graphic::raycastTarget);

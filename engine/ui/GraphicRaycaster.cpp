@@ -2,8 +2,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(GraphicRaycaster)
-
 void GraphicRaycaster::Reflect(TypeInfo& t) {
   t.Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
 }

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(GridLayoutGroup)
-
 void GridLayoutGroup::Reflect(TypeInfo& t) {
   t.Field("startCorner", &GridLayoutGroup::startCorner);
   t.Field("startAxis", &GridLayoutGroup::startAxis);

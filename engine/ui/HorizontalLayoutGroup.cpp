@@ -1,7 +1,3 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 
-namespace engine {
-
-ENGINE_REGISTER(HorizontalLayoutGroup)
-
-}  // namespace engine
+namespace engine {}  // namespace engine

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(HorizontalOrVerticalLayoutGroup)
-
 void HorizontalOrVerticalLayoutGroup::Reflect(TypeInfo& t) {
   t.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
   t.Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth);

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Image)
-
 void Image::Reflect(TypeInfo& t) {
   t.Field("sprite", &Image::sprite);
   t.Field("type", &Image::type);

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(InputField)
-
 void InputField::Reflect(TypeInfo& t) {
   t.Field("text", &InputField::text_);
   t.Field("textComponent", &InputField::textComponent);

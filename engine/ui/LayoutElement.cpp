@@ -2,8 +2,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(LayoutElement)
-
 void LayoutElement::Reflect(TypeInfo& t) {
   t.Field("ignoreLayout", &LayoutElement::ignoreLayout);
   t.Field("minWidth", &LayoutElement::minWidth);

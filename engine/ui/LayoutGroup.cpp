@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(LayoutGroup)
-
 void LayoutGroup::Reflect(TypeInfo& t) {
   t.Field("padding", &LayoutGroup::padding);
   t.Field("childAlignment", &LayoutGroup::childAlignment);

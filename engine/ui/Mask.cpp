@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Mask)
-
 void Mask::Reflect(TypeInfo& t) { t.Field("showMaskGraphic", &Mask::showMaskGraphic); }
 
 Rect Mask::ScreenRect() const {

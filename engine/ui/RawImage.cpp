@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(RawImage)
-
 void RawImage::Reflect(TypeInfo& t) {
   t.Field("texture", &RawImage::texture);
   t.Field("uvRect", &RawImage::uvRect);

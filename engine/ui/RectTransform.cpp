@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(RectTransform)
-
 void RectTransform::Reflect(TypeInfo& t) {
   t.Field("anchorMin", &RectTransform::anchorMin_);
   t.Field("anchorMax", &RectTransform::anchorMax_);

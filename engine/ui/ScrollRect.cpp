@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(ScrollRect)
-
 void ScrollRect::Reflect(TypeInfo& t) {
   t.Field("content", &ScrollRect::content);
   t.Field("viewport", &ScrollRect::viewport);

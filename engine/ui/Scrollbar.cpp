@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Scrollbar)
-
 void Scrollbar::Reflect(TypeInfo& t) {
   t.Field("handleRect", &Scrollbar::handleRect);
   t.Field("direction", &Scrollbar::direction);

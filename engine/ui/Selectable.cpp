@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Selectable)
-
 void Selectable::Reflect(TypeInfo& t) {
   t.Field("interactable", &Selectable::interactable_);
   t.Field("transition", &Selectable::transition);

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Slider)
-
 void Slider::Reflect(TypeInfo& t) {
   t.Field("fillRect", &Slider::fillRect);
   t.Field("handleRect", &Slider::handleRect);

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Text)
-
 void Text::Reflect(TypeInfo& t) {
   t.Field("text", &Text::text);
   t.Field("font", &Text::font);

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Toggle)
-
 void Toggle::Reflect(TypeInfo& t) {
   t.Field("isOn", &Toggle::isOn_);
   t.Field("graphic", &Toggle::graphic);

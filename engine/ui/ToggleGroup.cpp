@@ -5,8 +5,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(ToggleGroup)
-
 void ToggleGroup::Reflect(TypeInfo& t) { t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {

@@ -1,7 +1,3 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
-namespace engine {
-
-ENGINE_REGISTER(VerticalLayoutGroup)
-
-}  // namespace engine
+namespace engine {}  // namespace engine

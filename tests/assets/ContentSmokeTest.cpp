@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EasyPrefabNode.h"
+#include "app/GameLibraries.h"
+#include "core/layout/EasyPrefabNode.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
@@ -55,7 +56,13 @@ std::string Errors(const engine::LogCapture& log) {
   return out;
 }
 
-class SceneSmoke : public engine::testing::RuntimeFixture, public ::testing::WithParamInterface<std::string> {};
+// The content may name any type of the game.
+class ContentFixture : public engine::testing::RuntimeFixture {
+ protected:
+  ContentFixture() { worksite::RegisterGameLibraries(); }
+};
+
+class SceneSmoke : public ContentFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(SceneSmoke, LoadsWithoutAnError) {
   Log().Clear();
@@ -69,7 +76,7 @@ TEST_P(SceneSmoke, LoadsWithoutAnError) {
 INSTANTIATE_TEST_SUITE_P(BuildList, SceneSmoke, ::testing::ValuesIn(BuildListScenes()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return TestName(info.param); });
 
-class TemplateSmoke : public engine::testing::RuntimeFixture, public ::testing::WithParamInterface<std::string> {};
+class TemplateSmoke : public ContentFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(TemplateSmoke, LoadsAndInstancesWithoutAnError) {
   Log().Clear();

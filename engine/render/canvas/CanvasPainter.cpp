@@ -21,8 +21,6 @@ namespace engine {
 
 namespace {
 
-const bool registered [[maybe_unused]] = (gl::GlRenderer::RegisterCanvasDrawer(&CanvasPainter::Draw), true);
-
 // Maps 0..1 coordinates of a graphic's rectangle to the screen through its corners (rotation and scale included).
 struct RectMap {
   std::array<Vector2, 4> c;  // bottom left, top left, top right, bottom right

@@ -141,7 +141,10 @@ const FaceBasis kFaces[6] = {
 
 }  // namespace
 
-void GlRenderer::RegisterCanvasDrawer(CanvasDrawer drawer) { Drawers().push_back(drawer); }
+void GlRenderer::RegisterCanvasDrawer(CanvasDrawer drawer) {
+  auto& drawers = Drawers();
+  if (std::find(drawers.begin(), drawers.end(), drawer) == drawers.end()) drawers.push_back(drawer);
+}
 
 GlRenderer::GlRenderer(Runtime& runtime, std::unique_ptr<GlContext> context)
     : runtime_(runtime), context_(std::move(context)) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataStoreExtensions.h"
+#include "core/data/DataStoreExtensions.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/storage/PreferenceStore.h"
 

@@ -1,8 +1,8 @@
 #include "tests/core/data/DataFixture.h"
 
-#include "core/CarData.h"
-#include "core/LevelDataData.h"
-#include "core/UserDataData.h"
+#include "core/data/CarData.h"
+#include "core/data/LevelDataData.h"
+#include "core/data/UserDataData.h"
 #include "engine/core/LogCapture.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "tests/core/data/DataFixture.h"
 
-#include "core/AchievementData.h"
-#include "core/CarData.h"
-#include "core/DataProperties.h"
-#include "core/ItemData.h"
-#include "core/LevelDataData.h"
-#include "core/ModeDataData.h"
-#include "core/SceneDataData.h"
-#include "core/UserDataData.h"
+#include "core/data/AchievementData.h"
+#include "core/data/CarData.h"
+#include "core/data/DataProperties.h"
+#include "core/data/ItemData.h"
+#include "core/data/LevelDataData.h"
+#include "core/data/ModeDataData.h"
+#include "core/data/SceneDataData.h"
+#include "core/data/UserDataData.h"
 #include "engine/core/LogCapture.h"
 
 #include <functional>

@@ -149,7 +149,7 @@ class Reacher : public Behaviour, public AnimatorIKHandler {
   int calls = 0, lastLayer = -1;
   float weight = 1;
 };
-ENGINE_REGISTER(Reacher)
+ENGINE_TEST_TYPE(Reacher)
 
 TEST_F(AnimatorTest, IKPassCallsHandlersAndMovesBoundBones) {
   auto* reacher = animator->gameObject()->AddComponent<Reacher>();

@@ -23,7 +23,7 @@ class Presses : public Behaviour, public PointerDownHandler, public PointerUpHan
   void OnPointerClick(PointerEventData&) override { log += "click "; }
   std::string log;
 };
-ENGINE_REGISTER(Presses)
+ENGINE_TEST_TYPE(Presses)
 
 // A 200 x 100 image in the middle of the 1280 x 720 screen.
 class UiInputForwarderTest : public testing::RuntimeFixture {

@@ -44,7 +44,7 @@ struct Sample : engine::Behaviour {
   std::vector<Point> points;
   engine::Ref<engine::Transform> other;
 };
-ENGINE_REGISTER(Sample)
+ENGINE_TEST_TYPE(Sample)
 
 struct TextCase {
   const char* field;

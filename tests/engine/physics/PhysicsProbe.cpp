@@ -1,7 +1,9 @@
 #include "tests/engine/physics/PhysicsProbe.h"
 
+#include "engine/testing/RuntimeFixture.h"
+
 namespace engine::testing {
 
-ENGINE_REGISTER(PhysicsProbe)
+ENGINE_TEST_TYPE(PhysicsProbe)
 
 }  // namespace engine::testing

@@ -125,7 +125,7 @@ class VisibilityProbe : public Behaviour {
   void OnBecameInvisible() override { events.push_back("invisible"); }
   std::vector<std::string> events;
 };
-ENGINE_REGISTER(VisibilityProbe)
+ENGINE_TEST_TYPE(VisibilityProbe)
 
 TEST_F(RenderModelTest, BecameVisibleAndInvisibleFollowTheCameras) {
   MakeCamera();
@@ -195,7 +195,7 @@ class GuiProbe : public Behaviour {
   float alpha = 0.5f;
   int clicks = 0;
 };
-ENGINE_REGISTER(GuiProbe)
+ENGINE_TEST_TYPE(GuiProbe)
 
 TEST_F(RenderModelTest, OverlayCollectsDrawsEachFrameAndButtonsTakeClicks) {
   RenderSystem::Get();  // the app starts it; no camera here would

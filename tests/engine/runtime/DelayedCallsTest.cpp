@@ -31,7 +31,7 @@ struct Counter : engine::Behaviour {
   }
   int ticks = 0, afterScaled = 0, afterReal = 0, nested = 0, afterNested = 0;
 };
-ENGINE_REGISTER(Counter)
+ENGINE_TEST_TYPE(Counter)
 
 struct DerivedCounter : Counter {
   ENGINE_TYPE(DerivedCounter, Counter)
@@ -39,7 +39,7 @@ struct DerivedCounter : Counter {
   static void Reflect(engine::TypeInfo&) {}
   void Tick() override { ticks += 10; }
 };
-ENGINE_REGISTER(DerivedCounter)
+ENGINE_TEST_TYPE(DerivedCounter)
 
 class DelayedCalls : public engine::testing::RuntimeFixture {};
 

@@ -121,7 +121,7 @@ struct SelfDestroyer : engine::Behaviour {
     if (mode == 2 && transform()->parent()) engine::DestroyImmediate(transform()->parent()->gameObject());
   }
 };
-ENGINE_REGISTER(SelfDestroyer)
+ENGINE_TEST_TYPE(SelfDestroyer)
 
 TEST_F(FrameOrder, DestroyInsideOwnCallbacksIsSafe) {
   auto* a = GameObject::Create("a");

@@ -30,7 +30,7 @@ struct Holder : engine::Behaviour {
   engine::Vector3 positionAtAwake;
   std::vector<std::string> notes;
 };
-ENGINE_REGISTER(Holder)
+ENGINE_TEST_TYPE(Holder)
 
 class Scenes : public engine::testing::RuntimeFixture {
  protected:

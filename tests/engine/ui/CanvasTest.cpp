@@ -29,7 +29,7 @@ class TestCamera : public Behaviour, public CameraProjection {
             (s.y - static_cast<float>(Screen::height()) * 0.5f) / pixelsPerUnit + p.y, p.z + s.z};
   }
 };
-ENGINE_REGISTER(TestCamera)
+ENGINE_TEST_TYPE(TestCamera)
 
 class UiTexture : public UITexture {
  public:

@@ -9,7 +9,7 @@
 namespace engine::testing {
 namespace {
 
-ENGINE_REGISTER(PointerProbe)
+ENGINE_TEST_TYPE(PointerProbe)
 
 // Destroys its own object (and with it the parent's child under the pointer) as soon as it is pressed.
 class SelfDestroyer : public Behaviour, public PointerDownHandler {
@@ -18,7 +18,7 @@ class SelfDestroyer : public Behaviour, public PointerDownHandler {
   static void Reflect(TypeInfo&) {}
   void OnPointerDown(PointerEventData&) override { DestroyImmediate(gameObject()); }
 };
-ENGINE_REGISTER(SelfDestroyer)
+ENGINE_TEST_TYPE(SelfDestroyer)
 
 class EventSystemTest : public UiFixture {
  protected:
@@ -63,7 +63,7 @@ class ReleaseOnly : public Behaviour, public PointerUpHandler {
   void OnPointerUp(PointerEventData&) override { ++releases; }
   int releases = 0;
 };
-ENGINE_REGISTER(ReleaseOnly)
+ENGINE_TEST_TYPE(ReleaseOnly)
 
 TEST_F(EventSystemTest, AReleaseOnlyListenerGetsTheRelease) {
   Image* img = MakeImage("MoreGames", Root(), {100, 100});

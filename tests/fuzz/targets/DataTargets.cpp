@@ -1,22 +1,22 @@
 // Game data, level parameters and the preference store.
 #include <fstream>
 
-#include "core/AchievementData.h"
-#include "core/AchievementStageData.h"
-#include "core/CarData.h"
-#include "core/DataStoreExtensions.h"
-#include "core/EasyPrefabExData.h"
-#include "core/ForkLiftCareerData.h"
-#include "core/ItemData.h"
-#include "core/ItemTypeData.h"
-#include "core/LevelDataData.h"
-#include "core/LotteryData.h"
-#include "core/ModeDataData.h"
-#include "core/SceneDataData.h"
-#include "core/ShopData.h"
-#include "core/UnLockItemData.h"
-#include "core/UnlockTypeData.h"
-#include "core/UserDataData.h"
+#include "core/data/AchievementData.h"
+#include "core/data/AchievementStageData.h"
+#include "core/data/CarData.h"
+#include "core/data/DataStoreExtensions.h"
+#include "core/layout/EasyPrefabExData.h"
+#include "core/data/ForkLiftCareerData.h"
+#include "core/data/ItemData.h"
+#include "core/data/ItemTypeData.h"
+#include "core/data/LevelDataData.h"
+#include "core/data/LotteryData.h"
+#include "core/data/ModeDataData.h"
+#include "core/data/SceneDataData.h"
+#include "core/data/ShopData.h"
+#include "core/data/UnLockItemData.h"
+#include "core/data/UnlockTypeData.h"
+#include "core/data/UserDataData.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/PreferenceStore.h"
@@ -69,7 +69,6 @@ class ParameterProbe : public EasyPrefabExData {
   engine::Vector3 place;
   short small = 0;
 };
-ENGINE_REGISTER(ParameterProbe)
 
 // Lines in threes: name, type tag, value.
 std::vector<EasyPrefabsStringData> ParametersOf(const std::string& text) {
@@ -121,6 +120,8 @@ FUZZ_TARGET(game_data) {
 
 FUZZ_TARGET(level_parameters) {
   auto runtime = fuzz::Sandbox::Get().MakeRuntime();
+  static const bool registered = (engine::RegisterType<ParameterProbe>(), true);
+  (void)registered;
   const std::vector<EasyPrefabsStringData> list = ParametersOf(fuzz::ToText(bytes));
   auto* first = engine::GameObject::Create("First")->AddComponent<ParameterProbe>();
   first->SetExData(list);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "app/GameLibraries.h"
 #include "engine/runtime/Runtime.h"
 
 namespace fuzz {
@@ -62,6 +63,8 @@ Sandbox::Sandbox() {
   for (const auto& entry : fs::directory_iterator(sourceAssets_ / "resources"))
     fs::create_symlink(entry.path(), assets_ / "resources" / entry.path().filename());
   RestoreBuildList();
+  // Every type of the game, so files may name any of them.
+  worksite::RegisterGameLibraries();
 }
 
 Sandbox::~Sandbox() {

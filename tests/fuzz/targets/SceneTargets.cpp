@@ -1,6 +1,6 @@
 // Scenes, templates, layouts and the build list: each input is written as the file and loaded as the game loads it,
 // then a few frames run so creation callbacks (a layout that builds itself on start) take part.
-#include "core/EasyPrefabNode.h"
+#include "core/layout/EasyPrefabNode.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"

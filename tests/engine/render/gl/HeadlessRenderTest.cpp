@@ -175,7 +175,7 @@ class FadeProbe : public Behaviour {
     GUI::DrawTexture(Rect(0, 0, 160, 180), Texture2D::BlackTexture());
   }
 };
-ENGINE_REGISTER(FadeProbe)
+ENGINE_TEST_TYPE(FadeProbe)
 
 TEST_F(HeadlessRenderTest, OverlayIsDrawnLastWithItsTint) {
   MakeCamera();
@@ -228,7 +228,7 @@ class CaptureProbe : public Behaviour {
   std::shared_ptr<Texture2D> shot;
   bool ok = false;
 };
-ENGINE_REGISTER(CaptureProbe)
+ENGINE_TEST_TYPE(CaptureProbe)
 
 TEST_F(HeadlessRenderTest, EndOfFrameReadBackSeesTheFinishedFrame) {
   Camera* cam = MakeCamera();

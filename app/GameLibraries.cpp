@@ -1,0 +1,34 @@
+#include "app/GameLibraries.h"
+
+#include "core/city/CoreCityLibrary.h"
+#include "core/hub/CoreHubLibrary.h"
+#include "core/layout/CoreLayoutLibrary.h"
+#include "core/scenes/CoreScenesLibrary.h"
+#include "core/util/CoreUtilLibrary.h"
+#include "engine/anim/AnimLibrary.h"
+#include "engine/carphysics/CarPhysicsLibrary.h"
+#include "engine/render/canvas/RenderCanvasLibrary.h"
+#include "engine/spline/SplineLibrary.h"
+#include "missions/MissionsLibrary.h"
+#include "rewards/RewardsLibrary.h"
+#include "ui/GameUiLibrary.h"
+
+namespace worksite {
+
+void RegisterGameLibraries() {
+  // Each function runs those of the libraries it stands on first; this list names the tops, in layer order.
+  engine::RegisterRenderCanvasLibrary();
+  engine::RegisterCarPhysicsLibrary();
+  engine::RegisterAnimLibrary();
+  engine::RegisterSplineLibrary();
+  RegisterCoreUtilLibrary();
+  RegisterCoreHubLibrary();
+  RegisterCoreScenesLibrary();
+  RegisterCoreCityLibrary();
+  RegisterCoreLayoutLibrary();
+  RegisterGameUiLibrary();
+  RegisterMissionsLibrary();
+  RegisterRewardsLibrary();
+}
+
+}  // namespace worksite

@@ -1,8 +1,0 @@
-#include "core/ItemTypeData.h"
-
-#include "core/DataField.h"
-
-const DataSchema& ItemTypeData::Schema() const {
-  static const DataSchema schema;
-  return schema;
-}

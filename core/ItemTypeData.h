@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/DataRecord.h"
-
-// What an unlock item unlocks or grants; only its key (an ItemTypeDataKeys member name) matters.
-class ItemTypeData final : public DataRecord {
-  WORKSITE_DATA_RECORD(ItemTypeData)
-};

@@ -1,3 +1,0 @@
-#include "core/LampCull.h"
-
-ENGINE_REGISTER(LampCull)

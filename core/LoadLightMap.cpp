@@ -1,3 +1,0 @@
-#include "core/LoadLightMap.h"
-
-ENGINE_REGISTER(LoadLightMap)

@@ -1,3 +1,0 @@
-#include "core/LoadingAnimate.h"
-
-ENGINE_REGISTER(LoadingAnimate)

@@ -1,3 +1,0 @@
-#include "core/SceneLoadingList.h"
-
-ENGINE_REGISTER(SceneLoadingList)

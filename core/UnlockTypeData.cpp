@@ -1,8 +1,0 @@
-#include "core/UnlockTypeData.h"
-
-#include "core/DataField.h"
-
-const DataSchema& UnlockTypeData::Schema() const {
-  static const DataSchema schema;
-  return schema;
-}

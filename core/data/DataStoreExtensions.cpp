@@ -1,0 +1,98 @@
+#include "core/data/DataStoreExtensions.h"
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Preferences.h"
+#include "engine/runtime/Runtime.h"
+
+#include <exception>
+#include <map>
+#include <utility>
+
+namespace {
+engine::GameDataStore* installedStore = nullptr;
+
+// The records built inside the open build scopes; emptied when the outermost one closes.
+struct BuildMemo {
+  int depth = 0;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<DataRecord>, std::less<>> records;
+};
+BuildMemo& Memo() {
+  static BuildMemo memo;
+  return memo;
+}
+}  // namespace
+
+DataStoreExtensions::BuildScope::BuildScope() { ++Memo().depth; }
+
+DataStoreExtensions::BuildScope::~BuildScope() {
+  if (--Memo().depth == 0) Memo().records.clear();
+}
+
+const std::shared_ptr<DataRecord>* DataStoreExtensions::Built(std::type_index type, std::string_view key) {
+  auto& records = Memo().records;
+  const auto found = records.find(std::make_pair(type, std::string(key)));
+  return found == records.end() ? nullptr : &found->second;
+}
+
+void DataStoreExtensions::Remember(std::type_index type, std::string_view key, std::shared_ptr<DataRecord> record) {
+  Memo().records[std::make_pair(type, std::string(key))] = std::move(record);
+}
+
+engine::GameDataStore& DataStoreExtensions::Store() {
+  if (installedStore) return *installedStore;
+  // Made on first use, when the game's runtime is up: its assets folder holds the game data.
+  static engine::GameDataStore runtimeStore([]() -> engine::PreferenceStore& { return engine::Preferences::Store(); },
+                                            engine::Runtime::TryCurrent()
+                                                ? engine::Runtime::Current().AssetsDir()
+                                                : engine::GameDataStore::DefaultAssetsFolder());
+  return runtimeStore;
+}
+
+void DataStoreExtensions::UseStore(engine::GameDataStore* store) { installedStore = store; }
+
+void DataStoreExtensions::InitDataStore() {
+  if (!initDataFlag) return;
+  // Cleared first: a failed opening is not tried again.
+  initDataFlag = false;
+  if (!Store().Open("gde_data")) engine::Log::Error("Error initializing!");
+}
+
+const engine::GameDataTable& DataStoreExtensions::GetDataDictionary() {
+  InitDataStore();
+  return Store().Table();
+}
+
+std::vector<std::string> DataStoreExtensions::GetKeysList(std::string_view schemaName) {
+  InitDataStore();
+  return Store().KeysOf(schemaName);
+}
+
+bool DataStoreExtensions::ExistKey(std::string_view key) {
+  InitDataStore();
+  if (Store().Find(key)) return true;
+  engine::Log::Error("Null Item Of Target Key:" + std::string(key));
+  return false;
+}
+
+bool DataStoreExtensions::Build(DataRecord& record, const std::string& key) {
+  InitDataStore();
+  try {
+    if (const engine::GameDataItem* item = Store().Find(key))
+      record.LoadFromDict(key, item);
+    else
+      record.LoadFromSavedData(key);
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+    return false;
+  }
+  return true;
+}
+
+int DataStoreExtensions::KeyIsNull() {
+  engine::Log::Error("Data Key is null");
+  return -1;
+}
+
+void DataStoreExtensions::EntryIsNull(std::size_t index) {
+  engine::Log::Error("Error : list[" + std::to_string(index) + "] is null!");
+}

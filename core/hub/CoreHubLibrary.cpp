@@ -1,0 +1,25 @@
+#include "core/hub/CoreHubLibrary.h"
+
+#include <mutex>
+
+#include "core/hub/Main.h"
+#include "core/hub/ModeInfo.h"
+#include "core/hub/NotificationCenter.h"
+#include "core/hub/TimeFreezer.h"
+#include "core/hub/TimeManager.h"
+#include "core/util/CoreUtilLibrary.h"
+#include "engine/object/TypeInfo.h"
+#include "engine/sound/SoundLibrary.h"
+
+void RegisterCoreHubLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterCoreUtilLibrary();
+    engine::RegisterSoundLibrary();
+    engine::RegisterType<Main>();
+    engine::RegisterType<ModeInfo>();
+    engine::RegisterType<NotificationCenter>();
+    engine::RegisterType<TimeFreezer>();
+    engine::RegisterType<TimeManager>();
+  });
+}

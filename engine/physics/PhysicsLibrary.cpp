@@ -1,0 +1,41 @@
+#include "engine/physics/PhysicsLibrary.h"
+
+#include <mutex>
+
+#include "engine/object/ObjectLibrary.h"
+#include "engine/object/TypeInfo.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+void RegisterPhysicsLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterObjectLibrary();
+    RegisterType<BoxCollider>();
+    RegisterType<CapsuleCollider>();
+    RegisterType<CharacterController>();
+    RegisterType<CharacterJoint>();
+    RegisterType<Collider>();
+    RegisterType<FixedJoint>();
+    RegisterType<HingeJoint>();
+    RegisterType<Joint>();
+    RegisterType<MeshCollider>();
+    RegisterType<Rigidbody>();
+    RegisterType<SphereCollider>();
+    RegisterType<WheelCollider>();
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Makes the render library's types known by name and its asset loaders known, after those of the libraries it uses.
+// Called once at start by the program and the test kit; later calls do nothing.
+void RegisterRenderLibrary();
+
+}  // namespace engine
