@@ -23,9 +23,9 @@ void LoadAs(fuzz::Bytes bytes, const std::string& extension) {
 
 }  // namespace
 
-FUZZ_TARGET(material) { LoadAs<engine::Material>(bytes, ".mat.json"); }
-FUZZ_TARGET(mesh) { LoadAs<engine::Mesh>(bytes, ".mesh.json"); }
-FUZZ_TARGET(cubemap) { LoadAs<engine::Cubemap>(bytes, ".cubemap.json"); }
-FUZZ_TARGET(sprite) { LoadAs<engine::Sprite>(bytes, ".sprite.json"); }
-FUZZ_TARGET(render_texture) { LoadAs<engine::RenderTexture>(bytes, ".rendertexture.json"); }
-FUZZ_TARGET(animation_clip) { LoadAs<engine::AnimationClip>(bytes, ".anim"); }
+void fuzz::FuzzMaterial(fuzz::Bytes bytes) { LoadAs<engine::Material>(bytes, ".mat.json"); }
+void fuzz::FuzzMesh(fuzz::Bytes bytes) { LoadAs<engine::Mesh>(bytes, ".mesh.json"); }
+void fuzz::FuzzCubemap(fuzz::Bytes bytes) { LoadAs<engine::Cubemap>(bytes, ".cubemap.json"); }
+void fuzz::FuzzSprite(fuzz::Bytes bytes) { LoadAs<engine::Sprite>(bytes, ".sprite.json"); }
+void fuzz::FuzzRenderTexture(fuzz::Bytes bytes) { LoadAs<engine::RenderTexture>(bytes, ".rendertexture.json"); }
+void fuzz::FuzzAnimationClip(fuzz::Bytes bytes) { LoadAs<engine::AnimationClip>(bytes, ".anim"); }

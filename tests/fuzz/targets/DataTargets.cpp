@@ -5,7 +5,6 @@
 #include "core/data/AchievementStageData.h"
 #include "core/data/CarData.h"
 #include "core/data/DataStoreExtensions.h"
-#include "core/layout/EasyPrefabExData.h"
 #include "core/data/ForkLiftCareerData.h"
 #include "core/data/ItemData.h"
 #include "core/data/ItemTypeData.h"
@@ -17,6 +16,7 @@
 #include "core/data/UnLockItemData.h"
 #include "core/data/UnlockTypeData.h"
 #include "core/data/UserDataData.h"
+#include "core/layout/EasyPrefabExData.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/PreferenceStore.h"
@@ -87,7 +87,7 @@ std::vector<EasyPrefabsStringData> ParametersOf(const std::string& text) {
 
 }  // namespace
 
-FUZZ_TARGET(game_data) {
+void fuzz::FuzzGameData(fuzz::Bytes bytes) {
   fuzz::Sandbox& sandbox = fuzz::Sandbox::Get();
   sandbox.ClearData();
   const std::filesystem::path folder = sandbox.Data() / "gamedata";
@@ -118,7 +118,7 @@ FUZZ_TARGET(game_data) {
   DataStoreExtensions::initDataFlag = true;
 }
 
-FUZZ_TARGET(level_parameters) {
+void fuzz::FuzzLevelParameters(fuzz::Bytes bytes) {
   auto runtime = fuzz::Sandbox::Get().MakeRuntime();
   static const bool registered = (engine::RegisterType<ParameterProbe>(), true);
   (void)registered;
@@ -136,7 +136,7 @@ FUZZ_TARGET(level_parameters) {
                  " after writing " + first->dataList[i].value);
 }
 
-FUZZ_TARGET(preferences) {
+void fuzz::FuzzPreferences(fuzz::Bytes bytes) {
   fuzz::Sandbox& sandbox = fuzz::Sandbox::Get();
   sandbox.ClearData();
   const std::filesystem::path file = sandbox.Data() / "preferences.db";

@@ -5,31 +5,39 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 
 #include "app/GameLibraries.h"
 #include "engine/runtime/Runtime.h"
 
 namespace fuzz {
 
-namespace {
-std::map<std::string, Entry>& Registry() {
-  static std::map<std::string, Entry> registry;
-  return registry;
-}
-}  // namespace
-
-void Register(std::string name, Entry run) { Registry()[std::move(name)] = run; }
-
 std::vector<Target> Targets() {
-  std::vector<Target> out;
-  for (const auto& [name, run] : Registry()) out.push_back({name, run});
-  return out;
+  return {
+      {"animation_clip", FuzzAnimationClip},
+      {"build_list", FuzzBuildList},
+      {"cubemap", FuzzCubemap},
+      {"game_data", FuzzGameData},
+      {"input_script", FuzzInputScript},
+      {"jpg", FuzzJpg},
+      {"layout", FuzzLayout},
+      {"level_parameters", FuzzLevelParameters},
+      {"material", FuzzMaterial},
+      {"mesh", FuzzMesh},
+      {"ogg", FuzzOgg},
+      {"png", FuzzPng},
+      {"preferences", FuzzPreferences},
+      {"render_texture", FuzzRenderTexture},
+      {"scene", FuzzScene},
+      {"sprite", FuzzSprite},
+      {"template", FuzzTemplate},
+      {"wav", FuzzWav},
+  };
 }
 
 Entry FindTarget(std::string_view name) {
-  const auto found = Registry().find(std::string(name));
-  return found == Registry().end() ? nullptr : found->second;
+  for (const Target& target : Targets())
+    if (target.name == name) return target.run;
+  return nullptr;
 }
 
 void Fail(std::string_view what) {

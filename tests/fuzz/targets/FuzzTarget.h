@@ -31,11 +31,29 @@ struct Target {
   Entry run = nullptr;
 };
 
-// Every target of the program, in name order.
+// Every target, in name order.
 std::vector<Target> Targets();
 // Null when there is no such target.
 Entry FindTarget(std::string_view name);
-void Register(std::string name, Entry run);
+
+void FuzzScene(Bytes bytes);
+void FuzzTemplate(Bytes bytes);
+void FuzzLayout(Bytes bytes);
+void FuzzBuildList(Bytes bytes);
+void FuzzLevelParameters(Bytes bytes);
+void FuzzGameData(Bytes bytes);
+void FuzzMaterial(Bytes bytes);
+void FuzzMesh(Bytes bytes);
+void FuzzCubemap(Bytes bytes);
+void FuzzSprite(Bytes bytes);
+void FuzzRenderTexture(Bytes bytes);
+void FuzzAnimationClip(Bytes bytes);
+void FuzzPng(Bytes bytes);
+void FuzzJpg(Bytes bytes);
+void FuzzWav(Bytes bytes);
+void FuzzOgg(Bytes bytes);
+void FuzzInputScript(Bytes bytes);
+void FuzzPreferences(Bytes bytes);
 
 // A broken promise of the code under test: reported and aborted, so the fuzzer keeps the input.
 [[noreturn]] void Fail(std::string_view what);
@@ -65,15 +83,4 @@ class Sandbox {
   std::filesystem::path root_, assets_, data_, sourceAssets_;
 };
 
-namespace detail {
-struct Registration {
-  Registration(const char* name, Entry run) { Register(name, run); }
-};
-}  // namespace detail
-
 }  // namespace fuzz
-
-#define FUZZ_TARGET(name)                                                                      \
-  static void FuzzTarget_##name(::fuzz::Bytes bytes);                                          \
-  static const ::fuzz::detail::Registration fuzzRegistration_##name{#name, FuzzTarget_##name}; \
-  static void FuzzTarget_##name([[maybe_unused]] ::fuzz::Bytes bytes)

@@ -3,7 +3,7 @@
 #include "engine/input/InputScript.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
-FUZZ_TARGET(input_script) {
+void fuzz::FuzzInputScript(fuzz::Bytes bytes) {
   std::string error;
   const std::string text = fuzz::ToText(bytes);
   if (engine::InputScript::Parse(text, "fuzz.jsonl", error)) return;

@@ -4,25 +4,25 @@
 #include "engine/render/ImageCodec.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
-FUZZ_TARGET(png) {
+void fuzz::FuzzPng(fuzz::Bytes bytes) {
   engine::PixelImage image;
   std::string error;
   engine::ImageCodec::DecodePng(bytes, image, error);
 }
 
-FUZZ_TARGET(jpg) {
+void fuzz::FuzzJpg(fuzz::Bytes bytes) {
   engine::PixelImage image;
   std::string error;
   engine::ImageCodec::DecodeJpg(bytes, image, error);
 }
 
-FUZZ_TARGET(wav) {
+void fuzz::FuzzWav(fuzz::Bytes bytes) {
   engine::PcmData pcm;
   std::string error;
   engine::WavDecoder::Decode(fuzz::ToVector(bytes), pcm, error);
 }
 
-FUZZ_TARGET(ogg) {
+void fuzz::FuzzOgg(fuzz::Bytes bytes) {
   engine::PcmData pcm;
   std::string error;
   engine::OggDecoder::Decode(fuzz::ToVector(bytes), pcm, error);

@@ -27,7 +27,7 @@ void InstanceTemplate(fuzz::Bytes bytes, bool buildLayouts) {
 
 }  // namespace
 
-FUZZ_TARGET(scene) {
+void fuzz::FuzzScene(fuzz::Bytes bytes) {
   fuzz::Sandbox& sandbox = fuzz::Sandbox::Get();
   sandbox.WriteAsset("scenes/Fuzz.json", bytes);
   auto runtime = sandbox.MakeRuntime();
@@ -35,11 +35,11 @@ FUZZ_TARGET(scene) {
   for (int i = 0; i < kFrames; ++i) runtime->Step();
 }
 
-FUZZ_TARGET(template) { InstanceTemplate(bytes, false); }
+void fuzz::FuzzTemplate(fuzz::Bytes bytes) { InstanceTemplate(bytes, false); }
 
-FUZZ_TARGET(layout) { InstanceTemplate(bytes, true); }
+void fuzz::FuzzLayout(fuzz::Bytes bytes) { InstanceTemplate(bytes, true); }
 
-FUZZ_TARGET(build_list) {
+void fuzz::FuzzBuildList(fuzz::Bytes bytes) {
   fuzz::Sandbox& sandbox = fuzz::Sandbox::Get();
   sandbox.WriteAsset("build.json", bytes);
   {
