@@ -60,16 +60,21 @@ Sandbox::Sandbox() {
   fs::remove_all(root_);
   assets_ = root_ / "assets";
   data_ = root_ / "data";
-  fs::create_directories(assets_ / "resources" / "Fuzz");
   fs::create_directories(data_);
-  // Links to every source file and folder, one level down in resources/, so targets can add files beside them.
+  // Top-level folders are real folders of links to the source entries, so a target's own files go beside them and
+  // never into the source tree; files are links, except build.json, which a target replaces.
   for (const auto& entry : fs::directory_iterator(sourceAssets_)) {
     const std::string name = entry.path().filename().string();
-    if (name == "resources" || name == "build.json") continue;
-    fs::create_symlink(entry.path(), assets_ / name);
+    if (name == "build.json") continue;
+    if (!entry.is_directory()) {
+      fs::create_symlink(entry.path(), assets_ / name);
+      continue;
+    }
+    fs::create_directories(assets_ / name);
+    for (const auto& inner : fs::directory_iterator(entry.path()))
+      fs::create_symlink(inner.path(), assets_ / name / inner.path().filename());
   }
-  for (const auto& entry : fs::directory_iterator(sourceAssets_ / "resources"))
-    fs::create_symlink(entry.path(), assets_ / "resources" / entry.path().filename());
+  fs::create_directories(assets_ / "resources" / "Fuzz");
   RestoreBuildList();
   // Every type of the game, so files may name any of them.
   worksite::RegisterGameLibraries();
@@ -82,8 +87,11 @@ Sandbox::~Sandbox() {
 
 std::filesystem::path Sandbox::WriteAsset(const std::string& relative, Bytes bytes) {
   const std::filesystem::path file = assets_ / relative;
+  // Only into the sandbox's own folders: a linked folder would lead into the source tree.
+  for (std::filesystem::path folder = file.parent_path(); folder != root_; folder = folder.parent_path())
+    if (std::filesystem::is_symlink(folder)) Fail("a target wrote through a link: " + relative);
   std::filesystem::create_directories(file.parent_path());
-  std::filesystem::remove(file);  // never through a link into the source tree
+  std::filesystem::remove(file);  // a link is replaced, never written through
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return file;

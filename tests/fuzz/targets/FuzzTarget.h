@@ -74,7 +74,7 @@ class Sandbox {
   void RestoreBuildList();
   // Empties the data folder (preferences of the last input).
   void ClearData();
-  // A headless runtime on the sandbox, with a fresh data folder; the log stays quiet while fuzzing.
+  // A headless runtime on the sandbox, with a fresh data folder.
   std::unique_ptr<engine::Runtime> MakeRuntime();
 
  private:
