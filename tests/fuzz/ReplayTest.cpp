@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ struct Finding {
   const char* target;
   const char* input;  // in regressions/<target>/
   const char* error;  // a part of the error line
+  friend void PrintTo(const Finding& finding, std::ostream* out) { *out << finding.target << "/" << finding.input; }
 };
 
 class MendedFindings : public ::testing::TestWithParam<Finding> {};
