@@ -5,6 +5,8 @@
 // Each engine case reports "ratio" = its time per iteration over the baseline's.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <fstream>
 #include <memory>

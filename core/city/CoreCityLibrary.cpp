@@ -16,6 +16,7 @@
 #include "core/hub/CoreHubLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/render/RenderLibrary.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/sound/SoundLibrary.h"
 
 void RegisterCoreCityLibrary() {
@@ -35,5 +36,6 @@ void RegisterCoreCityLibrary() {
     engine::RegisterType<TwoCityScene>();
     engine::RegisterType<WeatherCtrl>();
     engine::RegisterType<weatherFollow>();
+    engine::Runtime::AddStaticReset([] { CityScene::hasLoadCity = false; });
   });
 }

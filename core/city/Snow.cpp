@@ -14,8 +14,8 @@ void Snow::ShowOnly(engine::GameObject* effect) {
 }
 
 void Snow::OnGUI() {
-  if (engine::GUI::Button(engine::Rect(10, 10, 120, 30), "Blizzard")) ShowOnly(Blizzard);
-  if (engine::GUI::Button(engine::Rect(10, 50, 120, 30), "FastSnow")) ShowOnly(FastSnow);
-  if (engine::GUI::Button(engine::Rect(10, 90, 120, 30), "FluffySnow")) ShowOnly(FluffySnow);
+  if (engine::GUI::Button(engine::Rect(10, 10, 120, 30), "Blizzard")) ShowOnly(Blizzard.Get());
+  if (engine::GUI::Button(engine::Rect(10, 50, 120, 30), "FastSnow")) ShowOnly(FastSnow.Get());
+  if (engine::GUI::Button(engine::Rect(10, 90, 120, 30), "FluffySnow")) ShowOnly(FluffySnow.Get());
   if (engine::GUI::Button(engine::Rect(10, 130, 120, 30), "Close")) ShowOnly(nullptr);
 }

@@ -2,9 +2,4 @@
 
 #include "core/data/DataField.h"
 
-const DataSchema& AchievementData::Schema() const {
-  static const DataSchema schema(
-      Field(nowValueKey, &AchievementData::nowValue_), Field(nowStageKey, &AchievementData::nowStage_),
-      Field(iconKey, &AchievementData::icon_), Field(stage_listKey, &AchievementData::stage_list));
-  return schema;
-}
+WORKSITE_DATA_SCHEMA(AchievementData)

@@ -1,11 +1,8 @@
 #pragma once
-// The field tables of the record classes: each class lists its fields once, in declaration order, and DataRecord
-// loads, saves and resets them from that list.
+// The field tables of the record classes, made from the field declarations of each record class (DataRecord.h), in
+// their order; DataRecord loads, saves and resets the fields from that table. A record's .cpp holds only
 //
-//   const DataSchema& ItemData::Schema() const {
-//       static const DataSchema schema(Field(isunlockKey, &ItemData::isunlock_), Field(moneyKey, &ItemData::money_));
-//       return schema;
-//   }
+//   WORKSITE_DATA_SCHEMA(ItemData)
 
 #include "core/data/DataRecord.h"
 #include "core/data/DataStoreExtensions.h"
@@ -15,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // An item value of the wrong kind for its field; building the record fails.
@@ -55,10 +53,8 @@ class DataField {
 
 class DataSchema {
  public:
-  template <class... Fields>
-  explicit DataSchema(Fields... list) {
-    (fields.push_back(std::move(list)), ...);
-  }
+  template <class R, class T>
+  void Add(std::string_view name, T R::*member);
   const std::vector<std::unique_ptr<DataField>>& Fields() const { return fields; }
   const DataField* Find(std::string_view name) const {
     for (const auto& field : fields)
@@ -232,3 +228,31 @@ std::unique_ptr<DataField> Field(std::string_view name, T R::*member) {
   else
     return std::make_unique<ValueField<R, T>>(name, member);
 }
+
+template <class R, class T>
+void DataSchema::Add(std::string_view name, T R::*member) {
+  fields.push_back(Field(name, member));
+}
+
+// How far below its WORKSITE_DATA_RECORD line a record's fields are looked for.
+inline constexpr int kRecordFieldLines = 256;
+
+template <class R, int Line>
+void AddFieldDeclaredAt(DataSchema& schema) {
+  if constexpr (requires(DataSchema & s) { R::WorksiteField(DataFieldLine<Line>{}, s); })
+    R::WorksiteField(DataFieldLine<Line>{}, schema);
+}
+
+template <class R>
+const DataSchema& DataSchemaOf() {
+  static const DataSchema schema = [] {
+    DataSchema s;
+    [&s]<int... I>(std::integer_sequence<int, I...>) { (AddFieldDeclaredAt<R, R::WorksiteFirstLine + 1 + I>(s), ...); }
+    (std::make_integer_sequence<int, kRecordFieldLines>{});
+    return s;
+  }();
+  return schema;
+}
+
+#define WORKSITE_DATA_SCHEMA(Class) \
+  const DataSchema& Class::Schema() const { return DataSchemaOf<Class>(); }

@@ -2,6 +2,8 @@
 
 #include "core/data/DataField.h"
 
+#include <stdexcept>
+
 void DataRecord::LoadFromDict(const std::string& key, const engine::GameDataItem* item) {
   Key = key;
   if (item)
@@ -24,13 +26,19 @@ void DataRecord::ResetAll() {
   LoadFromDict(Key, store.Find(Key));
 }
 
+namespace {
+const DataField& FieldNamed(const DataSchema& schema, const DataRecord& record, std::string_view name) {
+  if (const DataField* field = schema.Find(name)) return *field;
+  throw std::logic_error("The record \"" + record.Key + "\" has no field \"" + std::string(name) + "\"");
+}
+}  // namespace
+
 void DataRecord::SaveField(std::string_view name) const {
-  if (const DataField* field = Schema().Find(name)) field->Save(*this, DataStoreExtensions::Store());
+  FieldNamed(Schema(), *this, name).Save(*this, DataStoreExtensions::Store());
 }
 
 void DataRecord::ResetField(std::string_view name) {
-  const DataField* field = Schema().Find(name);
-  if (!field) return;
+  const DataField* field = &FieldNamed(Schema(), *this, name);
   DataStoreExtensions::BuildScope scope;
   engine::GameDataStore& store = DataStoreExtensions::Store();
   store.Remove(SavedKey(name));

@@ -41,14 +41,23 @@ class DataRecord {
     cached = std::move(value);
     SaveField(field);
   }
+  // A name the record has no field of is a fault of the record's code: std::logic_error, nothing saved.
   void SaveField(std::string_view field) const;
   void ResetField(std::string_view field);
 };
 
-// Inside a record class: its type name (the schema is that name without the trailing "Data") and constructors.
+// Marks the line of a field declaration; a record's field table is made from these (see DataSchemaOf).
+template <int Line>
+struct DataFieldLine {};
+
+// Inside a record class, first: its type name (the schema is that name without the trailing "Data") and
+// constructors. The record's .cpp has WORKSITE_DATA_SCHEMA(Class) (DataField.h), which makes the field table from
+// the field declarations below, in their order; each field is declared once, on its own line.
 #define WORKSITE_DATA_RECORD(Class)                               \
  public:                                                          \
+  using WorksiteRecord = Class;                                   \
   static constexpr std::string_view TypeName = #Class;            \
+  static constexpr int WorksiteFirstLine = __LINE__;              \
   Class() = default;                                              \
   explicit Class(std::string key) : DataRecord(std::move(key)) {} \
                                                                   \
@@ -67,16 +76,24 @@ class DataRecord {
   const Type& name() const { return name##_; }                                   \
   void name(Type value) { SetField(name##_, std::move(value), savedName##Key); } \
   void Reset_##savedName() { ResetField(savedName##Key); }                       \
+  template <class Table>                                                         \
+  static void WorksiteField(DataFieldLine<__LINE__>, Table& table) {             \
+    table.Add(savedName##Key, &WorksiteRecord::name##_);                         \
+  }                                                                              \
                                                                                  \
  private:                                                                        \
   Type name##_{};
 
 // A list field: a plain public member that callers change directly and save with `Set_name()`.
-#define WORKSITE_DATA_LIST(Type, name)                 \
- public:                                               \
-  static constexpr std::string_view name##Key = #name; \
-  Type name;                                           \
-  void Set_##name() { SaveField(name##Key); }          \
-  void Reset_##name() { ResetField(name##Key); }       \
-                                                       \
+#define WORKSITE_DATA_LIST(Type, name)                               \
+ public:                                                             \
+  static constexpr std::string_view name##Key = #name;               \
+  Type name;                                                         \
+  void Set_##name() { SaveField(name##Key); }                        \
+  void Reset_##name() { ResetField(name##Key); }                     \
+  template <class Table>                                             \
+  static void WorksiteField(DataFieldLine<__LINE__>, Table& table) { \
+    table.Add(name##Key, &WorksiteRecord::name);                     \
+  }                                                                  \
+                                                                     \
  private:

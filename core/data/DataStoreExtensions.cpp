@@ -1,7 +1,6 @@
 #include "core/data/DataStoreExtensions.h"
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Preferences.h"
 #include "engine/runtime/Runtime.h"
 
 #include <exception>
@@ -10,6 +9,14 @@
 
 namespace {
 engine::GameDataStore* installedStore = nullptr;
+
+// The runtime's game data: its assets folder's items over its preference store, gone with the runtime.
+class RuntimeGameData : public engine::RuntimeSystem {
+ public:
+  explicit RuntimeGameData(engine::Runtime& runtime)
+      : store([&runtime]() -> engine::PreferenceStore& { return runtime.Prefs(); }, runtime.AssetsDir()) {}
+  engine::GameDataStore store;
+};
 
 // The records built inside the open build scopes; emptied when the outermost one closes.
 struct BuildMemo {
@@ -40,15 +47,15 @@ void DataStoreExtensions::Remember(std::type_index type, std::string_view key, s
 
 engine::GameDataStore& DataStoreExtensions::Store() {
   if (installedStore) return *installedStore;
-  // Made on first use, when the game's runtime is up: its assets folder holds the game data.
-  static engine::GameDataStore runtimeStore([]() -> engine::PreferenceStore& { return engine::Preferences::Store(); },
-                                            engine::Runtime::TryCurrent()
-                                                ? engine::Runtime::Current().AssetsDir()
-                                                : engine::GameDataStore::DefaultAssetsFolder());
-  return runtimeStore;
+  return engine::Runtime::Current().System<RuntimeGameData>().store;
 }
 
-void DataStoreExtensions::UseStore(engine::GameDataStore* store) { installedStore = store; }
+void DataStoreExtensions::UseStore(engine::GameDataStore* store) {
+  installedStore = store;
+  initDataFlag = true;
+}
+
+void DataStoreExtensions::ResetStatics() { initDataFlag = true; }
 
 void DataStoreExtensions::InitDataStore() {
   if (!initDataFlag) return;

@@ -14,14 +14,17 @@
 
 class DataStoreExtensions {
  public:
-  // True until the game data has been opened (or the opening has failed: it is not retried).
+  // True until the game data has been opened (or the opening has failed: it is not retried). Set again for each new
+  // runtime and each store handed over with UseStore.
   static inline bool initDataFlag = true;
 
-  // The store records read and write: the one installed with UseStore, else the runtime's preferences with the
-  // runtime's assets folder.
+  // The store records read and write: the one installed with UseStore, else the current runtime's own (its
+  // preferences with its assets folder).
   static engine::GameDataStore& Store();
   // Tests and tools hand the records their own store; nullptr returns to the runtime's.
   static void UseStore(engine::GameDataStore* store);
+  // A new runtime's game data is not opened yet.
+  static void ResetStatics();
 
   static void InitDataStore();
   static const engine::GameDataTable& GetDataDictionary();

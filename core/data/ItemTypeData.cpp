@@ -2,7 +2,4 @@
 
 #include "core/data/DataField.h"
 
-const DataSchema& ItemTypeData::Schema() const {
-  static const DataSchema schema;
-  return schema;
-}
+WORKSITE_DATA_SCHEMA(ItemTypeData)

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/data/CoreDataLibrary.h"
 #include "core/hub/Main.h"
 #include "core/hub/ModeInfo.h"
 #include "core/hub/NotificationCenter.h"
@@ -9,11 +10,13 @@
 #include "core/hub/TimeManager.h"
 #include "core/util/CoreUtilLibrary.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/sound/SoundLibrary.h"
 
 void RegisterCoreHubLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
+    RegisterCoreDataLibrary();
     RegisterCoreUtilLibrary();
     engine::RegisterSoundLibrary();
     engine::RegisterType<Main>();
@@ -21,5 +24,6 @@ void RegisterCoreHubLibrary() {
     engine::RegisterType<NotificationCenter>();
     engine::RegisterType<TimeFreezer>();
     engine::RegisterType<TimeManager>();
+    engine::Runtime::AddStaticReset([] { TimeManager::dontDestroyOnLoad = true; });
   });
 }

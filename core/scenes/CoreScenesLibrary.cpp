@@ -12,6 +12,7 @@
 #include "core/scenes/SceneLoadingList.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/render/RenderLibrary.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UiLibrary.h"
 
 void RegisterCoreScenesLibrary() {
@@ -27,5 +28,10 @@ void RegisterCoreScenesLibrary() {
     engine::RegisterType<MultiScene>();
     engine::RegisterType<SceneLoading>();
     engine::RegisterType<SceneLoadingList>();
+    engine::Runtime::AddStaticReset([] {
+      Loading::loadName.clear();
+      ChangeScene::lastSceneName.clear();
+      FadeEffect::LastSceneName.clear();
+    });
   });
 }

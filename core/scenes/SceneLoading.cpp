@@ -35,19 +35,19 @@ void SceneLoading::Start() {
       selector->OnSceneChosen(this, [this](ISceneSelector* chosen) { LoadScene(chosen); });
     }
   }
-  SetFillAmount(loadingSprite, 0.0f);
+  SetFillAmount(loadingSprite.Get(), 0.0f);
 }
 
 void SceneLoading::Update() {
   if (!loadingProcessInfoRoot) return;
   if (loadingAsync) {
-    SetFillAmount(loadingSprite, loadingAsync->progress);
-    FillInfo(loadingPercentText, Fixed(loadingAsync->progress * 100.0, 2) + "%");
-    SetActive(loadingProcessInfoRoot, true);
+    SetFillAmount(loadingSprite.Get(), loadingAsync->progress);
+    FillInfo(loadingPercentText.Get(), Fixed(loadingAsync->progress * 100.0, 2) + "%");
+    SetActive(loadingProcessInfoRoot.Get(), true);
   } else {
-    SetFillAmount(loadingSprite, 0.0f);
-    FillInfo(loadingPercentText, "");
-    SetActive(loadingProcessInfoRoot, false);
+    SetFillAmount(loadingSprite.Get(), 0.0f);
+    FillInfo(loadingPercentText.Get(), "");
+    SetActive(loadingProcessInfoRoot.Get(), false);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/object/AuthoredEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 
@@ -12,8 +14,12 @@ bool InvokeAuthoredCall(const AuthoredCall& call, const Value& eventArgument) {
   if (auto* c = dynamic_cast<Component*>(o)) {
     if (c->CallMethod(call.method, arg)) return true;
   } else if (auto* g = dynamic_cast<GameObject*>(o)) {
-    for (auto& comp : g->Components())
-      if (comp->CallMethod(call.method, arg)) return true;
+    // The first component that answers; the method may change the object's components.
+    bool answered = false;
+    g->ForEachComponent([&](Component* comp) {
+      if (!answered) answered = comp->CallMethod(call.method, arg);
+    });
+    if (answered) return true;
   }
   Log::Error("Authored event: " + o->name() + " has no method " + call.method);
   return false;
@@ -55,10 +61,11 @@ bool CallsFromJson(std::vector<AuthoredCall>& out, const nlohmann::json& j, Seri
   return true;
 }
 
-nlohmann::json CallsToJson(const std::vector<AuthoredCall>& calls, SerializeContext& ctx) {
-  nlohmann::json a = nlohmann::json::array();
+void CallsToJson(const std::vector<AuthoredCall>& calls, nlohmann::json& a, SerializeContext& ctx) {
+  a = nlohmann::json::array();
   for (const auto& c : calls) {
-    nlohmann::json e{{"method", c.method}, {"target", ObjectToJson(c.target.Get(), ctx)}};
+    nlohmann::json e{{"method", c.method}};
+    ObjectToJson(c.target.Get(), e["target"], ctx);
     const auto& raw = c.argument.Raw();
     if (auto* b = std::get_if<bool>(&raw))
       e["argument"] = *b;
@@ -69,10 +76,9 @@ nlohmann::json CallsToJson(const std::vector<AuthoredCall>& calls, SerializeCont
     else if (auto* s = std::get_if<std::string>(&raw))
       e["argument"] = *s;
     else if (c.argument.IsObject())
-      e["argument"] = ObjectToJson(c.argument.GetObject(), ctx);
+      ObjectToJson(c.argument.GetObject(), e["argument"], ctx);
     a.push_back(std::move(e));
   }
-  return a;
 }
 
 }  // namespace codec

@@ -1,11 +1,15 @@
 #include "engine/object/Component.h"
 
 #include "engine/core/Log.h"
+#include "engine/object/ComponentSlabs.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/object/ObjectLifecycle.h"
 
 namespace engine {
+
+void* Component::operator new(std::size_t size) { return ComponentSlabs::Allocate(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept { ComponentSlabs::Free(p, size); }
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 

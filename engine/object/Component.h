@@ -1,6 +1,8 @@
 #pragma once
 // Components live on game objects; behaviours add the enabled flag and the per-frame callbacks.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +83,16 @@ class Component : public Object {
   bool IsAwake() const { return awoken_; }
   const TypeInfo& ExactType() const { return type_ ? *type_ : GetType(); }
 
+  // Components of one size sit side by side in shared slabs, so the frame's walk over the behaviours of one type
+  // reads memory in order. Sanitizer builds give each its own allocation instead, so a use after free is still
+  // caught.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(p, size, align);
+  }
+
  protected:
   friend class GameObject;
   friend class ObjectLifecycle;
@@ -100,10 +112,11 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const { return live_; }
 
   virtual void Start() {}
-  // Per-frame callbacks. The default ones mark the behaviour so the frame skips it from then on.
-  virtual void Update() { skip_ |= kSkipUpdate; }
-  virtual void FixedUpdate() { skip_ |= kSkipFixedUpdate; }
-  virtual void LateUpdate() { skip_ |= kSkipLateUpdate; }
+  // Per-frame callbacks. The frame calls only those the class overrides (its type says which), so these empty
+  // defaults are never called by the frame; an override may still call them.
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
 
   // Delayed calls by method name on game time; they keep running while the object is inactive.
   void Invoke(std::string_view method, float delay);
@@ -120,22 +133,16 @@ class Behaviour : public Component {
   void StopCoroutine(std::string_view method);
   void StopAllCoroutines();
 
-  static constexpr uint8_t kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
-  uint8_t SkipMask() const { return skip_; }
-  bool StartPending() const { return !started_; }
-
  private:
   friend class ObjectLifecycle;
-  friend class FrameLoop;
+  friend class Runtime;
   bool enabled_ = true;
   bool live_ = false;
   bool started_ = false;
-  uint8_t skip_ = 0;
-
- public:
-  // Slots in the frame's lists (managed by the runtime).
-  int32_t frameSlots[3] = {-1, -1, -1};  // fixed-update, update and late-update lists
-  int32_t startSlot = -1;
+  // The frame's bookkeeping: slots in the runtime's fixed-update, update and late-update lists and in its list of
+  // behaviours waiting for Start (-1: not listed).
+  int32_t frameSlots_[3] = {-1, -1, -1};
+  int32_t startSlot_ = -1;
 };
 
 }  // namespace engine

@@ -2,9 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Strings.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/JsonNumbers.h"
 #include "engine/object/TypeInfo.h"
 
 namespace engine::codec {
@@ -71,10 +75,105 @@ bool FloatsFromJson(const nlohmann::json& j, float* out, int count, std::string&
   return false;
 }
 
-nlohmann::json FloatsToJson(const float* in, int count) {
-  nlohmann::json a = nlohmann::json::array();
-  for (int i = 0; i < count; ++i) a.push_back(in[i]);
-  return a;
+void FloatsToJson(const float* in, int count, nlohmann::json& out) {
+  out = nlohmann::json::array();
+  for (int i = 0; i < count; ++i) out.push_back(in[i]);
+}
+
+bool FloatsFromText(std::string_view text, float* out, int count, std::string& error) {
+  nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  if (j.is_discarded()) {
+    // "(1, 2, 3)" or "1,2,3"
+    std::string s;
+    for (char c : text)
+      if (c != '(' && c != ')') s.push_back(c);
+    j = nlohmann::json::parse("[" + s + "]", nullptr, false);
+  }
+  if (j.is_discarded() || !FloatsFromJson(j, out, count, error))
+    return error = "expected " + std::to_string(count) + " numbers", false;
+  return true;
+}
+
+JsonScalar ReadScalar(const nlohmann::json& j) {
+  JsonScalar s;
+  if (j.is_null()) {
+    s.kind = JsonScalar::Kind::Null;
+  } else if (j.is_boolean()) {
+    s.kind = JsonScalar::Kind::Bool;
+    s.boolean = j.get<bool>();
+  } else if (j.is_number_integer() &&
+             (!j.is_number_unsigned() ||
+              j.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<long long>::max()})) {
+    s.kind = JsonScalar::Kind::Integer;
+    s.integer = j.get<long long>();
+    s.number = j.get<double>();
+  } else if (j.is_number()) {
+    s.kind = JsonScalar::Kind::Number;
+    s.number = j.get<double>();
+  } else if (j.is_string()) {
+    s.kind = JsonScalar::Kind::String;
+    s.text = j.get<std::string>();
+  }
+  return s;
+}
+
+bool WholeInRange(const JsonScalar& s, long long lo, long long hi, long long& out) {
+  if (s.kind == JsonScalar::Kind::Integer) {
+    if (s.integer < lo || s.integer > hi) return false;
+    out = s.integer;
+    return true;
+  }
+  if (s.kind != JsonScalar::Kind::Number) return false;
+  const double d = s.number;
+  // Compared as doubles first; ±9.2e18 keeps the cast inside a long long.
+  if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi) ||
+      std::fabs(d) >= 9.2e18)
+    return false;
+  out = static_cast<long long>(d);
+  return true;
+}
+
+void WriteNull(nlohmann::json& out) { out = nullptr; }
+void WriteBool(nlohmann::json& out, bool v) { out = v; }
+void WriteInteger(nlohmann::json& out, long long v) { out = v; }
+void WriteNumber(nlohmann::json& out, double v) { out = v; }
+void WriteString(nlohmann::json& out, std::string_view v) { out = std::string(v); }
+
+bool ListSize(const nlohmann::json& j, size_t& size, std::string& error) {
+  if (!j.is_array()) return error = "expected a list", false;
+  size = j.size();
+  return true;
+}
+
+const nlohmann::json& ListElement(const nlohmann::json& j, size_t index) { return j[index]; }
+
+void StartList(nlohmann::json& out) { out = nlohmann::json::array(); }
+
+nlohmann::json& AppendToList(nlohmann::json& out) {
+  out.push_back(nullptr);
+  return out.back();
+}
+
+AssetSource AssetFromJson(const nlohmann::json& j, std::type_index type, SerializeContext& ctx,
+                          std::shared_ptr<Asset>& out, std::string& path, std::string& err) {
+  out.reset();
+  if (j.is_null()) return AssetSource::None;
+  if (j.is_object() && j.contains("assetSlot") && j["assetSlot"].is_number_integer()) {
+    out = ctx.AssetInSlot(j["assetSlot"].get<long long>());
+    return AssetSource::Slot;
+  }
+  const nlohmann::json* p = j.is_object() && j.contains("asset") ? &j["asset"] : (j.is_string() ? &j : nullptr);
+  if (!p || !p->is_string()) {
+    err = "expected {\"asset\": path}";
+    return AssetSource::Invalid;
+  }
+  path = p->get<std::string>();
+  out = ctx.LoadAsset(path, type);
+  return AssetSource::Path;
+}
+
+void AssetToJson(const std::shared_ptr<Asset>& asset, nlohmann::json& out, SerializeContext& ctx) {
+  out = ctx.SaveAsset(asset);
 }
 
 bool ObjectFromJson(Object*& out, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
@@ -92,11 +191,12 @@ bool ObjectFromJson(Object*& out, const nlohmann::json& j, SerializeContext& ctx
   return false;
 }
 
-nlohmann::json ObjectToJson(const Object* o, SerializeContext& ctx) {
-  if (!o) return nullptr;
+void ObjectToJson(const Object* o, nlohmann::json& out, SerializeContext& ctx) {
+  out = nullptr;
+  if (!o) return;
   long long id = ctx.LocalIdOf(o);
-  if (id == -1) return nullptr;  // outside what is written, and the writer keeps no table of outside objects
-  return nlohmann::json{{"ref", id}};
+  if (id == -1) return;  // outside what is written, and the writer keeps no table of outside objects
+  out = nlohmann::json{{"ref", id}};
 }
 
 Object* Coerce(Object* o, const std::type_info& wanted, bool (*fits)(Object*)) {
@@ -131,17 +231,21 @@ bool RecordFromJson(const TypeInfo& type, void* record, const nlohmann::json& j,
   return ok;
 }
 
-nlohmann::json RecordToJson(const TypeInfo& type, const void* record, SerializeContext& ctx) {
-  nlohmann::json j = nlohmann::json::object();
+void RecordToJson(const TypeInfo& type, const void* record, nlohmann::json& out, SerializeContext& ctx) {
+  out = nlohmann::json::object();
   type.ForEachField([&](const TypeInfo&, const FieldInfo& f) {
-    j[f.name] = f.codec->toJson(f.address(const_cast<void*>(record)), ctx);
+    f.codec->toJson(f.address(const_cast<void*>(record)), out[f.name], ctx);
   });
-  return j;
 }
 
 }  // namespace engine::codec
 
 namespace engine {
+
+nlohmann::json SerializeContext::SaveAsset(const std::shared_ptr<Asset>& asset) {
+  if (!asset) return nullptr;
+  return nlohmann::json{{"asset", asset->Path()}};
+}
 
 bool FieldTraits<Color>::FromJson(Color& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
   if (j.is_string()) {
@@ -158,7 +262,7 @@ bool FieldTraits<Color>::FromJson(Color& v, const nlohmann::json& j, SerializeCo
   return true;
 }
 
-nlohmann::json FieldTraits<Color>::ToJson(const Color& v, SerializeContext&) { return {v.r, v.g, v.b, v.a}; }
+void FieldTraits<Color>::ToJson(const Color& v, nlohmann::json& out, SerializeContext&) { out = {v.r, v.g, v.b, v.a}; }
 
 bool FieldTraits<Color>::FromText(Color& v, std::string_view t, std::string& err) {
   if (ColorUtility::TryParseHtmlString(std::string(t), v)) return true;
@@ -179,10 +283,9 @@ bool FieldTraits<std::vector<bool>>::FromJson(std::vector<bool>& v, const nlohma
   return true;
 }
 
-nlohmann::json FieldTraits<std::vector<bool>>::ToJson(const std::vector<bool>& v, SerializeContext&) {
-  nlohmann::json a = nlohmann::json::array();
-  for (bool b : v) a.push_back(b);
-  return a;
+void FieldTraits<std::vector<bool>>::ToJson(const std::vector<bool>& v, nlohmann::json& out, SerializeContext&) {
+  out = nlohmann::json::array();
+  for (bool b : v) out.push_back(b);
 }
 
 bool FieldTraits<std::vector<bool>>::FromText(std::vector<bool>& v, std::string_view t, std::string& err) {

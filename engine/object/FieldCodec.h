@@ -1,11 +1,13 @@
 #pragma once
 // How each kind of field is read from and written to JSON and text. Codecs are picked at compile time from the
-// field's C++ type; the registry stores one pointer per field.
+// field's C++ type; the registry stores one pointer per field. JSON itself is only declared here: every type's
+// codec works through the helpers of namespace codec (FieldCodec.cpp), so a component's translation unit does not
+// compile the JSON library.
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,7 +22,6 @@
 #include "engine/core/Vector4.h"
 #include "engine/object/Asset.h"
 #include "engine/object/Enum.h"
-#include "engine/object/JsonNumbers.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -38,10 +39,7 @@ class SerializeContext {
   virtual long long LocalIdOf(const Object* object) = 0;  // -1: not written (outside and untracked)
   virtual std::shared_ptr<Asset> LoadAsset(const std::string& path, std::type_index type) = 0;
   // How an asset reference is written; copies of live objects keep the very asset, files keep its path.
-  virtual nlohmann::json SaveAsset(const std::shared_ptr<Asset>& asset) {
-    if (!asset) return nullptr;
-    return nlohmann::json{{"asset", asset->Path()}};
-  }
+  virtual nlohmann::json SaveAsset(const std::shared_ptr<Asset>& asset);
   virtual std::shared_ptr<Asset> AssetInSlot(long long) { return nullptr; }
   // Where a value sits, for messages ("scenes/Garage.json /objects/3/components/1/speed").
   std::string where;
@@ -50,7 +48,7 @@ class SerializeContext {
 struct FieldCodec {
   std::string typeName;
   bool (*fromJson)(void* field, const nlohmann::json& j, SerializeContext& ctx, std::string& error) = nullptr;
-  nlohmann::json (*toJson)(const void* field, SerializeContext& ctx) = nullptr;
+  void (*toJson)(const void* field, nlohmann::json& out, SerializeContext& ctx) = nullptr;
   bool (*fromText)(void* field, std::string_view text, std::string& error) = nullptr;  // null: not settable by text
   std::string (*toText)(const void* field) = nullptr;
 };
@@ -66,8 +64,8 @@ const FieldCodec& CodecFor() {
     c.fromJson = [](void* f, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
       return FieldTraits<T>::FromJson(*static_cast<T*>(f), j, ctx, err);
     };
-    c.toJson = [](const void* f, SerializeContext& ctx) {
-      return FieldTraits<T>::ToJson(*static_cast<const T*>(f), ctx);
+    c.toJson = [](const void* f, nlohmann::json& out, SerializeContext& ctx) {
+      FieldTraits<T>::ToJson(*static_cast<const T*>(f), out, ctx);
     };
     if constexpr (requires(T & v, std::string_view t, std::string & e) { FieldTraits<T>::FromText(v, t, e); }) {
       c.fromText = [](void* f, std::string_view t, std::string& err) {
@@ -88,19 +86,49 @@ bool ParseDouble(std::string_view text, double& out);
 std::string DoubleText(double v);
 std::string FloatText(float v);
 bool FloatsFromJson(const nlohmann::json& j, float* out, int count, std::string& error);
-nlohmann::json FloatsToJson(const float* in, int count);
+void FloatsToJson(const float* in, int count, nlohmann::json& out);
+// "[1, 2, 3]", "(1, 2, 3)" or "1,2,3".
+bool FloatsFromText(std::string_view text, float* out, int count, std::string& error);
+
+// A JSON value of one of the plain kinds, as the codecs below read it.
+struct JsonScalar {
+  // A whole number beyond a long long ("1e19" written out) reads as a Number.
+  enum class Kind { Null, Bool, Integer, Number, String, Other };
+  Kind kind = Kind::Other;
+  bool boolean = false;
+  long long integer = 0;
+  double number = 0;  // also set for integers
+  std::string text;
+};
+JsonScalar ReadScalar(const nlohmann::json& j);
+// A whole number (an Integer, or a Number without fraction) in [lo, hi], checked before any conversion: a plain cast
+// of 1e300 or 3e9 to an int is undefined.
+bool WholeInRange(const JsonScalar& s, long long lo, long long hi, long long& out);
+void WriteNull(nlohmann::json& out);
+void WriteBool(nlohmann::json& out, bool v);
+void WriteInteger(nlohmann::json& out, long long v);
+void WriteNumber(nlohmann::json& out, double v);
+void WriteString(nlohmann::json& out, std::string_view v);
+
+// Lists: false (and an error) when `j` is not an array.
+bool ListSize(const nlohmann::json& j, size_t& size, std::string& error);
+const nlohmann::json& ListElement(const nlohmann::json& j, size_t index);
+void StartList(nlohmann::json& out);
+// A new null element at the end of the list `out`, to be written.
+nlohmann::json& AppendToList(nlohmann::json& out);
 }  // namespace codec
 
 template <>
 struct FieldTraits<bool> {
   static std::string TypeName() { return "bool"; }
   static bool FromJson(bool& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
-    if (j.is_boolean()) return v = j.get<bool>(), true;
-    if (j.is_number_integer()) return v = j.get<long long>() != 0, true;
+    const codec::JsonScalar s = codec::ReadScalar(j);
+    if (s.kind == codec::JsonScalar::Kind::Bool) return v = s.boolean, true;
+    if (s.kind == codec::JsonScalar::Kind::Integer) return v = s.integer != 0, true;
     err = "expected a bool";
     return false;
   }
-  static nlohmann::json ToJson(const bool& v, SerializeContext&) { return v; }
+  static void ToJson(const bool& v, nlohmann::json& out, SerializeContext&) { codec::WriteBool(out, v); }
   static bool FromText(bool& v, std::string_view t, std::string& err) {
     if (codec::ParseBool(t, v)) return true;
     err = "expected true or false";
@@ -121,12 +149,16 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldTraits<T
                                           : static_cast<long long>(std::numeric_limits<T>::max());
   }
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
+    const codec::JsonScalar s = codec::ReadScalar(j);
     long long x = 0;
-    if (json::ToInteger(j, Lo(), Hi(), x)) return v = static_cast<T>(x), true;
-    err = j.is_number() ? "integer out of range for " + TypeName() : "expected an integer";
+    if (codec::WholeInRange(s, Lo(), Hi(), x)) return v = static_cast<T>(x), true;
+    const bool number = s.kind == codec::JsonScalar::Kind::Integer || s.kind == codec::JsonScalar::Kind::Number;
+    err = number && s.number == std::floor(s.number) ? "integer out of range for " + TypeName() : "expected an integer";
     return false;
   }
-  static nlohmann::json ToJson(const T& v, SerializeContext&) { return v; }
+  static void ToJson(const T& v, nlohmann::json& out, SerializeContext&) {
+    codec::WriteInteger(out, static_cast<long long>(v));
+  }
   static bool FromText(T& v, std::string_view t, std::string& err) {
     long long x;
     if (!codec::ParseLong(t, x)) return err = "expected an integer", false;
@@ -142,10 +174,15 @@ requires std::is_floating_point_v<T>
 struct FieldTraits<T> {
   static std::string TypeName() { return sizeof(T) == 4 ? "float" : "double"; }
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
-    if (!j.is_number()) return err = "expected a number", false;
-    return FromDouble(v, j.get<double>(), err);
+    const codec::JsonScalar s = codec::ReadScalar(j);
+    if (s.kind == codec::JsonScalar::Kind::Integer || s.kind == codec::JsonScalar::Kind::Number)
+      return FromDouble(v, s.number, err);
+    err = "expected a number";
+    return false;
   }
-  static nlohmann::json ToJson(const T& v, SerializeContext&) { return v; }
+  static void ToJson(const T& v, nlohmann::json& out, SerializeContext&) {
+    codec::WriteNumber(out, static_cast<double>(v));
+  }
   static bool FromText(T& v, std::string_view t, std::string& err) {
     double x;
     if (!codec::ParseDouble(t, x)) return err = "expected a number", false;
@@ -170,12 +207,13 @@ template <>
 struct FieldTraits<std::string> {
   static std::string TypeName() { return "string"; }
   static bool FromJson(std::string& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
-    if (j.is_string()) return v = j.get<std::string>(), true;
-    if (j.is_null()) return v.clear(), true;
+    codec::JsonScalar s = codec::ReadScalar(j);
+    if (s.kind == codec::JsonScalar::Kind::String) return v = std::move(s.text), true;
+    if (s.kind == codec::JsonScalar::Kind::Null) return v.clear(), true;
     err = "expected a string";
     return false;
   }
-  static nlohmann::json ToJson(const std::string& v, SerializeContext&) { return v; }
+  static void ToJson(const std::string& v, nlohmann::json& out, SerializeContext&) { codec::WriteString(out, v); }
   static bool FromText(std::string& v, std::string_view t, std::string&) { return v = std::string(t), true; }
   static std::string ToText(const std::string& v) { return v; }
 };
@@ -184,37 +222,32 @@ template <RegisteredEnum E>
 struct FieldTraits<E> {
   static std::string TypeName() { return EnumInfo<E>().TypeName(); }
   static bool FromJson(E& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
-    if (j.is_number_integer()) {
-      long long x = 0;
-      const bool inRange =
-          json::ToInteger(j, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), x);
-      return FromNumber(v, x, !inRange, err);
-    }
-    if (j.is_string()) {
-      std::string s = j.get<std::string>();
-      if (auto e = EnumParse<E>(s)) return v = *e, true;
-      err = "\"" + s + "\" is not a member of " + TypeName();
+    const codec::JsonScalar s = codec::ReadScalar(j);
+    if (s.kind == codec::JsonScalar::Kind::Integer) return FromNumber(v, s.integer, err);
+    if (s.kind == codec::JsonScalar::Kind::String) {
+      if (auto e = EnumParse<E>(s.text)) return v = *e, true;
+      err = "\"" + s.text + "\" is not a member of " + TypeName();
       return false;
     }
     err = "expected a member name of " + TypeName();
     return false;
   }
-  static nlohmann::json ToJson(const E& v, SerializeContext&) { return EnumName(v); }
+  static void ToJson(const E& v, nlohmann::json& out, SerializeContext&) { codec::WriteString(out, EnumName(v)); }
   static bool FromText(E& v, std::string_view t, std::string& err) {
     if (auto e = EnumParse<E>(t, true)) return v = *e, true;
     long long x;
-    if (codec::ParseLong(t, x)) return FromNumber(v, x, false, err);
+    if (codec::ParseLong(t, x)) return FromNumber(v, x, err);
     err = "\"" + std::string(t) + "\" is not a member of " + TypeName();
     return false;
   }
   // A scoped enumeration takes any value of its underlying type; a plain one only its members, since other values
   // may lie outside its range.
-  static bool FromNumber(E& v, long long x, bool huge, std::string& err) {
+  static bool FromNumber(E& v, long long x, std::string& err) {
     using U = std::underlying_type_t<E>;
-    const bool fits = !huge && x >= static_cast<long long>(std::numeric_limits<U>::min()) &&
+    const bool fits = x >= static_cast<long long>(std::numeric_limits<U>::min()) &&
                       (sizeof(U) >= sizeof(long long) || x <= static_cast<long long>(std::numeric_limits<U>::max()));
     if (fits && (!std::is_convertible_v<E, U> || EnumInfo<E>().FindValue(x))) return v = static_cast<E>(x), true;
-    err = (huge ? std::string("a huge number") : std::to_string(x)) + " is not a member of " + TypeName();
+    err = std::to_string(x) + " is not a member of " + TypeName();
     return false;
   }
   static std::string ToText(const E& v) { return EnumName(v); }
@@ -230,23 +263,14 @@ struct FloatStructTraits {
     std::memcpy(&v, tmp, sizeof(tmp));
     return true;
   }
-  static nlohmann::json ToJson(const T& v, SerializeContext&) {
+  static void ToJson(const T& v, nlohmann::json& out, SerializeContext&) {
     float tmp[N];
     std::memcpy(tmp, &v, sizeof(tmp));
-    return codec::FloatsToJson(tmp, N);
+    codec::FloatsToJson(tmp, N, out);
   }
   static bool FromText(T& v, std::string_view t, std::string& err) {
-    nlohmann::json j = nlohmann::json::parse(t.begin(), t.end(), nullptr, false);
-    if (j.is_discarded()) {
-      // "(1, 2, 3)" or "1,2,3"
-      std::string s;
-      for (char c : t)
-        if (c != '(' && c != ')') s.push_back(c);
-      j = nlohmann::json::parse("[" + s + "]", nullptr, false);
-    }
     float tmp[N];
-    if (j.is_discarded() || !codec::FloatsFromJson(j, tmp, N, err))
-      return err = "expected " + std::to_string(N) + " numbers", false;
+    if (!codec::FloatsFromText(t, tmp, N, err)) return false;
     std::memcpy(&v, tmp, sizeof(tmp));
     return true;
   }
@@ -285,15 +309,20 @@ template <>
 struct FieldTraits<Color> {
   static std::string TypeName() { return "Color"; }
   static bool FromJson(Color& v, const nlohmann::json& j, SerializeContext&, std::string& err);
-  static nlohmann::json ToJson(const Color& v, SerializeContext&);
+  static void ToJson(const Color& v, nlohmann::json& out, SerializeContext&);
   static bool FromText(Color& v, std::string_view t, std::string& err);
   static std::string ToText(const Color& v);
 };
 
 // ---- references ----------------------------------------------------------------------------------------------
 namespace codec {
+enum class AssetSource { Invalid, None, Slot, Path };
+// Reads {"asset": path} (or a bare path), {"assetSlot": n} or null; a path is loaded as `type` into `out`.
+AssetSource AssetFromJson(const nlohmann::json& j, std::type_index type, SerializeContext& ctx,
+                          std::shared_ptr<Asset>& out, std::string& path, std::string& err);
+void AssetToJson(const std::shared_ptr<Asset>& asset, nlohmann::json& out, SerializeContext& ctx);
 bool ObjectFromJson(Object*& out, const nlohmann::json& j, SerializeContext& ctx, std::string& err);
-nlohmann::json ObjectToJson(const Object* o, SerializeContext& ctx);
+void ObjectToJson(const Object* o, nlohmann::json& out, SerializeContext& ctx);
 // Resolves a reference to a component type from an object (the GameObject itself or its component of that type).
 Object* Coerce(Object* o, const std::type_info& wanted, bool (*fits)(Object*));
 }  // namespace codec
@@ -311,8 +340,8 @@ struct FieldTraits<Ref<T>> {
     v = t;
     return true;
   }
-  static nlohmann::json ToJson(const Ref<T>& v, SerializeContext& ctx) {
-    return codec::ObjectToJson(static_cast<const Object*>(v.Get()), ctx);
+  static void ToJson(const Ref<T>& v, nlohmann::json& out, SerializeContext& ctx) {
+    codec::ObjectToJson(static_cast<const Object*>(v.Get()), out, ctx);
   }
 };
 
@@ -321,24 +350,22 @@ requires std::is_base_of_v<Asset, T>
 struct FieldTraits<std::shared_ptr<T>> {
   static std::string TypeName() { return "Asset"; }
   static bool FromJson(std::shared_ptr<T>& v, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
-    if (j.is_null()) return v.reset(), true;
-    if (j.is_object() && j.contains("assetSlot") && j["assetSlot"].is_number_integer()) {
-      v = std::dynamic_pointer_cast<T>(ctx.AssetInSlot(j["assetSlot"].get<long long>()));
-      return true;
-    }
-    const nlohmann::json* path = j.is_object() && j.contains("asset") ? &j["asset"] : (j.is_string() ? &j : nullptr);
-    if (!path || !path->is_string()) return err = "expected {\"asset\": path}", false;
-    auto asset = std::dynamic_pointer_cast<T>(ctx.LoadAsset(path->get<std::string>(), std::type_index(typeid(T))));
-    if (!asset) {
+    std::shared_ptr<Asset> found;
+    std::string path;
+    const codec::AssetSource source = codec::AssetFromJson(j, std::type_index(typeid(T)), ctx, found, path, err);
+    if (source == codec::AssetSource::Invalid) return false;
+    auto asset = std::dynamic_pointer_cast<T>(found);
+    // A slot holds what the copied object held; a path must name an asset of the field's type.
+    if (source == codec::AssetSource::Path && !asset) {
       v.reset();
-      err = "missing asset \"" + path->get<std::string>() + "\"";
+      err = "missing asset \"" + path + "\"";
       return false;
     }
     v = std::move(asset);
     return true;
   }
-  static nlohmann::json ToJson(const std::shared_ptr<T>& v, SerializeContext& ctx) {
-    return ctx.SaveAsset(std::static_pointer_cast<Asset>(v));
+  static void ToJson(const std::shared_ptr<T>& v, nlohmann::json& out, SerializeContext& ctx) {
+    codec::AssetToJson(std::static_pointer_cast<Asset>(v), out, ctx);
   }
 };
 
@@ -346,7 +373,7 @@ struct FieldTraits<std::shared_ptr<T>> {
 namespace codec {
 bool RecordFromJson(const TypeInfo& type, void* record, const nlohmann::json& j, SerializeContext& ctx,
                     std::string& err);
-nlohmann::json RecordToJson(const TypeInfo& type, const void* record, SerializeContext& ctx);
+void RecordToJson(const TypeInfo& type, const void* record, nlohmann::json& out, SerializeContext& ctx);
 }  // namespace codec
 
 template <class T>
@@ -356,8 +383,8 @@ struct FieldTraits<T> {
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
     return codec::RecordFromJson(RecordType<T>(), &v, j, ctx, err);
   }
-  static nlohmann::json ToJson(const T& v, SerializeContext& ctx) {
-    return codec::RecordToJson(RecordType<T>(), &v, ctx);
+  static void ToJson(const T& v, nlohmann::json& out, SerializeContext& ctx) {
+    codec::RecordToJson(RecordType<T>(), &v, out, ctx);
   }
 };
 
@@ -365,10 +392,11 @@ template <class T>
 struct FieldTraits<std::vector<T>> {
   static std::string TypeName() { return "List<" + FieldTraits<T>::TypeName() + ">"; }
   static bool FromJson(std::vector<T>& v, const nlohmann::json& j, SerializeContext& ctx, std::string& err) {
-    if (!j.is_array()) return err = "expected a list", false;
-    std::vector<T> out(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!FieldTraits<T>::FromJson(out[i], j[i], ctx, err)) {
+    size_t size = 0;
+    if (!codec::ListSize(j, size, err)) return false;
+    std::vector<T> out(size);
+    for (size_t i = 0; i < size; ++i) {
+      if (!FieldTraits<T>::FromJson(out[i], codec::ListElement(j, i), ctx, err)) {
         err = "[" + std::to_string(i) + "] " + err;
         return false;
       }
@@ -376,10 +404,9 @@ struct FieldTraits<std::vector<T>> {
     v = std::move(out);
     return true;
   }
-  static nlohmann::json ToJson(const std::vector<T>& v, SerializeContext& ctx) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const auto& e : v) a.push_back(FieldTraits<T>::ToJson(e, ctx));
-    return a;
+  static void ToJson(const std::vector<T>& v, nlohmann::json& out, SerializeContext& ctx) {
+    codec::StartList(out);
+    for (const auto& e : v) FieldTraits<T>::ToJson(e, codec::AppendToList(out), ctx);
   }
   // Text form of a list: the elements separated by commas ("1,2,3"), or a JSON array.
   static bool FromText(std::vector<T>& v, std::string_view t, std::string& err) requires
@@ -421,7 +448,7 @@ template <>
 struct FieldTraits<std::vector<bool>> {
   static std::string TypeName() { return "List<bool>"; }
   static bool FromJson(std::vector<bool>& v, const nlohmann::json& j, SerializeContext&, std::string& err);
-  static nlohmann::json ToJson(const std::vector<bool>& v, SerializeContext&);
+  static void ToJson(const std::vector<bool>& v, nlohmann::json& out, SerializeContext&);
   static bool FromText(std::vector<bool>& v, std::string_view t, std::string& err);
   static std::string ToText(const std::vector<bool>& v);
 };

@@ -64,14 +64,21 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     return nullptr;
   }
   if (type.IsA(Transform::StaticType())) return ReplaceTransform(type);
+  if (busy_) {
+    ObjectLifecycle::RefuseBusy(this, "AddComponent<" + type.Name() + ">",
+                                "add it from a delayed call (Invoke) or a routine once the callbacks are done");
+    return nullptr;
+  }
   std::unique_ptr<Object> made = type.Create();
   auto* c = static_cast<Component*>(made.release());
   c->owner_ = this;
   c->type_ = &type;
   components_.emplace_back(c);
   ++componentsVersion_;
-  if (activeInHierarchy_) ObjectLifecycle::Awaken(c);
-  return c;
+  if (!activeInHierarchy_) return c;
+  Ref<Component> alive(c);
+  ObjectLifecycle::Awaken(c);
+  return alive.Get();  // null when its own creation or enable callback destroyed it
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {
@@ -85,6 +92,11 @@ Component* GameObject::AddComponent(std::string_view typeName) {
 
 Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
   if (&type == &transform_->GetType()) return transform_;
+  if (busy_) {
+    ObjectLifecycle::RefuseBusy(this, "Replacing the transform with a " + type.Name(),
+                                "replace it from a delayed call (Invoke) or a routine once the callbacks are done");
+    return nullptr;
+  }
   std::unique_ptr<Object> made = type.Create();
   auto* fresh = dynamic_cast<Transform*>(made.get());
   if (!fresh) return transform_;
@@ -104,8 +116,10 @@ Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
   transform_ = fresh;
   components_[0].reset(fresh);
   ++componentsVersion_;
-  if (activeInHierarchy_) ObjectLifecycle::Awaken(fresh);
-  return fresh;
+  if (!activeInHierarchy_) return fresh;
+  Ref<Transform> alive(fresh);
+  ObjectLifecycle::Awaken(fresh);
+  return alive.Get();
 }
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {

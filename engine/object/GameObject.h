@@ -40,7 +40,8 @@ class GameObject final : public Object {
   // For loaders: sets the flag only; the loader runs the callbacks when it places the object.
   void SetActiveSelfForLoad(bool value) { activeSelf_ = value; }
 
-  // Components. AddComponent runs the creation and enable callbacks at once when the object is active.
+  // Components. AddComponent runs the creation and enable callbacks at once when the object is active; it returns
+  // null when refused (a busy object) or when those callbacks destroyed the new component.
   template <class T>
   T* AddComponent() {
     return static_cast<T*>(AddComponent(T::StaticType()));
@@ -48,6 +49,7 @@ class GameObject final : public Object {
   Component* AddComponent(const TypeInfo& type);
   Component* AddComponent(std::string_view typeName);
   // Replaces the plain transform with a derived one (e.g. a UI rectangle), keeping pose, parent and children.
+  // Null when refused (a busy object) or when the new transform's own callbacks destroyed it.
   Transform* ReplaceTransform(const TypeInfo& type);
 
   Component* GetComponent(const TypeInfo& type) const;
@@ -75,6 +77,21 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Calls fn(Component*) for each component over a list taken first, for callbacks: fn may add or destroy
+  // components, or this object. Components gone by their turn are skipped; ones added meanwhile are not visited.
+  template <class F>
+  void ForEachComponent(F&& fn) const {
+    std::vector<Ref<Component>> snapshot;
+    snapshot.reserve(components_.size());
+    for (auto& c : components_) snapshot.emplace_back(c.get());
+    for (auto& ref : snapshot)
+      if (Component* c = ref.Get()) fn(c);
+  }
+
+  // True while the engine runs destroy callbacks on this object (it is going, or one of its components is). The
+  // tree around it holds still meanwhile: adding a component to it, parenting to or from it, replacing its
+  // transform and destroying it at once are refused with an error.
+  bool IsBusy() const { return busy_ > 0; }
 
   // Messages by method name.
   void SendMessage(std::string_view method, const Value& arg = {},
@@ -114,6 +131,7 @@ class GameObject final : public Object {
   uint32_t componentsVersion_ = 0;  // changes whenever a component is added or removed
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  uint16_t busy_ = 0;  // destroy callbacks running on it (see IsBusy)
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
 };

@@ -16,12 +16,15 @@ bool ParentActive(const GameObject* g) {
 }
 }  // namespace
 
-void ObjectLifecycle::SetStarted(Behaviour* b) { b->started_ = true; }
-
 void ObjectLifecycle::MarkDestroyPending(Object* o) { o->destroyPending_ = true; }
 
+void ObjectLifecycle::RefuseBusy(const GameObject* g, const std::string& change, const std::string& instead) {
+  Log::Error(change + " refused: '" + g->name() + "' is busy running destroy callbacks; " + instead, g->name());
+}
+
 void ObjectLifecycle::Enable(Behaviour* b) {
-  if (b->live_) return;
+  // Nothing comes back to life on an object that is going.
+  if (b->live_ || (b->gameObject() && b->gameObject()->destroyed_)) return;
   b->live_ = true;
   if (auto* h = ObjectHost::Current()) h->BehaviourEnabled(b);
   b->OnEnable();
@@ -107,13 +110,17 @@ void ObjectLifecycle::DestroyNow(Object* object) {
 }
 
 void ObjectLifecycle::DestroyComponentNow(Component* c) {
+  GameObject* g = c->gameObject();
+  if (g && g->destroyed_) return;  // it goes with its object, whose destroy is running
   c->destroyed_ = true;
   c->destroyPending_ = true;
+  // The object stays put while this component's callbacks run: they cannot destroy it under us.
+  if (g) ++g->busy_;
   if (auto* b = dynamic_cast<Behaviour*>(c)) Disable(b, true);
   if (c->awoken_) c->OnDestroy();
+  if (g) --g->busy_;
   if (auto* h = ObjectHost::Current()) h->ComponentDestroyed(c);
   if (ObjectRegistry* r = ObjectRegistry::Current()) r->Unregister(c->handle_);
-  GameObject* g = c->gameObject();
   if (!g) {
     delete c;
     return;
@@ -125,30 +132,49 @@ void ObjectLifecycle::DestroyComponentNow(Component* c) {
 }
 
 void ObjectLifecycle::DestroyGameObjectNow(GameObject* root) {
-  // Children before parents.
   std::vector<GameObject*> order;
   root->VisitSubtree([&](GameObject* g) { order.push_back(g); });
+  // Freeing an object whose destroy callbacks are on the stack (its own, or a child's) would pull the memory from
+  // under them; the deferred destroy runs once they are done.
+  for (GameObject* g : order)
+    if (g->busy_) {
+      RefuseBusy(g, "DestroyImmediate of '" + root->name() + "'", "use Destroy, which runs at the end of the frame");
+      return;
+    }
+
+  // Children before parents. From here on the subtree is busy: it takes no new components, children or transforms,
+  // and its components go only with it, so the lists below stay valid through every callback.
   std::reverse(order.begin(), order.end());
-  for (GameObject* g : order) g->destroyed_ = g->destroyPending_ = true;
+  std::vector<Component*> comps;
+  std::vector<size_t> firstComp;  // where each object's components start in comps
+  for (GameObject* g : order) {
+    firstComp.push_back(comps.size());
+    g->destroyed_ = g->destroyPending_ = true;
+    ++g->busy_;
+    for (auto& c : g->components_) {
+      c->destroyPending_ = true;
+      comps.push_back(c.get());
+    }
+  }
+  firstComp.push_back(comps.size());
 
   ObjectHost* host = ObjectHost::Current();
-  for (GameObject* g : order)
-    for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) Disable(b, true);
-  for (GameObject* g : order)
-    for (size_t i = g->components_.size(); i-- > 0;) {
-      Component* c = g->components_[i].get();
-      c->destroyed_ = c->destroyPending_ = true;
+  for (Component* c : comps)
+    if (auto* b = dynamic_cast<Behaviour*>(c)) Disable(b, true);
+  // Destroy callbacks: per object, components last to first.
+  for (size_t gi = 0; gi < order.size(); ++gi)
+    for (size_t i = firstComp[gi + 1]; i-- > firstComp[gi];) {
+      Component* c = comps[i];
+      c->destroyed_ = true;
       if (c->awoken_) c->OnDestroy();
     }
   ObjectRegistry* reg = ObjectRegistry::Current();
-  for (GameObject* g : order) {
-    for (auto& c : g->components_) {
-      if (host) host->ComponentDestroyed(c.get());
-      if (reg) reg->Unregister(c->handle_);
-    }
-    if (reg) reg->Unregister(g->handle_);
+  for (Component* c : comps) {
+    if (host) host->ComponentDestroyed(c);
+    if (reg) reg->Unregister(c->handle_);
   }
+  for (GameObject* g : order)
+    if (reg) reg->Unregister(g->handle_);
 
   // Unlink the subtree from its parent or its scene, then free it.
   Transform* t = root->transform();

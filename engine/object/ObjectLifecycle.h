@@ -1,6 +1,7 @@
 #pragma once
 // The callbacks that follow activation, creation and destruction. Shared by game objects, the scene loader and the
 // runtime so the order is the same everywhere.
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -20,11 +21,12 @@ class ObjectLifecycle {
   static void SetBehaviourEnabled(Behaviour* b, bool enabled);
   // The real destruction: disable, then destroy callbacks (children before parents), then the memory.
   static void DestroyNow(Object* object);
-  static void MarkStarted(Behaviour* b) { SetStarted(b); }
   static void MarkDestroyPending(Object* o);
+  // For changes refused on a busy object (see GameObject::IsBusy): one error naming the object, what was refused
+  // and the deferred way to do it.
+  static void RefuseBusy(const GameObject* g, const std::string& change, const std::string& instead);
 
  private:
-  static void SetStarted(Behaviour* b);
   static void Enable(Behaviour* b);
   static void Disable(Behaviour* b, bool deactivating);
   static void DestroyComponentNow(Component* c);

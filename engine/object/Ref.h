@@ -84,7 +84,7 @@ class Ref : public RefBase {
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
-  operator T*() const { return Get(); }
+  // No implicit conversion to T*: a raw pointer is taken on purpose, with Get().
 
   // Cast down (or across): null when the object is not a U.
   template <class U>

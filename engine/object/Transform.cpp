@@ -202,6 +202,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     return;
   }
   GameObject* self = owner_;
+  // A busy object's subtree is being walked (or freed): nothing moves into or out of it.
+  for (GameObject* g : {self, newParent ? newParent->owner_ : nullptr})
+    if (g && g->IsBusy()) {
+      ObjectLifecycle::RefuseBusy(g, "SetParent of '" + self->name() + "'",
+                                  "parent it from a delayed call (Invoke) or a routine once the callbacks are done");
+      return;
+    }
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
@@ -235,9 +242,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = SafeDivide(worldScale, parentScale);
   }
   Touch();
+  Ref<GameObject> alive(self);
   ObjectLifecycle::RefreshActive(self);
-  for (auto& c : self->Components())
+  if (!alive) return;  // an enable or disable callback destroyed it
+  self->ForEachComponent([](Component* c) {
     if (c->IsAwake()) c->OnTransformParentChanged();
+  });
 }
 
 }  // namespace engine

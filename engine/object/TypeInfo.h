@@ -14,11 +14,12 @@
 // and is known by name once its library's registration function has run `engine::RegisterType<CarParkGameRule>()`.
 // Two types under one name make that call throw, naming both. Lookups answer "not found" (nullptr / false) instead
 // of throwing.
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,10 @@ namespace engine {
 
 class Object;
 class Routine;
+class Behaviour;
+
+// The per-frame callbacks a behaviour class overrides; the frame calls only those.
+enum FrameCallback : uint8_t { kFixedUpdateCallback = 1, kUpdateCallback = 2, kLateUpdateCallback = 4 };
 
 struct FieldInfo {
   std::string name;
@@ -62,6 +67,8 @@ class TypeInfo {
   bool CanCreate() const { return static_cast<bool>(factory_); }
   // Adjusts an Object* of this type (or a derived one) to the address its own fields are relative to.
   void* Adjust(Object* o) const { return fromObject_ ? fromObject_(o) : nullptr; }
+  // FrameCallback bits: which of Update, FixedUpdate and LateUpdate the class overrides (itself or through a base).
+  uint8_t FrameCallbacks() const { return frameCallbacks_; }
 
   const FieldInfo* FindField(std::string_view name) const;  // own, then bases
   const FieldInfo* FindField(std::string_view name, const TypeInfo*& owner) const;
@@ -117,6 +124,9 @@ class TypeInfo {
   template <class C>
   void BindObjectType() {
     fromObject_ = [](Object* o) -> void* { return static_cast<C*>(o); };
+    frameCallbacks_ = static_cast<uint8_t>((OverridesFixedUpdate<C>() ? kFixedUpdateCallback : 0) |
+                                           (OverridesUpdate<C>() ? kUpdateCallback : 0) |
+                                           (OverridesLateUpdate<C>() ? kLateUpdateCallback : 0));
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
       factory_ = [] { return std::unique_ptr<Object>(new C()); };
     }
@@ -129,6 +139,31 @@ class TypeInfo {
   static std::vector<const TypeInfo*> All();
 
  private:
+  // True unless C's callback is the empty one Behaviour declares: `&C::Update` names the closest declaration, so its
+  // type tells who declared it. A class that overloads the name cannot be told apart and counts as overriding.
+  // (ENGINE_TYPE makes TypeInfo a friend, so private overrides are seen too.)
+  template <class C>
+  static constexpr bool OverridesUpdate() {
+    if constexpr (requires { &C::Update; })
+      return !std::is_same_v<decltype(&C::Update), void (Behaviour::*)()>;
+    else
+      return requires { static_cast<void (C::*)()>(&C::Update); };
+  }
+  template <class C>
+  static constexpr bool OverridesFixedUpdate() {
+    if constexpr (requires { &C::FixedUpdate; })
+      return !std::is_same_v<decltype(&C::FixedUpdate), void (Behaviour::*)()>;
+    else
+      return requires { static_cast<void (C::*)()>(&C::FixedUpdate); };
+  }
+  template <class C>
+  static constexpr bool OverridesLateUpdate() {
+    if constexpr (requires { &C::LateUpdate; })
+      return !std::is_same_v<decltype(&C::LateUpdate), void (Behaviour::*)()>;
+    else
+      return requires { static_cast<void (C::*)()>(&C::LateUpdate); };
+  }
+
   std::string name_;
   const TypeInfo* base_;
   std::type_index id_;
@@ -136,6 +171,7 @@ class TypeInfo {
   std::vector<MethodInfo> methods_;
   std::function<std::unique_ptr<Object>()> factory_;
   void* (*fromObject_)(Object*) = nullptr;
+  uint8_t frameCallbacks_ = 0;
   struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -182,6 +218,7 @@ void RegisterType() {
 #define ENGINE_TYPE(Class, BaseClass)                                                                             \
  public:                                                                                                          \
   using Super = BaseClass;                                                                                        \
+  friend class ::engine::TypeInfo; /* sees which callbacks a class overrides, private ones too */                 \
   static ::engine::TypeInfo& StaticType() {                                                                       \
     static ::engine::TypeInfo& type = ::engine::detail::BuildObjectType<Class>(#Class, &BaseClass::StaticType()); \
     return type;                                                                                                  \

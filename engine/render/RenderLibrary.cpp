@@ -21,6 +21,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLibrary.h"
+#include "engine/ui/UiLibrary.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void RegisterRenderLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterSceneLibrary();
+    RegisterUiLibrary();
     RegisterType<Camera>();
     RegisterType<LensFlare>();
     RegisterType<Light>();

@@ -79,15 +79,12 @@ void Renderer::SetVisible(bool visible) {
   visible_ = visible;
   GameObject* g = gameObject();
   if (!g) return;
-  // Copy: a callback may add or remove components.
-  std::vector<Component*> comps;
-  for (auto& c : g->Components()) comps.push_back(c.get());
-  for (Component* c : comps) {
+  g->ForEachComponent([visible](Component* c) {
     if (visible)
       c->OnBecameVisible();
     else
       c->OnBecameInvisible();
-  }
+  });
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // Code events: subscribe, unsubscribe, invoke over a snapshot of the list (a handler may unsubscribe itself or others).
+// An invoke survives the event itself going away in a handler (its owner destroyed at once): the handlers left are
+// skipped, as are handlers whose owner object was destroyed.
 #include <functional>
 #include <vector>
 
@@ -11,6 +13,18 @@ template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
+
+  Event() = default;
+  // A copy takes the handlers, not the invokes running on the original.
+  Event(const Event& other) : entries_(other.entries_), lastId_(other.lastId_) {}
+  Event& operator=(const Event& other) {
+    entries_ = other.entries_;
+    lastId_ = other.lastId_;
+    return *this;
+  }
+  ~Event() {
+    for (Invoking* i = invoking_; i; i = i->outer) i->gone = true;
+  }
 
   // Returns an id for Unsubscribe. With an owner object, the handler is dropped once the owner is destroyed.
   int Subscribe(Handler fn) { return Add(std::move(fn), {}, false); }
@@ -27,7 +41,10 @@ class Event {
   void Invoke(Args... args) {
     std::erase_if(entries_, [](const Entry& e) { return e.owned && !e.owner; });
     std::vector<Entry> snapshot = entries_;
+    Invoking self{this, invoking_};
+    invoking_ = &self;
     for (auto& e : snapshot) {
+      if (self.gone) return;  // the event was destroyed by a handler; `this` is no more
       if (e.owned && !e.owner) continue;
       // Skip handlers removed by an earlier handler of this same call.
       bool still = false;
@@ -42,6 +59,15 @@ class Event {
   void operator()(Args... args) { Invoke(args...); }
 
  private:
+  // One per invoke on the stack, so the destructor can tell each of them that the event is gone.
+  struct Invoking {
+    Event* event;
+    Invoking* outer;
+    bool gone = false;
+    ~Invoking() {
+      if (!gone) event->invoking_ = outer;
+    }
+  };
   struct Entry {
     int id;
     Handler fn;
@@ -54,6 +80,7 @@ class Event {
   }
   std::vector<Entry> entries_;
   int lastId_ = 0;
+  Invoking* invoking_ = nullptr;
 };
 
 }  // namespace engine

@@ -52,6 +52,17 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
   active_ = scenes_.back().get();
+  for (void (*reset)() : StaticResets()) reset();
+}
+
+std::vector<void (*)()>& Runtime::StaticResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
+void Runtime::AddStaticReset(void (*reset)()) {
+  auto& resets = StaticResets();
+  if (reset && std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
 }
 
 Runtime::~Runtime() {
@@ -99,14 +110,14 @@ void Runtime::Step(float realDelta) {
   RunStarts();
   // 4. Fixed steps, then Update.
   RunFixedSteps();
-  ForEachLive(kUpdateList, Behaviour::kSkipUpdate, [](Behaviour* b) { b->Update(); });
+  WalkList(kUpdateList, [](Behaviour* b) { b->Update(); });
   // 5. Delayed calls and routines.
   RunInvokes();
   RunRoutines(WaitKind::NextFrame);
   // 6. Tweens and real-time delayed calls.
   for (auto* s : systems) s->AfterUpdate();
   // 7. LateUpdate.
-  ForEachLive(kLateList, Behaviour::kSkipLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
+  WalkList(kLateList, [](Behaviour* b) { b->LateUpdate(); });
   for (auto* s : systems) s->AfterLateUpdate();
   // 8. Render.
   for (auto* s : systems) s->Render();
@@ -126,29 +137,43 @@ void Runtime::RunStarts() {
     Behaviour* b = starts_[i];
     if (!b) continue;
     starts_[i] = nullptr;
-    b->startSlot = -1;
-    if (!b->isActiveAndEnabled() || !b->StartPending()) continue;
-    ObjectLifecycle::MarkStarted(b);
+    b->startSlot_ = -1;
+    if (!b->isActiveAndEnabled() || b->started_) continue;
+    b->started_ = true;
+    Ref<Behaviour> alive(b);
     b->Start();
+    // Frame callbacks begin once Start has run.
+    if (alive && b->isActiveAndEnabled()) ListBehaviour(b);
   }
   starts_.clear();
 }
 
 template <class F>
-void Runtime::ForEachLive(FrameList which, uint8_t skipBit, F&& call) {
-  // Index loop: the list may grow (new ones wait for their Start) or lose entries (set to null) while it runs.
-  std::vector<Behaviour*>& list = lists_[which];
-  size_t n = list.size();
-  for (size_t i = 0; i < n && i < list.size(); ++i) {
-    Behaviour* b = list[i];
-    if (!b || b->StartPending()) continue;
-    call(b);
-    if (i < list.size() && list[i] == b && (b->SkipMask() & skipBit)) {
-      list[i] = nullptr;
-      b->frameSlots[which] = -1;
-      listDirty_[which] = true;
+void Runtime::WalkList(FrameList which, F&& call) {
+  // The list stays where it is during the walk (leavers become null, joiners wait), so the loop reads each entry
+  // and calls it, nothing more.
+  struct Walk {
+    Runtime& r;
+    FrameList k;
+    ~Walk() {
+      if (--r.walking_[k] == 0) r.JoinWaiting(k);
     }
+  } walk{*this, which};
+  ++walking_[which];
+  std::vector<Behaviour*>& list = lists_[which];
+  for (Behaviour *const *it = list.data(), *const *end = it + list.size(); it != end; ++it)
+    if (Behaviour* b = *it) call(b);
+}
+
+void Runtime::JoinWaiting(FrameList which) {
+  auto& waiting = joining_[which];
+  auto& list = lists_[which];
+  for (Behaviour* b : waiting) {
+    if (!b) continue;
+    b->frameSlots_[which] = static_cast<int32_t>(list.size());
+    list.push_back(b);
   }
+  waiting.clear();
 }
 
 void Runtime::RunFixedSteps() {
@@ -160,7 +185,7 @@ void Runtime::RunFixedSteps() {
     fixedAccumulator_ -= step;
     time_.inFixedStep = true;
     time_.fixedTime += step;
-    ForEachLive(kFixedList, Behaviour::kSkipFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
+    WalkList(kFixedList, [](Behaviour* b) { b->FixedUpdate(); });
     auto systems = systemOrder_;
     for (auto* s : systems) s->FixedStep(static_cast<float>(step));
     time_.inFixedStep = false;
@@ -170,44 +195,63 @@ void Runtime::RunFixedSteps() {
 
 void Runtime::CompactLists() {
   for (int k = 0; k < 3; ++k) {
-    if (!listDirty_[k]) continue;
+    if (!listDirty_[k] || walking_[k]) continue;
     listDirty_[k] = false;
     auto& list = lists_[k];
     size_t w = 0;
     for (Behaviour* b : list) {
       if (!b) continue;
-      b->frameSlots[k] = static_cast<int32_t>(w);
+      b->frameSlots_[k] = static_cast<int32_t>(w);
       list[w++] = b;
     }
     list.resize(w);
   }
 }
 
-void Runtime::BehaviourEnabled(Behaviour* b) {
-  static constexpr uint8_t bits[3] = {Behaviour::kSkipFixedUpdate, Behaviour::kSkipUpdate, Behaviour::kSkipLateUpdate};
+namespace {
+constexpr int32_t kNotListed = -1;
+constexpr int32_t kJoining = -2;  // waiting in joining_ for the walk of that list to end
+}  // namespace
+
+void Runtime::ListBehaviour(Behaviour* b) {
+  static constexpr uint8_t bits[3] = {kFixedUpdateCallback, kUpdateCallback, kLateUpdateCallback};
+  const uint8_t callbacks = b->ExactType().FrameCallbacks();
   for (int k = 0; k < 3; ++k) {
-    if (b->frameSlots[k] >= 0 || (b->SkipMask() & bits[k])) continue;
-    b->frameSlots[k] = static_cast<int32_t>(lists_[k].size());
-    lists_[k].push_back(b);
+    if (!(callbacks & bits[k]) || b->frameSlots_[k] != kNotListed) continue;
+    if (walking_[k]) {
+      b->frameSlots_[k] = kJoining;
+      joining_[k].push_back(b);
+    } else {
+      b->frameSlots_[k] = static_cast<int32_t>(lists_[k].size());
+      lists_[k].push_back(b);
+    }
   }
-  if (b->StartPending() && b->startSlot < 0) {
-    b->startSlot = static_cast<int32_t>(starts_.size());
+}
+
+void Runtime::BehaviourEnabled(Behaviour* b) {
+  if (b->started_) {
+    ListBehaviour(b);
+  } else if (b->startSlot_ < 0) {
+    b->startSlot_ = static_cast<int32_t>(starts_.size());
     starts_.push_back(b);
   }
 }
 
 void Runtime::BehaviourDisabled(Behaviour* b) {
   for (int k = 0; k < 3; ++k) {
-    int32_t slot = b->frameSlots[k];
-    if (slot >= 0 && static_cast<size_t>(slot) < lists_[k].size() && lists_[k][static_cast<size_t>(slot)] == b) {
-      lists_[k][static_cast<size_t>(slot)] = nullptr;
+    int32_t slot = b->frameSlots_[k];
+    auto& list = lists_[k];
+    if (slot >= 0 && static_cast<size_t>(slot) < list.size() && list[static_cast<size_t>(slot)] == b) {
+      list[static_cast<size_t>(slot)] = nullptr;
       listDirty_[k] = true;
+    } else if (slot == kJoining) {
+      std::replace(joining_[k].begin(), joining_[k].end(), b, static_cast<Behaviour*>(nullptr));
     }
-    b->frameSlots[k] = -1;
+    b->frameSlots_[k] = kNotListed;
   }
-  if (b->startSlot >= 0 && static_cast<size_t>(b->startSlot) < starts_.size() && starts_[b->startSlot] == b)
-    starts_[b->startSlot] = nullptr;
-  b->startSlot = -1;
+  if (b->startSlot_ >= 0 && static_cast<size_t>(b->startSlot_) < starts_.size() && starts_[b->startSlot_] == b)
+    starts_[b->startSlot_] = nullptr;
+  b->startSlot_ = -1;
 }
 
 void Runtime::BehaviourDeactivated(Behaviour* b) { StopRoutines(b, std::nullopt); }
@@ -435,28 +479,36 @@ void Runtime::UnloadScene(Scene& scene) {
 void Runtime::SetActiveScene(Scene& scene) { active_ = &scene; }
 
 // ---- application -----------------------------------------------------------------------------------------------
+namespace {
+// Every awake component of the loaded scenes, taken before any callback runs: a callback may change the tree.
+std::vector<Ref<Component>> AwakeComponents(Runtime& r) {
+  std::vector<Ref<Component>> out;
+  r.ForEachLoadedScene([&](Scene& s) {
+    s.ForEachObject([&](GameObject* g) {
+      for (auto& c : g->Components())
+        if (c->IsAwake()) out.emplace_back(c.get());
+    });
+  });
+  return out;
+}
+}  // namespace
+
 void Runtime::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  ForEachLoadedScene([](Scene& s) {
-    s.ForEachObject([](GameObject* g) {
-      for (auto& c : g->Components())
-        if (c->IsAwake()) c->OnApplicationQuit();
-    });
-  });
-  for (auto* s : systemOrder_) s->ApplicationQuit();
+  for (auto& ref : AwakeComponents(*this))
+    if (Component* c = ref.Get()) c->OnApplicationQuit();
+  auto systems = systemOrder_;
+  for (auto* s : systems) s->ApplicationQuit();
   onQuit.Invoke();
   prefs_->Flush();
 }
 
 void Runtime::SetPaused(bool paused) {
-  ForEachLoadedScene([paused](Scene& s) {
-    s.ForEachObject([paused](GameObject* g) {
-      for (auto& c : g->Components())
-        if (c->IsAwake()) c->OnApplicationPause(paused);
-    });
-  });
-  for (auto* s : systemOrder_) s->ApplicationPause(paused);
+  for (auto& ref : AwakeComponents(*this))
+    if (Component* c = ref.Get()) c->OnApplicationPause(paused);
+  auto systems = systemOrder_;
+  for (auto* s : systems) s->ApplicationPause(paused);
   onPause.Invoke(paused);
   prefs_->Flush();
 }

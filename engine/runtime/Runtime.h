@@ -46,6 +46,11 @@ class Runtime final : public ObjectHost {
   static Runtime& Current();
   static Runtime* TryCurrent() { return current_; }
 
+  // Some game classes keep per-game values in static members (the scene to load next, whether the city is loaded).
+  // Their library's registration function hands over how to reset them, and every new runtime runs these before its
+  // first object, so one game never sees another's. Adding the same function again changes nothing.
+  static void AddStaticReset(void (*reset)());
+
   // One frame with the given real frame time (or the fixed frame time of the options).
   void Step();
   void Step(float realDeltaSeconds);
@@ -122,12 +127,16 @@ class Runtime final : public ObjectHost {
     double due;
   };
 
+  static std::vector<void (*)()>& StaticResets();
   void AddSystem(std::type_index id, std::unique_ptr<RuntimeSystem> system);
   void RunStarts();
   void RunFixedSteps();
   enum FrameList { kFixedList = 0, kUpdateList = 1, kLateList = 2 };
   template <class F>
-  void ForEachLive(FrameList which, uint8_t skipBit, F&& call);
+  void WalkList(FrameList which, F&& call);
+  // Puts a started, live behaviour into the lists of the callbacks its class overrides.
+  void ListBehaviour(Behaviour* b);
+  void JoinWaiting(FrameList which);
   void RunInvokes();
   void RunRoutines(WaitKind kind);
   void Resume(Task& t);
@@ -148,9 +157,12 @@ class Runtime final : public ObjectHost {
   std::unique_ptr<Scene> persistent_;
   Scene* active_ = nullptr;
 
-  // Live behaviours per callback, in enable order (null: left, compacted after the frame). A behaviour whose class
-  // has no such callback drops out of that list after its first call.
+  // Started, live behaviours per callback, in the order they joined (null: left, compacted after the frame); only
+  // those whose class overrides the callback. A list never moves while it is walked: behaviours that join during
+  // the walk wait in joining_ until it ends.
   std::vector<Behaviour*> lists_[3];
+  std::vector<Behaviour*> joining_[3];
+  int walking_[3] = {0, 0, 0};
   bool listDirty_[3] = {false, false, false};
   std::vector<Behaviour*> starts_;  // waiting for Start
   double fixedAccumulator_ = 0;

@@ -169,7 +169,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& o, Scene& scene, Tra
     for (const auto& c : o["components"])
       if (const TypeInfo* type = TypeInfo::Find(c["type"].get<std::string>());
           type && type->IsA(Transform::StaticType()) && type != &t->GetType())
-        t = g->ReplaceTransform(*type);
+        if (Transform* replaced = g->ReplaceTransform(*type)) t = replaced;
   if (o.contains("position")) t->SetLocalPosition(ToVector3(o["position"]));
   if (o.contains("rotation")) t->SetLocalRotation(ToRotation(o["rotation"]));
   if (o.contains("scale")) t->SetLocalScale(ToVector3(o["scale"]));

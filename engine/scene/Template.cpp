@@ -104,7 +104,7 @@ class CopyWriter : public SerializeContext {
     for (auto& c : g->Components()) {
       nlohmann::json fields = nlohmann::json::object();
       c->GetType().ForEachField([&](const TypeInfo& owner, const FieldInfo& f) {
-        fields[f.name] = f.codec->toJson(f.address(owner.Adjust(c.get())), *this);
+        f.codec->toJson(f.address(owner.Adjust(c.get())), fields[f.name], *this);
       });
       comps.push_back({{"id", ids_[c.get()]}, {"type", c->GetType().Name()}, {"fields", fields}});
     }

@@ -53,7 +53,7 @@ class GlRenderer : public RenderBackend {
   void SetClip2D(const std::optional<Rect>& clip);
   void Flush2D();
 
-  // Canvas drawing lives with the UI; it registers itself here (one drawer per program).
+  // Canvas drawing lives with the UI; its library registers it here (once per drawer).
   using CanvasDrawer = void (*)(GlRenderer& renderer);
   static void RegisterCanvasDrawer(CanvasDrawer drawer);
 

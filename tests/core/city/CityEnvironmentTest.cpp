@@ -23,8 +23,6 @@ namespace city_test {
 class CityEnvironment : public engine::testing::RuntimeFixture {
  protected:
   void SetUp() override {
-    CityScene::hasLoadCity = false;
-    CarParkGameRule::single = nullptr;
     ASSERT_TRUE(engine::SceneManager::LoadScene("ingame"));
     Step();
   }

@@ -53,7 +53,6 @@ class DataFixture : public ::testing::Test {
   }
   void TearDown() override {
     DataStoreExtensions::UseStore(nullptr);
-    DataStoreExtensions::initDataFlag = true;
     store.reset();
     prefs.reset();
     std::error_code ignored;
@@ -95,6 +94,5 @@ class DataFixture : public ::testing::Test {
     store = std::make_unique<engine::GameDataStore>(
         *prefs, authoredAsset ? engine::GameDataStore::DefaultAssetsFolder() : folder);
     DataStoreExtensions::UseStore(store.get());
-    DataStoreExtensions::initDataFlag = true;
   }
 };

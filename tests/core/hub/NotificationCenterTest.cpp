@@ -22,7 +22,7 @@ class Listener : public engine::Behaviour {
   // Registers another listener while a post of its own name runs.
   void Subscribe(NotificationCenter::Notification) {
     ++calls;
-    if (late) NotificationCenter::DefaultCenter()->AddObserver(late, "Subscribe");
+    if (late) NotificationCenter::DefaultCenter()->AddObserver(late.Get(), "Subscribe");
   }
   int calls = 0;
   engine::Ref<engine::Component> lastSender;

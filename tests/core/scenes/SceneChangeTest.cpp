@@ -2,6 +2,8 @@
 // while the game's time scale is 0.
 #include <gtest/gtest.h>
 
+#include "core/city/CityScene.h"
+#include "core/data/DataStoreExtensions.h"
 #include "core/hub/TimeManager.h"
 #include "core/scenes/ChangeScene.h"
 #include "core/scenes/FadeEffect.h"
@@ -25,9 +27,6 @@ ENGINE_TEST_TYPE(FadeReceiver)
 class SceneChange : public engine::testing::RuntimeFixture {
  protected:
   void SetUp() override {
-    Loading::loadName.clear();
-    ChangeScene::lastSceneName.clear();
-    FadeEffect::LastSceneName.clear();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Garage"));
     Step();
     TimeManager::scale(0.0f);
@@ -133,6 +132,25 @@ TEST_F(SceneChange, ALoadingScreenWithoutAsyncLoadWaitsThenFades) {
   EXPECT_FALSE(FadeEffect::single);
   ASSERT_TRUE(StepUntil([] { return static_cast<bool>(FadeEffect::single); }, 0.6f));
   ASSERT_TRUE(StepUntil([] { return Active() == "ingame"; }, 1.0f));
+}
+
+// The values a game keeps in static members belong to that game: a restart (a new runtime) starts clean.
+TEST_F(SceneChange, ANewRuntimeStartsWithoutThePreviousGamesSceneState) {
+  Loading::loadName = "ingame";
+  ChangeScene::lastSceneName = "Garage";
+  FadeEffect::LastSceneName = "Garage";
+  TimeManager::dontDestroyOnLoad = false;
+  CityScene::hasLoadCity = true;
+  DataStoreExtensions::GetDataDictionary();
+  ASSERT_FALSE(DataStoreExtensions::initDataFlag);
+
+  Restart();
+  EXPECT_EQ(Loading::loadName, "");
+  EXPECT_EQ(ChangeScene::lastSceneName, "");
+  EXPECT_EQ(FadeEffect::LastSceneName, "");
+  EXPECT_TRUE(TimeManager::dontDestroyOnLoad);
+  EXPECT_FALSE(CityScene::hasLoadCity) << "the new game loads the city again";
+  EXPECT_TRUE(DataStoreExtensions::initDataFlag) << "the new game opens its own game data";
 }
 
 }  // namespace scene_change_test

@@ -143,4 +143,127 @@ TEST_F(FrameOrder, DestroyInsideOwnCallbacksIsSafe) {
   EXPECT_EQ(engine::GameObject::Find("p"), nullptr);
 }
 
+// Which frame callbacks a behaviour gets follows from its class: the ones it overrides, however it does.
+struct Counting : engine::Behaviour {
+  ENGINE_TYPE(Counting, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo&) {}
+  int updates = 0, fixedUpdates = 0, lateUpdates = 0;
+};
+
+struct CallsTheBaseFirst : Counting {
+  ENGINE_TYPE(CallsTheBaseFirst, Counting)
+ public:
+  static void Reflect(engine::TypeInfo&) {}
+  void Update() override {
+    Behaviour::Update();
+    ++updates;
+  }
+  void FixedUpdate() override {
+    Behaviour::FixedUpdate();
+    ++fixedUpdates;
+  }
+  void LateUpdate() override {
+    Behaviour::LateUpdate();
+    ++lateUpdates;
+  }
+};
+
+struct PrivateOverrides : Counting {
+  ENGINE_TYPE(PrivateOverrides, Counting)
+ public:
+  static void Reflect(engine::TypeInfo&) {}
+
+ private:
+  void Update() override { ++updates; }
+  void FixedUpdate() override { ++fixedUpdates; }
+};
+
+struct InheritsTheOverrides : PrivateOverrides {
+  ENGINE_TYPE(InheritsTheOverrides, PrivateOverrides)
+ public:
+  static void Reflect(engine::TypeInfo&) {}
+};
+
+struct OnlyLate : Counting {
+  ENGINE_TYPE(OnlyLate, Counting)
+ public:
+  static void Reflect(engine::TypeInfo&) {}
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+ENGINE_TEST_TYPE(Counting)
+ENGINE_TEST_TYPE(CallsTheBaseFirst)
+ENGINE_TEST_TYPE(PrivateOverrides)
+ENGINE_TEST_TYPE(InheritsTheOverrides)
+ENGINE_TEST_TYPE(OnlyLate)
+
+struct CallbackCase {
+  const char* type;
+  int updates, fixedUpdates, lateUpdates;  // over 60 frames of 1/60 s (50 fixed steps)
+};
+
+class FrameCallbacksFromType : public engine::testing::RuntimeFixture,
+                               public ::testing::WithParamInterface<CallbackCase> {};
+
+TEST_P(FrameCallbacksFromType, EveryOverrideRunsEveryFrame) {
+  const auto& c = GetParam();
+  auto* counting = static_cast<Counting*>(GameObject::Create("c")->AddComponent(c.type));
+  ASSERT_NE(counting, nullptr);
+  Step(60);
+  EXPECT_EQ(counting->updates, c.updates);
+  EXPECT_EQ(counting->fixedUpdates, c.fixedUpdates);
+  EXPECT_EQ(counting->lateUpdates, c.lateUpdates);
+  // Off and on again: back in the same lists.
+  counting->SetEnabled(false);
+  Step(6);
+  counting->SetEnabled(true);
+  Step(60);
+  EXPECT_EQ(counting->updates, 2 * c.updates);
+  EXPECT_EQ(counting->lateUpdates, 2 * c.lateUpdates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, FrameCallbacksFromType,
+                         ::testing::Values(CallbackCase{"CallsTheBaseFirst", 60, 50, 60},
+                                           CallbackCase{"PrivateOverrides", 60, 50, 0},
+                                           CallbackCase{"InheritsTheOverrides", 60, 50, 0},
+                                           CallbackCase{"OnlyLate", 0, 0, 60}, CallbackCase{"Counting", 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.type); });
+
+// Enabling and disabling others from an Update: the walk in progress neither calls a behaviour that left it nor one
+// that joined it; the joiner runs from the next frame.
+struct Toggler : engine::Behaviour {
+  ENGINE_TYPE(Toggler, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo&) {}
+  engine::Ref<CallbackProbe> enable, disable;
+  bool armed = false;
+  void Update() override {
+    if (!armed) return;
+    armed = false;
+    enable->SetEnabled(true);
+    disable->SetEnabled(false);
+  }
+};
+ENGINE_TEST_TYPE(Toggler)
+
+TEST_F(FrameOrder, BehavioursEnabledOrDisabledDuringTheWalkWaitForTheNextFrame) {
+  auto* toggler = GameObject::Create("t")->AddComponent<Toggler>();
+  auto* joiner = GameObject::Create("joiner")->AddComponent<CallbackProbe>();
+  auto* leaver = GameObject::Create("leaver")->AddComponent<CallbackProbe>();
+  Step();  // every one started
+  joiner->SetEnabled(false);
+  toggler->enable = joiner;
+  toggler->disable = leaver;
+  toggler->armed = true;
+  CallbackProbe::Reset();
+  Step();
+  EXPECT_TRUE(CallbackProbe::CallsWith(":Update").empty());
+  EXPECT_EQ(CallbackProbe::CallsWith("LateUpdate"), (std::vector<std::string>{"joiner:LateUpdate"}))
+      << "the late walk had not begun: the joiner is in it";
+  CallbackProbe::Reset();
+  Step();
+  EXPECT_EQ(CallbackProbe::CallsWith(":Update"), (std::vector<std::string>{"joiner:Update"}));
+}
+
 }  // namespace

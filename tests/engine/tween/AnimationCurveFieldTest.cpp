@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <limits>
 #include <memory>
 #include <string>
@@ -23,7 +25,8 @@ TEST(AnimationCurveFieldTest, RoundTripAndBadInput) {
   AnimationCurve curve(
       {Keyframe(0, 0, 0, 2), Keyframe(0.5f, 1, std::numeric_limits<float>::infinity(), 0), Keyframe(1, 0.25f)});
   curve.postWrapMode = CurveWrapMode::PingPong;
-  const nlohmann::json j = codec.toJson(&curve, ctx);
+  nlohmann::json j;
+  codec.toJson(&curve, j, ctx);
   AnimationCurve back;
   std::string err;
   ASSERT_TRUE(codec.fromJson(&back, j, ctx, err)) << err;

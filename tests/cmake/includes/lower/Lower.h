@@ -1,0 +1,2 @@
+#pragma once
+#include "tests/cmake/includes/lower/LowerDetail.h"
