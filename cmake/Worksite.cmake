@@ -16,8 +16,10 @@ endif()
 if(WORKSITE_FUZZ)
   # Every library carries the fuzzer's coverage hooks and the sanitizers; only the fuzz programs link libFuzzer.
   # Warnings stay warnings: this build's compiler is not the one the warning flags are tuned for.
+  # clang leaves sized deallocation off by default, which gcc (and the engine's allocators) rely on.
   target_compile_options(worksite_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                                                    -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-error)
+                                                    -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-error
+                                                    -fsized-deallocation)
   target_link_options(worksite_options INTERFACE -fsanitize=address,undefined)
 elseif(WORKSITE_SANITIZE)
   target_compile_options(worksite_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
