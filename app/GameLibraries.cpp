@@ -12,6 +12,7 @@
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
 #include "ui/GameUiLibrary.h"
+#include "vehicles/joints/VehiclesJointsLibrary.h"
 
 namespace worksite {
 
@@ -27,6 +28,7 @@ void RegisterGameLibraries() {
   RegisterCoreCityLibrary();
   RegisterCoreLayoutLibrary();
   RegisterGameUiLibrary();
+  RegisterVehiclesJointsLibrary();
   RegisterMissionsLibrary();
   RegisterRewardsLibrary();
 }

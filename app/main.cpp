@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "engine/core/Collation.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -25,5 +26,7 @@ int main(int argc, char** argv) {
     std::printf("Worksite City %s\n", WORKSITE_VERSION);
     return 0;
   }
+  // Name sorting follows the player's locale, chosen once before anything sorts.
+  engine::Collation::SetLocale();
   return worksite::RunGame(*options);
 }

@@ -2,14 +2,13 @@
 
 #include <mutex>
 
-#include "core/scenes/CoreScenesLibrary.h"
-#include "engine/object/TypeInfo.h"
-#include "ui/DropDownItem.h"
+#include "ui/controls/UiControlsLibrary.h"
+#include "ui/widget/UiWidgetLibrary.h"
 
 void RegisterGameUiLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterCoreScenesLibrary();
-    engine::RegisterType<DropDownItem>();
+    RegisterUiWidgetLibrary();
+    RegisterUiControlsLibrary();
   });
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the in-game interface library's types known by name, after those of the libraries it uses. Called once at start
-// by the program and the test kit; later calls do nothing.
+// Makes the interface's types known by name (the widget library and the controls kit), after those of the libraries
+// they use. Called once at start by the program and the test kit; later calls do nothing.
 void RegisterGameUiLibrary();

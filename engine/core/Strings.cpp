@@ -730,4 +730,29 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
   }
 }
 
+std::string FormatLiteral(std::string_view pattern, std::span<const std::string> values) {
+  std::string result;
+  result.reserve(pattern.size());
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    if (pattern[i] == '{') {
+      std::size_t j = i + 1;
+      std::size_t index = 0;
+      bool digits = false;
+      while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9' && index <= values.size()) {
+        index = index * 10 + static_cast<std::size_t>(pattern[j] - '0');
+        digits = true;
+        ++j;
+      }
+      if (digits && j < pattern.size() && pattern[j] == '}' && index < values.size()) {
+        result += values[index];
+        i = j + 1;
+        continue;
+      }
+    }
+    result += pattern[i++];
+  }
+  return result;
+}
+
 }  // namespace engine::Strings

@@ -90,6 +90,16 @@ std::string Format(std::string_view composite, const Args&... args) {
   return detail::FormatComposite(composite, arguments);
 }
 
+// Literal placeholder filling for texts authored or received as data ("Unlock {0} Now?", "{0}/{1}"): each "{N}"
+// whose N is an index of `values` becomes that value, copied as it is; everything else, other braces included,
+// stays as written, and inserted values are never read as placeholders again. Never logs or fails.
+std::string FormatLiteral(std::string_view pattern, std::span<const std::string> values);
+template <class... Args>
+std::string FormatLiteral(std::string_view pattern, const Args&... args) {
+  const std::array<std::string, sizeof...(Args)> values{{detail::FormatOne<Args>(&args, {})...}};
+  return FormatLiteral(pattern, std::span<const std::string>(values));
+}
+
 // Whole text must be a number; surrounding whitespace and one leading sign are allowed, nothing else (no
 // thousands separators, no trailing text, no hexadecimal). On failure out is left untouched.
 bool TryParseInt(std::string_view text, int& out);

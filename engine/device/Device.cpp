@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -133,6 +136,14 @@ const std::string& Device::DeviceUniqueIdentifier() {
   return deviceId;
 }
 
+std::chrono::system_clock::time_point Device::UtcNow() const {
+  return timeSource ? timeSource() : std::chrono::system_clock::now();
+}
+
+std::int64_t Device::UtcMilliseconds() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(UtcNow().time_since_epoch()).count();
+}
+
 std::string Device::ClipboardText() const { return clipboardRead ? clipboardRead() : clipboard; }
 
 void Device::SetClipboardText(std::string_view text) {
@@ -159,6 +170,60 @@ bool Device::OpenURL(const std::string& url) {
   }
   urlLauncher(url);
   return true;
+}
+
+bool Device::LoadSettings(const std::filesystem::path& folder) {
+  assetsDir = folder;
+  const std::filesystem::path file = folder / "app.json";
+  std::error_code exists;
+  if (!std::filesystem::exists(file, exists)) return false;
+  std::ifstream in(file);
+  const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+  if (settings.is_discarded() || !settings.is_object()) {
+    Log::Error("Device: " + file.string() + " is not a JSON object; the built-in application settings stay");
+    return false;
+  }
+  const auto text = [&](const char* key, std::string& into) {
+    if (const auto it = settings.find(key); it != settings.end()) {
+      if (it->is_string() && !it->get<std::string>().empty()) {
+        into = it->get<std::string>();
+      } else {
+        Log::Error(std::string("Device: \"") + key + "\" in " + file.string() + " must be a non-empty text");
+      }
+    }
+  };
+  text("productName", productName);
+  text("companyName", companyName);
+  text("identifier", identifier);
+  text("storeWebUrl", storeWebUrl);
+  if (const auto it = settings.find("installedApps"); it != settings.end() && it->is_array()) {
+    installedApps.clear();
+    for (const auto& app : *it) {
+      if (app.is_string()) installedApps.push_back(app.get<std::string>());
+    }
+  }
+  return true;
+}
+
+std::string Device::StoreWebPage(const std::string& link) const {
+  constexpr std::string_view scheme = "market://";
+  if (StartsWithNoCase(link, scheme)) return storeWebUrl + link.substr(scheme.size());
+  if (StartsWithNoCase(link, "http://") || StartsWithNoCase(link, "https://")) return link;
+  return {};
+}
+
+std::string Device::OpenStoreLink(const std::string& link) {
+  const std::string page = StoreWebPage(link);
+  if (page.empty()) {
+    Log::Warning("OpenStoreLink: not a store or web link: " + link);
+    return {};
+  }
+  OpenURL(page);
+  return page;
+}
+
+bool Device::IsAppInstalled(const std::string& id) const {
+  return std::find(installedApps.begin(), installedApps.end(), id) != installedApps.end();
 }
 
 void Device::Quit() {

@@ -7,6 +7,7 @@
 #include "engine/render/Cubemap.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -32,6 +33,7 @@ void RegisterRenderLibrary() {
     RegisterUiLibrary();
     RegisterType<Camera>();
     RegisterType<LensFlare>();
+    RegisterType<LineRenderer>();
     RegisterType<Light>();
     RegisterType<MeshFilter>();
     RegisterType<MeshRenderer>();

@@ -48,6 +48,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
   ObjectHost::SetCurrent(this);
   prefs_ = std::make_unique<PreferenceStore>(options_.paths.PreferenceFile());
   device_ = std::make_unique<Device>(options_.paths);
+  device_->LoadSettings(assetsDir_);
   device_->onQuit = [this] { Quit(); };
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   scenes_.push_back(std::make_unique<Scene>("Untitled", -1));

@@ -8,6 +8,7 @@ WORKSITE_PACKAGES=(
   libsqlite3-dev libbullet-dev libsdl2-dev libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libpng-dev libjpeg-dev libopenal-dev libvorbis-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev fonts-dejavu-core
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
 )
 
 # Prints the packages of the list that are not fully installed, one a line. "dpkg -s" alone also succeeds for a

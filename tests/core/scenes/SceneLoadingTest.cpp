@@ -6,7 +6,7 @@
 #include "core/scenes/SceneLoadingList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
-#include "ui/DropDownItem.h"
+#include "ui/controls/DropDownItem.h"
 
 namespace switcher_test {
 

@@ -1,0 +1,113 @@
+// 100 downloads of a 100 KB file from a loopback server: through engine/net (all sent at once, advanced by frames)
+// against plain libcurl easy calls one after another on one reused handle. Target: within 2x.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/WebRequest.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "engine/testing/net/LoopbackServer.h"
+
+namespace {
+
+constexpr int kDownloads = 100;
+const std::string kBody(100 * 1024, 'p');
+
+engine::testing::LoopbackServer& Server() {
+  static auto* server = [] {
+    auto* s = new engine::testing::LoopbackServer();
+    s->AllowKeepAlive(1000, 5);
+    s->Handle("/file", [](const auto&, auto& res) { res.set_content(kBody, "application/octet-stream"); });
+    if (!s->Start()) std::abort();
+    return s;
+  }();
+  return *server;
+}
+
+double g_plain = 0, g_engine = 0;
+
+size_t Collect(char*, size_t size, size_t count, void* user) {
+  *static_cast<size_t*>(user) += size * count;
+  return size * count;
+}
+
+void BM_PlainCurlEasyLoop(benchmark::State& state) {
+  const std::string url = Server().Url("/file");
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  CURL* easy = curl_easy_init();
+  size_t received = 0;
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+  for (auto _ : state) {
+    for (int i = 0; i < kDownloads; ++i) {
+      if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("download failed");
+    }
+  }
+  curl_easy_cleanup(easy);
+  state.SetBytesProcessed(static_cast<int64_t>(received));
+}
+
+void BM_EngineNet(benchmark::State& state) {
+  const std::string url = Server().Url("/file");
+  engine::testing::TempDir dir;
+  engine::Runtime runtime(engine::testing::TestOptions(dir.path()));
+  int64_t received = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    std::vector<std::shared_ptr<engine::WebRequest>> requests;
+    for (int i = 0; i < kDownloads; ++i) {
+      requests.push_back(engine::WebRequest::Get(url));
+      requests.back()->Send();
+    }
+    size_t done = 0;
+    while (done < requests.size()) {
+      runtime.Step(1.0f / 60);
+      ++frames;
+      done = 0;
+      for (const auto& r : requests) done += r->isDone();
+    }
+    for (const auto& r : requests) {
+      if (!r->error().empty()) state.SkipWithError(r->error().c_str());
+      received += static_cast<int64_t>(r->data().size());
+    }
+  }
+  state.SetBytesProcessed(received);
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_PlainCurlEasyLoop)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_EngineNet)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
+      if (r.benchmark_name().find("Plain") != std::string::npos) g_plain = r.GetAdjustedRealTime();
+      if (r.benchmark_name().find("EngineNet") != std::string::npos) g_engine = r.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (g_plain > 0 && g_engine > 0)
+      std::printf("engine/net / plain easy loop, 100 downloads of 100 KB (medians): %.2fx (target: within 2x)\n",
+                  g_engine / g_plain);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,128 @@
+// One second of scrolling (60 frames, the list moving every frame) through a recycling list of 10,000 rows against
+// the same over 100 rows. Recycling keeps the per-frame cost flat: target at most 1.5x.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <cstdio>
+
+#include <memory>
+
+#include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scroller/Scroller.h"
+#include "engine/scroller/ScrollerCellView.h"
+#include "engine/scroller/ScrollerDataSource.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace {
+
+using namespace engine;
+
+class BenchRow : public ScrollerCellView {
+  ENGINE_TYPE(BenchRow, ScrollerCellView)
+ public:
+  static void Reflect(TypeInfo&) {}
+  int row = -1;
+};
+ENGINE_TEST_TYPE(BenchRow)
+
+class BenchRows : public Behaviour, public ScrollerDataSource {
+  ENGINE_TYPE(BenchRows, Behaviour)
+ public:
+  static void Reflect(TypeInfo&) {}
+  int GetNumberOfCells(Scroller&) override { return rows; }
+  float GetCellViewSize(Scroller&, int) override { return 100; }
+  ScrollerCellView* GetCellView(Scroller& scroller, int dataIndex, int) override {
+    auto* cell = static_cast<BenchRow*>(scroller.GetCellView(cellTemplate.Get()));
+    cell->row = dataIndex;
+    return cell;
+  }
+  int rows = 0;
+  Ref<BenchRow> cellTemplate;
+};
+ENGINE_TEST_TYPE(BenchRows)
+
+RectTransform* MakeRect(const char* name, Transform* parent, Vector2 size) {
+  auto* rect = GameObject::Create(name)->AddComponent<RectTransform>();
+  rect->SetParent(parent, false);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+struct List {
+  engine::testing::TempDir dir;
+  std::unique_ptr<Runtime> runtime;
+  Scroller* scroller = nullptr;
+  explicit List(int rows) {
+    runtime = std::make_unique<Runtime>(engine::testing::TestOptions(dir.path()));
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    RectTransform* view = MakeRect("View", canvas->transform(), {200, 600});
+    view->gameObject()->AddComponent<Image>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->content = MakeRect("Content", view, {200, 0});
+    scroller = view->gameObject()->AddComponent<Scroller>();
+    auto* cell = MakeRect("Row", canvas->transform(), {200, 100})->gameObject();
+    auto* source = view->gameObject()->AddComponent<BenchRows>();
+    source->cellTemplate = cell->AddComponent<BenchRow>();
+    cell->AddComponent<Image>();
+    cell->SetActive(false);
+    source->rows = rows;
+    scroller->SetDataSource(source);
+    scroller->ReloadData();
+  }
+};
+
+double g_small = 0, g_large = 0;
+
+void BM_ScrollOneSecond(benchmark::State& state) {
+  const size_t before = mallinfo2().uordblks;
+  List list(static_cast<int>(state.range(0)));
+  state.counters["heap KiB"] = static_cast<double>(mallinfo2().uordblks - before) / 1024;
+  float position = 0;
+  const float range = list.scroller->ScrollSize();
+  for (auto _ : state) {
+    for (int frame = 0; frame < 60; ++frame) {
+      position += 37;  // a steady fling: a new row about every third frame
+      if (position > range) position -= range;
+      list.scroller->SetScrollPosition(position);
+      list.runtime->Step(1.0f / 60);
+    }
+  }
+  state.counters["cells alive"] = list.scroller->PooledCellCount();
+}
+
+BENCHMARK(BM_ScrollOneSecond)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
+      if (r.benchmark_name().find("/100/") != std::string::npos || r.benchmark_name().ends_with("/100_median"))
+        g_small = r.GetAdjustedRealTime();
+      if (r.benchmark_name().find("/10000") != std::string::npos) g_large = r.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (g_small > 0 && g_large > 0)
+      std::printf("10,000 rows / 100 rows, one second of scrolling (medians): %.2fx (target: at most 1.5x)\n",
+                  g_large / g_small);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Makes the recycling scroll list's types known by name, after those of the libraries it uses.
+// Called once at start by the program and the test kit; later calls do nothing.
+void RegisterScrollerLibrary();
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Encodes a short test clip: `frames` pictures of one solid colour each (ColorOf(i)), at `fps`, lossless, with an
+// optional mono sound track of a tone, in a Matroska file.
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Color.h"
+
+namespace engine::testing {
+
+struct ClipSpec {
+  int width = 32, height = 24;
+  int frames = 10;
+  int fps = 10;
+  bool sound = false;
+  int soundFrequency = 8000;
+};
+
+Color32 ColorOf(int frame);
+// An empty text when written, otherwise what failed.
+std::string WriteClip(const std::filesystem::path& file, const ClipSpec& spec);
+
+}  // namespace engine::testing
