@@ -61,6 +61,7 @@ Sandbox::Sandbox() {
   assets_ = root_ / "assets";
   data_ = root_ / "data";
   fs::create_directories(data_);
+  fs::create_directories(assets_);
   // Top-level folders are real folders of links to the source entries, so a target's own files go beside them and
   // never into the source tree; files are links, except build.json, which a target replaces.
   for (const auto& entry : fs::directory_iterator(sourceAssets_)) {
