@@ -9,6 +9,7 @@
 #include "engine/carphysics/CarPhysicsLibrary.h"
 #include "engine/render/canvas/RenderCanvasLibrary.h"
 #include "engine/spline/SplineLibrary.h"
+#include "menus/MenusLibrary.h"
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
 #include "ui/GameUiLibrary.h"
@@ -31,6 +32,7 @@ void RegisterGameLibraries() {
   RegisterVehiclesJointsLibrary();
   RegisterMissionsLibrary();
   RegisterRewardsLibrary();
+  RegisterMenusLibrary();
 }
 
 }  // namespace worksite

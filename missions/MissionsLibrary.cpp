@@ -6,6 +6,8 @@
 #include "core/city/IRunningLevel.h"
 #include "engine/object/TypeInfo.h"
 #include "missions/CarParkGameRule.h"
+#include "missions/InGameMission.h"
+#include "vehicles/control/VehiclesControlLibrary.h"
 
 namespace {
 // The city's weather follows the running level controller.
@@ -22,7 +24,9 @@ void RegisterMissionsLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterCoreCityLibrary();
+    RegisterVehiclesControlLibrary();
     engine::RegisterType<CarParkGameRule>();
+    engine::RegisterType<InGameMission>();
     static const RunningLevel running;
     IRunningLevel::Register(&running);
   });

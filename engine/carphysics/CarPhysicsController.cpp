@@ -52,10 +52,39 @@ CarPhysicsController::CarPhysicsController()
 
 void CarPhysicsController::KillOrStartEngine() { engineRunning = !engineRunning; }
 
+engine::Rigidbody* CarPhysicsController::Rigidbody() {
+  if (!rigid) rigid = Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
+  return rigid.Get();
+}
+
+float CarPhysicsController::forwardSpeed() const {
+  engine::Rigidbody* rb = rigid.Get();
+  if (!rb) rb = GetComponent<engine::Rigidbody>();
+  if (!rb) return 0;
+  return transform()->InverseTransformDirection(rb->velocity()).z;
+}
+
+float CarPhysicsController::wheelbase() const {
+  const WheelCollider *front = FrontLeftWheelCollider.Get(), *rear = RearLeftWheelCollider.Get();
+  if (!front || !rear) {
+    Log::Error("CarPhysicsController on '" + gameObject()->name() +
+                   "': the wheelbase needs both left wheel colliders (front and rear)",
+               gameObject()->name());
+    return 0;
+  }
+  return Vector3::Distance(front->transform()->position(), rear->transform()->position());
+}
+
+// The lock is authored in degrees like every other angle of the component.
+float CarPhysicsController::minTurnRadiu() const {
+  const float s = std::fabs(std::sin(defSteerAngle * Mathf::Deg2Rad));
+  return s == 0 ? Mathf::Infinity : wheelbase() / s;
+}
+
 void CarPhysicsController::Awake() {
-  if (!rigid) rigid = Ref<Rigidbody>(GetComponent<Rigidbody>());
+  if (!rigid) rigid = Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
   if (defSteerAngle == 0) defSteerAngle = steerAngle;
-  if (Rigidbody* rb = rigid.Get(); rb && COM)
+  if (engine::Rigidbody* rb = rigid.Get(); rb && COM)
     rb->SetCenterOfMass(rb->transform()->InverseTransformPoint(COM->position()));
   engineRPM = engineRunning ? minEngineRPM : 0;
 }
@@ -96,10 +125,10 @@ float CarPhysicsController::Clean(float value, float lo, float hi, const char* w
 }
 
 void CarPhysicsController::FixedUpdate() {
-  Rigidbody* rb = rigid.Get();
+  engine::Rigidbody* rb = rigid.Get();
   if (!rb) {
-    rb = GetComponent<Rigidbody>();
-    rigid = Ref<Rigidbody>(rb);
+    rb = GetComponent<engine::Rigidbody>();
+    rigid = Ref<engine::Rigidbody>(rb);
     if (!rb) return;
   }
   float dt = Time::fixedDeltaTime();

@@ -30,9 +30,9 @@ class CarPhysicsController : public Behaviour {
   Ref<WheelCollider> FrontRightWheelCollider;
   Ref<WheelCollider> RearLeftWheelCollider;
   Ref<WheelCollider> RearRightWheelCollider;
-  Ref<Rigidbody> rigid;    // the vehicle's body; the one on this object when not set
-  Ref<Transform> COM;      // where the centre of mass goes, when set
-  Ref<Transform> chassis;  // the model leaned by acceleration, when set
+  Ref<engine::Rigidbody> rigid;  // the vehicle's body; the one on this object when not set
+  Ref<Transform> COM;            // where the centre of mass goes, when set
+  Ref<Transform> chassis;        // the model leaned by acceleration, when set
   WheelDrive wheelTypeChoise = WheelDrive::RWD;
 
   // Control.
@@ -71,6 +71,12 @@ class CarPhysicsController : public Behaviour {
   std::function<float(std::string_view)> axisReader;
 
   void KillOrStartEngine();
+
+  // Read-outs for drivers written in code (the autopilot).
+  engine::Rigidbody* Rigidbody();  // `rigid`, looked up on this object first when empty
+  float forwardSpeed() const;      // m/s along the vehicle's own forward axis; negative backwards
+  float wheelbase() const;         // metres between the left front and rear wheels; 0 without both
+  float minTurnRadiu() const;      // at the authored lock; infinite with no lock
 
   void Awake() override;
   void FixedUpdate() override;

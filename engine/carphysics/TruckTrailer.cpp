@@ -4,6 +4,7 @@
 
 #include "engine/carphysics/CarPhysicsController.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/CharacterJoint.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void TruckTrailer::Reflect(TypeInfo& t) {
   t.Field("wheelColliders", &TruckTrailer::wheelColliders);
   t.Field("brakeTorque", &TruckTrailer::brakeTorque);
   t.Field("parkingBrakeTorque", &TruckTrailer::parkingBrakeTorque);
+  t.Method("SearchConnect", &TruckTrailer::SearchConnect);
 }
 
 void TruckTrailer::Awake() {
@@ -26,6 +28,13 @@ void TruckTrailer::Awake() {
 bool TruckTrailer::IsHitched() const {
   Joint* j = joint.Get();
   return j && j->connectedBody() != nullptr;
+}
+
+void TruckTrailer::SearchConnect() {
+  auto* hitch = GetComponent<CharacterJoint>();
+  engine::Rigidbody* towing = hitch ? hitch->connectedBody() : nullptr;
+  if (!towing) return;
+  carController = Ref<CarPhysicsController>(towing->gameObject()->GetComponent<CarPhysicsController>());
 }
 
 void TruckTrailer::FixedUpdate() {

@@ -28,6 +28,8 @@ class TruckTrailer : public Behaviour {
 
   // Whether the hitch holds a towing body.
   bool IsHitched() const;
+  // Takes the towing vehicle from the character joint's connected body; nothing changes without one.
+  void SearchConnect();
 
   void Awake() override;
   void FixedUpdate() override;

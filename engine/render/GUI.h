@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/GuiEvent.h"
 
 namespace engine {
 
@@ -32,8 +33,11 @@ struct GuiState {
   Color color = Color::White();
   int depth = 0;
   std::vector<GuiCommand> commands;
-  std::vector<Vector2> clicks;         // of this frame, top-left pixels
-  std::vector<Vector2> pendingClicks;  // arrived since the last OnGUI pass
+  std::vector<Vector2> clicks;          // of this frame, top-left pixels
+  std::vector<Vector2> pendingClicks;   // arrived since the last OnGUI pass
+  std::vector<GuiEvent> events;         // of this frame
+  std::vector<GuiEvent> pendingEvents;  // arrived since the last OnGUI pass
+  const GuiEvent* current = nullptr;    // while an event pass runs
 };
 
 class GUI {

@@ -22,6 +22,10 @@ RenderSystem::~RenderSystem() {
                " was not taken: the run ended first");
 }
 
+namespace {
+void RunGuiPass(GuiState& gui);
+}
+
 RenderSystem& RenderSystem::Get() { return Runtime::Current().System<RenderSystem>(); }
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
@@ -31,6 +35,8 @@ void RenderSystem::BeginFrame() {
   // Clicks that arrived since the last pass are this frame's.
   gui.clicks = std::move(gui.pendingClicks);
   gui.pendingClicks.clear();
+  gui.events = std::move(gui.pendingEvents);
+  gui.pendingEvents.clear();
 }
 
 void RenderSystem::Render() {
@@ -70,12 +76,29 @@ void RenderSystem::UpdateVisibility() {
   }
 }
 
-void RenderSystem::RunOnGui() {
+namespace {
+void RunGuiPass(GuiState& gui) {
   gui.commands.clear();
   gui.color = Color::White();
   gui.depth = 0;
   for (Behaviour* b : FindObjectsOfType<Behaviour>())
     if (b->isActiveAndEnabled()) b->OnGUI();
+}
+}  // namespace
+
+void RenderSystem::RunOnGui() {
+  // Input events first, one pass each; clicks belong to the drawing pass's controls.
+  std::vector<GuiEvent> events = std::move(gui.events);
+  gui.events.clear();
+  std::vector<Vector2> clicks = std::move(gui.clicks);
+  gui.clicks.clear();
+  for (const GuiEvent& e : events) {
+    gui.current = &e;
+    RunGuiPass(gui);
+  }
+  gui.current = nullptr;
+  gui.clicks = std::move(clicks);
+  RunGuiPass(gui);
   gui.clicks.clear();
 }
 

@@ -125,7 +125,9 @@ void Runtime::Step(float realDelta) {
   // 9. End of frame.
   RunRoutines(WaitKind::EndOfFrame);
   RunDestroys();
-  for (auto* s : systemOrder_) s->EndOfFrame();
+  // A scene activated here can make a system; the loop runs over the list as it stood.
+  const auto atEnd = systemOrder_;
+  for (auto* s : atEnd) s->EndOfFrame();
   RunDestroys();
   CompactLists();
   ReapRoutines();

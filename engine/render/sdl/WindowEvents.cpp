@@ -4,6 +4,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/GUI.h"
+#include "engine/render/GuiEvent.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 
@@ -31,6 +32,22 @@ void PumpEvents(Runtime& runtime) {
               {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
         }
         break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.state & SDL_BUTTON_LMASK) {
+          GuiEvent drag;
+          drag.type = GuiEventType::MouseDrag;
+          drag.mousePosition = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+          drag.delta = {static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)};
+          runtime.System<RenderSystem>().gui.pendingEvents.push_back(drag);
+        }
+        break;
+      case SDL_MOUSEWHEEL: {
+        GuiEvent scroll;
+        scroll.type = GuiEventType::ScrollWheel;
+        scroll.delta = {static_cast<float>(e.wheel.x), static_cast<float>(-e.wheel.y)};
+        runtime.System<RenderSystem>().gui.pendingEvents.push_back(scroll);
+        break;
+      }
       default: break;
     }
     input.HandleSdlEvent(e);

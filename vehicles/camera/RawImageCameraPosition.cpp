@@ -1,0 +1,1 @@
+#include "vehicles/camera/RawImageCameraPosition.h"

@@ -1,0 +1,1 @@
+#include "vehicles/control/CarCameraButton.h"

@@ -1,0 +1,3 @@
+#include "vehicles/control/TruckUi.h"
+
+void TruckUi::Reflect(engine::TypeInfo& t) { ReflectPanel<TruckUi>(t); }
