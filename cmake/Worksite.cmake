@@ -13,7 +13,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # gcc 12 at -O3 reports overlapping copies inside std::string's own operator+ (a known false alarm).
   target_compile_options(worksite_options INTERFACE -Wno-restrict)
 endif()
-if(WORKSITE_SANITIZE)
+if(WORKSITE_FUZZ)
+  # Every library carries the fuzzer's coverage hooks and the sanitizers; only the fuzz programs link libFuzzer.
+  # Warnings stay warnings: this build's compiler is not the one the warning flags are tuned for.
+  # clang leaves sized deallocation off by default, which gcc (and the engine's allocators) rely on.
+  target_compile_options(worksite_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                    -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-error
+                                                    -fsized-deallocation)
+  target_link_options(worksite_options INTERFACE -fsanitize=address,undefined)
+elseif(WORKSITE_SANITIZE)
   target_compile_options(worksite_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)
   target_link_options(worksite_options INTERFACE -fsanitize=address,undefined)

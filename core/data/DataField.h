@@ -33,9 +33,9 @@ class DataField {
   virtual void Save(const DataRecord& record, engine::GameDataStore& store) const = 0;
   // The type's default.
   virtual void Clear(DataRecord& record) const = 0;
-  // After its saved value was removed: the item's value again (`value` is none when the item lacks the field).
+  // After its saved value was removed: the item's value again. `value` is none when the item lacks the field, which
+  // then keeps its current value.
   virtual void Reset(DataRecord& record, const engine::GameDataValue* value, engine::GameDataStore&) const {
-    Clear(record);
     if (value) FromItem(record, *value);
   }
 
@@ -152,7 +152,8 @@ class RecordField final : public DataField {
   // The item's reference, built with its own saved values, is assigned as a setter would (saving its key) and then
   // reset entirely.
   void Reset(DataRecord& record, const engine::GameDataValue* value, engine::GameDataStore& store) const override {
-    std::shared_ptr<T> fresh = value ? Build(record, *value) : nullptr;
+    if (!value) return;
+    std::shared_ptr<T> fresh = Build(record, *value);
     if (fresh != Of(record)) {
       Of(record) = fresh;
       Save(record, store);

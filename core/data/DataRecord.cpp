@@ -19,12 +19,10 @@ void DataRecord::LoadFromSavedData(const std::string& key) {
 }
 
 void DataRecord::ResetAll() {
+  DataStoreExtensions::BuildScope scope;
   engine::GameDataStore& store = DataStoreExtensions::Store();
-  // Back to the type defaults first, so a field the item lacks reads as it would in a freshly built record.
-  for (const auto& field : Schema().Fields()) {
-    store.Remove(SavedKey(field->Name()));
-    field->Clear(*this);
-  }
+  // A field the item lacks keeps its current value, as loading from the item does.
+  for (const auto& field : Schema().Fields()) store.Remove(SavedKey(field->Name()));
   LoadFromDict(Key, store.Find(Key));
 }
 
@@ -41,6 +39,7 @@ void DataRecord::SaveField(std::string_view name) const {
 
 void DataRecord::ResetField(std::string_view name) {
   const DataField* field = &FieldNamed(Schema(), *this, name);
+  DataStoreExtensions::BuildScope scope;
   engine::GameDataStore& store = DataStoreExtensions::Store();
   store.Remove(SavedKey(name));
   const engine::GameDataItem* item = store.Find(Key);

@@ -4,6 +4,8 @@
 #include "engine/runtime/Runtime.h"
 
 #include <exception>
+#include <map>
+#include <utility>
 
 namespace {
 engine::GameDataStore* installedStore = nullptr;
@@ -15,7 +17,33 @@ class RuntimeGameData : public engine::RuntimeSystem {
       : store([&runtime]() -> engine::PreferenceStore& { return runtime.Prefs(); }, runtime.AssetsDir()) {}
   engine::GameDataStore store;
 };
+
+// The records built inside the open build scopes; emptied when the outermost one closes.
+struct BuildMemo {
+  int depth = 0;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<DataRecord>, std::less<>> records;
+};
+BuildMemo& Memo() {
+  static BuildMemo memo;
+  return memo;
+}
 }  // namespace
+
+DataStoreExtensions::BuildScope::BuildScope() { ++Memo().depth; }
+
+DataStoreExtensions::BuildScope::~BuildScope() {
+  if (--Memo().depth == 0) Memo().records.clear();
+}
+
+const std::shared_ptr<DataRecord>* DataStoreExtensions::Built(std::type_index type, std::string_view key) {
+  auto& records = Memo().records;
+  const auto found = records.find(std::make_pair(type, std::string(key)));
+  return found == records.end() ? nullptr : &found->second;
+}
+
+void DataStoreExtensions::Remember(std::type_index type, std::string_view key, std::shared_ptr<DataRecord> record) {
+  Memo().records[std::make_pair(type, std::string(key))] = std::move(record);
+}
 
 engine::GameDataStore& DataStoreExtensions::Store() {
   if (installedStore) return *installedStore;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 class DataStoreExtensions {
@@ -67,8 +68,19 @@ class DataStoreExtensions {
   // none) when loading failed.
   template <class T>
   static bool TryGetCustom(std::string_view key, std::shared_ptr<T>& out) {
+    BuildScope scope;
+    const std::type_index type(typeid(T));
+    if (const std::shared_ptr<DataRecord>* built = Built(type, key)) {
+      out = std::static_pointer_cast<T>(*built);
+      return out != nullptr;
+    }
     auto record = std::make_shared<T>();
-    out = Build(*record, std::string(key)) ? std::move(record) : nullptr;
+    Remember(type, key, record);
+    if (!Build(*record, std::string(key))) {
+      record = nullptr;
+      Remember(type, key, nullptr);
+    }
+    out = std::move(record);
     return out != nullptr;
   }
   template <class T>
@@ -117,7 +129,20 @@ class DataStoreExtensions {
   // Whether the game data has the item; logs when it does not.
   static bool ExistKey(std::string_view key);
 
+  // While a scope is open, each record (type and item key) referenced by the records being built is built once and
+  // shared: items that reference one another would otherwise be rebuilt for every path to them (exponentially), or
+  // without end around a cycle. Every outermost lookup still builds new objects.
+  class BuildScope {
+   public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+  };
+
  private:
+  static const std::shared_ptr<DataRecord>* Built(std::type_index type, std::string_view key);
+  static void Remember(std::type_index type, std::string_view key, std::shared_ptr<DataRecord> record);
   static bool Build(DataRecord& record, const std::string& key);
   static int KeyIsNull();
   static void EntryIsNull(std::size_t index);

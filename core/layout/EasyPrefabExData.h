@@ -83,6 +83,14 @@ class EasyPrefabExData : public engine::Behaviour {
 
   std::vector<EasyPrefabsStringData> dataList;
 
+  // Without white space of any kind (new lines included) at either end.
+  static std::string_view Trim(std::string_view s) {
+    constexpr std::string_view space = " \t\n\r\v\f";
+    const size_t first = s.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(space) - first + 1);
+  }
+
  private:
   template <class T>
   static std::string ValueText(const T& value) {
@@ -91,5 +99,4 @@ class EasyPrefabExData : public engine::Behaviour {
     else
       return engine::FieldTraits<T>::ToText(value);
   }
-  static std::string_view Trim(std::string_view s);
 };

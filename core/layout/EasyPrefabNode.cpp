@@ -1,5 +1,7 @@
 #include "core/layout/EasyPrefabNode.h"
 
+#include <algorithm>
+
 #include "core/layout/EasyPrefabExData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
@@ -52,6 +54,13 @@ void EasyPrefabNode::LoadAsset() {
       skipBelow = record.depth;
       continue;
     }
+    // A layout that places itself (directly or through the layouts it places) would build without end.
+    if (std::find(placedFrom_.begin(), placedFrom_.end(), record.templateObject) != placedFrom_.end()) {
+      engine::Log::Error("Prafab :" + record.name + " places the layout \"" + record.templateObject +
+                         "\" inside itself; skipped");
+      skipBelow = record.depth;
+      continue;
+    }
     engine::Transform* parent = parents[record.depth].Get();
     pivot->SetParent(parent, false);
     pivot->SetLocalPosition(record.position);
@@ -65,6 +74,10 @@ void EasyPrefabNode::LoadAsset() {
     }
     instance->transform()->SetLocalScale(record.scale);
     instance->SetName(record.name);
+    for (EasyPrefabNode* inner : instance->GetComponentsInChildren<EasyPrefabNode>(true)) {
+      inner->placedFrom_ = placedFrom_;
+      inner->placedFrom_.push_back(record.templateObject);
+    }
     if (auto* exData = instance->GetComponent<EasyPrefabExData>()) exData->SetExData(record.exData);
     const size_t next = static_cast<size_t>(record.depth) + 1;
     if (next < parents.size())

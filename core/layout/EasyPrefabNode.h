@@ -38,6 +38,9 @@ class EasyPrefabNode : public engine::Behaviour {
 
  private:
   static EasyPrefabNodeDataTree TreeOf(engine::GameObject* child, const EasyPrefabNode& node);
+  // The templates of the layouts this object was placed by, outermost first.
+  std::vector<std::string> placedFrom_;
+
   static void Flatten(const std::vector<EasyPrefabNodeDataTree>& siblings, int depth,
                       std::vector<EasyPrefabNodeData>& out);
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/object/JsonNumbers.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
@@ -23,12 +24,13 @@ std::shared_ptr<AnimationClip> AnimationClip::FromFile(const std::filesystem::pa
     return nullptr;
   }
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("length") || !j["length"].is_number() ||
+  float length = 0;
+  if (j.is_discarded() || !j.is_object() || !j.contains("length") || !json::ToFloat(j["length"], length) ||
       (j.contains("loop") && !j["loop"].is_boolean())) {
     error = "animation clip " + file.string() + " is not {\"length\": seconds, \"loop\": true or false}";
     return nullptr;
   }
-  return Create(file.stem().string(), j["length"].get<float>(), j.value("loop", false));
+  return Create(file.stem().string(), length, j.value("loop", false));
 }
 
 std::shared_ptr<Asset> LoadAnimationClipAsset(const std::filesystem::path& file, std::string& error) {

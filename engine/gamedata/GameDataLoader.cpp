@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/object/JsonNumbers.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -58,9 +60,9 @@ GameDataValue ParseValue(const Json& json, const std::string& path) {
       return static_cast<int>(json.get<std::int64_t>());
     }
     case Json::value_t::number_float: {
-      double value = json.get<double>();
-      if (!std::isfinite(static_cast<float>(value))) throw ContentError(path, "float out of range");
-      return static_cast<float>(value);
+      float value = 0;
+      if (!engine::json::ToFloat(json, value)) throw ContentError(path, "float out of range");
+      return value;
     }
     case Json::value_t::string: return json.get<std::string>();
     case Json::value_t::array: return Texts(json, path);
@@ -113,6 +115,10 @@ bool GameDataLoader::Parse(std::string_view text, std::string_view origin, GameD
     document = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
     error = std::string(origin) + ":" + LineAndColumn(text, e.byte) + ": " + e.what();
+    return false;
+  } catch (const Json::exception& e) {
+    // A number beyond a double ("1e999") comes without a position.
+    error = std::string(origin) + ": " + e.what();
     return false;
   }
   try {

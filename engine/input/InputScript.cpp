@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/object/JsonNumbers.h"
+
 namespace engine {
 
 namespace {
@@ -12,10 +14,7 @@ namespace {
 bool ReadFloats(const nlohmann::json& j, float* out, size_t count) {
   if (!j.is_array() || j.size() != count) return false;
   for (size_t i = 0; i < count; ++i) {
-    if (!j[i].is_number()) return false;
-    double v = j[i].get<double>();
-    if (!std::isfinite(v)) return false;
-    out[i] = static_cast<float>(v);
+    if (!json::ToFloat(j[i], out[i])) return false;
   }
   return true;
 }
@@ -67,13 +66,12 @@ std::string ReadEvent(const nlohmann::json& j, InputEvent& e) {
     else
       return "\"phase\" must be \"down\", \"move\" or \"up\"";
     if (j.contains("button")) {
-      if (!j["button"].is_number_integer() || j["button"].get<int>() < 0 || j["button"].get<int>() > 2)
+      if (!j["button"].is_number_integer() || !json::ToInt(j["button"], e.button, 0, 2))
         return "\"button\" must be 0, 1 or 2";
-      e.button = j["button"].get<int>();
     }
     if (j.contains("id")) {
-      if (!j["id"].is_number_integer() || j["id"].get<int>() < 0) return "\"id\" must be a finger number, 0 or more";
-      e.finger = j["id"].get<int>();
+      if (!j["id"].is_number_integer() || !json::ToInt(j["id"], e.finger, 0))
+        return "\"id\" must be a finger number, 0 or more";
     }
   } else if (j.contains("tilt")) {
     e.kind = InputEvent::Kind::Tilt;

@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Strings.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/JsonNumbers.h"
 #include "engine/object/TypeInfo.h"
 
 namespace engine::codec {
@@ -55,8 +58,7 @@ std::string FloatText(float v) {
 bool FloatsFromJson(const nlohmann::json& j, float* out, int count, std::string& error) {
   if (j.is_array() && static_cast<int>(j.size()) == count) {
     for (int i = 0; i < count; ++i) {
-      if (!j[i].is_number()) return error = "expected " + std::to_string(count) + " numbers", false;
-      out[i] = j[i].get<float>();
+      if (!json::ToFloat(j[i], out[i])) return error = "expected " + std::to_string(count) + " numbers", false;
     }
     return true;
   }
@@ -64,8 +66,8 @@ bool FloatsFromJson(const nlohmann::json& j, float* out, int count, std::string&
   if (j.is_object() && count <= 4) {
     for (int i = 0; i < count; ++i) {
       auto it = j.find(names[i]);
-      if (it == j.end() || !it->is_number()) return error = "expected " + std::to_string(count) + " numbers", false;
-      out[i] = it->get<float>();
+      if (it == j.end() || !json::ToFloat(*it, out[i]))
+        return error = "expected " + std::to_string(count) + " numbers", false;
     }
     return true;
   }
@@ -99,7 +101,9 @@ JsonScalar ReadScalar(const nlohmann::json& j) {
   } else if (j.is_boolean()) {
     s.kind = JsonScalar::Kind::Bool;
     s.boolean = j.get<bool>();
-  } else if (j.is_number_integer()) {
+  } else if (j.is_number_integer() &&
+             (!j.is_number_unsigned() ||
+              j.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<long long>::max()})) {
     s.kind = JsonScalar::Kind::Integer;
     s.integer = j.get<long long>();
     s.number = j.get<double>();
@@ -111,6 +115,22 @@ JsonScalar ReadScalar(const nlohmann::json& j) {
     s.text = j.get<std::string>();
   }
   return s;
+}
+
+bool WholeInRange(const JsonScalar& s, long long lo, long long hi, long long& out) {
+  if (s.kind == JsonScalar::Kind::Integer) {
+    if (s.integer < lo || s.integer > hi) return false;
+    out = s.integer;
+    return true;
+  }
+  if (s.kind != JsonScalar::Kind::Number) return false;
+  const double d = s.number;
+  // Compared as doubles first; ±9.2e18 keeps the cast inside a long long.
+  if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi) ||
+      std::fabs(d) >= 9.2e18)
+    return false;
+  out = static_cast<long long>(d);
+  return true;
 }
 
 void WriteNull(nlohmann::json& out) { out = nullptr; }

@@ -3,7 +3,9 @@
 // field's C++ type; the registry stores one pointer per field. JSON itself is only declared here: every type's
 // codec works through the helpers of namespace codec (FieldCodec.cpp), so a component's translation unit does not
 // compile the JSON library.
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -90,6 +92,7 @@ bool FloatsFromText(std::string_view text, float* out, int count, std::string& e
 
 // A JSON value of one of the plain kinds, as the codecs below read it.
 struct JsonScalar {
+  // A whole number beyond a long long ("1e19" written out) reads as a Number.
   enum class Kind { Null, Bool, Integer, Number, String, Other };
   Kind kind = Kind::Other;
   bool boolean = false;
@@ -98,6 +101,9 @@ struct JsonScalar {
   std::string text;
 };
 JsonScalar ReadScalar(const nlohmann::json& j);
+// A whole number (an Integer, or a Number without fraction) in [lo, hi], checked before any conversion: a plain cast
+// of 1e300 or 3e9 to an int is undefined.
+bool WholeInRange(const JsonScalar& s, long long lo, long long hi, long long& out);
 void WriteNull(nlohmann::json& out);
 void WriteBool(nlohmann::json& out, bool v);
 void WriteInteger(nlohmann::json& out, long long v);
@@ -134,14 +140,20 @@ struct FieldTraits<bool> {
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldTraits<T> {
   static std::string TypeName() { return sizeof(T) > 4 ? "long" : "int"; }
+  // The range of T, as far as a long long holds it (unsigned 64-bit fields take what long long can).
+  static constexpr long long Lo() {
+    return std::is_signed_v<T> ? static_cast<long long>(std::numeric_limits<T>::min()) : 0;
+  }
+  static constexpr long long Hi() {
+    return sizeof(T) >= sizeof(long long) ? std::numeric_limits<long long>::max()
+                                          : static_cast<long long>(std::numeric_limits<T>::max());
+  }
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
     const codec::JsonScalar s = codec::ReadScalar(j);
-    if (s.kind == codec::JsonScalar::Kind::Integer) return v = static_cast<T>(s.integer), true;
-    if (s.kind == codec::JsonScalar::Kind::Number) {
-      const double d = s.number;
-      if (d == static_cast<double>(static_cast<long long>(d))) return v = static_cast<T>(d), true;
-    }
-    err = "expected an integer";
+    long long x = 0;
+    if (codec::WholeInRange(s, Lo(), Hi(), x)) return v = static_cast<T>(x), true;
+    const bool number = s.kind == codec::JsonScalar::Kind::Integer || s.kind == codec::JsonScalar::Kind::Number;
+    err = number && s.number == std::floor(s.number) ? "integer out of range for " + TypeName() : "expected an integer";
     return false;
   }
   static void ToJson(const T& v, nlohmann::json& out, SerializeContext&) {
@@ -150,6 +162,7 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldTraits<T
   static bool FromText(T& v, std::string_view t, std::string& err) {
     long long x;
     if (!codec::ParseLong(t, x)) return err = "expected an integer", false;
+    if (x < Lo() || x > Hi()) return err = "integer out of range for " + TypeName(), false;
     v = static_cast<T>(x);
     return true;
   }
@@ -163,7 +176,7 @@ struct FieldTraits<T> {
   static bool FromJson(T& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
     const codec::JsonScalar s = codec::ReadScalar(j);
     if (s.kind == codec::JsonScalar::Kind::Integer || s.kind == codec::JsonScalar::Kind::Number)
-      return v = static_cast<T>(s.number), true;
+      return FromDouble(v, s.number, err);
     err = "expected a number";
     return false;
   }
@@ -173,6 +186,12 @@ struct FieldTraits<T> {
   static bool FromText(T& v, std::string_view t, std::string& err) {
     double x;
     if (!codec::ParseDouble(t, x)) return err = "expected a number", false;
+    return FromDouble(v, x, err);
+  }
+  // A finite double beyond a float's range would be an undefined conversion; written infinities and NaN pass.
+  static bool FromDouble(T& v, double x, std::string& err) {
+    if (std::isfinite(x) && std::fabs(x) > static_cast<double>(std::numeric_limits<T>::max()))
+      return err = "number out of range for " + TypeName(), false;
     v = static_cast<T>(x);
     return true;
   }
@@ -204,7 +223,7 @@ struct FieldTraits<E> {
   static std::string TypeName() { return EnumInfo<E>().TypeName(); }
   static bool FromJson(E& v, const nlohmann::json& j, SerializeContext&, std::string& err) {
     const codec::JsonScalar s = codec::ReadScalar(j);
-    if (s.kind == codec::JsonScalar::Kind::Integer) return v = static_cast<E>(s.integer), true;
+    if (s.kind == codec::JsonScalar::Kind::Integer) return FromNumber(v, s.integer, err);
     if (s.kind == codec::JsonScalar::Kind::String) {
       if (auto e = EnumParse<E>(s.text)) return v = *e, true;
       err = "\"" + s.text + "\" is not a member of " + TypeName();
@@ -217,8 +236,18 @@ struct FieldTraits<E> {
   static bool FromText(E& v, std::string_view t, std::string& err) {
     if (auto e = EnumParse<E>(t, true)) return v = *e, true;
     long long x;
-    if (codec::ParseLong(t, x)) return v = static_cast<E>(x), true;
+    if (codec::ParseLong(t, x)) return FromNumber(v, x, err);
     err = "\"" + std::string(t) + "\" is not a member of " + TypeName();
+    return false;
+  }
+  // A scoped enumeration takes any value of its underlying type; a plain one only its members, since other values
+  // may lie outside its range.
+  static bool FromNumber(E& v, long long x, std::string& err) {
+    using U = std::underlying_type_t<E>;
+    const bool fits = x >= static_cast<long long>(std::numeric_limits<U>::min()) &&
+                      (sizeof(U) >= sizeof(long long) || x <= static_cast<long long>(std::numeric_limits<U>::max()));
+    if (fits && (!std::is_convertible_v<E, U> || EnumInfo<E>().FindValue(x))) return v = static_cast<E>(x), true;
+    err = std::to_string(x) + " is not a member of " + TypeName();
     return false;
   }
   static std::string ToText(const E& v) { return EnumName(v); }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/object/JsonNumbers.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 
@@ -37,6 +38,11 @@ void Cubemap::SetPixels32(CubemapFace face, const std::vector<Color32>& pixels) 
   faces_[static_cast<int>(face)] = pixels;
 }
 
+namespace {
+// A plain-colour cubemap needs no detail; this bounds what a file can make the loader allocate (6 faces).
+constexpr int kMaxFileFace = 1024;
+}  // namespace
+
 std::shared_ptr<Asset> LoadCubemapAsset(const std::filesystem::path& file, std::string& error) {
   std::ifstream in(file);
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
@@ -59,12 +65,19 @@ std::shared_ptr<Asset> LoadCubemapAsset(const std::filesystem::path& file, std::
           cube->SetPixel(static_cast<CubemapFace>(i), x, y,
                          faces[i]->GetPixelBilinear((x + 0.5f) / size, (y + 0.5f) / size));
   } else {
-    cube = std::make_shared<Cubemap>(j.value("size", 16));
+    int size = 16;
+    if (j.contains("size") && !json::ToInt(j["size"], size, 1, kMaxFileFace))
+      return error = "\"size\" must be a whole number 1.." + std::to_string(kMaxFileFace), std::shared_ptr<Asset>();
     Color c = Color::Gray();
-    if (j.contains("color") && j["color"].is_array() && j["color"].size() >= 3) {
-      auto& a = j["color"];
-      c = Color(a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a.size() > 3 ? a[3].get<float>() : 1.0f);
+    if (j.contains("color")) {
+      const auto& a = j["color"];
+      float f[4] = {0, 0, 0, 1};
+      bool ok = a.is_array() && (a.size() == 3 || a.size() == 4);
+      for (size_t i = 0; ok && i < a.size(); ++i) ok = json::ToFloat(a[i], f[i]);
+      if (!ok) return error = "\"color\" must be 3 or 4 numbers", std::shared_ptr<Asset>();
+      c = Color(f[0], f[1], f[2], f[3]);
     }
+    cube = std::make_shared<Cubemap>(size);
     for (int i = 0; i < 6; ++i)
       cube->SetPixels32(
           static_cast<CubemapFace>(i),

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/object/JsonNumbers.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
@@ -131,8 +132,7 @@ namespace {
 bool ReadFloats(const nlohmann::json& j, int min, int max, float* out) {
   if (!j.is_array() || static_cast<int>(j.size()) < min || static_cast<int>(j.size()) > max) return false;
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
+    if (!json::ToFloat(j[i], out[i])) return false;
   }
   return true;
 }
@@ -144,8 +144,19 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, const std:
     error = "not a JSON object";
     return nullptr;
   }
+  if (j.contains("shader") && !j["shader"].is_string()) {
+    error = "\"shader\" must be a shader name";
+    return nullptr;
+  }
   auto m = std::make_shared<Material>(j.value("shader", std::string("Standard")));
-  if (j.contains("renderQueue") && j["renderQueue"].is_number_integer()) m->SetRenderQueue(j["renderQueue"].get<int>());
+  if (j.contains("renderQueue") && j["renderQueue"].is_number_integer()) {
+    int queue = 0;
+    if (!json::ToInt(j["renderQueue"], queue)) {
+      error = "\"renderQueue\" is out of range";
+      return nullptr;
+    }
+    m->SetRenderQueue(queue);
+  }
   auto warn = [&](const std::string& prop, const std::string& why) {
     Log::Warning("Material property \"" + prop + "\" " + why + "; ignored", where);
   };
@@ -167,10 +178,11 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, const std:
     }
   if (auto* s = section("floats"))
     for (auto& [k, v] : s->items()) {
-      if (!v.is_number())
+      float f = 0;
+      if (!json::ToFloat(v, f))
         warn(k, "needs a number");
       else
-        m->floats_[k] = v.get<float>();
+        m->floats_[k] = f;
     }
   if (auto* s = section("vectors"))
     for (auto& [k, v] : s->items()) {

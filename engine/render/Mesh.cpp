@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/object/JsonNumbers.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
@@ -300,8 +301,7 @@ bool ReadVectors(const nlohmann::json& j, std::vector<V>& out, std::string& erro
       return error = std::string(what) + " entries need " + std::to_string(N) + " numbers", false;
     float f[4] = {0, 0, 0, 1};
     for (int i = 0; i < N; ++i) {
-      if (!e[i].is_number()) return error = std::string(what) + " entries need numbers", false;
-      f[i] = e[i].get<float>();
+      if (!json::ToFloat(e[i], f[i])) return error = std::string(what) + " entries need numbers", false;
     }
     if constexpr (N == 2)
       out.push_back(V(f[0], f[1]));
@@ -309,6 +309,18 @@ bool ReadVectors(const nlohmann::json& j, std::vector<V>& out, std::string& erro
       out.push_back(V(f[0], f[1], f[2]));
     else
       out.push_back(V(f[0], f[1], f[2], f[3]));
+  }
+  return true;
+}
+
+// Triangle indices: whole numbers that fit an int (the range against the vertices is checked by SetTriangles).
+bool ReadIndices(const nlohmann::json& j, std::vector<int>& out, std::string& error) {
+  if (!j.is_array()) return error = "triangles must be a list of indices", false;
+  out.clear();
+  for (auto& e : j) {
+    int index = 0;
+    if (!json::ToInt(e, index)) return error = "triangle indices must be whole numbers", false;
+    out.push_back(index);
   }
   return true;
 }
@@ -336,9 +348,10 @@ std::shared_ptr<Asset> LoadMeshFile(const std::filesystem::path& file, std::stri
   std::vector<std::vector<int>> subs;
   if (j.contains("subMeshes")) {
     if (!j["subMeshes"].is_array()) return error = "subMeshes must be a list", nullptr;
-    for (auto& s : j["subMeshes"]) subs.push_back(s.get<std::vector<int>>());
+    for (auto& s : j["subMeshes"])
+      if (!ReadIndices(s, subs.emplace_back(), error)) return nullptr;
   } else if (j.contains("triangles")) {
-    subs.push_back(j["triangles"].get<std::vector<int>>());
+    if (!ReadIndices(j["triangles"], subs.emplace_back(), error)) return nullptr;
   }
   for (size_t i = 0; i < subs.size(); ++i)
     if (!m->SetTriangles(subs[i], static_cast<int>(i))) return error = "triangle indices out of range", nullptr;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/object/JsonNumbers.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Resources.h"
 
@@ -24,8 +25,11 @@ std::shared_ptr<Asset> LoadRenderTextureAsset(const std::filesystem::path& file,
   std::ifstream in(file);
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return error = "not a JSON object", std::shared_ptr<Asset>();
+  // Sizes beyond what a GPU texture takes are refused rather than allocated.
   auto num = [&](const char* key, int fallback) {
-    return j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : fallback;
+    int value = fallback;
+    if (j.contains(key) && j[key].is_number_integer() && !json::ToInt(j[key], value, 0, 16384)) value = fallback;
+    return value;
   };
   auto t = std::make_shared<RenderTexture>(num("width", 256), num("height", 256), num("depth", 24));
   t->SetName(file.stem().stem().string());

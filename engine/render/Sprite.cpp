@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/object/JsonNumbers.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
@@ -69,14 +70,20 @@ std::shared_ptr<Asset> LoadSpriteAsset(const std::filesystem::path& file, std::s
   auto floats = [&](const char* key, int n, std::vector<float> fallback) {
     if (!j.contains(key) || !j[key].is_array() || j[key].size() != static_cast<size_t>(n)) return fallback;
     std::vector<float> out;
-    for (auto& e : j[key]) out.push_back(e.is_number() ? e.get<float>() : 0.0f);
+    for (auto& e : j[key]) {
+      float f = 0.0f;
+      out.push_back(json::ToFloat(e, f) ? f : 0.0f);
+    }
     return out;
   };
+  float pixelsPerUnit = 100.0f;
+  if (j.contains("pixelsPerUnit") && (!json::ToFloat(j["pixelsPerUnit"], pixelsPerUnit) || pixelsPerUnit <= 0))
+    return error = "\"pixelsPerUnit\" must be a number above 0", nullptr;
   auto r = floats("rect", 4, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
   auto p = floats("pivot", 2, {0.5f, 0.5f});
   auto b = floats("border", 4, {0, 0, 0, 0});
-  auto s = Sprite::Create(t, Rect(r[0], r[1], r[2], r[3]), {p[0], p[1]}, j.value("pixelsPerUnit", 100.0f),
-                          Vector4(b[0], b[1], b[2], b[3]));
+  auto s =
+      Sprite::Create(t, Rect(r[0], r[1], r[2], r[3]), {p[0], p[1]}, pixelsPerUnit, Vector4(b[0], b[1], b[2], b[3]));
   s->SetName(file.stem().stem().string());
   return s;
 }

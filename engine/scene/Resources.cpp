@@ -1,6 +1,7 @@
 #include "engine/scene/Resources.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -101,7 +102,15 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, std::type_index ty
     return nullptr;
   }
   std::string error;
-  std::shared_ptr<Asset> asset = entry->second.loader(file, error);
+  std::shared_ptr<Asset> asset;
+  try {
+    asset = entry->second.loader(file, error);
+  } catch (const std::exception& e) {
+    // A loader that meets a value of the wrong kind in a file (a JSON type error, a bad allocation size) fails
+    // that one asset, not the program.
+    asset = nullptr;
+    error = e.what();
+  }
   if (!asset) {
     Log::Error("Resources.Load: " + std::string(path) + ": " + (error.empty() ? "cannot be loaded" : error));
     return nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/JsonNumbers.h"
 #include "engine/object/ObjectLifecycle.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/Resources.h"
@@ -17,6 +18,10 @@ bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::j
   try {
     out = nlohmann::json::parse(text);
     return true;
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number beyond a double ("1e999"): the parser gives no position for it.
+    error = file + ": not valid JSON (a number out of range: " + std::string(e.what()) + ")";
+    return false;
   } catch (const nlohmann::json::parse_error& e) {
     // Byte offset to line and column, for a message a person can act on.
     size_t offset = e.byte > 0 ? e.byte - 1 : 0;
@@ -51,11 +56,18 @@ bool ParseJsonFile(const std::filesystem::path& path, const std::string& label, 
 SceneBuilder::SceneBuilder(std::string file) : file_(std::move(file)) {}
 
 namespace {
+// Numbers that fit a float, so the build can convert them without a check of its own.
 bool IsNumberList(const nlohmann::json& j, size_t n) {
   if (!j.is_array() || j.size() != n) return false;
+  float f;
   for (auto& e : j)
-    if (!e.is_number()) return false;
+    if (!json::ToFloat(e, f)) return false;
   return true;
+}
+bool IsId(const nlohmann::json& j) {
+  long long id;
+  // Negative ids other than -1 name the outside objects of a live copy; the range keeps their arithmetic defined.
+  return json::ToInteger(j, -(1LL << 53), 1LL << 53, id);
 }
 Vector3 ToVector3(const nlohmann::json& j) { return Vector3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()); }
 Quaternion ToRotation(const nlohmann::json& j) {
@@ -73,11 +85,12 @@ bool SceneBuilder::ValidateObject(const nlohmann::json& o, const std::string& pt
   if (o.contains("name") && !o["name"].is_string()) return fail(ptr + "/name", "expected a string");
   if (o.contains("tag") && !o["tag"].is_string()) return fail(ptr + "/tag", "expected a string");
   if (o.contains("template") && !o["template"].is_string()) return fail(ptr + "/template", "expected a path");
-  if (o.contains("layer") &&
-      (!o["layer"].is_number_integer() || o["layer"].get<int>() < 0 || o["layer"].get<int>() > 31))
+  int layer = 0;
+  if (o.contains("layer") && (!o["layer"].is_number_integer() || !json::ToInt(o["layer"], layer, 0, 31)))
     return fail(ptr + "/layer", "expected a layer number 0..31");
   if (o.contains("active") && !o["active"].is_boolean()) return fail(ptr + "/active", "expected true or false");
-  if (o.contains("id") && !o["id"].is_number_integer()) return fail(ptr + "/id", "expected an integer id");
+  if (o.contains("id") && (!o["id"].is_number_integer() || !IsId(o["id"])))
+    return fail(ptr + "/id", "expected an integer id");
   if (o.contains("position") && !IsNumberList(o["position"], 3)) return fail(ptr + "/position", "expected [x, y, z]");
   if (o.contains("scale") && !IsNumberList(o["scale"], 3)) return fail(ptr + "/scale", "expected [x, y, z]");
   if (o.contains("rotation") && !IsNumberList(o["rotation"], 3) && !IsNumberList(o["rotation"], 4))
@@ -90,7 +103,8 @@ bool SceneBuilder::ValidateObject(const nlohmann::json& o, const std::string& pt
       if (!cs[i].is_object()) return fail(cp, "expected a component description");
       if (!cs[i].contains("type") || !cs[i]["type"].is_string()) return fail(cp + "/type", "expected a type name");
       if (cs[i].contains("fields") && !cs[i]["fields"].is_object()) return fail(cp + "/fields", "expected an object");
-      if (cs[i].contains("id") && !cs[i]["id"].is_number_integer()) return fail(cp + "/id", "expected an integer id");
+      if (cs[i].contains("id") && (!cs[i]["id"].is_number_integer() || !IsId(cs[i]["id"])))
+        return fail(cp + "/id", "expected an integer id");
       if (cs[i].contains("enabled") && !cs[i]["enabled"].is_boolean())
         return fail(cp + "/enabled", "expected true or false");
     }
@@ -126,10 +140,17 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& o, Scene& scene, Tra
     auto tpl = Resources::Load<Template>(path, true);
     if (!tpl) {
       Log::Error(file_ + " " + ptr + "/template: missing template \"" + path + "\"");
+    } else if (std::find(templateChain_.begin(), templateChain_.end(), tpl.get()) != templateChain_.end() ||
+               templateChain_.size() >= kMaxTemplateDepth) {
+      // A template that contains itself (directly or through others) would be built forever.
+      Log::Error(file_ + " " + ptr + "/template: template \"" + path +
+                 "\" contains itself; built as a plain object instead");
     } else {
       SceneBuilder inner(tpl->Path().empty() ? path : tpl->Path());
       inner.outside = outside;
       inner.assetSlots = assetSlots;
+      inner.templateChain_ = templateChain_;
+      inner.templateChain_.push_back(tpl.get());
       g = inner.BuildObject(tpl->root, scene, nullptr, "");
       inner.ApplyFields();
       fromTemplate = g != nullptr;
@@ -218,6 +239,7 @@ void SceneBuilder::ApplyFields() {
 
 Object* SceneBuilder::ResolveLocal(long long id) {
   if (id < 0) {
+    if (id < -(1LL << 53)) return nullptr;
     size_t i = static_cast<size_t>(-id - 2);
     return i < outside.size() ? outside[i].Get() : nullptr;
   }

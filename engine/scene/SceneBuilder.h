@@ -65,6 +65,9 @@ class SceneBuilder : public SerializeContext {
   std::unordered_map<long long, Ref<Object>> ids_;
   std::vector<PendingFields> pending_;
   std::vector<std::shared_ptr<nlohmann::json>> keepAlive_;  // template roots referenced by pending fields
+  // The templates being instanced around this build, outermost first; a deeper chain is taken for a cycle too.
+  static constexpr size_t kMaxTemplateDepth = 64;
+  std::vector<const void*> templateChain_;
 };
 
 }  // namespace engine

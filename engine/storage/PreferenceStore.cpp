@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <system_error>
@@ -24,9 +25,33 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 
-bool IsUnreadableCode(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+// The table exactly as this store creates it (SQLite keeps the text without "IF NOT EXISTS"). A table of another
+// shape, a trigger, an index or a view would make the store misbehave in ways no read shows: every flush refused
+// by a CHECK constraint, a saved key deleted again by a trigger.
+constexpr const char* kTableAsStored =
+    "CREATE TABLE preferences "
+    "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// Whether a failure is the file's own (it cannot serve as our store, so it is moved aside) rather than the
+// machine's: a permission or I/O problem, a full disk, a lock held by another process.
+bool IsUnreadableCode(const std::filesystem::path& file, int code) {
+  switch (code & 0xff) {
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_AUTH:
+    case SQLITE_INTERRUPT: return false;
+    case SQLITE_READONLY:
+      // Plain "readonly" on a file we may write is its header forbidding writes: damage. A file we may not write,
+      // or one of the specific read-only states (a log that cannot be recovered, a read-only folder), is the
+      // machine's.
+      return code == SQLITE_READONLY && ::access(file.c_str(), W_OK) == 0 &&
+             ::access(file.parent_path().empty() ? "." : file.parent_path().c_str(), W_OK) == 0;
+    default: return true;
+  }
 }
 
 // Finalizes a statement when it goes out of scope.
@@ -119,7 +144,7 @@ std::optional<PreferenceStore::OpenProblem> PreferenceStore::TryOpen() {
   // Until the store has proved readable, closing must not checkpoint: that would write the log into the file
   // (or delete the log) that is about to be moved aside as found.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  const auto failure = [this](int code) { return OpenProblem{IsUnreadableCode(code), sqlite3_errmsg(db)}; };
+  const auto failure = [this](int code) { return OpenProblem{IsUnreadableCode(file, code), sqlite3_errmsg(db)}; };
 
   // quick_check reads every page, so a torn or truncated file is caught here rather than at some later read.
   {
@@ -139,18 +164,22 @@ std::optional<PreferenceStore::OpenProblem> PreferenceStore::TryOpen() {
     }
   }
   {
-    Statement tables(db,
-                     "SELECT count(*), count(CASE WHEN name = 'preferences' THEN 1 END) FROM sqlite_schema "
-                     "WHERE type = 'table'");
-    if (tables.Step() != SQLITE_ROW) {
-      return failure(tables.Code());
+    // Either an empty database (a new store) or exactly our one table and nothing else.
+    Statement schema(db, "SELECT type, name, sql FROM sqlite_schema");
+    int objects = 0;
+    bool ours = true;
+    while (schema.Step() == SQLITE_ROW) {
+      ++objects;
+      ours = ours && Text(schema.Get(), 0) == "table" && Text(schema.Get(), 1) == "preferences" &&
+             Text(schema.Get(), 2) == kTableAsStored;
     }
-    const int tableCount = sqlite3_column_int(tables.Get(), 0);
-    const int preferenceTables = sqlite3_column_int(tables.Get(), 1);
-    if (preferenceTables == 0 && tableCount > 0) {
-      return OpenProblem{true, "a database without a preferences table"};
+    if (schema.Code() != SQLITE_DONE) {
+      return failure(schema.Code());
     }
-    if (std::optional<OpenProblem> problem = preferenceTables == 1 ? LoadValues() : std::nullopt) {
+    if (objects > 0 && (objects != 1 || !ours)) {
+      return OpenProblem{true, "a database that is not a preference store of this game"};
+    }
+    if (std::optional<OpenProblem> problem = objects == 1 ? LoadValues() : std::nullopt) {
       return problem;
     }
   }
@@ -161,7 +190,8 @@ std::optional<PreferenceStore::OpenProblem> PreferenceStore::TryOpen() {
       return failure(mode.Code());
     }
     if (Text(mode.Get(), 0) != "wal") {
-      return OpenProblem{false, "the database refused write-ahead logging"};
+      // An existing file that keeps another journal mode is not one this store wrote.
+      return OpenProblem{true, "the database refused write-ahead logging"};
     }
   }
   // FULL syncs the log at every commit: a flush that returned survives a power cut too, not only a killed process.
@@ -181,10 +211,10 @@ std::optional<PreferenceStore::OpenProblem> PreferenceStore::TryOpen() {
 }
 
 std::optional<PreferenceStore::OpenProblem> PreferenceStore::LoadValues() {
+  const auto failure = [this](int code) { return OpenProblem{IsUnreadableCode(file, code), sqlite3_errmsg(db)}; };
   Statement rows(db, "SELECT key, type, value FROM preferences");
   if (rows.Code() != SQLITE_OK) {
-    // A preferences table of some other shape.
-    return OpenProblem{true, sqlite3_errmsg(db)};
+    return failure(rows.Code());
   }
   while (rows.Step() == SQLITE_ROW) {
     sqlite3_stmt* row = rows.Get();
@@ -199,7 +229,7 @@ std::optional<PreferenceStore::OpenProblem> PreferenceStore::LoadValues() {
     }
   }
   if (rows.Code() != SQLITE_DONE) {
-    return OpenProblem{IsUnreadableCode(rows.Code()), sqlite3_errmsg(db)};
+    return failure(rows.Code());
   }
   return std::nullopt;
 }

@@ -146,6 +146,28 @@ TEST_F(RecordTest, ResetForgetsTheSavedValueAndReadsTheItem) {
   EXPECT_FALSE(prefs->HasKey("Mode_Truck_Car_list"));
 }
 
+TEST_F(RecordTest, ResetOfAFieldTheItemLacksKeepsItsValue) {
+  auto car = Get<CarData>("CarA");
+  car->maxLevel(4);
+  car->Reset_maxLevel();
+  EXPECT_EQ(car->maxLevel(), 4);
+  EXPECT_FALSE(prefs->HasKey("CarA_maxLevel"));
+  EXPECT_EQ(Get<CarData>("CarA")->maxLevel(), 0) << "the saved value is gone";
+}
+
+// Items reached along several paths of one lookup are built once, so an asset whose records share references
+// costs one build per item, not one per path; each lookup still makes its own objects.
+TEST_F(RecordTest, ARecordReachedTwiceInOneLookupIsBuiltOnce) {
+  auto mode = Get<ModeDataData>("Mode_Truck");
+  ASSERT_FALSE(mode->Car_list.empty());
+  auto carA = mode->Car_list[0];
+  ASSERT_EQ(carA->Key, "CarA");
+  EXPECT_EQ(carA, mode->nowCar());
+  ASSERT_FALSE(carA->paint_list.empty());
+  EXPECT_EQ(carA->unLockItem(), carA->paint_list[0]->unLockItem());
+  EXPECT_NE(Get<ModeDataData>("Mode_Truck")->nowCar(), mode->nowCar()) << "another lookup, other objects";
+}
+
 TEST_F(RecordTest, ResettingAReferenceSavesTheItemsKeyAndResetsTheReferencedRecord) {
   auto mode = Get<ModeDataData>("Mode_Truck");
   mode->nowCar(Get<CarData>("CarB"));
@@ -172,7 +194,7 @@ TEST_F(RecordTest, ResetAllForgetsEveryFieldOfTheRecord) {
   EXPECT_TRUE(SavedFieldKeys("CarA").empty());
   EXPECT_FALSE(prefs->HasKey("CarA_maxLevel"));
   EXPECT_EQ(car->speed(), 20.5f);
-  EXPECT_EQ(car->maxLevel(), 0);
+  EXPECT_EQ(car->maxLevel(), 9) << "a field the item lacks keeps its value";
   EXPECT_EQ(car->nowpaint()->Key, "PaintA1");
   EXPECT_EQ(DataStoreExtensions::GetKeysList(car->paint_list),
             (std::vector<std::string>{"PaintA1", "PaintA2", "PaintA3"}));

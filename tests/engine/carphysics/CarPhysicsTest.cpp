@@ -282,6 +282,9 @@ TEST_F(CarDeterminismTest, SameDriveTwiceGivesBitIdenticalPoses) {
   uint64_t first = run();
   Restart();
   EXPECT_EQ(first, run());
+  // A fixed value too, so a change of behaviour shows even when both runs agree. Update it only for a change that
+  // is meant, after checking the cars still drive as they should.
+  EXPECT_EQ(first, 0x7e16c76de90d82ceull) << std::hex << "poses hash 0x" << first;
 }
 
 class DemoSceneTest : public testing::RuntimeFixture {

@@ -715,6 +715,9 @@ TEST_F(PhysicsTest, SameSceneTwiceGivesBitIdenticalPoses) {
   Restart();
   uint64_t second = run();
   EXPECT_EQ(first, second);
+  // A fixed value too, so a change of behaviour shows even when both runs agree. Update it only for a change that
+  // is meant (a new solver setting, a new Bullet), after checking the scene still behaves.
+  EXPECT_EQ(first, 0xaa69e8232d9f4cc6ull) << std::hex << "poses hash 0x" << first;
 }
 
 }  // namespace

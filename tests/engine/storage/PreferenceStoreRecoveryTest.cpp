@@ -113,6 +113,22 @@ void MakeRealStore(const std::filesystem::path& file) {
   }
 }
 
+// A real store with one header byte changed.
+void DamageHeader(const std::filesystem::path& file, std::size_t offset, char value) {
+  MakeRealStore(file);
+  {
+    // Checkpointed into the file, so the header is the only copy of the store.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  std::string bytes = ReadFile(file);
+  ASSERT_GT(bytes.size(), offset);
+  bytes[offset] = value;
+  WriteFile(file, bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, PreferenceStoreRecoveryTest,
     ::testing::Values(UnreadableCase{"Garbage",
@@ -146,6 +162,31 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"OtherDatabase",
                                      [](const std::filesystem::path& file) {
                                        ExecuteSql(file, "CREATE TABLE scores (player TEXT, points INTEGER);");
+                                     }},
+                      // Header bytes 18 and 19: the versions needed to write and to read the file.
+                      UnreadableCase{"HeaderForbidsWriting",
+                                     [](const std::filesystem::path& file) { DamageHeader(file, 18, '\x03'); }},
+                      UnreadableCase{"HeaderForbidsReading",
+                                     [](const std::filesystem::path& file) { DamageHeader(file, 19, '\x03'); }},
+                      UnreadableCase{"HeaderWithBadPageSize",
+                                     [](const std::filesystem::path& file) { DamageHeader(file, 16, '\x7f'); }},
+                      UnreadableCase{"TriggerDeletesSavedKeys",
+                                     [](const std::filesystem::path& file) {
+                                       MakeRealStore(file);
+                                       ExecuteSql(file,
+                                                  "CREATE TRIGGER forget AFTER INSERT ON preferences "
+                                                  "BEGIN DELETE FROM preferences WHERE key = NEW.key; END;");
+                                     }},
+                      UnreadableCase{"CheckRefusesEveryWrite",
+                                     [](const std::filesystem::path& file) {
+                                       ExecuteSql(file,
+                                                  "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type "
+                                                  "INTEGER NOT NULL, value CHECK (value IS NULL)) WITHOUT ROWID;");
+                                     }},
+                      UnreadableCase{"ExtraIndex",
+                                     [](const std::filesystem::path& file) {
+                                       MakeRealStore(file);
+                                       ExecuteSql(file, "CREATE INDEX byValue ON preferences (value);");
                                      }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
