@@ -17,9 +17,11 @@ if(WORKSITE_FUZZ)
   # Every library carries the fuzzer's coverage hooks and the sanitizers; only the fuzz programs link libFuzzer.
   # Warnings stay warnings: this build's compiler is not the one the warning flags are tuned for.
   # clang leaves sized deallocation off by default, which gcc (and the engine's allocators) rely on.
+  # clang 14's function-type check fails to assemble some of the interface's sources ("Cannot represent a difference
+  # across sections"), so that one check is left out here; the gcc sanitizer build keeps the rest of undefined.
   target_compile_options(worksite_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                                                    -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-error
-                                                    -fsized-deallocation)
+                                                    -fno-sanitize=function -fno-sanitize-recover=undefined
+                                                    -fno-omit-frame-pointer -Wno-error -fsized-deallocation)
   target_link_options(worksite_options INTERFACE -fsanitize=address,undefined)
 elseif(WORKSITE_SANITIZE)
   target_compile_options(worksite_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
