@@ -1,5 +1,6 @@
 // The forklift level played headless from its input script, as a player runs it: the win with its stars, coins and
-// unlock (and the same run again on the saved data), the time-out, and the crash into the dead zone.
+// unlock (and the same run again on the saved data), the second level, the time-out, and the crash into the dead
+// zone.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "engine/core/LogCapture.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
 
 namespace {
@@ -67,6 +69,23 @@ TEST_F(LevelRun, HoldingUpWinsThreeStarsAndTheReplayOnSavedDataEarnsNoNewOnes) {
       << start;
   EXPECT_GE(std::stoi(m[1]), 2000 + bonus);
   EXPECT_NE(Starting(second, "Result: Forklift_Level1 stars 3 new 0 bonus ").size(), 0u);
+}
+
+TEST_F(LevelRun, TheSecondLevelIsWonTheSameWay) {
+  {
+    // The player chose level 2 in the menus: the mode record's current level, as the level selection saves it.
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetInt("Mode_ForkliftLevel_nowlevel", 2);
+    ASSERT_TRUE(store.Flush());
+  }
+  auto lines = Play(R"({"t":1,"key":"up","down":true})", 1800);
+  EXPECT_EQ(Starting(lines, "Level start: ").rfind("Level start: Forklift_Level2, ", 0), 0u)
+      << Starting(lines, "Level start: ");
+  EXPECT_EQ(CountOf(lines, "Level layout: Level/Forklift/Level2"), 1);
+  EXPECT_EQ(CountOf(lines, "MissionComplete: Forklift_Level2"), 1);
+  EXPECT_NE(Starting(lines, "Result: Forklift_Level2 stars 3 new 3 bonus ").size(), 0u);
+  EXPECT_TRUE(Starting(lines, "Time out: ").empty());
+  EXPECT_TRUE(Starting(lines, "Fail panel: ").empty());
 }
 
 TEST_F(LevelRun, WithoutInputTheClockRunsOutAndTheFailPanelSaysSo) {
