@@ -3,13 +3,13 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/testing/MedianRatioReporter.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/testing/net/LoopbackServer.h"
 
@@ -28,8 +28,6 @@ engine::testing::LoopbackServer& Server() {
   }();
   return *server;
 }
-
-double g_plain = 0, g_engine = 0;
 
 size_t Collect(char*, size_t size, size_t count, void* user) {
   *static_cast<size_t*>(user) += size * count;
@@ -84,30 +82,12 @@ void BM_EngineNet(benchmark::State& state) {
 BENCHMARK(BM_PlainCurlEasyLoop)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_EngineNet)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
-      if (r.benchmark_name().find("Plain") != std::string::npos) g_plain = r.GetAdjustedRealTime();
-      if (r.benchmark_name().find("EngineNet") != std::string::npos) g_engine = r.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (g_plain > 0 && g_engine > 0)
-      std::printf("engine/net / plain easy loop, 100 downloads of 100 KB (medians): %.2fx (target: within 2x)\n",
-                  g_engine / g_plain);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  using engine::testing::NameContains;
+  return engine::testing::RunWithMedianRatio(
+      argc, argv,
+      {NameContains("Plain"), NameContains("EngineNet"), "engine/net / plain easy loop, 100 downloads of 100 KB",
+       "target: within 2x"});
 }

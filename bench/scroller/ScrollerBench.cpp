@@ -3,15 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <cstdio>
 
 #include <memory>
+#include <string>
 
 #include "engine/object/TypeInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scroller/Scroller.h"
 #include "engine/scroller/ScrollerCellView.h"
 #include "engine/scroller/ScrollerDataSource.h"
+#include "engine/testing/MedianRatioReporter.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -77,8 +78,6 @@ struct List {
   }
 };
 
-double g_small = 0, g_large = 0;
-
 void BM_ScrollOneSecond(benchmark::State& state) {
   const size_t before = mallinfo2().uordblks;
   List list(static_cast<int>(state.range(0)));
@@ -98,31 +97,14 @@ void BM_ScrollOneSecond(benchmark::State& state) {
 
 BENCHMARK(BM_ScrollOneSecond)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
-      if (r.benchmark_name().find("/100/") != std::string::npos || r.benchmark_name().ends_with("/100_median"))
-        g_small = r.GetAdjustedRealTime();
-      if (r.benchmark_name().find("/10000") != std::string::npos) g_large = r.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (g_small > 0 && g_large > 0)
-      std::printf("10,000 rows / 100 rows, one second of scrolling (medians): %.2fx (target: at most 1.5x)\n",
-                  g_large / g_small);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  auto small = [](const std::string& name) {
+    return name.find("/100/") != std::string::npos || name.ends_with("/100_median");
+  };
+  return engine::testing::RunWithMedianRatio(
+      argc, argv,
+      {small, engine::testing::NameContains("/10000"), "10,000 rows / 100 rows, one second of scrolling",
+       "target: at most 1.5x"});
 }

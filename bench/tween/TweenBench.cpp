@@ -3,13 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <cstdio>
 
 #include <memory>
 #include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/testing/MedianRatioReporter.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TransformTween.h"
@@ -32,9 +32,6 @@ struct World {
 
 // Heap bytes in use (glibc), to report what a running tween costs in memory.
 size_t HeapInUse() { return mallinfo2().uordblks; }
-
-double g_handWritten = 0;
-double g_tweens = 0;
 
 void BM_HandWrittenLoop(benchmark::State& state) {
   World w;
@@ -79,31 +76,11 @@ void BM_TenThousandTweens(benchmark::State& state) {
 BENCHMARK(BM_HandWrittenLoop)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(BM_TenThousandTweens)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-// Prints the ratio of the two medians at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
-      const double perIteration = r.GetAdjustedRealTime();
-      if (r.benchmark_name().find("HandWritten") != std::string::npos) g_handWritten = perIteration;
-      if (r.benchmark_name().find("TenThousand") != std::string::npos) g_tweens = perIteration;
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (g_handWritten > 0 && g_tweens > 0)
-      std::printf("10,000 tweens / hand-written loop (medians): %.2fx (target: within 3x)\n", g_tweens / g_handWritten);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  using engine::testing::NameContains;
+  return engine::testing::RunWithMedianRatio(argc, argv,
+                                             {NameContains("HandWritten"), NameContains("TenThousand"),
+                                              "10,000 tweens / hand-written loop", "target: within 3x"});
 }
