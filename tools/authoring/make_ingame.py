@@ -86,8 +86,25 @@ def sounds():
             tone("Sounds/Music/" + name, freqs, 2.0)
 
 
+def sound_groups():
+    """A sound group per entry of Sounds/InGame/: a clip is a group of one, a folder a group of its clips in name
+    order. Other authoring programs add their in-game sounds there; rerunning this program makes their groups."""
+    folder = os.path.join(RES, "Sounds", "InGame")
+    groups = []
+    for entry in sorted(os.listdir(folder)):
+        name, ext = os.path.splitext(entry)
+        if os.path.isdir(os.path.join(folder, entry)):
+            clips = sorted(os.path.splitext(f)[0] for f in os.listdir(os.path.join(folder, entry))
+                           if f.endswith((".wav", ".ogg")))
+            groups.append({"name": entry, "variations": [
+                {"clip": asset("Sounds/InGame/%s/%s" % (entry, c))} for c in clips]})
+        elif ext in (".wav", ".ogg"):
+            groups.append({"name": name, "variations": [{"clip": asset("Sounds/InGame/" + name)}]})
+    return groups
+
+
 def audio_objects():
-    groups = [{"name": name, "variations": [{"clip": asset("Sounds/InGame/" + name)}]} for name in SOUNDS]
+    groups = sound_groups()
     playlists = [{"name": pl, "songs": [{"name": s, "clip": asset("Sounds/Music/" + s)} for s, _ in songs]}
                  for pl, songs in SONGS.items()]
     return [
@@ -392,8 +409,18 @@ def scene():
              {"type": "MeshRenderer", "fields": {"materials": [asset("Arrow/Arrow")]}}]}]},
         {"name": "InGameHUD", "template": "UI/InGameHUD", "components": [{"id": 30, "type": "CarParkUICtrl"}]},
     ] + audio_objects()
-    # The levels of the modes that load no layout: one inactive group per level, named by its level key.
-    write("scenes/ingame.json", {"objects": objects})
+    write("scenes/ingame.json", {"objects": objects + level_groups()})
+
+
+def level_groups():
+    """The levels of the modes that load no layout: one inactive group per level, named by its level key. Each is a
+    template under Level/Groups/ written by its mode's authoring program; rerunning this program instances them."""
+    folder = os.path.join(RES, "Level", "Groups")
+    keys = sorted(f[:-len(".json")] for f in os.listdir(folder) if f.endswith(".json")) if os.path.isdir(folder) else []
+    if not keys:
+        return []
+    return [{"name": "Levels", "children": [
+        {"name": key, "template": "Level/Groups/" + key, "active": False} for key in keys]}]
 
 
 def main():
