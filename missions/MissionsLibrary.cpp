@@ -28,6 +28,7 @@
 #include "missions/parking/ParkCarNode.h"
 #include "missions/parking/ParkInfo.h"
 #include "missions/parking/ParkOKEvent.h"
+#include "missions/parking/ParkPlane.h"
 #include "missions/parking/ParkTextrues.h"
 #include "missions/parking/ParkTriger.h"
 #include "missions/parking/ParkVehicleNode.h"
@@ -95,6 +96,7 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<ParkCarNode>();
     engine::RegisterType<ParkInfo>();
     engine::RegisterType<ParkOKEvent>();
+    engine::RegisterType<ParkPlane>();
     engine::RegisterType<ParkTextrues>();
     engine::RegisterType<ParkTriger>();
     engine::RegisterType<ParkVehicleNode>();

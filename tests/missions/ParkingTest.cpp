@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hub/NotificationCenter.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,6 +17,7 @@
 #include "missions/parking/ParkAreaCenterTrigger.h"
 #include "missions/parking/ParkCarNode.h"
 #include "missions/parking/ParkOKEvent.h"
+#include "missions/parking/ParkPlane.h"
 #include "missions/parking/ParkTriger.h"
 #include "missions/parking/ParkVehicleNode.h"
 #include "missions/rule/CarParkGameRule.h"
@@ -35,6 +37,16 @@ class ParkReceiver : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> got;
 };
 ENGINE_TEST_TYPE(ParkReceiver)
+
+// Counts the gear message of the bus.
+class GearListener : public engine::Behaviour {
+  ENGINE_TYPE(GearListener, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo& t) { t.Method("PlaneWheelLowed", &GearListener::PlaneWheelLowed); }
+  void PlaneWheelLowed() { ++lowered; }
+  int lowered = 0;
+};
+ENGINE_TEST_TYPE(GearListener)
 
 // A place (centre and four sides, no colliders: the tests hand the volumes their trigger events) and a car with its
 // marker, far from everything else.
@@ -403,6 +415,40 @@ TEST_F(ParkOnCarrier, AMissingCarrierOrCellIsAnErrorAndTheStepStaysPut) {
   node->SetParent();
   EXPECT_TRUE(Log().Contains("no truck body to park on"));
   EXPECT_EQ(place->transform()->parent(), nullptr);
+}
+
+TEST_F(ParkOnCarrier, APlaneOnItsStandIsTakenOverAndGlidesIntoPlace) {
+  auto* listener = engine::GameObject::Create("Gear")->AddComponent<GearListener>();
+  NotificationCenter::DefaultCenter()->AddObserver(listener, "PlaneWheelLowed");
+  auto* stand = engine::GameObject::Create("Stand")->AddComponent<ParkPlane>();
+  stand->moveTime = 2;
+  auto* spot = engine::GameObject::Create("Spot");
+  spot->transform()->SetPosition({10, 50, 5});
+  spot->transform()->SetEulerAngles({0, 90, 0});
+  stand->fixedPosition = engine::Ref<engine::Transform>(spot->transform());
+
+  stand->OnTriggerEnter(marker);
+  EXPECT_FALSE(stand->target) << "a vehicle whose name has no Plane in it";
+  engine::GameObject* aircraft = engine::GameObject::Create("PlaneYellow");
+  aircraft->transform()->SetPosition({0, 50, 0});
+  auto* planeBody = aircraft->AddComponent<engine::Rigidbody>();
+  planeBody->SetUseGravity(false);
+  auto* machine = aircraft->AddComponent<VehicleMachineCtrl>();
+  engine::Collider* planeMarker = Marker(aircraft, "ParkCube");
+  stand->OnTriggerEnter(Marker(aircraft, "Wing"));
+  EXPECT_FALSE(stand->target) << "only the marker counts";
+  stand->OnTriggerEnter(planeMarker);
+  EXPECT_EQ(stand->target.Get(), machine);
+  EXPECT_TRUE(planeBody->isKinematic());
+  EXPECT_EQ(listener->lowered, 1);
+  Advance(1);
+  const float halfway = aircraft->transform()->position().x;
+  EXPECT_GT(halfway, 0.5f);
+  EXPECT_LT(halfway, 9.5f);
+  Advance(1.1f);
+  EXPECT_NEAR(aircraft->transform()->position().x, 10, 1e-3f);
+  EXPECT_NEAR(aircraft->transform()->position().z, 5, 1e-3f);
+  EXPECT_NEAR(aircraft->transform()->eulerAngles().y, 90, 1e-2f);
 }
 
 // ---- the service-point step ------------------------------------------------------------------------------------
