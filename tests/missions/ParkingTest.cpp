@@ -168,7 +168,7 @@ TEST_F(ParkPlace, HoldingTheTimeSucceedsOnceWithTheMarker) {
   ASSERT_EQ(receiver->got.size(), 1u);
   EXPECT_EQ(receiver->got[0].Get(), marker->gameObject()) << "the message carries the marker's object";
   EXPECT_FALSE(area->bar) << "the bar goes with the success";
-  EXPECT_EQ(engine::GameObject::Find("ParkInfo"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("ParkInfo(Clone)"), nullptr);
   Hold(3);
   EXPECT_EQ(receiver->got.size(), 1u) << "a place that succeeded stays quiet";
 }
@@ -212,6 +212,26 @@ TEST_F(ParkPlace, ASideOrAboveFortyFiveDegreesStopsTheHoldDifferently) {
   area->Sides[0]->OnTriggerExit(marker);
   Hold(0.25f);
   EXPECT_NEAR(area->time, 0.25f, 0.02f) << "and it runs again from 0";
+}
+
+TEST_F(ParkPlace, APlaceSwitchedOffMidHoldTakesItsBarAlong) {
+  Enter();
+  Hold(0.5f);
+  ASSERT_TRUE(area->bar);
+  ASSERT_EQ(engine::GameObject::Find("ParkInfo(Clone)"), area->bar->gameObject());
+  place->SetActive(false);
+  Step();
+  EXPECT_FALSE(area->bar);
+  EXPECT_EQ(engine::GameObject::Find("ParkInfo(Clone)"), nullptr);
+}
+
+TEST_F(ParkPlace, AnInstantHoldSucceedsWithAFullProgress) {
+  area->completeTime = 0;
+  Enter();
+  Hold(FrameTime());
+  EXPECT_TRUE(area->succeed);
+  EXPECT_EQ(area->progress, 1.0f) << "not 0 / 0";
+  EXPECT_EQ(receiver->got.size(), 1u);
 }
 
 TEST_F(ParkPlace, ForcedParkingSucceedsOnTheFirstFrameWithoutABar) {
