@@ -7,6 +7,7 @@
 #include "core/layout/CoreLayoutLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
+#include "engine/render/batch/RenderBatchLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
@@ -38,6 +39,7 @@
 #include "missions/tasks/LowSpeedDetect.h"
 #include "missions/tasks/TaskChecker.h"
 #include "missions/tasks/swperDetect.h"
+#include "missions/tiles/TileMapLoader.h"
 #include "missions/triggers/CanNotHitTrigger.h"
 #include "missions/triggers/ColorDoor.h"
 #include "missions/triggers/DeadZone.h"
@@ -66,6 +68,7 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesTrafficLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
+    engine::RegisterRenderBatchLibrary();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
     engine::RegisterType<ForkliftMissionNode>();
@@ -96,6 +99,7 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<LowSpeedDetect>();
     engine::RegisterType<TaskChecker>();
     engine::RegisterType<swperDetect>();
+    engine::RegisterType<TileMapLoader>();
     engine::RegisterType<CanNotHitTrigger>();
     engine::RegisterType<ColorDoor>();
     engine::RegisterType<DeadZone>();
@@ -107,8 +111,6 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<TriggerSendMasage>();
     engine::RegisterType<UseCarBackCameraTrigger>();
     engine::RegisterType<WorldTrigger>();
-    engine::Runtime::AddStaticReset([] {
-      CarParkGameRule::single = {};
-    });
+    engine::Runtime::AddStaticReset([] { CarParkGameRule::single = {}; });
   });
 }
