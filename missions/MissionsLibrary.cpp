@@ -7,6 +7,7 @@
 #include "core/layout/CoreLayoutLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
+#include "engine/render/batch/RenderBatchLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
@@ -47,6 +48,7 @@
 #include "missions/tasks/ParkFaildetect.h"
 #include "missions/tasks/TaskChecker.h"
 #include "missions/tasks/swperDetect.h"
+#include "missions/tiles/TileMapLoader.h"
 #include "missions/triggers/CanNotHitTrigger.h"
 #include "missions/triggers/ColorDoor.h"
 #include "missions/triggers/DeadZone.h"
@@ -76,6 +78,7 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesTrafficLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
+    engine::RegisterRenderBatchLibrary();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
     engine::RegisterType<ForkliftMissionNode>();
@@ -115,6 +118,7 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<ParkFaildetect>();
     engine::RegisterType<TaskChecker>();
     engine::RegisterType<swperDetect>();
+    engine::RegisterType<TileMapLoader>();
     engine::RegisterType<CanNotHitTrigger>();
     engine::RegisterType<ColorDoor>();
     engine::RegisterType<DeadZone>();
