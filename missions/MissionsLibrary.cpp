@@ -8,6 +8,11 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
+#include "missions/bus/BusContainer.h"
+#include "missions/bus/BusParkMission.h"
+#include "missions/bus/PeoplePositions.h"
+#include "missions/bus/PeoplePrefabLoader.h"
+#include "missions/bus/ReplaceRandonPerson.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"
@@ -49,8 +54,23 @@
 #include "missions/triggers/TriggerSendMasage.h"
 #include "missions/triggers/UseCarBackCameraTrigger.h"
 #include "missions/triggers/WorldTrigger.h"
+#include "missions/truck/ConnectBodyToTruck.h"
+#include "missions/truck/DoorNode.h"
+#include "missions/truck/FreezeTruckBodyNode.h"
+#include "missions/truck/OpenTruckBodyDoor.h"
+#include "missions/truck/PrePutObj.h"
+#include "missions/vehicle/AnimatorViewNode.h"
+#include "missions/vehicle/AnimatorViewTarget.h"
+#include "missions/vehicle/ChangeCameraNode.h"
+#include "missions/vehicle/ChangeUserVehicleByDiatanceNode.h"
+#include "missions/vehicle/ChangeUserVehicleNode.h"
+#include "missions/vehicle/SetCarPositionNode.h"
+#include "missions/vehicle/VehicleAiMissionNode.h"
+#include "missions/vehicle/VehicleAiMissionPath.h"
 #include "services/ServicesLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
+#include "vehicles/ai/VehiclesAiLibrary.h"
+#include "vehicles/characters/VehiclesCharactersLibrary.h"
 #include "vehicles/crane/VehiclesCraneLibrary.h"
 #include "vehicles/forklift/VehiclesForkliftLibrary.h"
 #include "vehicles/traffic/VehiclesTrafficLibrary.h"
@@ -66,6 +86,27 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesTrafficLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
+    RegisterVehiclesAiLibrary();
+    RegisterVehiclesCharactersLibrary();
+    // Road jobs: bus stops, vehicle and camera steps, truck body steps.
+    engine::RegisterType<BusContainer>();
+    engine::RegisterType<BusParkMission>();
+    engine::RegisterType<PeoplePositions>();
+    engine::RegisterType<PeoplePrefabLoader>();
+    engine::RegisterType<ReplaceRandonPerson>();
+    engine::RegisterType<ConnectBodyToTruck>();
+    engine::RegisterType<DoorNode>();
+    engine::RegisterType<FreezeTruckBodyNode>();
+    engine::RegisterType<OpenTruckBodyDoor>();
+    engine::RegisterType<PrePutObj>();
+    engine::RegisterType<AnimatorViewNode>();
+    engine::RegisterType<AnimatorViewTarget>();
+    engine::RegisterType<ChangeCameraNode>();
+    engine::RegisterType<ChangeUserVehicleByDiatanceNode>();
+    engine::RegisterType<ChangeUserVehicleNode>();
+    engine::RegisterType<SetCarPositionNode>();
+    engine::RegisterType<VehicleAiMissionNode>();
+    engine::RegisterType<VehicleAiMissionPath>();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
     engine::RegisterType<ForkliftMissionNode>();
@@ -107,8 +148,6 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<TriggerSendMasage>();
     engine::RegisterType<UseCarBackCameraTrigger>();
     engine::RegisterType<WorldTrigger>();
-    engine::Runtime::AddStaticReset([] {
-      CarParkGameRule::single = {};
-    });
+    engine::Runtime::AddStaticReset([] { CarParkGameRule::single = {}; });
   });
 }

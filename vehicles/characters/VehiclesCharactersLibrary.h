@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers this library's types (and those of the libraries it stands on) once.
+void RegisterVehiclesCharactersLibrary();
