@@ -7,9 +7,13 @@
 #include "core/layout/CoreLayoutLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
+#include "engine/render/batch/RenderBatchLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
 #include "missions/bus/BusContainer.h"
 #include "missions/bus/BusParkMission.h"
+#include "missions/bus/GetOffBusNode.h"
+#include "missions/bus/GetOnBusNode.h"
+#include "missions/bus/HandUP.h"
 #include "missions/bus/PeoplePositions.h"
 #include "missions/bus/PeoplePrefabLoader.h"
 #include "missions/bus/ReplaceRandonPerson.h"
@@ -28,7 +32,15 @@
 #include "missions/nodes/PostNotificationNode.h"
 #include "missions/nodes/SuccessNode.h"
 #include "missions/nodes/TipNode.h"
+#include "missions/parking/ParkArea.h"
+#include "missions/parking/ParkAreaCenterTrigger.h"
+#include "missions/parking/ParkCarNode.h"
+#include "missions/parking/ParkInfo.h"
+#include "missions/parking/ParkOKEvent.h"
+#include "missions/parking/ParkPlane.h"
+#include "missions/parking/ParkTextrues.h"
 #include "missions/parking/ParkTriger.h"
+#include "missions/parking/ParkVehicleNode.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/CarDistanceDetect.h"
 #include "missions/tasks/CarHitDetect.h"
@@ -41,8 +53,10 @@
 #include "missions/tasks/InGameTimeDetect.h"
 #include "missions/tasks/KeepMaxSpeedDetect.h"
 #include "missions/tasks/LowSpeedDetect.h"
+#include "missions/tasks/ParkFaildetect.h"
 #include "missions/tasks/TaskChecker.h"
 #include "missions/tasks/swperDetect.h"
+#include "missions/tiles/TileMapLoader.h"
 #include "missions/triggers/CanNotHitTrigger.h"
 #include "missions/triggers/ColorDoor.h"
 #include "missions/triggers/DeadZone.h"
@@ -57,13 +71,17 @@
 #include "missions/truck/ConnectBodyToTruck.h"
 #include "missions/truck/DoorNode.h"
 #include "missions/truck/FreezeTruckBodyNode.h"
+#include "missions/truck/GetBodyNode.h"
 #include "missions/truck/OpenTruckBodyDoor.h"
 #include "missions/truck/PrePutObj.h"
+#include "missions/truck/TruckMode.h"
+#include "missions/truck/UnlockBodyNode.h"
 #include "missions/vehicle/AnimatorViewNode.h"
 #include "missions/vehicle/AnimatorViewTarget.h"
 #include "missions/vehicle/ChangeCameraNode.h"
 #include "missions/vehicle/ChangeUserVehicleByDiatanceNode.h"
 #include "missions/vehicle/ChangeUserVehicleNode.h"
+#include "missions/vehicle/InstantiateCar.h"
 #include "missions/vehicle/SetCarPositionNode.h"
 #include "missions/vehicle/VehicleAiMissionNode.h"
 #include "missions/vehicle/VehicleAiMissionPath.h"
@@ -91,14 +109,20 @@ void RegisterMissionsLibrary() {
     // Road jobs: bus stops, vehicle and camera steps, truck body steps.
     engine::RegisterType<BusContainer>();
     engine::RegisterType<BusParkMission>();
+    engine::RegisterType<GetOffBusNode>();
+    engine::RegisterType<GetOnBusNode>();
+    engine::RegisterType<HandUP>();
     engine::RegisterType<PeoplePositions>();
     engine::RegisterType<PeoplePrefabLoader>();
     engine::RegisterType<ReplaceRandonPerson>();
     engine::RegisterType<ConnectBodyToTruck>();
     engine::RegisterType<DoorNode>();
     engine::RegisterType<FreezeTruckBodyNode>();
+    engine::RegisterType<GetBodyNode>();
     engine::RegisterType<OpenTruckBodyDoor>();
     engine::RegisterType<PrePutObj>();
+    engine::RegisterType<TruckMode>();
+    engine::RegisterType<UnlockBodyNode>();
     engine::RegisterType<AnimatorViewNode>();
     engine::RegisterType<AnimatorViewTarget>();
     engine::RegisterType<ChangeCameraNode>();
@@ -107,6 +131,7 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<SetCarPositionNode>();
     engine::RegisterType<VehicleAiMissionNode>();
     engine::RegisterType<VehicleAiMissionPath>();
+    engine::RegisterRenderBatchLibrary();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
     engine::RegisterType<ForkliftMissionNode>();
@@ -122,7 +147,15 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<PostNotificationNode>();
     engine::RegisterType<SuccessNode>();
     engine::RegisterType<TipNode>();
+    engine::RegisterType<ParkArea>();
+    engine::RegisterType<ParkAreaCenterTrigger>();
+    engine::RegisterType<ParkCarNode>();
+    engine::RegisterType<ParkInfo>();
+    engine::RegisterType<ParkOKEvent>();
+    engine::RegisterType<ParkPlane>();
+    engine::RegisterType<ParkTextrues>();
     engine::RegisterType<ParkTriger>();
+    engine::RegisterType<ParkVehicleNode>();
     engine::RegisterType<CarParkGameRule>();
     engine::RegisterType<CarDistanceDetect>();
     engine::RegisterType<CarHitDetect>();
@@ -135,8 +168,10 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<InGameTimeDetect>();
     engine::RegisterType<KeepMaxSpeedDetect>();
     engine::RegisterType<LowSpeedDetect>();
+    engine::RegisterType<ParkFaildetect>();
     engine::RegisterType<TaskChecker>();
     engine::RegisterType<swperDetect>();
+    engine::RegisterType<TileMapLoader>();
     engine::RegisterType<CanNotHitTrigger>();
     engine::RegisterType<ColorDoor>();
     engine::RegisterType<DeadZone>();
@@ -148,6 +183,7 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<TriggerSendMasage>();
     engine::RegisterType<UseCarBackCameraTrigger>();
     engine::RegisterType<WorldTrigger>();
+    engine::RegisterType<InstantiateCar>();
     engine::Runtime::AddStaticReset([] { CarParkGameRule::single = {}; });
   });
 }

@@ -11,6 +11,7 @@
 #include "vehicles/accessories/CarInsideRadio.h"
 #include "vehicles/accessories/CarLightsCtrl.h"
 #include "vehicles/accessories/CargoRandomSkin.h"
+#include "vehicles/accessories/Cargocontrol.h"
 #include "vehicles/accessories/FlashLight.h"
 #include "vehicles/accessories/FlashLightControl.h"
 #include "vehicles/accessories/TwistLimitAdjust.h"
@@ -35,5 +36,6 @@ void RegisterVehiclesAccessoriesLibrary() {
     engine::RegisterType<VehicleControl>();
     engine::RegisterType<WheelColliderInfo>();
     engine::RegisterType<WheelFollow>();
+    engine::RegisterType<Cargocontrol>();
   });
 }

@@ -6,7 +6,9 @@
 #include "engine/carphysics/CarPhysicsLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
+#include "engine/render/RenderLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
+#include "vehicles/characters/AnimatorIKControl.h"
 #include "vehicles/characters/CrowdSpawner.h"
 #include "vehicles/characters/DancePeople.h"
 #include "vehicles/characters/DriverMan.h"
@@ -22,6 +24,8 @@ void RegisterVehiclesCharactersLibrary() {
     engine::RegisterPhysicsLibrary();
     engine::RegisterCarPhysicsLibrary();
     RegisterToolsUtilitiesLibrary();
+    engine::RegisterRenderLibrary();
+    engine::RegisterType<AnimatorIKControl>();
     engine::RegisterType<CrowdSpawner>();
     engine::RegisterType<DancePeople>();
     engine::RegisterType<DriverMan>();

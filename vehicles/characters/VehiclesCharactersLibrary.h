@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers this library's types (and those of the libraries it stands on) once.
+// Makes the characters' types known by name, after those of the libraries they use. Called once at start by the
+// program and the test kit; later calls do nothing.
 void RegisterVehiclesCharactersLibrary();

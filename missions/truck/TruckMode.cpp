@@ -1,5 +1,6 @@
 #include "missions/truck/TruckMode.h"
 
+#include "core/hub/IAchievementCounters.h"
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/runtime/Time.h"
@@ -61,5 +62,6 @@ void TruckMode::Update() {
   // km/h times seconds to km with the mode's factor 0.277 (not 1/3.6).
   const float d = speed * engine::Time::deltaTime() * 0.277f / 1000;
   runDistance += d;
+  if (AchievementLevelCounters* counters = IAchievementCounters::Level()) counters->truckModeRunDistance += d;
   CheckCarState();
 }
