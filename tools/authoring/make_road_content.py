@@ -271,6 +271,7 @@ def bus_level():
     mission = [
         node("Start", "NodeStart", (0, 0, 20)),
         node("Bus", "InstantiateCar", (0, 0.3, 20), {"_carType": 4, "truck": asset("Bus/Greybox/CityBus")}),
+        node("Camera", "ChangeCameraNode", (0, 0, 20), {"CameraName": "CarBack"}),
         bus_stop("Stop1", 70, 3),
         bus_stop("Stop2", 130, 5, teachers=2, skip=True, parents=True),
         bus_terminal("Terminal", 190, 4),
