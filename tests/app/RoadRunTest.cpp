@@ -56,7 +56,7 @@ class RoadRun : public ::testing::Test {
 
 TEST_F(RoadRun, TheSmallCarParksInItsBay) {
   Choose("Mode_SmallCar", 1);
-  auto log = Play("SmallCarPark.jsonl", 14400);
+  auto log = Play("SmallCarPark.jsonl", 25 * 60);  // parked and won after about 12 s
   EXPECT_EQ(Errors(log), "");
   EXPECT_EQ(Count(log, "MissionComplete: SmallCar_Level1"), 1);
   EXPECT_EQ(Saved("SmallCar_Level1_isCompleted"), 1);
@@ -64,7 +64,7 @@ TEST_F(RoadRun, TheSmallCarParksInItsBay) {
 
 TEST_F(RoadRun, TheBusTakesItsPassengersToTheTerminal) {
   Choose("Mode_Truck", 2);
-  auto log = Play("BusRoute.jsonl", 14400);
+  auto log = Play("BusRoute.jsonl", 90 * 60);  // at the terminal after about 76 s
   EXPECT_EQ(Errors(log), "");
   EXPECT_EQ(Count(log, "MissionComplete: Truck_Level2"), 1);
   EXPECT_EQ(Saved("Truck_Level2_isCompleted"), 1);

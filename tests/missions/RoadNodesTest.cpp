@@ -2,6 +2,7 @@
 // camera cut, the autopilot step's timing, the hitch geometry and the door timings.
 #include <gtest/gtest.h>
 
+#include "engine/carphysics/CarPhysicsController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,10 +10,14 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "missions/parking/ParkArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/truck/ConnectBodyToTruck.h"
 #include "missions/truck/DoorNode.h"
+#include "missions/truck/GetBodyNode.h"
 #include "missions/truck/OpenTruckBodyDoor.h"
+#include "missions/truck/TruckMode.h"
+#include "missions/truck/UnlockBodyNode.h"
 #include "missions/vehicle/AnimatorViewNode.h"
 #include "missions/vehicle/AnimatorViewTarget.h"
 #include "missions/vehicle/ChangeUserVehicleNode.h"
@@ -214,6 +219,74 @@ TEST_F(RoadNodes, DoorsCompleteAfterTheirTimes) {
   EXPECT_TRUE(truckDoor->isActive);
   Advance(0.15f);
   EXPECT_FALSE(truckDoor->isActive);
+}
+
+// A place whose centre the test fills by hand.
+ParkArea* BarePlace(const char* name) {
+  auto* place = engine::GameObject::Create(name)->AddComponent<ParkArea>();
+  auto* centre = engine::GameObject::Create("center")->AddComponent<ParkTriger>();
+  centre->transform()->SetParent(place->transform());
+  place->center = engine::Ref<ParkTriger>(centre);
+  return place;
+}
+
+TEST_F(RoadNodes, TheTruckModeShowsTheHitchPlacesWithoutABodyAndTheUnhitchPlacesWithOne) {
+  set->ChangeVehicle(truck);
+  auto* hitch = Node<GetBodyNode>("Hitch");
+  hitch->parkAre = engine::Ref<ParkArea>(BarePlace("HitchPlace"));
+  auto* idleHitch = Node<GetBodyNode>("Later");
+  idleHitch->parkAre = engine::Ref<ParkArea>(BarePlace("LaterPlace"));
+  auto* unhitch = Node<UnlockBodyNode>("Unhitch");
+  unhitch->parckAre = engine::Ref<ParkArea>(BarePlace("UnhitchPlace"));
+  auto* mode = Node<TruckMode>("Mode");
+  Step(1);
+  hitch->MissionStart();
+  unhitch->MissionStart();
+  mode->MissionStart();
+  Step(1);
+  EXPECT_TRUE(hitch->parkAre->gameObject()->activeSelf());
+  EXPECT_FALSE(unhitch->parckAre->gameObject()->activeSelf());
+  EXPECT_FALSE(idleHitch->parkAre->gameObject()->activeSelf()) << "a step that has not started is left alone";
+  EXPECT_TRUE(Log().Contains("--------HideAllUnlockBodyNode"));
+  truck->GetComponent<PartyBus>()->nowConnetBody = engine::Ref<engine::GameObject>(engine::GameObject::Create("Body"));
+  Step(1);
+  EXPECT_FALSE(hitch->parkAre->gameObject()->activeSelf());
+  EXPECT_TRUE(unhitch->parckAre->gameObject()->activeSelf());
+  EXPECT_FALSE(idleHitch->parkAre->gameObject()->activeSelf());
+}
+
+TEST_F(RoadNodes, TheTruckModeCountsKilometresWithItsOwnFactor) {
+  auto* mode = Node<TruckMode>("Mode");
+  auto* car = engine::GameObject::Create("Gauge")->AddComponent<engine::CarPhysicsController>();
+  mode->carPhysicsController = engine::Ref<engine::CarPhysicsController>(car);
+  mode->isActive = true;
+  Step(1);
+  mode->runDistance = 0;
+  car->speed = 100;
+  for (int i = 0; i < 60; ++i) mode->Update();  // one second of frames at 100 km/h
+  EXPECT_NEAR(mode->runDistance, 0.0277f, 1e-5f);
+}
+
+TEST_F(RoadNodes, AnUnhitchStepWhoseVehicleHasNoBodyNeverCompletes) {
+  auto* unhitch = Node<UnlockBodyNode>("Unhitch");
+  ParkArea* place = BarePlace("UnhitchPlace");
+  unhitch->parckAre = engine::Ref<ParkArea>(place);
+  Step(1);
+  unhitch->MissionStart();
+  place->center->target = engine::Ref<engine::Transform>(truck->transform()->Find("ParkCube"));
+  place->succeed = true;
+  Step(30);
+  EXPECT_TRUE(unhitch->isActive);
+  auto* body = engine::GameObject::Create("Body");
+  auto* rigid = body->AddComponent<engine::Rigidbody>();
+  auto* joint = body->AddComponent<engine::CharacterJoint>();
+  joint->SetConnectedBody(truck->GetComponent<engine::Rigidbody>());
+  truck->GetComponent<PartyBus>()->nowConnetBody = engine::Ref<engine::GameObject>(body);
+  Step(1);
+  EXPECT_FALSE(unhitch->isActive);
+  EXPECT_EQ(joint->connectedBody(), nullptr);
+  EXPECT_TRUE(rigid->isKinematic());
+  EXPECT_FALSE(truck->GetComponent<PartyBus>()->nowConnetBody);
 }
 
 }  // namespace
