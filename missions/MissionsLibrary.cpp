@@ -54,6 +54,7 @@
 #include "vehicles/crane/VehiclesCraneLibrary.h"
 #include "vehicles/forklift/VehiclesForkliftLibrary.h"
 #include "vehicles/traffic/VehiclesTrafficLibrary.h"
+#include "vehicles/air/VehiclesAirLibrary.h"
 
 void RegisterMissionsLibrary() {
   static std::once_flag once;
@@ -64,6 +65,7 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesForkliftLibrary();
     RegisterVehiclesCraneLibrary();
     RegisterVehiclesTrafficLibrary();
+    RegisterVehiclesAirLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
     engine::RegisterType<ForkliftBox>();
