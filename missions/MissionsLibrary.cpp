@@ -8,6 +8,15 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
+#include "missions/checkpoint/EndlessModeNode.h"
+#include "missions/checkpoint/PlaneMode.h"
+#include "missions/checkpoint/RandomCheckPoint.h"
+#include "missions/checkpoint/RandomRingAdder.h"
+#include "missions/checkpoint/Ring.h"
+#include "missions/checkpoint/RingEffectAnim.h"
+#include "missions/checkpoint/RingPlacer.h"
+#include "missions/checkpoint/SmallCarMode.h"
+#include "missions/plane/PlaneNode.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"
@@ -68,6 +77,15 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesAirLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
+    engine::RegisterType<EndlessModeNode>();
+    engine::RegisterType<PlaneMode>();
+    engine::RegisterType<RandomCheckPoint>();
+    engine::RegisterType<RandomRingAdder>();
+    engine::RegisterType<Ring>();
+    engine::RegisterType<RingEffectAnim>();
+    engine::RegisterType<RingPlacer>();
+    engine::RegisterType<SmallCarMode>();
+    engine::RegisterType<PlaneNode>();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
     engine::RegisterType<ForkliftMissionNode>();
