@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/AudioManager.h"
 #include "missions/rule/CarParkGameRule.h"

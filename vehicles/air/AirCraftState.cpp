@@ -1,5 +1,6 @@
 #include "vehicles/air/AirCraftState.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"

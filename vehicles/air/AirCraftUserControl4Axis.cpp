@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/object/GameObject.h"
 #include "engine/axes/VirtualAxisManager.h"
 #include "engine/axes/VirtualInput.h"
 

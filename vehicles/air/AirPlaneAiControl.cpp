@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/object/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"

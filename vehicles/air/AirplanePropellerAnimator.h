@@ -8,7 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "vehicles/air/AirCraftController.h"
 
 class AirplanePropellerAnimator : public engine::Behaviour {
@@ -18,7 +18,7 @@ class AirplanePropellerAnimator : public engine::Behaviour {
 
   engine::Ref<engine::Transform> m_PropellorModel;
   engine::Ref<engine::Transform> m_PropellorBlur;
-  std::vector<std::shared_ptr<engine::Texture>> m_PropellorBlurTextures;  // entry 0 is never shown
+  std::vector<std::shared_ptr<engine::Texture2D>> m_PropellorBlurTextures;  // entry 0 is never shown
   float m_ThrottleBlurStart = 0.25f;
   float m_ThrottleBlurEnd = 0.5f;
   float m_MaxRpm = 2000;

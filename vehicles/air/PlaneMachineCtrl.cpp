@@ -1,5 +1,6 @@
 #include "vehicles/air/PlaneMachineCtrl.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Find.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/TypeInfo.h"
 #include "vehicles/air/AirCraftController.h"
 #include "vehicles/air/AirCraftState.h"

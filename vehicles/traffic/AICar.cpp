@@ -1,5 +1,6 @@
 #include "vehicles/traffic/AICar.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/ObjectLibrary.h"
 #include "engine/object/TypeInfo.h"
