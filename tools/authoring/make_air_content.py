@@ -146,7 +146,7 @@ def effect(name, mat, scale, life):
 
 def rings():
     for name, size, mat, message in (("Ring", 24, "Ring", "EnterMessage"),
-                                     ("SmallRing", 8, "SmallRing", "SmallPointEnterMessage")):
+                                     ("SmallRing", 10, "SmallRing", "SmallPointEnterMessage")):
         ids = Ids()
         parts = []
         # A square frame of four bars around an opening the vehicle passes through.
@@ -218,7 +218,7 @@ def plane():
     root = {
         "id": root_id, "name": "Plane1", "tag": "Player",
         "components": [
-            {"id": body_id, "type": "Rigidbody", "fields": {"mass": 1000, "drag": 0.02, "angularDrag": 0.05}},
+            {"id": body_id, "type": "Rigidbody", "fields": {"mass": 1000, "drag": 0.15, "angularDrag": 0.05}},
             {"type": "AirCraftController"},
             {"type": "AirCraftUserControl4Axis", "fields": {"isModefied": True}},
             {"type": "PlaneMachineCtrl", "fields": {
@@ -297,7 +297,7 @@ def plane_panel():
             "children": [sub, add]})
     camera_id, camera_button = ids(), ids()
     camera = {"id": camera_id, "name": "CameraButton", "components": [
-        rect((1, 1), (-60, -40), (100, 44)), {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.75]}},
+        rect((1, 1), (-60, -120), (100, 44)), {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.75]}},
         {"id": camera_button, "type": "Button"}], "children": [label("Camera")]}
     write_json("UI/PlanePanel.json", {"root": {
         "id": ids(), "name": "PlanePanel",
@@ -312,12 +312,25 @@ def plane_panel():
 # The airstrip runs north along the city's east edge; the plane starts at its south end facing north.
 STRIP_X, STRIP_Z0, STRIP_Z1 = 172, -190, 190
 PLANE_START = (STRIP_X, 0.2, -175)
+LANDING_OPENS = 15  # s after the hand-over: the stand opens then, once the plane has flown its first rings
 
-# The flight paths, in world coordinates: the circuit climbs out along the airstrip, turns west over the city's
-# north side, comes back south over the city and returns north along the airstrip; every end continues on the
-# circuit's start. Points face along the path.
-CIRCUIT = [(STRIP_X, 40, -160), (STRIP_X, 60, -60), (STRIP_X, 80, 60), (STRIP_X, 90, 180), (STRIP_X, 90, 300),
-           (STRIP_X, 90, 420)]
+# The flight path, in world coordinates: along the airstrip, over the city's east side and on north over the
+# airfield, where the plane climbs as a level take-off with the throttle pushed full carries it and levels out once
+# the throttle is eased (the points follow that flight, so flying it straight passes its rings); its end continues
+# at its start, back over the airstrip.
+# Points face along the path.
+FLIGHT = [(172.0, -0.3, -174.9), (172.0, -0.2, -150.6), (172.1, -0.2, -108.2), (171.9, -0.2, -39.2), (171.4, 0.2, 51.2),
+          (171.0, 1.7, 157.0), (170.5, 4.0, 273.4), (170.0, 6.9, 397.0), (169.5, 10.0, 525.4), (168.9, 13.3, 656.9),
+          (168.4, 16.7, 790.4), (167.8, 20.2, 925.3), (167.3, 23.6, 1061.1), (166.7, 27.2, 1197.5),
+          (166.1, 30.7, 1334.2), (165.6, 34.2, 1471.2), (165.0, 37.7, 1608.3), (164.4, 41.3, 1745.5),
+          (163.9, 44.8, 1882.7), (163.3, 48.3, 2015.5), (162.8, 51.3, 2136.0), (162.4, 53.7, 2242.6),
+          (162.0, 55.3, 2339.5), (161.6, 56.3, 2429.5), (161.3, 56.9, 2514.6), (160.9, 57.0, 2596.3),
+          (160.6, 56.8, 2675.4), (160.3, 56.4, 2752.7)]
+RING_LIFT = 2  # the rings centre on the plane's body, which rides this far above its origin
+CIRCUIT = [(x, y + RING_LIFT, z) for x, y, z in FLIGHT]
+# The plane's stand near the airfield's far end; its catch volume reaches up to where the plane flies there.
+STAND = (STRIP_X - 10, 0.2, 2880)
+AIRFIELD_Z1 = 3050
 
 
 def facing(points, i):
@@ -354,6 +367,8 @@ def plane_level():
     plane_id, machine_id, placer_id = ids(), ids(), ids()
     strip = box(ids, "Airstrip", (STRIP_X, 0.05, (STRIP_Z0 + STRIP_Z1) / 2), (26, 0.1, STRIP_Z1 - STRIP_Z0),
                 "Plane/Materials/Airstrip", collider=True, layer=GROUND)
+    airfield = box(ids, "Airfield", (STRIP_X - 10, -0.05, (STRIP_Z1 + AIRFIELD_Z1) / 2), (80, 0.1, AIRFIELD_Z1 - STRIP_Z1),
+                   "City/Materials/Ground", collider=True, layer=GROUND)
     lines = [box(ids, f"StripLine{i}", (STRIP_X, 0.11, STRIP_Z0 + 15 + 30 * i), (0.6, 0.02, 12),
                  "Plane/Materials/StripLine") for i in range(12)]
 
@@ -367,8 +382,12 @@ def plane_level():
     placer = {"id": placer_id, "name": "Rings", "components": [{"type": "RandomCheckPoint", "fields": {
         "ringPrefab": asset("Plane/Rings/Ring"), "smallRingPrefab": asset("Plane/Rings/SmallRing")}}]}
     mode = node("PlaneMode", "PlaneMode", {"randomRingAdder": ref(placer_id)}, [placer])
+    stand_id, area_id = ids(), ids()
+    stand = plane_stand(ids, stand_id, area_id)
     landing = node("Landing", "MissionNode", {"isParent": True},
-                   [node("Success", "SuccessNode")])
+                   [node("Wait", "DelayMission", {"delayTime": LANDING_OPENS}),
+                    node("Park", "ParkCarNode", {"parckAre": ref(area_id), "keepTime": 1}),
+                    node("Success", "SuccessNode")])
     mission = {"id": ids(), "name": "Mission", "children": [
         node("Start", "NodeStart"),
         node("PlaneStart", "PlaneNode", {"vehicleMachineCtrl": ref(machine_id)}),
@@ -376,7 +395,30 @@ def plane_level():
     plane_obj = {"id": plane_id, "name": "Plane1", "template": "Bus/Plane/Plane1", "position": list(PLANE_START),
                  "components": [{"id": machine_id, "type": "PlaneMachineCtrl"}]}
     write_json("Level/Groups/Plane_Level1.json", {"root": {
-        "id": ids(), "name": "Plane_Level1", "children": [strip] + lines + [plane_obj, mission]}})
+        "id": ids(), "name": "Plane_Level1", "children": [strip, airfield] + lines + [stand, plane_obj, mission]}})
+
+
+def plane_stand(ids, stand_id, area_id):
+    """A parking place the size of the plane, and around it the stand's catch volume: a plane whose marker enters
+    glides onto the place, which then holds it."""
+    sides = []
+    for name, pos, size in (("SideLeft", (-7, 0, 0), (0.2, 4, 16)), ("SideRight", (7, 0, 0), (0.2, 4, 16)),
+                            ("SideFront", (0, 0, 8), (14, 4, 0.2)), ("SideBack", (0, 0, -8), (14, 4, 0.2))):
+        sides.append({"id": ids(), "name": name, "position": list(pos), "components": [
+            {"type": "BoxCollider", "fields": {"size": list(size), "center": [0, 2, 0], "isTrigger": True}},
+            {"type": "ParkTriger"}]})
+    center = {"id": ids(), "name": "center", "components": [
+        {"type": "BoxCollider", "fields": {"size": [1, 4, 1], "center": [0, 2, 0], "isTrigger": True}},
+        {"type": "ParkTriger"}]}
+    catch = {"id": ids(), "name": "PlaneCatch", "components": [
+        {"type": "BoxCollider", "fields": {"size": [70, 160, 160], "center": [0, 80, 0], "isTrigger": True}},
+        {"type": "ParkPlane", "fields": {"fixedPosition": ref(stand_id)}}]}
+    marking = box(ids, "Marking", (0, 0.12, 0), (14, 0.02, 16), "Plane/Materials/StripLine")
+    return {"id": stand_id, "name": "PlaneStand", "position": list(STAND), "children": [
+        {"id": area_id, "name": "StandPlace", "components": [
+            {"type": "ParkArea", "fields": {"Sides": [ref(o["id"]) for o in sides], "center": ref(center["id"]),
+                                            "parkinfo": asset("LoadBar/ParkInfo")}}],
+         "children": [center] + sides + [catch, marking]}]}
 
 
 def sky_template():

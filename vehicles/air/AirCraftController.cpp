@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -27,11 +28,13 @@ void AirCraftController::Reflect(engine::TypeInfo& t) {
   t.Field("m_ThrottleChangeSpeed", &AirCraftController::m_ThrottleChangeSpeed);
   t.Field("m_DragIncreaseFactor", &AirCraftController::m_DragIncreaseFactor);
   t.Field("canControl", &AirCraftController::canControl);
+  t.Field("Throttle", &AirCraftController::Throttle);
   t.Method("Immobilize", &AirCraftController::Immobilize);
   t.Method("Reset", &AirCraftController::Reset);
 }
 
 void AirCraftController::Start() {
+  engine::Log::Info("Flight model started: " + gameObject()->name());
   m_Rigidbody = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
   if (engine::Rigidbody* body = m_Rigidbody.Get()) {
     m_OriginalDrag = body->drag();

@@ -6,7 +6,6 @@
 #include "core/hub/NotificationCenter.h"
 #include "engine/object/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Time.h"
 
 void AirLandingGear::Reflect(engine::TypeInfo& t) {
   t.Field("raiseAtAltitude", &AirLandingGear::raiseAtAltitude);
@@ -34,11 +33,6 @@ void AirLandingGear::Update() {
   engine::Rigidbody* body = m_Rigidbody.Get();
   if (!plane || !body) return;
   const float vy = body->velocity().y;
-  if (engine::Time::frameCount() % 30 == 0) {
-    auto p = transform()->position();
-    auto e = transform()->eulerAngles();
-    engine::Log::Info("TRACE t=" + std::to_string(engine::Time::time()) + " pos " + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + " rot " + std::to_string(e.x) + "," + std::to_string(e.y) + "," + std::to_string(e.z) + " fs " + std::to_string(plane->ForwardSpeed) + " alt " + std::to_string(plane->Altitude) + " thr " + std::to_string(plane->Throttle));
-  }
   if (m_State == GearState::Lowered && plane->Altitude > raiseAtAltitude && vy > 0) {
     m_State = GearState::Raised;
     engine::Log::Info("Landing gear Raised at " + Metres(plane->Altitude) + " m");
