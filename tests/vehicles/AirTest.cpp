@@ -147,9 +147,10 @@ TEST_F(Air, LiftIsZeroAtRestAndFromThreeHundredOn) {
     float speed;
     bool lifts;
   };
+  float x = 0;
   for (Case c : {Case{0, false}, Case{150, true}, Case{300, false}, Case{400, false}}) {
     SCOPED_TRACE(c.speed);
-    AirCraftController* plane = Plane({0, 500, 0});
+    AirCraftController* plane = Plane({x += 100, 500, 0});
     auto* body = plane->GetComponent<engine::Rigidbody>();
     body->SetVelocity({0, 0, c.speed});
     Step();
@@ -177,13 +178,16 @@ TEST_F(Air, AirBrakesTripleTheDragWhileHeld) {
   body->SetVelocity({0, 0, 100});
   Step();
   const float plain = body->drag();
-  EXPECT_NEAR(plain, body->velocity().Magnitude() * 0.001f, 1e-3f);
+  EXPECT_NEAR(plain, 100 * 0.001f, 1e-4f);
+  // The drag of a step comes from the speed the step starts with.
   stick->brakes = true;
+  float v = body->velocity().Magnitude();
   Step();
-  EXPECT_NEAR(body->drag(), 3 * body->velocity().Magnitude() * 0.001f, 1e-3f);
+  EXPECT_NEAR(body->drag(), 3 * v * 0.001f, 1e-4f);
   stick->brakes = false;
+  v = body->velocity().Magnitude();
   Step();
-  EXPECT_NEAR(body->drag(), body->velocity().Magnitude() * 0.001f, 1e-3f);
+  EXPECT_NEAR(body->drag(), v * 0.001f, 1e-4f);
 }
 
 TEST_F(Air, AltitudeIsTheDistanceToTheGroundOrTheWorldHeightOverNothing) {
@@ -375,11 +379,11 @@ TEST_F(PlaneState, AMissingPartSkipsItsStepWithAnError) {
   state->center = nullptr;
   Hit(Thing("Wall"), Own("Uper/Fuselage"));
   EXPECT_EQ(state->hp, 3);
-  EXPECT_TRUE(Log().Contains("no uper on Plane1"));
+  EXPECT_TRUE(Log().Contains("AirCraftState: no uper on " + plane->name() + ", the hit counts nothing"));
   state->StartDestory();
-  EXPECT_TRUE(Log().Contains("no center on Plane1, no fire"));
+  EXPECT_TRUE(Log().Contains("AirCraftState: no center on " + plane->name() + ", no fire"));
   Advance(2.1f);
-  EXPECT_TRUE(Log().Contains("no center on Plane1, no explosion"));
+  EXPECT_TRUE(Log().Contains("AirCraftState: no center on " + plane->name() + ", no explosion"));
   EXPECT_FALSE(plane->activeSelf());
 }
 
@@ -411,21 +415,25 @@ TEST_F(PlaneState, SoundFollowsPowerAndFallsSilentInAPauseOrAtTheEnd) {
   auto* audio = plane->GetComponent<AirplaneAudio>();
   auto* model = plane->GetComponent<AirCraftController>();
   model->EnginePower = 10;  // a quarter of full power
+  auto* body = plane->GetComponent<engine::Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetVelocity({0, 0, 50});
   audio->Update();
+  EXPECT_NEAR(audio->m_WindSoundSource->volume, 0.25f, 1e-3f) << "half the wind's full speed x 0.5";
   EXPECT_NEAR(audio->m_EngineSoundSource->volume, 0.5f, 1e-5f) << "10 / (40 x 0.5)";
   EXPECT_NEAR(audio->m_EngineSoundSource->pitch, 0.4f + 0.25f * 1.6f, 1e-5f);
   TimeManager::scale(0);
-  audio->Update();
+  Step();
   EXPECT_EQ(audio->m_EngineSoundSource->volume, 0);
   EXPECT_EQ(audio->m_WindSoundSource->volume, 0);
-  TimeManager::scale(1);
   // With the wind already silent a pause leaves the engine as it is.
   audio->m_EngineSoundSource->volume = 0.7f;
-  TimeManager::scale(0);
-  audio->Update();
+  Step();
   EXPECT_EQ(audio->m_EngineSoundSource->volume, 0.7f);
   TimeManager::scale(1);
+  Step();
   // The level's end silences the plane; a master volume of 0 then reads as silence, not a division by zero.
+  ASSERT_GT(VehicleLevel::LevelEnded().Count(), 0u);
   VehicleLevel::LevelEnded().Invoke();
   audio->Update();
   EXPECT_EQ(audio->m_EngineSoundSource->volume, 0);
@@ -456,7 +464,7 @@ TEST_F(PlaneState, ThePropellerBlursAboveAQuarterThrottle) {
   prop->Update();
   prop->Update();
   EXPECT_EQ(prop->m_PropellorBlurState, 0);
-  EXPECT_EQ(Lines("AirplanePropellerAnimator: no second blur texture on Plane1"), 1);
+  EXPECT_EQ(Lines("AirplanePropellerAnimator: no second blur texture on " + plane->name()), 1);
 }
 
 }  // namespace

@@ -107,19 +107,21 @@ void AirCraftState::StartDestory() {
 
 void AirCraftState::SetDestory() {
   state = HelicoperState::Destroy;
+  // The wreck flies at the plane's size, not the vanished plane's nothing: its sizes are taken first.
+  std::vector<engine::Vector3> sizes;
+  for (auto& piece : breakBodys) sizes.push_back(piece ? piece->transform()->lossyScale() : engine::Vector3::One());
   transform()->SetLocalScale(engine::Vector3::Zero());
   if (engine::Transform* c = center.Get())
     Effect(expoEffct, "expoEffct", c->position(), c->rotation());
   else
     engine::Log::Error("AirCraftState: no center on " + gameObject()->name() + ", no explosion", name());
   onDestroy.Invoke();
-  for (auto& piece : breakBodys) {
-    engine::GameObject* original = piece.Get();
+  for (size_t i = 0; i < breakBodys.size(); ++i) {
+    engine::GameObject* original = breakBodys[i].Get();
     if (!original) continue;
     engine::GameObject* copy =
         engine::Instantiate(original, original->transform()->position(), original->transform()->rotation());
-    // The wreck flies at its own size, not the vanished plane's.
-    copy->transform()->SetLocalScale(original->transform()->lossyScale());
+    copy->transform()->SetLocalScale(sizes[i]);
     copy->AddComponent<engine::Rigidbody>()->SetMass(2000);
     auto* filter = copy->GetComponent<engine::MeshFilter>();
     if (!filter || !filter->sharedMesh()) {

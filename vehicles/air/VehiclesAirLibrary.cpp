@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/object/GameObject.h"
+#include "engine/anim/AnimLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "vehicles/air/AirCraftController.h"
 #include "vehicles/air/AirCraftState.h"
@@ -22,6 +23,7 @@ void RegisterVehiclesAirLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterVehiclesControlLibrary();
+    engine::RegisterAnimLibrary();
     engine::RegisterType<AirCraftController>();
     engine::RegisterType<AirCraftState>();
     engine::RegisterType<AirCraftUserControl4Axis>();
