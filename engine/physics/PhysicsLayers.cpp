@@ -37,7 +37,8 @@ int LayerOf(const PhysicsWorld& world, const nlohmann::json& v) {
 
 bool PhysicsLayers::Apply(PhysicsWorld& world, const std::filesystem::path& file) {
   std::ifstream in(file);
-  nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+  nlohmann::json doc =
+      in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
   if (!doc.is_object()) {
     Log::Error(std::string(kWhat) + "cannot be read as a JSON object: " + file.string());
     return false;
@@ -57,7 +58,8 @@ bool PhysicsLayers::Apply(PhysicsWorld& world, const std::filesystem::path& file
       std::vector<bool> keep(32, false);
       for (const auto& m : meets)
         if (int other = LayerOf(world, m); other >= 0) keep[static_cast<size_t>(other)] = true;
-      for (int other = 0; other < 32; ++other) world.IgnoreLayerCollision(layer, other, !keep[static_cast<size_t>(other)]);
+      for (int other = 0; other < 32; ++other)
+        world.IgnoreLayerCollision(layer, other, !keep[static_cast<size_t>(other)]);
     }
   if (auto it = doc.find("ignore"); it != doc.end() && it->is_array())
     for (const auto& pair : *it) {

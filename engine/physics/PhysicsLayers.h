@@ -7,8 +7,8 @@
 //
 // "layers" names layers 0..31; a layer under "only" meets the layers listed and no other (itself neither, unless
 // listed); each "ignore" pair does not meet. Everything else meets. The file is applied to the physics world when
-// the world is made (on first use); a missing file leaves every layer meeting every other. A bad file, an unknown name or a number
-// outside 0..31 is reported with one error naming it, and the rest of the file still applies.
+// the world is made (on first use); a missing file leaves every layer meeting every other. A bad file, an unknown name
+// or a number outside 0..31 is reported with one error naming it, and the rest of the file still applies.
 #include <filesystem>
 #include <string>
 #include <string_view>

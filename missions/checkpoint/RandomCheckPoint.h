@@ -17,5 +17,7 @@ class RandomCheckPoint : public RingPlacer {
   void CreatSmallPoints(engine::SplineControlPoint* start, engine::SplineControlPoint* next, float number);
 
  protected:
-  void WalkStarts(engine::SplineControlPoint* p) override { previousPoint = engine::Ref<engine::SplineControlPoint>(p); }
+  void WalkStarts(engine::SplineControlPoint* p) override {
+    previousPoint = engine::Ref<engine::SplineControlPoint>(p);
+  }
 };

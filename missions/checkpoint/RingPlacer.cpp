@@ -35,8 +35,9 @@ void RingPlacer::IntTarget(engine::Transform* startPoint) {
         return;
       }
   }
-  engine::Log::Error(gameObject()->name() + ": no road point within " + std::to_string(static_cast<int>(StartRadius())) +
-                         " m of " + startPoint->gameObject()->name() + ", no ring",
+  engine::Log::Error(gameObject()->name() + ": no road point within " +
+                         std::to_string(static_cast<int>(StartRadius())) + " m of " + startPoint->gameObject()->name() +
+                         ", no ring",
                      name());
 }
 

@@ -32,8 +32,8 @@ class PlaneRun : public ::testing::Test {
     EXPECT_TRUE(store.Flush());
   }
   int Count(const std::string& prefix) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
   // Where the first line starting with `prefix` stands, or -1.
   int First(const std::string& prefix) const {

@@ -80,8 +80,11 @@ TEST_F(Traffic, ASpawnPointMakesACarOnlyWhenItMay) {
     float draw;  // 0..99; 30 or less makes nothing
     int live, expect;
   };
-  const Case cases[] = {{"a draw of 30", 30, 0, 0}, {"a draw of 31", 31, 0, 1}, {"a draw of 99", 99, 0, 1},
-                        {"nine live", 99, 9, 10}, {"ten live", 99, 10, 10}};
+  const Case cases[] = {{"a draw of 30", 30, 0, 0},
+                        {"a draw of 31", 31, 0, 1},
+                        {"a draw of 99", 99, 0, 1},
+                        {"nine live", 99, 9, 10},
+                        {"ten live", 99, 10, 10}};
   // Before 1 s nothing comes, whatever the draw.
   Sweep();
   EXPECT_EQ(Live(), 0);

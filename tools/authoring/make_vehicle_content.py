@@ -263,6 +263,9 @@ def base_vehicle(kind):
                          extra=[{"type": "QuanLookAt"}]))
     if kind == "Truck":
         children.append({"id": ids(), "name": "Connect", "position": [0, y0 + 0.3, k["rear"] - 1.3]})
+    # The player's surroundings, where traffic lives; its layer meets only the traffic and its spawn points.
+    children.append({"id": ids(), "name": "CarMainTrigger", "layer": 20, "components": [
+        {"type": "BoxCollider", "fields": {"size": [100, 60, 100], "isTrigger": True}}]})
 
     machine = {"type": "CarMachineCtrl", "fields": {
         "cameraList": k["views"], "contrlUIPrefab": asset("UI/TruckPanel"), "VType": k["vtype"],

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numbers>
 
-#include "engine/object/GameObject.h"
 #include "engine/axes/VirtualAxisManager.h"
 #include "engine/axes/VirtualInput.h"
+#include "engine/object/GameObject.h"
 
 void AirCraftUserControl4Axis::Reflect(engine::TypeInfo& t) {
   t.Field("maxRollAngle", &AirCraftUserControl4Axis::maxRollAngle);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/hub/NotificationCenter.h"
-#include "engine/object/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
 
 void AirLandingGear::Reflect(engine::TypeInfo& t) {
   t.Field("raiseAtAltitude", &AirLandingGear::raiseAtAltitude);

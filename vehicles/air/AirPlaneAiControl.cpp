@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/object/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 
@@ -36,8 +36,7 @@ void AirPlaneAiControl::FixedUpdate() {
     return;
   }
   constexpr float toRadians = std::numbers::pi_v<float> / 180;
-  const float wander =
-      2 * engine::Mathf::PerlinNoise(engine::Time::time() * m_LateralWanderSpeed, m_RandomPerlin) - 1;
+  const float wander = 2 * engine::Mathf::PerlinNoise(engine::Time::time() * m_LateralWanderSpeed, m_RandomPerlin) - 1;
   const engine::Vector3 aim = target->position() + transform()->right() * (wander * m_LateralWanderDistance);
   const engine::Vector3 local = transform()->InverseTransformPoint(aim);
   const float yawAngle = std::atan2(local.x, local.z);

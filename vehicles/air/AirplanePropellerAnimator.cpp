@@ -21,7 +21,8 @@ void AirplanePropellerAnimator::Reflect(engine::TypeInfo& t) {
 void AirplanePropellerAnimator::Awake() {
   m_Plane = engine::Ref<AirCraftController>(GetComponent<AirCraftController>());
   if (engine::Transform* model = m_PropellorModel.Get())
-    m_PropellorModelRenderer = engine::Ref<engine::Renderer>(model->gameObject()->GetComponentInChildren<engine::Renderer>(true));
+    m_PropellorModelRenderer =
+        engine::Ref<engine::Renderer>(model->gameObject()->GetComponentInChildren<engine::Renderer>(true));
   if (engine::Transform* blur = m_PropellorBlur.Get()) {
     m_PropellorBlurRenderer = engine::Ref<engine::Renderer>(blur->gameObject()->GetComponent<engine::Renderer>());
     if (engine::Transform* model = m_PropellorModel.Get()) blur->SetParent(model);

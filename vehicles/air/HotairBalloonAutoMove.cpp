@@ -32,7 +32,8 @@ void HotairBalloonAutoMove::Start() {
 
 Vector3 HotairBalloonAutoMove::GetRandomPosition() {
   if (bolloonPositions.empty()) return transform()->position();
-  const auto& pick = bolloonPositions[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(bolloonPositions.size())))];
+  const auto& pick =
+      bolloonPositions[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(bolloonPositions.size())))];
   return pick ? pick->position() : transform()->position();
 }
 

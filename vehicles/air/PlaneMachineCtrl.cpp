@@ -1,7 +1,7 @@
 #include "vehicles/air/PlaneMachineCtrl.h"
 
-#include "engine/object/GameObject.h"
 #include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "vehicles/camera/CamerasCollect.h"

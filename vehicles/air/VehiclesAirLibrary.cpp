@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "engine/object/GameObject.h"
 #include "engine/anim/AnimLibrary.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/TypeInfo.h"
 #include "vehicles/air/AirCraftController.h"
 #include "vehicles/air/AirCraftState.h"

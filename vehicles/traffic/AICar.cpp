@@ -1,9 +1,9 @@
 #include "vehicles/traffic/AICar.h"
 
-#include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Time.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/object/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/runtime/Random.h"
 #include "vehicles/traffic/CreatCarTrigger.h"
 #include "vehicles/traffic/NpcCar.h"
@@ -52,8 +52,7 @@ void EasyTrafficSystem::CreatCar(CreatCarTrigger* creatPoint) {
   }
   const auto& tpl = *usable[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(usable.size())))];
   engine::Transform* at = creatPoint->transform();
-  engine::GameObject* g =
-      engine::Instantiate(tpl, at->position(), engine::Quaternion::LookRotation(at->forward()));
+  engine::GameObject* g = engine::Instantiate(tpl, at->position(), engine::Quaternion::LookRotation(at->forward()));
   NpcCar* car = g ? g->GetComponent<NpcCar>() : nullptr;
   if (!car) {
     engine::Log::Error("EasyTrafficSystem: the car template " + tpl->name() + " has no NpcCar", name());

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/object/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -48,11 +48,7 @@ void NpcCar::Remove(const char* why) {
 void NpcCar::Update() {
   if (state != NpcCarState::run || removed_) return;
   engine::SplineControlPoint* point = target.Get();
-  if (!point) {
-    engine::Log::Error("Traffic car " + std::to_string(number) + " has no target", name());
-    Remove(", stranded");
-    return;
-  }
+  if (!point) return;  // not placed on a road (yet): it stands
   const float dt = engine::Time::deltaTime();
   engine::Transform* t = transform();
   if (auto* body = GetComponent<engine::Rigidbody>()) body->Sleep();
@@ -76,9 +72,9 @@ void NpcCar::Update() {
   flat.y = 0;
   if (flat.Magnitude() < 6) {
     engine::Log::Info("Traffic car " + std::to_string(number) + " at " + Place(point->transform()->position()));
-    engine::SplineControlPoint* next = point->IsLastControlPoint()
-                                           ? TrafficPointInfo::ContinuationOf(point, "Traffic car " + std::to_string(number))
-                                           : point->NextControlPoint();
+    engine::SplineControlPoint* next =
+        point->IsLastControlPoint() ? TrafficPointInfo::ContinuationOf(point, "Traffic car " + std::to_string(number))
+                                    : point->NextControlPoint();
     if (!next) {
       Remove(", stranded");
       return;
@@ -87,8 +83,10 @@ void NpcCar::Update() {
   }
 
   bool blocked = false;
-  if (engine::Transform* r = ray.Get()) blocked = engine::Physics::Raycast(r->position(), r->forward(), rayDistance, barrierLayer);
-  nowSpeed = blocked ? engine::Mathf::MoveTowards(nowSpeed, 0, 30 * dt) : engine::Mathf::MoveTowards(nowSpeed, speed, 3 * dt);
+  if (engine::Transform* r = ray.Get())
+    blocked = engine::Physics::Raycast(r->position(), r->forward(), rayDistance, barrierLayer);
+  nowSpeed =
+      blocked ? engine::Mathf::MoveTowards(nowSpeed, 0, 30 * dt) : engine::Mathf::MoveTowards(nowSpeed, speed, 3 * dt);
 
   for (auto& wheel : wheels)
     if (engine::Transform* w = wheel.Get()) w->Rotate(Vector3(nowSpeed * dt * 100, 0, 0));

@@ -1,7 +1,7 @@
 #include "vehicles/traffic/RoadPoint.h"
 
-#include "engine/object/Transform.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 
 void RoadPoint::Start() { engine::Destroy(gameObject()); }

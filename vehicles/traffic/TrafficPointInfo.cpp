@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/object/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/runtime/Random.h"
 
 void TrafficPointInfo::Reflect(engine::TypeInfo& t) { t.Field("nextSegments", &TrafficPointInfo::nextSegments); }

@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 #include "engine/object/ObjectLibrary.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
 #include "engine/spline/SplineLibrary.h"
