@@ -8,12 +8,21 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
+#include "missions/crane/CargoBoxMissionNode.h"
+#include "missions/crane/ChooseCargoBoxNode.h"
+#include "missions/crane/ContainControlNode.h"
+#include "missions/crane/ContainToggleNode.h"
+#include "missions/crane/CraftLandTipAreaNode.h"
+#include "missions/crane/CraneAnimatorItem.h"
+#include "missions/crane/CraneAnimatorNode.h"
+#include "missions/crane/FoldCraneNode.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"
 #include "missions/guide/GuidePointNode.h"
 #include "missions/guide/MissionArrow.h"
 #include "missions/guide/MissionArrowTrigger.h"
+#include "missions/nodes/ButtonCheckNode.h"
 #include "missions/nodes/CompleteOneMission.h"
 #include "missions/nodes/DelayMission.h"
 #include "missions/nodes/MissionNode.h"
@@ -107,6 +116,17 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<TriggerSendMasage>();
     engine::RegisterType<UseCarBackCameraTrigger>();
     engine::RegisterType<WorldTrigger>();
+    // The crane story line's steps and props.
+    engine::RegisterType<ButtonCheckNode>();
+    engine::RegisterType<CargoBoxMissionNode>();
+    engine::RegisterType<ChooseCargoBoxNode>();
+    engine::RegisterType<ContainControlNode>();
+    engine::RegisterType<ContainToggleNode>();
+    engine::RegisterType<CraftLandTipAreaNode>();
+    engine::RegisterType<CraneAnimatorItem>();
+    engine::RegisterType<CraneAnimatorNode>();
+    engine::RegisterType<FoldCraneNode>();
+    engine::Runtime::AddStaticReset([] { CraneAnimatorItem::itemList.clear(); });
     engine::Runtime::AddStaticReset([] {
       CarParkGameRule::single = {};
     });
