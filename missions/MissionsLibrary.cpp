@@ -7,6 +7,7 @@
 #include "core/layout/CoreLayoutLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
+#include "engine/render/batch/RenderBatchLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
 #include "missions/crane/CargoBoxMissionNode.h"
 #include "missions/crane/ChooseCargoBoxNode.h"
@@ -15,6 +16,8 @@
 #include "missions/crane/CraftLandTipAreaNode.h"
 #include "missions/crane/CraneAnimatorItem.h"
 #include "missions/crane/CraneAnimatorNode.h"
+#include "missions/crane/CraneHookSensors.h"
+#include "missions/crane/CraneMode.h"
 #include "missions/crane/FoldCraneNode.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
@@ -32,7 +35,15 @@
 #include "missions/nodes/PostNotificationNode.h"
 #include "missions/nodes/SuccessNode.h"
 #include "missions/nodes/TipNode.h"
+#include "missions/parking/ParkArea.h"
+#include "missions/parking/ParkAreaCenterTrigger.h"
+#include "missions/parking/ParkCarNode.h"
+#include "missions/parking/ParkInfo.h"
+#include "missions/parking/ParkOKEvent.h"
+#include "missions/parking/ParkPlane.h"
+#include "missions/parking/ParkTextrues.h"
 #include "missions/parking/ParkTriger.h"
+#include "missions/parking/ParkVehicleNode.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/CarDistanceDetect.h"
 #include "missions/tasks/CarHitDetect.h"
@@ -45,8 +56,10 @@
 #include "missions/tasks/InGameTimeDetect.h"
 #include "missions/tasks/KeepMaxSpeedDetect.h"
 #include "missions/tasks/LowSpeedDetect.h"
+#include "missions/tasks/ParkFaildetect.h"
 #include "missions/tasks/TaskChecker.h"
 #include "missions/tasks/swperDetect.h"
+#include "missions/tiles/TileMapLoader.h"
 #include "missions/triggers/CanNotHitTrigger.h"
 #include "missions/triggers/ColorDoor.h"
 #include "missions/triggers/DeadZone.h"
@@ -58,6 +71,7 @@
 #include "missions/triggers/TriggerSendMasage.h"
 #include "missions/triggers/UseCarBackCameraTrigger.h"
 #include "missions/triggers/WorldTrigger.h"
+#include "missions/vehicle/InstantiateCar.h"
 #include "services/ServicesLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
 #include "vehicles/crane/VehiclesCraneLibrary.h"
@@ -75,6 +89,7 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesTrafficLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
+    engine::RegisterRenderBatchLibrary();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
     engine::RegisterType<ForkliftMissionNode>();
@@ -90,7 +105,15 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<PostNotificationNode>();
     engine::RegisterType<SuccessNode>();
     engine::RegisterType<TipNode>();
+    engine::RegisterType<ParkArea>();
+    engine::RegisterType<ParkAreaCenterTrigger>();
+    engine::RegisterType<ParkCarNode>();
+    engine::RegisterType<ParkInfo>();
+    engine::RegisterType<ParkOKEvent>();
+    engine::RegisterType<ParkPlane>();
+    engine::RegisterType<ParkTextrues>();
     engine::RegisterType<ParkTriger>();
+    engine::RegisterType<ParkVehicleNode>();
     engine::RegisterType<CarParkGameRule>();
     engine::RegisterType<CarDistanceDetect>();
     engine::RegisterType<CarHitDetect>();
@@ -103,8 +126,10 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<InGameTimeDetect>();
     engine::RegisterType<KeepMaxSpeedDetect>();
     engine::RegisterType<LowSpeedDetect>();
+    engine::RegisterType<ParkFaildetect>();
     engine::RegisterType<TaskChecker>();
     engine::RegisterType<swperDetect>();
+    engine::RegisterType<TileMapLoader>();
     engine::RegisterType<CanNotHitTrigger>();
     engine::RegisterType<ColorDoor>();
     engine::RegisterType<DeadZone>();
@@ -116,6 +141,7 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<TriggerSendMasage>();
     engine::RegisterType<UseCarBackCameraTrigger>();
     engine::RegisterType<WorldTrigger>();
+    engine::RegisterType<InstantiateCar>();
     // The crane story line's steps and props.
     engine::RegisterType<ButtonCheckNode>();
     engine::RegisterType<CargoBoxMissionNode>();
@@ -125,10 +151,10 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<CraftLandTipAreaNode>();
     engine::RegisterType<CraneAnimatorItem>();
     engine::RegisterType<CraneAnimatorNode>();
+    engine::RegisterType<CraneMode>();
     engine::RegisterType<FoldCraneNode>();
     engine::Runtime::AddStaticReset([] { CraneAnimatorItem::itemList.clear(); });
-    engine::Runtime::AddStaticReset([] {
-      CarParkGameRule::single = {};
-    });
+    HookSensors::Register(&CraneHookSensors::Instance());
+    engine::Runtime::AddStaticReset([] { CarParkGameRule::single = {}; });
   });
 }

@@ -91,7 +91,7 @@ void CraneControl::Update() {
       CaculateCordLengthLimit();
       MoveLocalItem* cord = discCrodItem.Get();
       if (cord && cord->InActionState() && isRotateCargo)
-        if (engine::Behaviour* cargo = loadedCargo.Get())
+        if (Cargocontrol* cargo = loadedCargo.Get())
           cargo->transform()->SetRotation(engine::Quaternion::Euler(cargoTargetRotation));
       if (!inSequenceAtion) UpdateControl();
     }

@@ -13,6 +13,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "vehicles/accessories/Cargocontrol.h"
 #include "vehicles/joints/JointItemSequenceAction.h"
 #include "vehicles/joints/LineItem.h"
 #include "vehicles/joints/MoveLocalItem.h"
@@ -65,7 +66,7 @@ class CraneControl : public engine::Behaviour {
   engine::Vector3 craneItemLocalPosition, craneItemLocalRotaiton;
   engine::Ref<engine::Rigidbody> craneRigid;
   bool isRotateCargo = true;
-  engine::Ref<engine::Behaviour> loadedCargo;  // a cargo-size holder held at cargoTargetRotation
+  engine::Ref<Cargocontrol> loadedCargo;  // held at cargoTargetRotation while the cord moves
   float cargoHeight = 1.5f;
   CallBack changeControlFinishAction, openHandersFinishAction, closeHandersFinishAction;
 

@@ -15,8 +15,7 @@ void CraneOperator::Reflect(engine::TypeInfo& t) {
 void CraneOperator::Awake() {
   if (!targetCrane) targetCrane = engine::Ref<CraneControl>(GetComponentInParent<CraneControl>(true));
   if (!craneOperatorAnimator)
-    craneOperatorAnimator = engine::Ref<engine::Behaviour>(
-        dynamic_cast<engine::Behaviour*>(gameObject()->GetComponent(std::string_view("AnimatorIKControl"))));
+    craneOperatorAnimator = engine::Ref<AnimatorIKControl>(GetComponent<AnimatorIKControl>());
 }
 
 void CraneOperator::Update() {
@@ -24,7 +23,7 @@ void CraneOperator::Update() {
   const bool working = crane && crane->canControl;
   craneRotationInput = working ? crane->craneRotationInput : engine::Vector2{};
   handerStretchInput = working ? crane->handerStretchInput : engine::Vector2{};
-  if (engine::Behaviour* figure = craneOperatorAnimator.Get())
+  if (AnimatorIKControl* figure = craneOperatorAnimator.Get())
     if (figure->gameObject()->activeSelf() == working) figure->gameObject()->SetActive(!working);
   if (!crane) return;
   if (engine::Transform* lever = rotationHandler.Get()) {

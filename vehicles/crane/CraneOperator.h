@@ -6,6 +6,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "vehicles/characters/AnimatorIKControl.h"
 #include "vehicles/crane/CraneControl.h"
 
 class CraneOperator : public engine::Behaviour {
@@ -21,8 +22,8 @@ class CraneOperator : public engine::Behaviour {
   engine::Ref<engine::Transform> stretchHandler;
   engine::Vector3 stretchHandlerTargetRotation;
   float handlerAngle = 0;
-  // The posed operator figure (an AnimatorIKControl); only its object is shown and hidden here.
-  engine::Ref<engine::Behaviour> craneOperatorAnimator;
+  // The posed operator figure; only its object is shown and hidden here.
+  engine::Ref<AnimatorIKControl> craneOperatorAnimator;
 
   void Awake() override;
   void Update() override;

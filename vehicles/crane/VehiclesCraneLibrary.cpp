@@ -4,6 +4,7 @@
 
 #include "engine/object/TypeInfo.h"
 #include "engine/runtime/Runtime.h"
+#include "vehicles/characters/VehiclesCharactersLibrary.h"
 #include "vehicles/control/VehiclesControlLibrary.h"
 #include "vehicles/crane/ConnectCargoToDisc.h"
 #include "vehicles/crane/ContainerArea.h"
@@ -19,6 +20,7 @@ void RegisterVehiclesCraneLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterVehiclesControlLibrary();
+    RegisterVehiclesCharactersLibrary();
     RegisterVehiclesJointsLibrary();
     RegisterVehiclesLimitsLibrary();
     engine::RegisterType<ConnectCargoToDisc>();
