@@ -65,7 +65,7 @@ class CraneLevelRun : public ::testing::Test {
 };
 
 TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
-  auto lines = Play(1, 6000, 1800);
+  auto lines = Play(1, 6000, 1320);
   EXPECT_TRUE(InOrder(lines, {"Level start: ConstructionCrane_Level1, time 160, stars 0, coins 2000",
                               "Crane control: crane work", "--------------ParkOK_Load--",
                               "--------------ParkOK_UnLoad", "ContainOK", "MissionComplete: ConstructionCrane_Level1",

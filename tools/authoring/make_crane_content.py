@@ -129,7 +129,7 @@ STRETCH_SPEED = 1.5
 CORD_SPEED = 2.0
 CORD_MAX = 30.0
 CARGO_HEIGHT = 2.6
-TIP_HEIGHT = UPPER[1] + ARM_PIVOT_Y + ARM_LENGTH * math.sin(math.radians(WORK_ARM))
+TIP_HEIGHT = UPPER[1] + ARM_PIVOT_Y + ARM_LENGTH * math.sin(math.radians(WORK_ARM)) - 0.32  # the truck settles on its springs
 REACH = ARM_LENGTH * math.cos(math.radians(WORK_ARM))
 
 # Where the truck stands once the player has driven to the site and switched to crane work (the switch stops it),
@@ -145,7 +145,7 @@ def around_truck(body_angle, stop):
 
 
 # Measured: where the scripted drive leaves the truck (group space) when the change button stops it.
-TRUCK_STOP = (0.0, 0.0, -3.2)
+TRUCK_STOP = (0.0, 0.0, -4.12)
 
 
 # ---- the crane trucks ------------------------------------------------------------------------------------------
@@ -364,8 +364,8 @@ def crane_truck(name, telescopic):
             {"id": crane_id, "type": "CraneControl", "fields": crane_fields},
             {"id": open_id, "type": "JointItemSequenceAction", "fields": {"sequenceAction": open_steps}},
             {"id": close_id, "type": "JointItemSequenceAction", "fields": {"sequenceAction": close_steps}},
+            # Cranes have no garage paints or wheels: no body material to paint, no wheel models to swap.
             {"type": "PartyBus", "fields": {"CarName": name, "changeCarTexture": False, "changeWheelModel": False,
-                                            "body": asset("Bus/Materials/ConstructionCraneBody"),
                                             "wheelTransforms": models}},
             {"type": "MiniMapPoint"},
         ],
@@ -386,8 +386,7 @@ def crane_trucks():
         base = "Bus/ConstructionCrane/ConstructionCrane" + ("1" if i == 2 else "3")
         write_json(f"Bus/ConstructionCrane/ConstructionCrane{i}.json", {"root": {
             "template": base, "name": f"ConstructionCrane{i}",
-            "components": [{"type": "PartyBus", "fields": {
-                "CarName": f"ConstructionCrane{i}", "body": asset(f"Bus/Materials/ConstructionCrane{i}Body")}}]}})
+            "components": [{"type": "PartyBus", "fields": {"CarName": f"ConstructionCrane{i}"}}]}})
     tone("Bus/ConstructionCrane/Sounds/Motor.wav", [(110, 0.25), (130, 0.25)])
 
 
@@ -638,6 +637,7 @@ class Script:
         if seconds <= 0:
             return
         pos = ARROWS[(axis, value)]
+        self.t += 0.1  # one press at a time
         self.lines.append({"t": round(self.t, 3), "pointer": list(pos), "phase": "down"})
         self.t += seconds
         self.lines.append({"t": round(self.t, 3), "pointer": list(pos), "phase": "up"})
