@@ -286,14 +286,19 @@ def crane_truck(name, telescopic):
         {"id": ids(), "name": "CordAxis", "rotation": [180, 0, 0], "children": [
             {"id": ids(), "name": "CordEnd", "position": [0, 1, 0],
              "components": [dict(joint("MoveLocalItem", "y", [0, CORD_MAX], CORD_SPEED), id=cord_id)]}]}]}
+    lever_rotation = box(ids, "RotationLever", [-0.2, -0.1, 0.25], [0.05, 0.3, 0.05], "Bus/Materials/Trim")
+    lever_stretch = box(ids, "StretchLever", [0.2, -0.1, 0.25], [0.05, 0.3, 0.05], "Bus/Materials/Trim")
+    operator = {"id": operator_id, "name": "Operator", "position": [0.8, 1.2, 0.6], "components": [
+        {"type": "CraneOperator", "fields": {"handlerAngle": 20, "rotationHandler": ref(lever_rotation["id"]),
+                                             "stretchHandler": ref(lever_stretch["id"])}}],
+        "children": [box(ids, "Figure", [0, 0, 0], [0.35, 0.6, 0.3], "Bus/Materials/Driver"), lever_rotation,
+                     lever_stretch]}
     crane_body = {"id": ids(), "name": "CraneBody", "components": [
         dict(joint("RotateLocalItem", "y", [0, 360], BODY_SPEED), id=body_id)],
         "children": [box(ids, "Turret", [0, ARM_PIVOT_Y / 2, 0], [1.6, ARM_PIVOT_Y, 1.8],
                          "Bus/Materials/ConstructionCraneBody"),
                      box(ids, "CraneCab", [0.8, 1.2, 0.6], [0.8, 0.9, 1.0], "Bus/Materials/Glass"),
-                     {"id": operator_id, "name": "Operator", "position": [0.8, 1.2, 0.6], "components": [
-                         {"type": "CraneOperator", "fields": {"handlerAngle": 20}}],
-                      "children": [box(ids, "Figure", [0, 0, 0], [0.35, 0.6, 0.3], "Bus/Materials/Driver")]},
+                     operator,
                      arm, cord_anchor]}
 
     load_sensor, load_id = sensor(ids, "LoadSensor", "ParkOK_Load", "CargoMarker", (0, -0.2, 0), (1.6, 0.6, 1.6))
@@ -342,7 +347,9 @@ def crane_truck(name, telescopic):
         "openCraneSequenceAction": ref(open_id), "closeCraneSequenceAction": ref(close_id), "disc": ref(hook_id),
         "discArmConnectTarget": ref(tip_id), "discArmConnectRoot": ref(anchor_id), "discCrodItem": ref(cord_id),
         "craneRotationItemSpeed": [BODY_SPEED, ARM_SPEED], "handerStretchItemSpeed": [STRETCH_SPEED, CORD_SPEED],
-        "craneRootItem": ref(upper["id"]), "craneCameraTarget": ref(hook_obj)}
+        "craneRootItem": ref(upper["id"]), "craneCameraTarget": ref(hook_obj),
+        # The hook follows the cord end closely, so it stops where its plates stop the cord.
+        "discSmoothDampDuration": 0.1}
     if telescopic:
         crane_fields["stretchHander"] = ref(stretch_id)
     root = {
