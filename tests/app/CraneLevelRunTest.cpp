@@ -23,7 +23,7 @@ const std::filesystem::path kInputs = std::filesystem::path(WORKSITE_SOURCE_DIR)
 class CraneLevelRun : public ::testing::Test {
  protected:
   // One run of "ingame" in the crane story line at `level`; the log lines of that run.
-  std::vector<std::string> Play(int level, long long frames, long long shotFrame = -1) {
+  std::vector<std::string> Play(int level, long long frames, long long shotFrame = -1, float fixedDt = 1.0f / 60.0f) {
     {
       engine::PreferenceStore store(dir.path() / "preferences.db");
       store.SetString("UserData_nowMode", "Mode_StoryLine");
@@ -35,6 +35,7 @@ class CraneLevelRun : public ::testing::Test {
     o.dataDir = dir.path();
     o.scene = "ingame";
     o.frames = frames;
+    o.fixedDt = fixedDt;
     o.inputFile = kInputs / ("crane_level" + std::to_string(level) + ".jsonl");
     if (shotFrame >= 0) o.screenshots = {{shotFrame, dir.path() / "crane.png"}};
     engine::LogCapture log(true);
@@ -65,7 +66,7 @@ class CraneLevelRun : public ::testing::Test {
 };
 
 TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
-  auto lines = Play(1, 6000, 1320);
+  auto lines = Play(1, 2700, 1320);
   EXPECT_TRUE(InOrder(lines, {"Level start: ConstructionCrane_Level1, time 160, stars 0, coins 2000",
                               "Crane control: crane work", "--------------ParkOK_Load--",
                               "--------------ParkOK_UnLoad", "ContainOK", "MissionComplete: ConstructionCrane_Level1",
@@ -93,5 +94,23 @@ TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
     }
   EXPECT_GT(red, 20) << "the first level's red container";
 }
+
+// Every other level of the story line, played from its own script at 20 frames a second: 1 to 6 zones in up to
+// two layers, each zone filled once.
+class CraneLevels : public CraneLevelRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CraneLevels, AreWonZoneByZone) {
+  const int level = GetParam();
+  const int zones = 1 + (level - 1) * 5 / 19;
+  const std::string key = "ConstructionCrane_Level" + std::to_string(level);
+  auto lines = Play(level, 3000, -1, 0.05f);
+  EXPECT_EQ(CountOf(lines, "ContainOK"), zones);
+  EXPECT_EQ(CountOf(lines, "--------------ParkOK_Load--"), zones);
+  EXPECT_TRUE(InOrder(lines, {"Crane control: crane work", "MissionComplete: " + key,
+                              "Result: " + key + " collection CraneBox" + std::to_string(level)}));
+  EXPECT_EQ(errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryLine, CraneLevels, ::testing::Range(2, 21));
 
 }  // namespace

@@ -549,17 +549,6 @@ def tiles():
 
 # ---- the levels ------------------------------------------------------------------------------------------------
 
-def param(name, kind, value):
-    return {"Name": name, "type": kind, "value": value}
-
-
-def node_params(name):
-    return [param("jumpType", "JumpType", "NEXT"), param("JumpTo", "System.Int32", "0"),
-            param("isParent", "System.Boolean", "False"), param("isParallel", "System.Boolean", "False"),
-            param("isAutoComplete", "System.Boolean", "False"), param("isCompleteParent", "System.Boolean", "False"),
-            param("nodeName", "System.String", name), param("useJump", "System.Boolean", "True")]
-
-
 def node(name, kind, fields=None, position=(0, 0, 0), extra=None, children=None):
     o = {"name": name, "position": r3(position),
          "components": [{"type": kind, "fields": dict(fields or {}, nodeName=name)}] + (extra or [])}
@@ -586,6 +575,15 @@ def level_group(n):
     mission = []
     mission.append(node("Start", "NodeStart"))
     mission.append(node("Car", "InstantiateCar", {"_carType": 0}, (0, 0.3, START_Z)))
+    props = []
+    if n % 4 == 2:
+        # The site's gate lifts its bar as the truck arrives.
+        mission.append(node("OpenGate", "CraneAnimatorNode", {"itemId": 1}))
+        props.append(gate(START_Z + 8))
+    if n % 4 == 3:
+        # The first container stands with its end doors open.
+        mission.append(node("OpenSides", "ContainToggleNode", {"containId": 0, "targetStateFlag": True,
+                                                               "openSideIds": [1, 3], "isAutoComplete": True}))
     mission.append({"name": "Site", "template": "Level/Nodes/GuidePoint", "position": [0, 0, START_Z + 6],
                     "components": [{"type": "GuidePointNode", "fields": {"nodeName": "Site"}}]})
     mission.append(node("Unfold", "ButtonCheckNode"))
@@ -607,17 +605,31 @@ def level_group(n):
             "myLatestMap": "".join(records)}}]))
     mission.append(node("Fold", "FoldCraneNode"))
     mission.append(node("Success", "SuccessNode"))
-    props = []
     for i, z in enumerate(plan):
         x, _, zz = around_truck(z["cargo"], stop)
         c = container(n, length, i)
         c["position"] = r3((x, CARGO_HEIGHT, zz))
         c["rotation"] = [0, round(z["cargo"] - 180, 2), 0]
-        props.append(c)
+        # Beside the steps, so a step can find the container it opens among its own siblings.
+        mission.append(c)
     write_json(f"Level/Groups/ConstructionCrane_Level{n}.json", {"root": {
         "name": f"ConstructionCrane_Level{n}", "position": [80, 0, -40],
         "children": [{"name": "Mission", "children": mission}, {"name": "Props", "children": props}]}})
     return plan
+
+
+def gate(z):
+    """A bar over the site's entrance, high above the truck, that a scripted motion lifts."""
+    ids = Ids()
+    bar_id, sequence_id = ids(), ids()
+    return {"id": ids(), "name": "Gate", "position": [-4, 0, z], "components": [
+        {"id": sequence_id, "type": "JointItemSequenceAction", "fields": {
+            "sequenceAction": [{"item": ref(bar_id), "targetPercent": 100, "targetTime": 1.5}]}},
+        {"type": "CraneAnimatorItem", "fields": {"itemId": 1, "actionList": [ref(sequence_id)]}}],
+        "children": [box(ids, "Post", [0, 3, 0], [0.4, 6, 0.4], "Bus/Materials/Trim"),
+                     {"id": ids(), "name": "Hinge", "position": [0, 5.8, 0], "components": [
+                         dict(joint("RotateLocalItem", "z", [0, 80], 50), id=bar_id)],
+                      "children": [box(ids, "Bar", [4, 0, 0], [8, 0.25, 0.25], "Bus/Materials/CraneArm")]}]}
 
 
 def fmt(v):
