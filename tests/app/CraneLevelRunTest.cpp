@@ -103,7 +103,13 @@ TEST_P(CraneLevels, AreWonZoneByZone) {
   const int level = GetParam();
   const int zones = 1 + (level - 1) * 5 / 19;
   const std::string key = "ConstructionCrane_Level" + std::to_string(level);
-  auto lines = Play(level, 3000, -1, 0.05f);
+  // Frames for the script and the 10 s the crane mode waits at least, plus the result.
+  std::ifstream script(kInputs / ("crane_level" + std::to_string(level) + ".jsonl"));
+  std::string line, last;
+  while (std::getline(script, line))
+    if (!line.empty()) last = line;
+  const double end = std::stod(last.substr(last.find(':') + 1));
+  auto lines = Play(level, static_cast<long long>((end + 6) / 0.05), -1, 0.05f);
   EXPECT_EQ(CountOf(lines, "ContainOK"), zones);
   EXPECT_EQ(CountOf(lines, "--------------ParkOK_Load--"), zones);
   EXPECT_TRUE(InOrder(lines, {"Crane control: crane work", "MissionComplete: " + key,

@@ -497,9 +497,8 @@ def looks():
     material("Level/Crane/Materials/TeachArrow", [1, 0.9, 0.1, 1])
 
 
-def container(n, length, index):
+def container(n, length, index, ids):
     """A liftable container of level n: origin at its top centre, so it hangs right under the hook."""
-    ids = Ids()
     cargo_id, combos_ref = ids(), None
     width = 2.4
     limits, combos_ref = limit_group(ids, "CargoLimits", (0, -CARGO_HEIGHT / 2, 0), (width, CARGO_HEIGHT, length))
@@ -572,6 +571,7 @@ def level_group(n):
     plan = level_plan(n)
     stop = TRUCK_STOP
     length = 6.0 if n % 2 else 4.5
+    ids = Ids()  # one file: its objects and components share the ids
     mission = []
     mission.append(node("Start", "NodeStart"))
     mission.append(node("Car", "InstantiateCar", {"_carType": 0}, (0, 0.3, START_Z)))
@@ -579,7 +579,7 @@ def level_group(n):
     if n % 4 == 2:
         # The site's gate lifts its bar as the truck arrives.
         mission.append(node("OpenGate", "CraneAnimatorNode", {"itemId": 1}))
-        props.append(gate(START_Z + 8))
+        props.append(gate(START_Z + 8, ids))
     if n % 4 == 3:
         # The first container stands with its end doors open.
         mission.append(node("OpenSides", "ContainToggleNode", {"containId": 0, "targetStateFlag": True,
@@ -607,7 +607,7 @@ def level_group(n):
     mission.append(node("Success", "SuccessNode"))
     for i, z in enumerate(plan):
         x, _, zz = around_truck(z["cargo"], stop)
-        c = container(n, length, i)
+        c = container(n, length, i, ids)
         c["position"] = r3((x, CARGO_HEIGHT, zz))
         c["rotation"] = [0, round(z["cargo"] - 180, 2), 0]
         # Beside the steps, so a step can find the container it opens among its own siblings.
@@ -618,9 +618,8 @@ def level_group(n):
     return plan
 
 
-def gate(z):
+def gate(z, ids):
     """A bar over the site's entrance, high above the truck, that a scripted motion lifts."""
-    ids = Ids()
     bar_id, sequence_id = ids(), ids()
     return {"id": ids(), "name": "Gate", "position": [-4, 0, z], "components": [
         {"id": sequence_id, "type": "JointItemSequenceAction", "fields": {
