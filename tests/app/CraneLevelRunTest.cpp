@@ -67,11 +67,11 @@ class CraneLevelRun : public ::testing::Test {
 
 TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
   auto lines = Play(1, 2700, 1320);
-  EXPECT_TRUE(InOrder(lines, {"Level start: ConstructionCrane_Level1, time 160, stars 0, coins 2000",
-                              "Crane control: crane work", "--------------ParkOK_Load--",
-                              "--------------ParkOK_UnLoad", "ContainOK", "MissionComplete: ConstructionCrane_Level1",
-                              "Result: ConstructionCrane_Level1 collection CraneBox1",
-                              "Level unlocked: ConstructionCrane_Level2"}));
+  EXPECT_TRUE(InOrder(
+      lines, {"Level start: ConstructionCrane_Level1, time 160, stars 0, coins 2000", "Crane control: crane work",
+              "--------------ParkOK_Load--", "--------------ParkOK_UnLoad", "ContainOK",
+              "MissionComplete: ConstructionCrane_Level1", "Result: ConstructionCrane_Level1 collection CraneBox1",
+              "Level unlocked: ConstructionCrane_Level2"}));
   EXPECT_EQ(CountOf(lines, "ContainOK"), 1);
   EXPECT_EQ(errors, 0);
 

@@ -14,9 +14,9 @@ class CargoBox : public engine::Behaviour {
  public:
   static void Reflect(engine::TypeInfo& t);
 
-  bool isAlone = true;               // not held by the hook
-  engine::Vector3 positionOffset;    // local position under the hook's attachment point while it hangs
-  engine::Vector3 cargoSize;         // y is the height, z the length
+  bool isAlone = true;             // not held by the hook
+  engine::Vector3 positionOffset;  // local position under the hook's attachment point while it hangs
+  engine::Vector3 cargoSize;       // y is the height, z the length
   engine::Ref<CraneLimitTriggerCombos> triggerCombos;
   bool isSmallCar = false;
   bool isCargoBox = false;

@@ -39,8 +39,7 @@ void ContainerArea::SetFull(CargoBox* target) {
   isEmpty = false;
   currentCargoBox = engine::Ref<CargoBox>(target);
   Show(view, false);
-  if (sendMassage)
-    gameObject()->SendMessageUpwards("ContainOK", {}, engine::SendMessageOptions::RequireReceiver);
+  if (sendMassage) gameObject()->SendMessageUpwards("ContainOK", {}, engine::SendMessageOptions::RequireReceiver);
   if (isCraneMode) NotificationCenter::DefaultCenter()->PostNotification(this, "FreshAreaContainArea");
 }
 
@@ -65,5 +64,6 @@ void ContainerArea::DoPreAdjust() {
   engine::GameObject* vehicle = set ? set->nowUserCar.Get() : nullptr;
   DiscControl* hook = vehicle ? vehicle->GetComponentInChildren<DiscControl>(true) : nullptr;
   HookSensors* sensors = HookSensors::Current();
-  if (hook && sensors && hook->parkCenterTrigger) sensors->SetCenterTarget(hook->parkCenterTrigger.Get(), adjustTrigger.Get());
+  if (hook && sensors && hook->parkCenterTrigger)
+    sensors->SetCenterTarget(hook->parkCenterTrigger.Get(), adjustTrigger.Get());
 }

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "core/hub/TimeManager.h"
 #include "engine/axes/VirtualAxisManager.h"
 #include "engine/carphysics/CarPhysicsController.h"
 #include "engine/core/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
-#include "core/hub/TimeManager.h"
 #include "vehicles/control/VehicleLevel.h"
 #include "vehicles/crane/DiscControl.h"
 

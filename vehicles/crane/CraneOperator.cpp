@@ -14,8 +14,7 @@ void CraneOperator::Reflect(engine::TypeInfo& t) {
 
 void CraneOperator::Awake() {
   if (!targetCrane) targetCrane = engine::Ref<CraneControl>(GetComponentInParent<CraneControl>(true));
-  if (!craneOperatorAnimator)
-    craneOperatorAnimator = engine::Ref<AnimatorIKControl>(GetComponent<AnimatorIKControl>());
+  if (!craneOperatorAnimator) craneOperatorAnimator = engine::Ref<AnimatorIKControl>(GetComponent<AnimatorIKControl>());
 }
 
 void CraneOperator::Update() {

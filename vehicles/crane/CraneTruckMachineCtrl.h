@@ -37,8 +37,8 @@ class CraneTruckMachineCtrl : public VehicleMachineCtrl {
   engine::Ref<CarControlUI> ctrlui;
   engine::Ref<CraneControl> craneControl;
   std::function<void()> OutChangeControlOver;  // one-shot, run when the next switch completes
-  bool canRun = false;     // false driving, true crane work
-  bool canChange = true;   // no switch in progress
+  bool canRun = false;                         // false driving, true crane work
+  bool canChange = true;                       // no switch in progress
 
   void Init() override;
   void ChangeToCanControl(bool can) override;

@@ -5,9 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
-void CraneLimitTrigger::Reflect(engine::TypeInfo& t) {
-  t.Field("colliderList", &CraneLimitTrigger::colliderList);
-}
+void CraneLimitTrigger::Reflect(engine::TypeInfo& t) { t.Field("colliderList", &CraneLimitTrigger::colliderList); }
 
 bool CraneLimitTrigger::Counts(engine::Collider* other, bool rootTest) const {
   if (!other) return false;

@@ -15,9 +15,9 @@ class CraneLimitTriggerCombos : public engine::Behaviour {
   static void Reflect(engine::TypeInfo& t);
 
   engine::Ref<CraneLimitTrigger> forward, backward, left, right, up, down;
-  engine::Vector3 limitSize;                 // width x, height y, length z of the guarded box
+  engine::Vector3 limitSize;                  // width x, height y, length z of the guarded box
   engine::Vector2 limitInterval{0.1f, 0.1f};  // x: gap between box and plate, y: plate thickness
-  bool inReverse = false;                    // forward/backward and left/right swapped
+  bool inReverse = false;                     // forward/backward and left/right swapped
 
   // (body, arm) and (stretch, cord) pairs; true when a component was zeroed.
   bool ClampBodyRotationInput(engine::Vector2& sourceInput);

@@ -57,10 +57,12 @@ void CraneFixture::SetUp() {
   hook->triggerCombos = {engine::Ref<CraneLimitTriggerCombos>(hookLimits)};
 
   open = truck->AddComponent<JointItemSequenceAction>();
-  open->sequenceAction = {{engine::Ref<JointItem>(arm), 40, 0.5f}, {engine::Ref<JointItem>(body), 50, 0.5f},
+  open->sequenceAction = {{engine::Ref<JointItem>(arm), 40, 0.5f},
+                          {engine::Ref<JointItem>(body), 50, 0.5f},
                           {engine::Ref<JointItem>(cord), 10, 0.5f}};
   close = truck->AddComponent<JointItemSequenceAction>();
-  close->sequenceAction = {{engine::Ref<JointItem>(cord), 3.34f, 0.5f}, {engine::Ref<JointItem>(body), 0, 0.5f},
+  close->sequenceAction = {{engine::Ref<JointItem>(cord), 3.34f, 0.5f},
+                           {engine::Ref<JointItem>(body), 0, 0.5f},
                            {engine::Ref<JointItem>(arm), 0, 0.5f}};
 
   crane = truck->AddComponent<CraneControl>();

@@ -20,8 +20,11 @@ TEST_F(CraneRigTest, InputIsCleanedToOneDominantJointPerPair) {
   struct Case {
     Vector2 in, out;
   };
-  const Case cases[] = {{{0.005f, 0.6f}, {0, 0.6f}}, {{0.6f, 0.5f}, {0.6f, 0.5f}}, {{0.9f, 0.5f}, {0.9f, 0}},
-                        {{0.2f, -0.9f}, {0, -0.9f}}, {{0.009f, 0.009f}, {0, 0}}};
+  const Case cases[] = {{{0.005f, 0.6f}, {0, 0.6f}},
+                        {{0.6f, 0.5f}, {0.6f, 0.5f}},
+                        {{0.9f, 0.5f}, {0.9f, 0}},
+                        {{0.2f, -0.9f}, {0, -0.9f}},
+                        {{0.009f, 0.009f}, {0, 0}}};
   Unfold();
   for (const Case& c : cases) {
     Hold("CraneHorizontal", c.in.x);
@@ -51,8 +54,8 @@ TEST_F(CraneRigTest, TheCordLimitsFollowTheArmTipAndTheHangingCargo) {
     float max, min;
   };
   // Cargo of height 2.5 and length 6; without it the minimum is the authored 1.
-  const Case cases[] = {{12, 30, true, 9.49f, std::tan(30 * 3.14159265f / 180) * 4}, {12, 30, false, 11.99f, 1},
-                        {5, 0, true, 2.49f, 0}};
+  const Case cases[] = {
+      {12, 30, true, 9.49f, std::tan(30 * 3.14159265f / 180) * 4}, {12, 30, false, 11.99f, 1}, {5, 0, true, 2.49f, 0}};
   CargoBox* cargo = MakeCargo({0, 0, 20}, {2, 2.5f, 6});
   for (const Case& c : cases) {
     arm->SetCurrentValue(c.arm);

@@ -32,9 +32,7 @@ class HookTest : public CraneFixture {
     zone->isCraneMode = craneMode;
     return zone;
   }
-  GameObject* Marker(engine::Component* c, const char* name) {
-    return c->transform()->Find(name)->gameObject();
-  }
+  GameObject* Marker(engine::Component* c, const char* name) { return c->transform()->Find(name)->gameObject(); }
   int Logged(const std::string& line) {
     int n = 0;
     for (const auto& e : Log().Entries()) n += e.text == line;
