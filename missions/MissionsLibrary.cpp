@@ -25,12 +25,23 @@
 #include "missions/checkpoint/RingEffectAnim.h"
 #include "missions/checkpoint/RingPlacer.h"
 #include "missions/checkpoint/SmallCarMode.h"
+#include "missions/crane/CargoBoxMissionNode.h"
+#include "missions/crane/ChooseCargoBoxNode.h"
+#include "missions/crane/ContainControlNode.h"
+#include "missions/crane/ContainToggleNode.h"
+#include "missions/crane/CraftLandTipAreaNode.h"
+#include "missions/crane/CraneAnimatorItem.h"
+#include "missions/crane/CraneAnimatorNode.h"
+#include "missions/crane/CraneHookSensors.h"
+#include "missions/crane/CraneMode.h"
+#include "missions/crane/FoldCraneNode.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"
 #include "missions/guide/GuidePointNode.h"
 #include "missions/guide/MissionArrow.h"
 #include "missions/guide/MissionArrowTrigger.h"
+#include "missions/nodes/ButtonCheckNode.h"
 #include "missions/nodes/CompleteOneMission.h"
 #include "missions/nodes/DelayMission.h"
 #include "missions/nodes/MissionNode.h"
@@ -204,6 +215,19 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<UseCarBackCameraTrigger>();
     engine::RegisterType<WorldTrigger>();
     engine::RegisterType<InstantiateCar>();
+    // The crane story line's steps and props.
+    engine::RegisterType<ButtonCheckNode>();
+    engine::RegisterType<CargoBoxMissionNode>();
+    engine::RegisterType<ChooseCargoBoxNode>();
+    engine::RegisterType<ContainControlNode>();
+    engine::RegisterType<ContainToggleNode>();
+    engine::RegisterType<CraftLandTipAreaNode>();
+    engine::RegisterType<CraneAnimatorItem>();
+    engine::RegisterType<CraneAnimatorNode>();
+    engine::RegisterType<CraneMode>();
+    engine::RegisterType<FoldCraneNode>();
+    engine::Runtime::AddStaticReset([] { CraneAnimatorItem::itemList.clear(); });
+    HookSensors::Register(&CraneHookSensors::Instance());
     engine::Runtime::AddStaticReset([] { CarParkGameRule::single = {}; });
   });
 }

@@ -8,6 +8,7 @@
 #include "engine/object/TypeInfo.h"
 #include "menus/hud/CarParkUICtrl.h"
 #include "menus/hud/ForkliftLevelMarkShow.h"
+#include "menus/hud/CraneModeInGameUI.h"
 #include "menus/hud/ForkliftModeInGameUI.h"
 #include "menus/hud/ModeInGameUI.h"
 #include "menus/hud/SavemePanel.h"
@@ -20,6 +21,7 @@ void RegisterMenusHudLibrary() {
     RegisterCoreCityLibrary();
     engine::RegisterType<CarParkUICtrl>();
     engine::RegisterType<ForkliftLevelMarkShow>();
+    engine::RegisterType<CraneModeInGameUI>();
     engine::RegisterType<ForkliftModeInGameUI>();
     engine::RegisterType<ModeInGameUI>();
     engine::RegisterType<SavemePanel>();

@@ -224,13 +224,18 @@ def mode_ui(ctrl, mode):
     preview.update({"id": preview_id, "active": False, "children": [
         text_obj("Title", "Next job", (0, 160), (600, 80), 48),
         button("Start", "Start", (0, -160), ctrl, "ClosePreview")]})
-    return {"name": "HUD_" + mode, "components": [
-        rect(),
-        {"id": ui_id, "type": "ModeInGameUI", "fields": {
-            "modeType": mode, "pause": ref(pause_id), "win": ref(win_id), "fail": ref(fail_id),
-            "failTimeOut": ref(to_id), "failCrashed": ref(cr_id), "additionResultReward": ref(reward_id),
-            "previewInfoDetail": ref(preview_id)}}],
-        "children": [pause, win, fail, preview]}, ui_id
+    ui = {"id": ui_id, "type": "ModeInGameUI", "fields": {
+        "modeType": mode, "pause": ref(pause_id), "win": ref(win_id), "fail": ref(fail_id),
+        "failTimeOut": ref(to_id), "failCrashed": ref(cr_id), "additionResultReward": ref(reward_id),
+        "previewInfoDetail": ref(preview_id)}}
+    if mode == "Mode_StoryLine":
+        # The crane story line's win panel shows the level's collection picture.
+        icon_id = new_id()
+        ui["type"] = "CraneModeInGameUI"
+        ui["fields"]["collectionIcon"] = ref(icon_id)
+        win["children"].append({"name": "CollectionIcon", "components": [
+            centred((0, 20), (160, 160)), {"id": icon_id, "type": "Image", "fields": {"color": [1, 1, 1, 1]}}]})
+    return {"name": "HUD_" + mode, "components": [rect(), ui], "children": [pause, win, fail, preview]}, ui_id
 
 
 def hud():

@@ -377,6 +377,8 @@ def first_person(offset):
 
 PRESETS = [chase("CarBack", 9, 15), chase("CarBack_Far", 16, 18), first_person([-0.35, 1.25, -0.1]),
            chase("CarBack2", 14, 35), chase("Side", 10, 12, 90), chase("Cam2", 12, 25, 150),
+           # The crane truck's overview while it works: it follows the hook, not the truck.
+           dict(chase("CraneView", 18, 40), useOtherTarget=True),
            dict(chase("PlaneInside", 3, 5), useRotate=True, rotateDiatance=55),
            # The reversing view looks back over the vehicle; a view of its own, so that the chase view stays
            # selectable while driving forward.

@@ -3,11 +3,21 @@
 #include <algorithm>
 
 #include "vehicles/control/UserVehicles.h"
+#include "vehicles/control/VehicleMachineCtrl.h"
 
 void ContainInfo::Reflect(engine::TypeInfo& t) {
   t.Field("bodyName", &ContainInfo::bodyName);
   t.Field("InBodyCar", &ContainInfo::InBodyCar);
   t.Field("cellPosition", &ContainInfo::cellPosition);
+  t.Field("cellTriggers", &ContainInfo::cellTriggers);
+  t.Method("GetNowActiveSmallCar", &ContainInfo::GetNowActiveSmallCar);
+}
+
+engine::Behaviour* ContainInfo::GetNowActiveSmallCar() {
+  for (const auto& cell : cellPosition)
+    if (engine::Transform* t = cell.Get())
+      if (auto* car = t->gameObject()->GetComponentInChildren<VehicleMachineCtrl>()) nowActiveCar = car;
+  return nowActiveCar.Get();
 }
 
 engine::GameObject* ContainInfo::GetOneCar() {

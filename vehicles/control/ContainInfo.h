@@ -17,9 +17,14 @@ class ContainInfo : public engine::Behaviour {
   std::string bodyName = "TruckBody";  // "TruckBody", "Plane" or "PlateBody"
   std::vector<engine::Ref<engine::GameObject>> InBodyCar;
   std::vector<engine::Ref<engine::Transform>> cellPosition;
+  // One parking volume per cell (the missions' ParkTriger, held as the behaviour it is: it lives above vehicles).
+  std::vector<engine::Ref<engine::Behaviour>> cellTriggers;
+  engine::Ref<engine::Behaviour> nowActiveCar;  // a vehicle controller
 
   // The vehicle loaded last, taken off the list; none when empty.
   engine::GameObject* GetOneCar();
+  // The vehicle controller found under the last cell that has one; none found keeps the previous answer.
+  engine::Behaviour* GetNowActiveSmallCar();
 
   void Start() override;
   void OnDestroy() override;

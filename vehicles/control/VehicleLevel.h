@@ -35,6 +35,8 @@ class VehicleLevel {
     static engine::Event<> event;
     return event;
   }
+  // Whether the level's game state is running (not starting, paused or stopped).
+  virtual bool LevelRunning() = 0;
 
   // The registered level while the object that carries it lives (a level gone with its runtime reads as none).
   static VehicleLevel* Current() { return owner_.Get() ? current_ : nullptr; }

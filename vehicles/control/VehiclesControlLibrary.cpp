@@ -24,6 +24,7 @@
 #include "vehicles/control/VehicleMachineCtrl.h"
 #include "vehicles/control/VehicleTest.h"
 #include "vehicles/input/VehiclesInputLibrary.h"
+#include "vehicles/limits/VehiclesLimitsLibrary.h"
 #include "vehicles/looks/VehiclesLooksLibrary.h"
 
 void RegisterVehiclesControlLibrary() {
@@ -37,6 +38,7 @@ void RegisterVehiclesControlLibrary() {
     RegisterVehiclesLooksLibrary();
     RegisterVehiclesInputLibrary();
     RegisterVehiclesAccessoriesLibrary();
+    RegisterVehiclesLimitsLibrary();
     engine::RegisterSoundLibrary();
     engine::RegisterAudioLibrary();
     engine::RegisterType<CarCameraButton>();

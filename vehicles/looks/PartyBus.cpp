@@ -90,6 +90,8 @@ void PartyBus::FreshPaint(const std::shared_ptr<ItemData>& paintData) {
 }
 
 void PartyBus::FreshWheel(const std::shared_ptr<ItemData>& wheelData) {
+  // A vehicle that neither swaps its wheel models nor paints its wheels (the crane truck) has no wheel to look up.
+  if (!changeWheelModel && !wheel) return;
   if (DataStoreExtensions::IsNullOrEmpty(wheelData)) {
     engine::Log::Error("PartyBus on '" + gameObject()->name() + "': vehicle \"" + CarName + "\" has no wheel item",
                        gameObject()->name());

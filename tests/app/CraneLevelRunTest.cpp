@@ -1,0 +1,122 @@
+// The crane story line played headless from its input scripts, as a player runs it: drive to the site, switch to
+// crane work on the panel, then swing, lower, hook, lift and set down every container; the level completes, shows
+// its collection picture and unlocks the next one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/core/LogCapture.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/testing/RuntimeFixture.h"
+
+namespace {
+
+const std::filesystem::path kInputs = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests" / "app" / "input";
+
+class CraneLevelRun : public ::testing::Test {
+ protected:
+  // One run of "ingame" in the crane story line at `level`; the log lines of that run.
+  std::vector<std::string> Play(int level, long long frames, long long shotFrame = -1, float fixedDt = 1.0f / 60.0f) {
+    {
+      engine::PreferenceStore store(dir.path() / "preferences.db");
+      store.SetString("UserData_nowMode", "Mode_StoryLine");
+      if (level > 1) store.SetInt("Mode_StoryLine_nowlevel", level);
+      EXPECT_TRUE(store.Flush());
+    }
+    worksite::AppOptions o;
+    o.headless = true;
+    o.dataDir = dir.path();
+    o.scene = "ingame";
+    o.frames = frames;
+    o.fixedDt = fixedDt;
+    o.inputFile = kInputs / ("crane_level" + std::to_string(level) + ".jsonl");
+    if (shotFrame >= 0) o.screenshots = {{shotFrame, dir.path() / "crane.png"}};
+    engine::LogCapture log(true);
+    EXPECT_EQ(worksite::RunGame(o), 0);
+    errors = log.Count(engine::LogLevel::Error);
+    std::vector<std::string> lines;
+    for (const auto& e : log.Entries()) lines.push_back(e.text);
+    return lines;
+  }
+  // True when every line of `wanted` appears, in that order.
+  static bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
+    auto at = lines.begin();
+    for (const auto& w : wanted) {
+      at = std::find(at, lines.end(), w);
+      if (at == lines.end()) {
+        ADD_FAILURE() << "missing in order: " << w;
+        return false;
+      }
+      ++at;
+    }
+    return true;
+  }
+  static int CountOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
+  engine::testing::TempDir dir;
+  int errors = 0;
+};
+
+TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
+  auto lines = Play(1, 2700, 1320);
+  EXPECT_TRUE(InOrder(
+      lines, {"Level start: ConstructionCrane_Level1, time 160, stars 0, coins 2000", "Crane control: crane work",
+              "--------------ParkOK_Load--", "--------------ParkOK_UnLoad", "ContainOK",
+              "MissionComplete: ConstructionCrane_Level1", "Result: ConstructionCrane_Level1 collection CraneBox1",
+              "Level unlocked: ConstructionCrane_Level2"}));
+  EXPECT_EQ(CountOf(lines, "ContainOK"), 1);
+  EXPECT_EQ(errors, 0);
+
+  engine::PreferenceStore store(dir.path() / "preferences.db");
+  EXPECT_EQ(store.GetInt("ConstructionCrane_Level1_isCompleted", 0), 1);
+  EXPECT_EQ(store.GetInt("ConstructionCrane_Level2_isunlock", 0), 1);
+  EXPECT_FALSE(store.HasKey("ConstructionCrane_Level1_nowStars")) << "the story line gives no stars";
+
+  // In the carry the container hangs on the hook in the middle of the picture.
+  std::ifstream in(dir.path() / "crane.png", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::PixelImage shot;
+  std::string error;
+  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
+  int red = 0;
+  for (int y = 0; y < shot.height; y += 8)
+    for (int x = 0; x < shot.width; x += 8) {
+      const auto& p = shot.pixels[static_cast<size_t>(y * shot.width + x)];
+      red += p.r > 150 && p.g < 110 && p.b < 90;
+    }
+  EXPECT_GT(red, 20) << "the first level's red container";
+}
+
+// Every other level of the story line, played from its own script at 20 frames a second: 1 to 6 zones in up to
+// two layers, each zone filled once.
+class CraneLevels : public CraneLevelRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CraneLevels, AreWonZoneByZone) {
+  const int level = GetParam();
+  const int zones = 1 + (level - 1) * 5 / 19;
+  const std::string key = "ConstructionCrane_Level" + std::to_string(level);
+  // Frames for the script and the 10 s the crane mode waits at least, plus the result.
+  std::ifstream script(kInputs / ("crane_level" + std::to_string(level) + ".jsonl"));
+  std::string line, last;
+  while (std::getline(script, line))
+    if (!line.empty()) last = line;
+  const double end = std::stod(last.substr(last.find(':') + 1));
+  auto lines = Play(level, static_cast<long long>((end + 6) / 0.05), -1, 0.05f);
+  EXPECT_EQ(CountOf(lines, "ContainOK"), zones);
+  EXPECT_EQ(CountOf(lines, "--------------ParkOK_Load--"), zones);
+  EXPECT_TRUE(InOrder(lines, {"Crane control: crane work", "MissionComplete: " + key,
+                              "Result: " + key + " collection CraneBox" + std::to_string(level)}));
+  EXPECT_EQ(errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryLine, CraneLevels, ::testing::Range(2, 21));
+
+}  // namespace

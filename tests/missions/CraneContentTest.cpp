@@ -1,0 +1,63 @@
+// The story line's authored levels: every group builds without an error line, with a container for each drop zone
+// of its map and the crane steps in order, and every picture and box model its level record names loads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/layout/EasyPrefabNode.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "missions/crane/CraneMode.h"
+#include "missions/nodes/MissionNode.h"
+#include "missions/tiles/TileMapLoader.h"
+#include "missions/vehicle/InstantiateCar.h"
+#include "vehicles/control/CargoBox.h"
+
+namespace {
+
+class CraneContentTest : public engine::testing::RuntimeFixture {};
+
+TEST_F(CraneContentTest, EveryLevelGroupBuildsWithAContainerPerZone) {
+  for (int n = 1; n <= 20; ++n) {
+    const std::string key = "ConstructionCrane_Level" + std::to_string(n);
+    auto group = engine::Resources::Load<engine::Template>("Level/Groups/" + key);
+    ASSERT_TRUE(group) << key;
+    engine::GameObject* level = engine::Instantiate(group);
+    ASSERT_NE(level, nullptr) << key;
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0) << key;
+
+    auto* crane = level->GetComponentInChildren<CraneMode>(true);
+    auto* loader = crane ? crane->GetComponent<TileMapLoader>() : nullptr;
+    ASSERT_NE(loader, nullptr) << key;
+    EXPECT_FALSE(loader->LoadAuto) << key;
+    int zones = 0;
+    for (size_t at = 0; at != std::string::npos && at < loader->myLatestMap.size();) {
+      zones += loader->myLatestMap.compare(at, 2, "1:") == 0;
+      at = loader->myLatestMap.find('$', at);
+      if (at != std::string::npos) ++at;
+    }
+    EXPECT_EQ(zones, 1 + (n - 1) * 5 / 19) << key;
+    EXPECT_EQ(static_cast<int>(level->GetComponentsInChildren<CargoBox>(true).size()), zones) << key;
+    auto* car = level->GetComponentInChildren<InstantiateCar>(true);
+    ASSERT_NE(car, nullptr) << key;
+    EXPECT_EQ(car->_carType, 0);
+
+    // The steps run in this order, each the next sibling of the one before.
+    std::vector<std::string> steps;
+    engine::Transform* mission = level->transform()->Find("Mission");
+    ASSERT_NE(mission, nullptr);
+    for (int i = 0; i < mission->childCount(); ++i)
+      if (auto* node = mission->GetChild(i)->GetComponent<MissionNode>()) steps.push_back(node->GetType().Name());
+    EXPECT_EQ(steps.front(), "NodeStart") << key;
+    EXPECT_EQ(steps.back(), "SuccessNode") << key;
+    engine::DestroyImmediate(level);
+
+    EXPECT_TRUE(engine::Resources::Load<engine::Sprite>("Icon/CraneModeLevelIcon/CraneBox" + std::to_string(n)));
+    EXPECT_TRUE(engine::Resources::Load<engine::Template>("CraneBoxPrefab/CraneBox" + std::to_string(n)));
+  }
+}
+
+}  // namespace
