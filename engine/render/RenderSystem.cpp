@@ -47,7 +47,15 @@ void RenderSystem::Render() {
   for (Camera* c : cameras) views_.push_back(RenderView::ForCamera(*c));
   UpdateVisibility();
   RunOnGui();
+  frameDrawn_ = false;
   if (!backend_) return;
+  if (drawOnDemand_ && !ShotDue(runtime_.Clock().frameCount)) return;
+  DrawFrame();
+}
+
+void RenderSystem::DrawFrame() {
+  frameDrawn_ = true;
+  ++framesDrawn_;
   for (auto& v : views_) backend_->DrawView(v);
   backend_->DrawCanvases();
   std::vector<GuiCommand> commands = gui.commands;
@@ -55,6 +63,14 @@ void RenderSystem::Render() {
   std::stable_sort(commands.begin(), commands.end(),
                    [](const GuiCommand& a, const GuiCommand& b) { return a.depth > b.depth; });
   backend_->DrawOverlay(commands);
+}
+
+void RenderSystem::EnsureFrameDrawn() {
+  if (backend_ && !frameDrawn_) DrawFrame();
+}
+
+bool RenderSystem::ShotDue(int64_t frame) const {
+  return std::any_of(shots_.begin(), shots_.end(), [&](const Shot& s) { return s.frame <= frame; });
 }
 
 void RenderSystem::UpdateVisibility() {
@@ -109,11 +125,12 @@ void RenderSystem::EndOfFrame() {
   due.assign(it, shots_.end());
   shots_.erase(it, shots_.end());
   for (auto& s : due) WriteShot(s);
-  if (backend_) backend_->Present();
+  if (backend_ && frameDrawn_) backend_->Present();
 }
 
 bool RenderSystem::ReadScreen(PixelImage& out) {
   if (!backend_) return false;
+  EnsureFrameDrawn();
   const int w = runtime_.ScreenInfo().width, h = runtime_.ScreenInfo().height;
   std::vector<Color32> pixels;
   if (!backend_->ReadPixels(nullptr, 0, 0, w, h, pixels)) return false;

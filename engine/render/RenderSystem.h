@@ -3,6 +3,9 @@
 // included), update renderer visibility, run the overlay's OnGUI pass and, when a back end exists, draw it all.
 // At the end of the frame (after end-of-frame waits, which may read the screen back) due screenshots are written
 // and the frame is shown. Without a back end everything but the drawing still runs.
+// Drawing on demand (the off-screen back end of headless runs): culling, visibility and OnGUI still run every
+// frame, but a frame is drawn only when its picture is read - a due screenshot, `ReadScreen`, a texture's
+// `ReadPixels` - since nobody looks at the others and software drawing is most of a headless frame's cost.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,6 +53,14 @@ class RenderSystem : public RuntimeSystem {
   // Reads the whole screen of the frame being finished into an image (bottom row first).
   bool ReadScreen(PixelImage& out);
 
+  // Draw only the frames whose picture is read (see above); off by default.
+  void SetDrawOnDemand(bool onDemand) { drawOnDemand_ = onDemand; }
+  bool DrawOnDemand() const { return drawOnDemand_; }
+  // Draws the last culled frame now if on-demand drawing skipped it (before reading its picture back).
+  void EnsureFrameDrawn();
+  // How many frames were drawn, for tests.
+  int64_t FramesDrawn() const { return framesDrawn_; }
+
   // The camera passes of the last rendered frame, for tests and tools (their pointers are stale after it).
   const std::vector<RenderView>& LastViews() const { return views_; }
 
@@ -65,12 +76,17 @@ class RenderSystem : public RuntimeSystem {
   void RunOnGui();
   void UpdateVisibility();
   void WriteShot(const Shot& shot);
+  void DrawFrame();
+  bool ShotDue(int64_t frame) const;
 
   Runtime& runtime_;
   std::unique_ptr<RenderBackend> backend_;
   std::vector<RenderView> views_;
   std::vector<Ref<Renderer>> visible_;
   std::vector<Shot> shots_;
+  bool drawOnDemand_ = false;
+  bool frameDrawn_ = true;  // whether the views culled last have been drawn
+  int64_t framesDrawn_ = 0;
 };
 
 namespace render {

@@ -141,6 +141,7 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
     Log::Error("ReadPixels: no GPU context, nothing was read");
     return false;
   }
+  RenderSystem::Get().EnsureFrameDrawn();
   const int x = static_cast<int>(std::lround(source.x)), y = static_cast<int>(std::lround(source.y));
   const int w = static_cast<int>(std::lround(source.width)), h = static_cast<int>(std::lround(source.height));
   if (w <= 0 || h <= 0) return false;

@@ -272,6 +272,7 @@ class FakeLevel : public VehicleLevel {
   bool IsOnForklift(engine::GameObject*) override { return false; }
   std::vector<engine::Ref<engine::Transform>>* MainTargets() override { return nullptr; }
   void CarDead() override { ++crashes; }
+  bool LevelRunning() override { return true; }
   int crashes = 0;
 };
 

@@ -45,6 +45,8 @@ BackendKind StartBackend(Runtime& runtime, bool headless) {
     if (auto renderer = gl::GlRenderer::Create(runtime, std::move(context), error)) {
       Log::Info("Rendering to " + renderer->Name());
       system.SetBackend(std::move(renderer));
+      // Nobody sees an off-screen frame unless it is read back.
+      system.SetDrawOnDemand(true);
       return BackendKind::Headless;
     }
   }

@@ -1,6 +1,8 @@
 // The authored test scene, loaded from its file and drawn headless: sky, boxes, the canvas on top.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -65,6 +67,33 @@ TEST_F(RenderTestSceneTest, SkyBoxesAndCanvasShowWhereTheyShould) {
     }
   EXPECT_GT(white, 100);
   EXPECT_GT(yellow, 100);
+}
+
+// Headless frames are drawn only when read back; the picture read is the one drawing every frame gives.
+TEST_F(RenderTestSceneTest, HeadlessFramesAreDrawnOnlyWhenTheirPictureIsRead) {
+  RenderSystem& render = RenderSystem::Get();
+  ASSERT_TRUE(render.DrawOnDemand());
+  const int64_t drawn = render.FramesDrawn();
+  Step(5);
+  EXPECT_EQ(render.FramesDrawn(), drawn);
+
+  const std::filesystem::path shot = DataDir() / "shot.png";
+  ASSERT_TRUE(render.RequestScreenshot(static_cast<int>(runtime().Clock().frameCount) + 2, shot));
+  Step(3);
+  EXPECT_EQ(render.FramesDrawn(), drawn + 1);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+
+  PixelImage lazy;
+  ASSERT_TRUE(render.ReadScreen(lazy));
+  ASSERT_TRUE(render.ReadScreen(lazy));  // a second read of one frame draws nothing more
+  EXPECT_EQ(render.FramesDrawn(), drawn + 2);
+  render.SetDrawOnDemand(false);
+  Step(1);
+  PixelImage always;
+  ASSERT_TRUE(render.ReadScreen(always));
+  EXPECT_EQ(render.FramesDrawn(), drawn + 3);
+  ASSERT_EQ(lazy.pixels.size(), always.pixels.size());
+  EXPECT_TRUE(lazy.pixels == always.pixels);
 }
 
 }  // namespace
