@@ -710,16 +710,11 @@ def level_script(n, plan):
     s.write(os.path.join(INPUTS, f"crane_level{n}.jsonl"))
 
 
-def sounds():
-    tone("Sounds/InGame/BodyConnect.wav", [(300, 0.08), (180, 0.12)])
-
-
 def main():
     crane_trucks()
     crane_panel()
     looks()
     tiles()
-    sounds()
     for n in range(1, LEVELS + 1):
         level_script(n, level_group(n))
 

@@ -31,6 +31,7 @@ class FakeLevel : public VehicleLevel {
   bool IsOnForklift(engine::GameObject*) override { return false; }
   std::vector<engine::Ref<engine::Transform>>* MainTargets() override { return nullptr; }
   bool LevelRunning() override { return running; }
+  void CarDead() override {}
   bool running = true;
 };
 
