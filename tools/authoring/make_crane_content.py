@@ -715,6 +715,7 @@ def main():
     crane_panel()
     looks()
     tiles()
+    # The sound "BodyConnect" (the hook taking hold) is the truck hitch's, written by make_road_content.py.
     for n in range(1, LEVELS + 1):
         level_script(n, level_group(n))
 
