@@ -27,6 +27,8 @@ class VehicleLevel {
   virtual bool IsOnForklift(engine::GameObject* box) = 0;
   // The in-game mission's main guide targets, or none when the level has no mission.
   virtual std::vector<engine::Ref<engine::Transform>>* MainTargets() = 0;
+  // Whether the level's game state is running (not starting, paused or stopped); a level without states always runs.
+  virtual bool LevelRunning() { return true; }
   // The level's crash entry (the plane hands over once it has blown up).
   virtual void CarDead() = 0;
 
@@ -35,8 +37,6 @@ class VehicleLevel {
     static engine::Event<> event;
     return event;
   }
-  // Whether the level's game state is running (not starting, paused or stopped).
-  virtual bool LevelRunning() = 0;
 
   // The registered level while the object that carries it lives (a level gone with its runtime reads as none).
   static VehicleLevel* Current() { return owner_.Get() ? current_ : nullptr; }
