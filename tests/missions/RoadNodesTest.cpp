@@ -2,6 +2,11 @@
 // camera cut, the autopilot step's timing, the hitch geometry and the door timings.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
+#include "core/data/LevelDataData.h"
+#include "core/hub/Main.h"
 #include "engine/carphysics/CarPhysicsController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterJoint.h"
@@ -25,6 +30,7 @@
 #include "missions/vehicle/VehicleAiMissionNode.h"
 #include "missions/vehicle/VehicleAiMissionPath.h"
 #include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/characters/DancePeople.h"
 #include "vehicles/control/UserVehicles.h"
 #include "vehicles/looks/PartyBus.h"
 
@@ -287,6 +293,33 @@ TEST_F(RoadNodes, AnUnhitchStepWhoseVehicleHasNoBodyNeverCompletes) {
   EXPECT_EQ(joint->connectedBody(), nullptr);
   EXPECT_TRUE(rigid->isKinematic());
   EXPECT_FALSE(truck->GetComponent<PartyBus>()->nowConnetBody);
+}
+
+}  // namespace
+
+namespace {
+
+// Each level group of the play scene is a level of the game data, and the passengers the bus stops make load.
+class RoadContent : public engine::testing::RuntimeFixture {};
+
+TEST_F(RoadContent, EveryLevelGroupNamesALevelRecordAndThePassengersLoad) {
+  std::set<std::string> levels;
+  for (const auto& record : Main::Sington()->cacheLevelDatas()) levels.insert(record->Key);
+  const auto folder = std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets/resources/Level/Groups";
+  int groups = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
+    ++groups;
+    EXPECT_TRUE(levels.count(entry.path().stem().string())) << entry.path().stem();
+  }
+  EXPECT_GE(groups, 3);
+  for (const char* name : {"Student1", "Student2", "Student3", "Teacher1", "Teacher2"}) {
+    auto person = engine::Resources::Load<engine::Template>(std::string("Persons/") + name);
+    ASSERT_TRUE(person) << name;
+    engine::GameObject* g = engine::Instantiate(person);
+    ASSERT_TRUE(g->GetComponent<DancePeople>());
+    EXPECT_EQ(g->GetComponent<DancePeople>()->name, name) << "an alighting stop makes it again from this name";
+  }
 }
 
 }  // namespace

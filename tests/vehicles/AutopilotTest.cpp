@@ -4,9 +4,11 @@
 
 #include "engine/carphysics/CarPhysicsController.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/spline/Spline.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/vehicles/VehicleFixture.h"
 #include "vehicles/ai/VehicleAdditionBrake.h"
+#include "vehicles/ai/VehiclePathAI.h"
 #include "vehicles/ai/VehiclePositionAiControl.h"
 #include "vehicles/ai/VehiclePositionAiPathControl.h"
 
@@ -249,6 +251,46 @@ TEST_F(AutopilotDrive, ARealCarDrivesThreePointsAndStopsWithinTheStopDistance) {
   EXPECT_LE(d.Magnitude(), 3.0f);
   EXPECT_EQ(path->currentPointIndex, 3);
   EXPECT_FALSE(physics->canControl);
+}
+
+TEST_F(AutopilotDecision, TheSplineDriveEndsAtOnceWithoutSplinesAndFindsDistancesAlongTheChain) {
+  auto* drive = carObject->AddComponent<VehiclePathAI>();
+  int called = 0;
+  drive->BeginAction([&] { ++called; });
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(drive->inAction);
+
+  // Two straight splines of 10 m: the first along +z, the second travelled backwards.
+  auto spline = [](std::vector<engine::Vector3> points) {
+    auto* s = engine::GameObject::Create("Spline")->AddComponent<engine::Spline>();
+    s->Add(points);
+    s->Refresh();
+    return s;
+  };
+  engine::Spline* first = spline({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}});
+  engine::Spline* second = spline({{0, 0, 20}, {0, 0, 15}, {0, 0, 10}});
+  drive->pathSplines = {engine::Ref<engine::Spline>(first), engine::Ref<engine::Spline>(second)};
+  drive->backwardFlagList = {false, true};
+  Step(1);
+  drive->BeginAction([&] { ++called; });
+  EXPECT_TRUE(drive->inAction);
+  ASSERT_NEAR(drive->totalPathLength, 20, 0.05f);
+  struct Case {
+    float distance;
+    int index;
+    float z;
+  };
+  for (const Case& c :
+       {Case{0, 0, 0}, Case{4, 0, 4}, Case{12, 1, 12}, Case{19, 1, 19}, Case{-3, 0, 0}, Case{25, 1, 20}}) {
+    int index = -1;
+    const engine::Vector3 at = drive->GetPositonInPathByDistance(c.distance, index);
+    EXPECT_EQ(index, c.index) << c.distance;
+    EXPECT_NEAR(at.z, c.z, 0.05f) << c.distance;
+  }
+  for (int i = 0; i < 60 * 20 && drive->inAction; ++i) Step(1);
+  EXPECT_FALSE(drive->inAction);
+  EXPECT_EQ(called, 2);
+  EXPECT_NEAR(carObject->transform()->position().z, 20, 0.1f);
 }
 
 }  // namespace

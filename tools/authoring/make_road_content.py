@@ -289,6 +289,83 @@ def bus_level():
         "name": "Truck_Level2", "children": [{"name": "Mission", "children": mission}, counter]}})
 
 
+def car_carrier():
+    """The car-carrier: the trailer body with one cell on its bed for the small car."""
+    write_json("Bus/Greybox/CarCarrier.json", {"root": {
+        "name": "CarCarrier", "template": "Bus/TruckBody1",
+        "components": [{"type": "ContainInfo", "fields": {"bodyName": "TruckBody", "cellPosition": [ref(2)]}}],
+        "children": [{"id": 2, "name": "Cell0", "position": [0, 1.2, -1.0]}]}})
+
+
+def truck_level():
+    """The truck mode's first level: reverse onto the car-carrier standing behind the truck to hitch it, a camera cut
+    to it, the small car behind drives on, a stop with a bar, at the yard the car drives off and parks, an autopilot
+    car leaves the gate, then back the carrier into its bay and unhitch."""
+    ids = {k: new_id() for k in ("carrier", "hitchPlace", "loadPlace", "loadEvent", "gasPlace", "yardPlace",
+                                 "bayPlace", "view", "viewTarget", "ai", "aiPath", "aiCar", "gate1", "gate2",
+                                 "gateCar", "gatePhysics")}
+    steps = [
+        node("Hitch", "GetBodyNode", (0, 0, 13.5), {"parkAre": ref(ids["hitchPlace"])}, children=[
+            {"name": "BodyPlace", "template": "Level/Props/BusStopPlace", "position": [0, 0, 0],
+             "components": [{"id": ids["hitchPlace"], "type": "ParkArea"},
+                            {"type": "ConnectBodyToTruck", "fields": {"body": ref(ids["carrier"])}}]}]),
+        node("LookAtCarrier", "AnimatorViewNode", (8, 4, 4), {
+            "cameraViewName": "CarBack_Far", "viewTargetId": 1}),
+        node("SmallCarDrives", "ChangeUserVehicleNode", (0, 0, -12), {"isTruck": False, "isSmallCar": True}),
+        node("DriveOn", "ParkVehicleNode", (0, 0, 6), {
+            "isOnTruck": True, "isOnGround": False, "position": 0, "keepTime": 1,
+            "parckAre": ref(ids["loadPlace"]), "parkOKEvent": ref(ids["loadEvent"])}, children=[
+                {"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
+                 "components": [{"id": ids["loadPlace"], "type": "ParkArea"},
+                                {"id": ids["loadEvent"], "type": "ParkOKEvent"}]}]),
+        node("TruckDrives", "ChangeUserVehicleNode", (0, 0, 40), {"isTruck": True}),
+        node("GasStop", "ParkCarNode", (0, 0, 110), {"gas": True, "keepTime": 3, "parckAre": ref(ids["gasPlace"])},
+             children=[{"name": "BusStopPlace", "template": "Level/Props/BusStopPlace",
+                        "components": [{"id": ids["gasPlace"], "type": "ParkArea"}]}]),
+        node("DriveOff", "ChangeUserVehicleNode", (0, 0, 170), {"isFromTruck": True}),
+        node("ParkAtYard", "ParkCarNode", (-4, 0, 185), {"keepTime": 2, "parckAre": ref(ids["yardPlace"])},
+             children=[{"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
+                        "components": [{"id": ids["yardPlace"], "type": "ParkArea", "fields": {"needDir": True}}]}]),
+        {"name": "GateCar", "position": [4, 0, 190], "components": [
+            {"id": ids["ai"], "type": "VehicleAiMissionNode", "fields": {
+                "nodeName": "GateCar", "pathId": 1, "aiPathControl": ref(ids["aiPath"]),
+                "additionDelayNextMission": 0.5}}]},
+        node("BackTheTruck", "ChangeUserVehicleNode", (0, 0, 180), {"isTruck": True}),
+        node("Unhitch", "UnlockBodyNode", (4, 0, 200), {"parckAre": ref(ids["bayPlace"])}, children=[
+            {"name": "BodyBay", "template": "Level/Props/BusStopPlace",
+             "components": [{"id": ids["bayPlace"], "type": "ParkArea"}]}]),
+        node("Success", "SuccessNode", (4, 0, 200)),
+    ]
+    mission = [
+        node("Start", "NodeStart", (0, 0, 20)),
+        node("Truck", "InstantiateCar", (0, 0.3, 20), {"_carType": 4, "truck": asset("Bus/Truck1")}),
+        node("Camera", "ChangeCameraNode", (0, 0, 20), {"CameraName": "CarBack"}),
+        node("Mode", "TruckMode", (0, 0, 20), {"isParent": True}, children=steps),
+    ]
+    props = [
+        {"id": ids["carrier"], "name": "CarCarrier", "template": "Bus/Greybox/CarCarrier",
+         "position": [0, 0.3, 10]},
+        {"name": "SmallCar", "template": "Bus/SmallCar1", "position": [0, 0.3, -12]},
+        {"name": "CarrierView", "position": [0, 2, 6], "components": [
+            {"type": "AnimatorViewTarget", "fields": {"viewTargetId": 1, "viewTarget": ref(ids["viewTarget"])}}],
+         "children": [{"id": ids["viewTarget"], "name": "Target", "position": [0, 0, 0]}]},
+        # The gate car drives out of the yard on its own along the registered path 1.
+        {"id": ids["gateCar"], "name": "GateCarVehicle", "template": "Bus/SmallCar2", "position": [8, 0.3, 196],
+         "rotation": [0, 180, 0], "components": [
+             {"id": ids["gatePhysics"], "type": "CarPhysicsController"},
+             {"id": ids["aiCar"], "type": "VehiclePositionAiControl", "fields": {
+                 "carTarget": ref(ids["gatePhysics"]), "anchorPosition": ref(ids["gateCar"])}},
+             {"id": ids["aiPath"], "type": "VehiclePositionAiPathControl",
+              "fields": {"aiControl": ref(ids["aiCar"])}},
+             {"type": "AiPathControl"}]},
+        {"name": "GatePath", "components": [{"type": "VehicleAiMissionPath", "fields": {
+            "pathId": 1, "path": [ref(ids["gate1"]), ref(ids["gate2"])]}}],
+         "children": [point(ids["gate1"], "Gate", (8, 0, 186)), point(ids["gate2"], "Road", (8, 0, 170))]},
+    ]
+    write_json("Level/Groups/Truck_Level1.json", {"root": {
+        "name": "Truck_Level1", "children": [{"name": "Mission", "children": mission}] + props}})
+
+
 def main():
     sounds()
     persons()
@@ -296,6 +373,8 @@ def main():
     big_place("Level/Props/BusStopPlace.json", "BusStopPlace", 4.0, 8.6)
     small_car_level()
     bus_level()
+    car_carrier()
+    truck_level()
 
 
 if __name__ == "__main__":
