@@ -17,6 +17,7 @@
 #include "engine/testing/RuntimeFixture.h"
 #include "missions/parking/ParkArea.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "missions/tasks/InGameMission.h"
 #include "missions/truck/ConnectBodyToTruck.h"
 #include "missions/truck/DoorNode.h"
 #include "missions/truck/GetBodyNode.h"
@@ -234,6 +235,30 @@ ParkArea* BarePlace(const char* name) {
   centre->transform()->SetParent(place->transform());
   place->center = engine::Ref<ParkTriger>(centre);
   return place;
+}
+
+TEST_F(RoadNodes, AnAutoConnectingHitchStepHitchesAsSoonAsTheTruckIsInItsPlaceWithoutAGuideTarget) {
+  auto* bodyObject = engine::GameObject::Create("Body");
+  bodyObject->transform()->SetPosition({3, 0.5f, -8});
+  bodyObject->AddComponent<engine::Rigidbody>();
+  bodyObject->AddComponent<engine::CharacterJoint>();
+  engine::GameObject* place = Make("Level/Props/BusStopPlace", truck->transform()->position());
+  auto* hitch = place->AddComponent<ConnectBodyToTruck>();
+  hitch->body = engine::Ref<engine::GameObject>(bodyObject);
+  auto* node = Node<GetBodyNode>("Hitch");
+  node->autoConnect = true;
+  node->parkAre = engine::Ref<ParkArea>(place->GetComponent<ParkArea>());
+  Step(1);
+  Advance(0.15f);  // the step's set-up 0.1 s after it was made
+  EXPECT_TRUE(node->parkAre->forceParkOK);
+  node->MissionStart();
+  for (int i = 0; i < 60 && node->isActive; ++i) Step(1);
+  EXPECT_FALSE(node->isActive);
+  EXPECT_EQ(truck->GetComponent<PartyBus>()->nowConnetBody.Get(), bodyObject);
+  EXPECT_FALSE(node->parkAre->bar) << "no hold bar";
+  for (auto& target :
+       rule->ingameMission ? rule->ingameMission->mainTarget : std::vector<engine::Ref<engine::Transform>>{})
+    EXPECT_NE(target.Get(), node->transform());
 }
 
 TEST_F(RoadNodes, TheTruckModeShowsTheHitchPlacesWithoutABodyAndTheUnhitchPlacesWithOne) {
