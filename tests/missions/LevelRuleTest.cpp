@@ -67,8 +67,8 @@ TEST_F(LevelRule, AMissingLayoutOrLevelRecordIsOneErrorNamingIt) {
   EXPECT_TRUE(Log().Contains("No level record Forklift_Level999", engine::LogLevel::Error));
   Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 2);
   EXPECT_TRUE(Log().Contains("Level layout not found: Level/Challenge/ForkliftChallenge_Level2"));
-  Enter(ModeDataDataKeys::Mode_Truck, 1);
-  EXPECT_TRUE(Log().Contains("No level group Truck_Level1 in the play scene", engine::LogLevel::Error));
+  Enter(ModeDataDataKeys::Mode_Plane, 1);
+  EXPECT_TRUE(Log().Contains("No level group Plane_Level1 in the play scene", engine::LogLevel::Error));
 }
 
 struct ClockCase {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/carphysics/CarPhysicsController.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Time.h"
 #include "engine/spline/Spline.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/vehicles/VehicleFixture.h"
+#include "vehicles/ai/AutomaticStop.h"
 #include "vehicles/ai/VehicleAdditionBrake.h"
 #include "vehicles/ai/VehiclePathAI.h"
 #include "vehicles/ai/VehiclePositionAiControl.h"
@@ -291,6 +294,35 @@ TEST_F(AutopilotDecision, TheSplineDriveEndsAtOnceWithoutSplinesAndFindsDistance
   EXPECT_FALSE(drive->inAction);
   EXPECT_EQ(called, 2);
   EXPECT_NEAR(carObject->transform()->position().z, 20, 0.1f);
+}
+
+TEST_F(AutopilotDecision, TheStopTriggerParksAPlayerVehicleOnRealTimeWithTheControlsOffMeanwhile) {
+  carObject->SetTag("Player");
+  auto* collider = carObject->AddComponent<engine::BoxCollider>();
+  carObject->transform()->SetPosition({0, 1, 0});
+  auto* stopObject = engine::GameObject::Create("Stop");
+  auto* stop = stopObject->AddComponent<AutomaticStop>();
+  auto* pose = engine::GameObject::Create("StopPosition")->transform();
+  pose->SetPosition({5, 0, 8});
+  pose->SetEulerAngles({0, 90, 0});
+  stop->StopPosition = engine::Ref<engine::Transform>(pose);
+  body->SetVelocity({0, 0, 3});
+  Step(1);
+  stop->OnTriggerEnter(collider);
+  EXPECT_TRUE(stop->inTweening);
+  EXPECT_FALSE(car->canControl);
+  EXPECT_NEAR(carObject->transform()->eulerAngles().y, 90, 0.5f) << "faces the stop's way at once";
+  auto* other = engine::GameObject::Create("Other");
+  other->SetTag("Player");
+  stop->OnTriggerEnter(other->AddComponent<engine::BoxCollider>());  // ignored while parking
+  engine::Time::SetTimeScale(0);
+  Advance(1.1f);
+  engine::Time::SetTimeScale(1);
+  EXPECT_FALSE(stop->inTweening);
+  EXPECT_TRUE(car->canControl);
+  EXPECT_NEAR(carObject->transform()->position().x, 5, 0.05f);
+  EXPECT_NEAR(carObject->transform()->position().z, 8, 0.05f);
+  EXPECT_NEAR(carObject->transform()->position().y, 1, 0.05f) << "keeps its own height";
 }
 
 }  // namespace

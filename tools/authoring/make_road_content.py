@@ -272,10 +272,10 @@ def bus_level():
         node("Start", "NodeStart", (0, 0, 20)),
         node("Bus", "InstantiateCar", (0, 0.3, 20), {"_carType": 4, "truck": asset("Bus/Greybox/CityBus")}),
         node("Camera", "ChangeCameraNode", (0, 0, 20), {"CameraName": "CarBack"}),
-        bus_stop("Stop1", 70, 3),
-        bus_stop("Stop2", 130, 5, teachers=2, skip=True, parents=True),
-        bus_terminal("Terminal", 190, 4),
-        node("Success", "SuccessNode", (0, 0, 190)),
+        bus_stop("Stop1", 50, 3),
+        bus_stop("Stop2", 85, 5, teachers=2, skip=True, parents=True),
+        bus_terminal("Terminal", 120, 4),
+        node("Success", "SuccessNode", (0, 0, 120)),
     ]
     counter = {"name": "PassengerCounter", "components": [
         {"type": "RectTransform"}, {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay",
@@ -361,9 +361,64 @@ def truck_level():
         {"name": "GatePath", "components": [{"type": "VehicleAiMissionPath", "fields": {
             "pathId": 1, "path": [ref(ids["gate1"]), ref(ids["gate2"])]}}],
          "children": [point(ids["gate1"], "Gate", (8, 0, 186)), point(ids["gate2"], "Road", (8, 0, 170))]},
+        # The yard: cones along its edge, crates, the gate's warning lamp and its running lights.
+        {"name": "Yard", "children": [
+            {"name": "Cone%d" % (i + 1), "template": "Level/Road/Props/Cone", "position": [-9, 0, 176 + 3 * i]}
+            for i in range(4)] + [
+            {"name": "Crate1", "template": "Level/Road/Props/Crate", "position": [-11, 0, 192]},
+            {"name": "Crate2", "template": "Level/Road/Props/CargoCrate", "position": [-11, 0.5, 195]},
+            {"name": "GateLamp", "template": "Level/Road/Props/WarningLamp", "position": [11, 3, 188]},
+            {"name": "GateLights", "template": "Level/Road/Props/ChaserLamps", "position": [10, 2.5, 188]}]},
     ]
     write_json("Level/Groups/Truck_Level1.json", {"root": {
         "name": "Truck_Level1", "children": [{"name": "Mission", "children": mission}] + props}})
+
+
+def road_props():
+    """Greybox road props: a traffic cone and a crate that can be knocked over, a crate of random look, a warning
+    lamp on a flare, a chaser of four lamps, and a cab driver with its turning states."""
+    orange = material("Cone", [1, 0.45, 0.1, 1])
+    wood = material("Crate", [0.6, 0.45, 0.25, 1])
+    dark = material("CrateDark", [0.35, 0.25, 0.15, 1])
+    amber = material("Lamp", [1, 0.8, 0.2, 1])
+    for name, mat, scale in (("Cone", orange, (0.4, 0.7, 0.4)), ("Crate", wood, (0.8, 0.8, 0.8))):
+        write_json("Level/Road/Props/%s.json" % name, {"root": {
+            "name": name, "components": [
+                {"type": "BoxCollider", "fields": {"size": [scale[0] + 1, 1.5, scale[2] + 1], "center": [0, 0.75, 0],
+                                                   "isTrigger": True}},
+                {"type": "BreakCollisionItem", "fields": {"mass": 10 if name == "Cone" else 30}}],
+            "children": [box("Shape", (0, scale[1] / 2, 0), scale, mat, collider=True)]}})
+    write_json("Level/Road/Props/CargoCrate.json", {"root": {
+        "id": 1, "name": "CargoCrate", "position": [0, 0, 0], "components": [
+            {"id": 2, "type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+            {"id": 3, "type": "MeshRenderer", "fields": {"materials": [wood]}},
+            {"type": "CargoRandomSkin", "fields": {"targetCargoMeshFilter": ref(2), "targetCargoRenderer": ref(3),
+                                                   "cargoMeshes": [asset("City/Meshes/Cube")],
+                                                   "cargoMaterials": [wood, dark]}}]}})
+    write_json("Level/Road/Props/WarningLamp.json", {"root": {
+        "id": 1, "name": "WarningLamp", "components": [
+            {"id": 2, "type": "LensFlare", "fields": {"color": [1, 0.8, 0.2, 1]}},
+            {"type": "AlarmLamp", "fields": {"light": ref(2)}}],
+        "children": [box("Housing", (0, 0.1, 0), (0.2, 0.2, 0.2), amber)]}})
+    lamps, items = [], []
+    for i in range(4):
+        glow = new_id()
+        lamp = new_id()
+        lamps.append({"name": "Lamp%d" % (i + 1), "position": [0.3 * i, 0, 0], "components": [
+            {"id": lamp, "type": "FlashLight", "fields": {"onStateFlags": [ref(glow)]}}],
+            "children": [dict(box("Glow", (0, 0, 0), (0.2, 0.2, 0.2), amber), id=glow)]})
+        items.append(ref(lamp))
+    write_json("Level/Road/Props/ChaserLamps.json", {"root": {
+        "name": "ChaserLamps", "components": [{"type": "FlashLightControl", "fields": {
+            "lightState": "RuningHorseLamp", "horseLampCount": 1, "stateInterval": 0.3, "lightItems": items}}],
+        "children": lamps}})
+    write_json("Level/Road/Props/CabDriver.json", {"root": {
+        "name": "CabDriver", "components": [
+            {"type": "Animator", "fields": {"states": [{"name": s, "length": 1, "loop": True}
+                                                       for s in ("IdleDrive", "DriveTurnRight", "DriveTurnLeft")],
+                                            "defaultState": "IdleDrive"}},
+            {"type": "DriverMan"}],
+        "children": [box("Body", (0, 0.4, 0), (0.4, 0.8, 0.3), asset("Bus/Materials/Driver"))]}})
 
 
 def main():
@@ -375,6 +430,7 @@ def main():
     bus_level()
     car_carrier()
     truck_level()
+    road_props()
 
 
 if __name__ == "__main__":
