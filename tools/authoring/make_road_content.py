@@ -219,11 +219,11 @@ def bus_stop(name, z, wait, teachers=0, skip=False, parents=False):
     """A boarding stop at the right kerb: its place on the road, the waiting spots on the pavement, a shelter and a
     sign, the teachers' spots, and the trigger where the waiting passengers wave at the arriving bus."""
     ids = {k: new_id() for k in ("node", "place", "spots", "station", "post", "parents")}
-    spots = [point(new_id(), "Spot%d" % (i + 1), (5.0 + 0.8 * (i % 3), 0, -2.0 + 1.2 * (i // 3)), (0, -90, 0))
+    spots = [point(new_id(), "Spot%d" % (i + 1), (3.6 + 0.8 * (i % 3), 0, 1.0 + 1.0 * (i // 3)), (0, -90, 0))
              for i in range(max(wait, 1))]
-    teacher_spots = [point(new_id(), "TeacherSpot%d" % (i + 1), (6.0, 0, 2.5 + 1.0 * i), (0, -90, 0))
+    teacher_spots = [point(new_id(), "TeacherSpot%d" % (i + 1), (3.4, 0, 3.2 + 0.8 * i), (0, -90, 0))
                      for i in range(teachers)]
-    fields = {"nodeName": name, "waitPeopleCount": wait, "skip": skip, "haveTeacher": teachers > 0,
+    fields = {"nodeName": name, "waitPeopleCount": wait, "nextPeopleTime": 1.0, "skip": skip, "haveTeacher": teachers > 0,
               "haveParents": parents, "parkAre": ref(ids["place"]), "peoplePositions": ref(ids["spots"]),
               "busStation": ref(ids["station"]), "busStationPost": ref(ids["post"]),
               "parents": ref(ids["parents"]), "teachers": [ref(t["id"]) for t in teacher_spots]}
@@ -246,12 +246,12 @@ def bus_stop(name, z, wait, teachers=0, skip=False, parents=False):
 
 def bus_terminal(name, z, people):
     ids = {k: new_id() for k in ("place", "spots", "station", "post")}
-    spots = [point(new_id(), "Spot%d" % (i + 1), (5.0 + 0.9 * (i % 3), 0, -4.0 - 1.2 * (i // 3)), (0, 90, 0))
+    spots = [point(new_id(), "Spot%d" % (i + 1), (3.8 + 0.9 * (i % 3), 0, -2.6 - 1.0 * (i // 3)), (0, 90, 0))
              for i in range(people + 2)]
     grey = asset("Level/Road/Materials/Shelter")
     return {"name": name, "position": [0, 0, z], "components": [
         {"type": "GetOffBusNode", "fields": {
-            "nodeName": name, "peopleNumber": people, "parkAre": ref(ids["place"]),
+            "nodeName": name, "peopleNumber": people, "nextPeopleTime": 1.0, "parkAre": ref(ids["place"]),
             "peoplePositions": ref(ids["spots"]), "busStation": ref(ids["station"]),
             "busStationPost": ref(ids["post"])}}],
         "children": [
@@ -272,7 +272,7 @@ def bus_level():
         node("Start", "NodeStart", (0, 0, 20)),
         node("Bus", "InstantiateCar", (0, 0.3, 20), {"_carType": 4, "truck": asset("Bus/Greybox/CityBus")}),
         node("Camera", "ChangeCameraNode", (0, 0, 20), {"CameraName": "CarBack"}),
-        bus_stop("Stop1", 50, 3),
+        bus_stop("Stop1", 50, 2),
         bus_stop("Stop2", 85, 5, teachers=2, skip=True, parents=True),
         bus_terminal("Terminal", 120, 4),
         node("Success", "SuccessNode", (0, 0, 120)),
