@@ -17,6 +17,14 @@
 #include "missions/bus/PeoplePositions.h"
 #include "missions/bus/PeoplePrefabLoader.h"
 #include "missions/bus/ReplaceRandonPerson.h"
+#include "missions/checkpoint/EndlessModeNode.h"
+#include "missions/checkpoint/PlaneMode.h"
+#include "missions/checkpoint/RandomCheckPoint.h"
+#include "missions/checkpoint/RandomRingAdder.h"
+#include "missions/checkpoint/Ring.h"
+#include "missions/checkpoint/RingEffectAnim.h"
+#include "missions/checkpoint/RingPlacer.h"
+#include "missions/checkpoint/SmallCarMode.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"
@@ -41,6 +49,7 @@
 #include "missions/parking/ParkTextrues.h"
 #include "missions/parking/ParkTriger.h"
 #include "missions/parking/ParkVehicleNode.h"
+#include "missions/plane/PlaneNode.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/CarDistanceDetect.h"
 #include "missions/tasks/CarHitDetect.h"
@@ -88,6 +97,7 @@
 #include "services/ServicesLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
 #include "vehicles/ai/VehiclesAiLibrary.h"
+#include "vehicles/air/VehiclesAirLibrary.h"
 #include "vehicles/characters/VehiclesCharactersLibrary.h"
 #include "vehicles/crane/VehiclesCraneLibrary.h"
 #include "vehicles/forklift/VehiclesForkliftLibrary.h"
@@ -102,6 +112,7 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesForkliftLibrary();
     RegisterVehiclesCraneLibrary();
     RegisterVehiclesTrafficLibrary();
+    RegisterVehiclesAirLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
     RegisterVehiclesAiLibrary();
@@ -132,6 +143,15 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<VehicleAiMissionNode>();
     engine::RegisterType<VehicleAiMissionPath>();
     engine::RegisterRenderBatchLibrary();
+    engine::RegisterType<EndlessModeNode>();
+    engine::RegisterType<PlaneMode>();
+    engine::RegisterType<RandomCheckPoint>();
+    engine::RegisterType<RandomRingAdder>();
+    engine::RegisterType<Ring>();
+    engine::RegisterType<RingEffectAnim>();
+    engine::RegisterType<RingPlacer>();
+    engine::RegisterType<SmallCarMode>();
+    engine::RegisterType<PlaneNode>();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
     engine::RegisterType<ForkliftMissionNode>();
