@@ -5,7 +5,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/sound/AudioManager.h"
 #include "ui/widget/UITween.h"
+#include "vehicles/air/PlaneMachineCtrl.h"
 #include "vehicles/camera/OverrideMorvaCamera.h"
+#include "vehicles/control/UserVehicles.h"
 
 void OpenTruckBodyDoor::Reflect(engine::TypeInfo& t) {
   t.Field("isTruck", &OpenTruckBodyDoor::isTruck);
@@ -52,6 +54,10 @@ void OpenTruckBodyDoor::DoFunction() {
 void OpenTruckBodyDoor::ChangeCamera() {
   engine::GameObject* rig = engine::GameObject::FindWithTag("MorvaCamera");
   scamera = engine::Ref<SmoothFollow>(rig ? rig->GetComponent<SmoothFollow>() : nullptr);
+  // The door view is the plane's own: that of the plane carrier nearest to this step.
+  if (ContainInfo* carrier = UserVehicles::GetSington()->GetNearestPlane(transform()))
+    if (auto* plane = carrier->gameObject()->GetComponentInParent<PlaneMachineCtrl>(true))
+      if (plane->cameraTarget_Door) nowTarget = plane->cameraTarget_Door;
   SmoothFollow* camera = scamera.Get();
   engine::Transform* target = nowTarget.Get();
   if (!camera || !target) {

@@ -3,6 +3,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sound/AudioManager.h"
+#include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/parking/ParkGuide.h"
 #include "vehicles/control/UserVehicles.h"
 #include "vehicles/looks/PartyBus.h"
@@ -36,6 +37,11 @@ void UnlockBodyNode::MissionStart() {
 
 void UnlockBodyNode::Update() {
   if (!isActive || !parckAre || !parckAre->succeed) return;
+  // A delivery area riding on the current vehicle's body lets its boxes go; the release is the area's own business.
+  if (engine::GameObject* car = UserVehicles::GetSington()->nowUserCar.Get())
+    if (auto* bus = car->GetComponent<PartyBus>(); bus && bus->nowConnetBody)
+      if (auto* area = bus->nowConnetBody->GetComponentInChildren<ForkliftBoxArea>(true))
+        area->CallMethod("SetForkliftBoxFreesed", false);
   ParkTriger* center = parckAre->center.Get();
   engine::Transform* marker = center ? center->target.Get() : nullptr;
   PartyBus* parked = marker ? marker->root()->GetComponent<PartyBus>() : nullptr;

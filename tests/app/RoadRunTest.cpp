@@ -64,7 +64,7 @@ TEST_F(RoadRun, TheSmallCarParksInItsBay) {
 
 TEST_F(RoadRun, TheBusTakesItsPassengersToTheTerminal) {
   Choose("Mode_Truck", 2);
-  auto log = Play("BusRoute.jsonl", 90 * 60);  // at the terminal after about 76 s
+  auto log = Play("BusRoute.jsonl", 55 * 60);  // done at the terminal after about 50 s
   EXPECT_EQ(Errors(log), "");
   EXPECT_EQ(Count(log, "MissionComplete: Truck_Level2"), 1);
   EXPECT_EQ(Saved("Truck_Level2_isCompleted"), 1);

@@ -14,6 +14,7 @@
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "menus/hud/SavemePanel.h"
@@ -67,7 +68,16 @@ TEST_F(LevelRule, AMissingLayoutOrLevelRecordIsOneErrorNamingIt) {
   EXPECT_TRUE(Log().Contains("No level record Forklift_Level999", engine::LogLevel::Error));
   Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 2);
   EXPECT_TRUE(Log().Contains("Level layout not found: Level/Challenge/ForkliftChallenge_Level2"));
-  Enter(ModeDataDataKeys::Mode_Truck, 1);
+  // Every authored level has its group: take one away before the level starts.
+  ModeInfo::GetSington()->nowModeType(ModeDataDataKeys::Mode_Truck);
+  ModeInfo::GetSington()->GetNowModeData(true)->nowlevel(1);
+  ASSERT_TRUE(engine::SceneManager::LoadScene("ingame"));
+  Step(1);
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+    root->VisitSubtree([](engine::GameObject* g) {
+      if (g->name() == "Truck_Level1") g->SetName("Truck_Level1_Elsewhere");
+    });
+  Step(3);
   EXPECT_TRUE(Log().Contains("No level group Truck_Level1 in the play scene", engine::LogLevel::Error));
 }
 

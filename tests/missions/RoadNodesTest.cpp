@@ -2,6 +2,11 @@
 // camera cut, the autopilot step's timing, the hitch geometry and the door timings.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
+#include "core/data/LevelDataData.h"
+#include "core/hub/Main.h"
 #include "engine/carphysics/CarPhysicsController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterJoint.h"
@@ -12,6 +17,7 @@
 #include "engine/testing/RuntimeFixture.h"
 #include "missions/parking/ParkArea.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "missions/tasks/InGameMission.h"
 #include "missions/truck/ConnectBodyToTruck.h"
 #include "missions/truck/DoorNode.h"
 #include "missions/truck/GetBodyNode.h"
@@ -25,6 +31,7 @@
 #include "missions/vehicle/VehicleAiMissionNode.h"
 #include "missions/vehicle/VehicleAiMissionPath.h"
 #include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/characters/DancePeople.h"
 #include "vehicles/control/UserVehicles.h"
 #include "vehicles/looks/PartyBus.h"
 
@@ -230,6 +237,30 @@ ParkArea* BarePlace(const char* name) {
   return place;
 }
 
+TEST_F(RoadNodes, AnAutoConnectingHitchStepHitchesAsSoonAsTheTruckIsInItsPlaceWithoutAGuideTarget) {
+  auto* bodyObject = engine::GameObject::Create("Body");
+  bodyObject->transform()->SetPosition({3, 0.5f, -8});
+  bodyObject->AddComponent<engine::Rigidbody>();
+  bodyObject->AddComponent<engine::CharacterJoint>();
+  engine::GameObject* place = Make("Level/Props/BusStopPlace", truck->transform()->position());
+  auto* hitch = place->AddComponent<ConnectBodyToTruck>();
+  hitch->body = engine::Ref<engine::GameObject>(bodyObject);
+  auto* node = Node<GetBodyNode>("Hitch");
+  node->autoConnect = true;
+  node->parkAre = engine::Ref<ParkArea>(place->GetComponent<ParkArea>());
+  Step(1);
+  Advance(0.15f);  // the step's set-up 0.1 s after it was made
+  EXPECT_TRUE(node->parkAre->forceParkOK);
+  node->MissionStart();
+  for (int i = 0; i < 60 && node->isActive; ++i) Step(1);
+  EXPECT_FALSE(node->isActive);
+  EXPECT_EQ(truck->GetComponent<PartyBus>()->nowConnetBody.Get(), bodyObject);
+  EXPECT_FALSE(node->parkAre->bar) << "no hold bar";
+  for (auto& target :
+       rule->ingameMission ? rule->ingameMission->mainTarget : std::vector<engine::Ref<engine::Transform>>{})
+    EXPECT_NE(target.Get(), node->transform());
+}
+
 TEST_F(RoadNodes, TheTruckModeShowsTheHitchPlacesWithoutABodyAndTheUnhitchPlacesWithOne) {
   set->ChangeVehicle(truck);
   auto* hitch = Node<GetBodyNode>("Hitch");
@@ -287,6 +318,33 @@ TEST_F(RoadNodes, AnUnhitchStepWhoseVehicleHasNoBodyNeverCompletes) {
   EXPECT_EQ(joint->connectedBody(), nullptr);
   EXPECT_TRUE(rigid->isKinematic());
   EXPECT_FALSE(truck->GetComponent<PartyBus>()->nowConnetBody);
+}
+
+}  // namespace
+
+namespace {
+
+// Each level group of the play scene is a level of the game data, and the passengers the bus stops make load.
+class RoadContent : public engine::testing::RuntimeFixture {};
+
+TEST_F(RoadContent, EveryLevelGroupNamesALevelRecordAndThePassengersLoad) {
+  std::set<std::string> levels;
+  for (const auto& record : Main::Sington()->cacheLevelDatas()) levels.insert(record->Key);
+  const auto folder = std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets/resources/Level/Groups";
+  int groups = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
+    ++groups;
+    EXPECT_TRUE(levels.count(entry.path().stem().string())) << entry.path().stem();
+  }
+  EXPECT_GE(groups, 3);
+  for (const char* name : {"Student1", "Student2", "Student3", "Teacher1", "Teacher2"}) {
+    auto person = engine::Resources::Load<engine::Template>(std::string("Persons/") + name);
+    ASSERT_TRUE(person) << name;
+    engine::GameObject* g = engine::Instantiate(person);
+    ASSERT_TRUE(g->GetComponent<DancePeople>());
+    EXPECT_EQ(g->GetComponent<DancePeople>()->name, name) << "an alighting stop makes it again from this name";
+  }
 }
 
 }  // namespace

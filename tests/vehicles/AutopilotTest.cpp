@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/carphysics/CarPhysicsController.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Time.h"
+#include "engine/spline/Spline.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/vehicles/VehicleFixture.h"
+#include "vehicles/ai/AutomaticStop.h"
 #include "vehicles/ai/VehicleAdditionBrake.h"
+#include "vehicles/ai/VehiclePathAI.h"
 #include "vehicles/ai/VehiclePositionAiControl.h"
 #include "vehicles/ai/VehiclePositionAiPathControl.h"
 
@@ -249,6 +254,75 @@ TEST_F(AutopilotDrive, ARealCarDrivesThreePointsAndStopsWithinTheStopDistance) {
   EXPECT_LE(d.Magnitude(), 3.0f);
   EXPECT_EQ(path->currentPointIndex, 3);
   EXPECT_FALSE(physics->canControl);
+}
+
+TEST_F(AutopilotDecision, TheSplineDriveEndsAtOnceWithoutSplinesAndFindsDistancesAlongTheChain) {
+  auto* drive = carObject->AddComponent<VehiclePathAI>();
+  int called = 0;
+  drive->BeginAction([&] { ++called; });
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(drive->inAction);
+
+  // Two straight splines of 10 m: the first along +z, the second travelled backwards.
+  auto spline = [](std::vector<engine::Vector3> points) {
+    auto* s = engine::GameObject::Create("Spline")->AddComponent<engine::Spline>();
+    s->Add(points);
+    s->Refresh();
+    return s;
+  };
+  engine::Spline* first = spline({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}});
+  engine::Spline* second = spline({{0, 0, 20}, {0, 0, 15}, {0, 0, 10}});
+  drive->pathSplines = {engine::Ref<engine::Spline>(first), engine::Ref<engine::Spline>(second)};
+  drive->backwardFlagList = {false, true};
+  Step(1);
+  drive->BeginAction([&] { ++called; });
+  EXPECT_TRUE(drive->inAction);
+  ASSERT_NEAR(drive->totalPathLength, 20, 0.05f);
+  struct Case {
+    float distance;
+    int index;
+    float z;
+  };
+  for (const Case& c :
+       {Case{0, 0, 0}, Case{4, 0, 4}, Case{12, 1, 12}, Case{19, 1, 19}, Case{-3, 0, 0}, Case{25, 1, 20}}) {
+    int index = -1;
+    const engine::Vector3 at = drive->GetPositonInPathByDistance(c.distance, index);
+    EXPECT_EQ(index, c.index) << c.distance;
+    EXPECT_NEAR(at.z, c.z, 0.05f) << c.distance;
+  }
+  for (int i = 0; i < 60 * 20 && drive->inAction; ++i) Step(1);
+  EXPECT_FALSE(drive->inAction);
+  EXPECT_EQ(called, 2);
+  EXPECT_NEAR(carObject->transform()->position().z, 20, 0.1f);
+}
+
+TEST_F(AutopilotDecision, TheStopTriggerParksAPlayerVehicleOnRealTimeWithTheControlsOffMeanwhile) {
+  carObject->SetTag("Player");
+  auto* collider = carObject->AddComponent<engine::BoxCollider>();
+  carObject->transform()->SetPosition({0, 1, 0});
+  auto* stopObject = engine::GameObject::Create("Stop");
+  auto* stop = stopObject->AddComponent<AutomaticStop>();
+  auto* pose = engine::GameObject::Create("StopPosition")->transform();
+  pose->SetPosition({5, 0, 8});
+  pose->SetEulerAngles({0, 90, 0});
+  stop->StopPosition = engine::Ref<engine::Transform>(pose);
+  body->SetVelocity({0, 0, 3});
+  Step(1);
+  stop->OnTriggerEnter(collider);
+  EXPECT_TRUE(stop->inTweening);
+  EXPECT_FALSE(car->canControl);
+  EXPECT_NEAR(carObject->transform()->eulerAngles().y, 90, 0.5f) << "faces the stop's way at once";
+  auto* other = engine::GameObject::Create("Other");
+  other->SetTag("Player");
+  stop->OnTriggerEnter(other->AddComponent<engine::BoxCollider>());  // ignored while parking
+  engine::Time::SetTimeScale(0);
+  Advance(1.1f);
+  engine::Time::SetTimeScale(1);
+  EXPECT_FALSE(stop->inTweening);
+  EXPECT_TRUE(car->canControl);
+  EXPECT_NEAR(carObject->transform()->position().x, 5, 0.05f);
+  EXPECT_NEAR(carObject->transform()->position().z, 8, 0.05f);
+  EXPECT_NEAR(carObject->transform()->position().y, 1, 0.05f) << "keeps its own height";
 }
 
 }  // namespace

@@ -219,11 +219,11 @@ def bus_stop(name, z, wait, teachers=0, skip=False, parents=False):
     """A boarding stop at the right kerb: its place on the road, the waiting spots on the pavement, a shelter and a
     sign, the teachers' spots, and the trigger where the waiting passengers wave at the arriving bus."""
     ids = {k: new_id() for k in ("node", "place", "spots", "station", "post", "parents")}
-    spots = [point(new_id(), "Spot%d" % (i + 1), (5.0 + 0.8 * (i % 3), 0, -2.0 + 1.2 * (i // 3)), (0, -90, 0))
+    spots = [point(new_id(), "Spot%d" % (i + 1), (3.6 + 0.8 * (i % 3), 0, 1.0 + 1.0 * (i // 3)), (0, -90, 0))
              for i in range(max(wait, 1))]
-    teacher_spots = [point(new_id(), "TeacherSpot%d" % (i + 1), (6.0, 0, 2.5 + 1.0 * i), (0, -90, 0))
+    teacher_spots = [point(new_id(), "TeacherSpot%d" % (i + 1), (3.4, 0, 3.2 + 0.8 * i), (0, -90, 0))
                      for i in range(teachers)]
-    fields = {"nodeName": name, "waitPeopleCount": wait, "skip": skip, "haveTeacher": teachers > 0,
+    fields = {"nodeName": name, "waitPeopleCount": wait, "nextPeopleTime": 1.0, "skip": skip, "haveTeacher": teachers > 0,
               "haveParents": parents, "parkAre": ref(ids["place"]), "peoplePositions": ref(ids["spots"]),
               "busStation": ref(ids["station"]), "busStationPost": ref(ids["post"]),
               "parents": ref(ids["parents"]), "teachers": [ref(t["id"]) for t in teacher_spots]}
@@ -246,12 +246,12 @@ def bus_stop(name, z, wait, teachers=0, skip=False, parents=False):
 
 def bus_terminal(name, z, people):
     ids = {k: new_id() for k in ("place", "spots", "station", "post")}
-    spots = [point(new_id(), "Spot%d" % (i + 1), (5.0 + 0.9 * (i % 3), 0, -4.0 - 1.2 * (i // 3)), (0, 90, 0))
+    spots = [point(new_id(), "Spot%d" % (i + 1), (3.8 + 0.9 * (i % 3), 0, -2.6 - 1.0 * (i // 3)), (0, 90, 0))
              for i in range(people + 2)]
     grey = asset("Level/Road/Materials/Shelter")
     return {"name": name, "position": [0, 0, z], "components": [
         {"type": "GetOffBusNode", "fields": {
-            "nodeName": name, "peopleNumber": people, "parkAre": ref(ids["place"]),
+            "nodeName": name, "peopleNumber": people, "nextPeopleTime": 1.0, "parkAre": ref(ids["place"]),
             "peoplePositions": ref(ids["spots"]), "busStation": ref(ids["station"]),
             "busStationPost": ref(ids["post"])}}],
         "children": [
@@ -272,10 +272,10 @@ def bus_level():
         node("Start", "NodeStart", (0, 0, 20)),
         node("Bus", "InstantiateCar", (0, 0.3, 20), {"_carType": 4, "truck": asset("Bus/Greybox/CityBus")}),
         node("Camera", "ChangeCameraNode", (0, 0, 20), {"CameraName": "CarBack"}),
-        bus_stop("Stop1", 70, 3),
-        bus_stop("Stop2", 130, 5, teachers=2, skip=True, parents=True),
-        bus_terminal("Terminal", 190, 4),
-        node("Success", "SuccessNode", (0, 0, 190)),
+        bus_stop("Stop1", 50, 2),
+        bus_stop("Stop2", 85, 5, teachers=2, skip=True, parents=True),
+        bus_terminal("Terminal", 120, 4),
+        node("Success", "SuccessNode", (0, 0, 120)),
     ]
     counter = {"name": "PassengerCounter", "components": [
         {"type": "RectTransform"}, {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay",
@@ -289,6 +289,138 @@ def bus_level():
         "name": "Truck_Level2", "children": [{"name": "Mission", "children": mission}, counter]}})
 
 
+def car_carrier():
+    """The car-carrier: the trailer body with one cell on its bed for the small car."""
+    write_json("Bus/Greybox/CarCarrier.json", {"root": {
+        "name": "CarCarrier", "template": "Bus/TruckBody1",
+        "components": [{"type": "ContainInfo", "fields": {"bodyName": "TruckBody", "cellPosition": [ref(2)]}}],
+        "children": [{"id": 2, "name": "Cell0", "position": [0, 1.2, -1.0]}]}})
+
+
+def truck_level():
+    """The truck mode's first level: reverse onto the car-carrier standing behind the truck to hitch it, a camera cut
+    to it, the small car behind drives on, a stop with a bar, at the yard the car drives off and parks, an autopilot
+    car leaves the gate, then back the carrier into its bay and unhitch."""
+    ids = {k: new_id() for k in ("carrier", "hitchPlace", "loadPlace", "loadEvent", "gasPlace", "yardPlace",
+                                 "bayPlace", "view", "viewTarget", "ai", "aiPath", "aiCar", "gate1", "gate2",
+                                 "gateCar", "gatePhysics")}
+    steps = [
+        node("Hitch", "GetBodyNode", (0, 0, 13.5), {"parkAre": ref(ids["hitchPlace"])}, children=[
+            {"name": "BodyPlace", "template": "Level/Props/BusStopPlace", "position": [0, 0, 0],
+             "components": [{"id": ids["hitchPlace"], "type": "ParkArea"},
+                            {"type": "ConnectBodyToTruck", "fields": {"body": ref(ids["carrier"])}}]}]),
+        node("LookAtCarrier", "AnimatorViewNode", (8, 4, 4), {
+            "cameraViewName": "CarBack_Far", "viewTargetId": 1}),
+        node("SmallCarDrives", "ChangeUserVehicleNode", (0, 0, -12), {"isTruck": False, "isSmallCar": True}),
+        node("DriveOn", "ParkVehicleNode", (0, 0, 6), {
+            "isOnTruck": True, "isOnGround": False, "position": 0, "keepTime": 1,
+            "parckAre": ref(ids["loadPlace"]), "parkOKEvent": ref(ids["loadEvent"])}, children=[
+                {"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
+                 "components": [{"id": ids["loadPlace"], "type": "ParkArea"},
+                                {"id": ids["loadEvent"], "type": "ParkOKEvent"}]}]),
+        node("TruckDrives", "ChangeUserVehicleNode", (0, 0, 40), {"isTruck": True}),
+        node("GasStop", "ParkCarNode", (0, 0, 110), {"gas": True, "keepTime": 3, "parckAre": ref(ids["gasPlace"])},
+             children=[{"name": "BusStopPlace", "template": "Level/Props/BusStopPlace",
+                        "components": [{"id": ids["gasPlace"], "type": "ParkArea"}]}]),
+        node("DriveOff", "ChangeUserVehicleNode", (0, 0, 170), {"isFromTruck": True}),
+        node("ParkAtYard", "ParkCarNode", (-4, 0, 185), {"keepTime": 2, "parckAre": ref(ids["yardPlace"])},
+             children=[{"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
+                        "components": [{"id": ids["yardPlace"], "type": "ParkArea", "fields": {"needDir": True}}]}]),
+        {"name": "GateCar", "position": [4, 0, 190], "components": [
+            {"id": ids["ai"], "type": "VehicleAiMissionNode", "fields": {
+                "nodeName": "GateCar", "pathId": 1, "aiPathControl": ref(ids["aiPath"]),
+                "additionDelayNextMission": 0.5}}]},
+        node("BackTheTruck", "ChangeUserVehicleNode", (0, 0, 180), {"isTruck": True}),
+        node("Unhitch", "UnlockBodyNode", (4, 0, 200), {"parckAre": ref(ids["bayPlace"])}, children=[
+            {"name": "BodyBay", "template": "Level/Props/BusStopPlace",
+             "components": [{"id": ids["bayPlace"], "type": "ParkArea"}]}]),
+        node("Success", "SuccessNode", (4, 0, 200)),
+    ]
+    mission = [
+        node("Start", "NodeStart", (0, 0, 20)),
+        node("Truck", "InstantiateCar", (0, 0.3, 20), {"_carType": 4, "truck": asset("Bus/Truck1")}),
+        node("Camera", "ChangeCameraNode", (0, 0, 20), {"CameraName": "CarBack"}),
+        node("Mode", "TruckMode", (0, 0, 20), {"isParent": True}, children=steps),
+    ]
+    props = [
+        {"id": ids["carrier"], "name": "CarCarrier", "template": "Bus/Greybox/CarCarrier",
+         "position": [0, 0.3, 10]},
+        {"name": "SmallCar", "template": "Bus/SmallCar1", "position": [0, 0.3, -12]},
+        {"name": "CarrierView", "position": [0, 2, 6], "components": [
+            {"type": "AnimatorViewTarget", "fields": {"viewTargetId": 1, "viewTarget": ref(ids["viewTarget"])}}],
+         "children": [{"id": ids["viewTarget"], "name": "Target", "position": [0, 0, 0]}]},
+        # The gate car drives out of the yard on its own along the registered path 1.
+        {"id": ids["gateCar"], "name": "GateCarVehicle", "template": "Bus/SmallCar2", "position": [8, 0.3, 196],
+         "rotation": [0, 180, 0], "components": [
+             {"id": ids["gatePhysics"], "type": "CarPhysicsController"},
+             {"id": ids["aiCar"], "type": "VehiclePositionAiControl", "fields": {
+                 "carTarget": ref(ids["gatePhysics"]), "anchorPosition": ref(ids["gateCar"])}},
+             {"id": ids["aiPath"], "type": "VehiclePositionAiPathControl",
+              "fields": {"aiControl": ref(ids["aiCar"])}},
+             {"type": "AiPathControl"}]},
+        {"name": "GatePath", "components": [{"type": "VehicleAiMissionPath", "fields": {
+            "pathId": 1, "path": [ref(ids["gate1"]), ref(ids["gate2"])]}}],
+         "children": [point(ids["gate1"], "Gate", (8, 0, 186)), point(ids["gate2"], "Road", (8, 0, 170))]},
+        # The yard: cones along its edge, crates, the gate's warning lamp and its running lights.
+        {"name": "Yard", "children": [
+            {"name": "Cone%d" % (i + 1), "template": "Level/Road/Props/Cone", "position": [-9, 0, 176 + 3 * i]}
+            for i in range(4)] + [
+            {"name": "Crate1", "template": "Level/Road/Props/Crate", "position": [-11, 0, 192]},
+            {"name": "Crate2", "template": "Level/Road/Props/CargoCrate", "position": [-11, 0.5, 195]},
+            {"name": "GateLamp", "template": "Level/Road/Props/WarningLamp", "position": [11, 3, 188]},
+            {"name": "GateLights", "template": "Level/Road/Props/ChaserLamps", "position": [10, 2.5, 188]}]},
+    ]
+    write_json("Level/Groups/Truck_Level1.json", {"root": {
+        "name": "Truck_Level1", "children": [{"name": "Mission", "children": mission}] + props}})
+
+
+def road_props():
+    """Greybox road props: a traffic cone and a crate that can be knocked over, a crate of random look, a warning
+    lamp on a flare, a chaser of four lamps, and a cab driver with its turning states."""
+    orange = material("Cone", [1, 0.45, 0.1, 1])
+    wood = material("Crate", [0.6, 0.45, 0.25, 1])
+    dark = material("CrateDark", [0.35, 0.25, 0.15, 1])
+    amber = material("Lamp", [1, 0.8, 0.2, 1])
+    for name, mat, scale in (("Cone", orange, (0.4, 0.7, 0.4)), ("Crate", wood, (0.8, 0.8, 0.8))):
+        write_json("Level/Road/Props/%s.json" % name, {"root": {
+            "name": name, "components": [
+                {"type": "BoxCollider", "fields": {"size": [scale[0] + 1, 1.5, scale[2] + 1], "center": [0, 0.75, 0],
+                                                   "isTrigger": True}},
+                {"type": "BreakCollisionItem", "fields": {"mass": 10 if name == "Cone" else 30}}],
+            "children": [box("Shape", (0, scale[1] / 2, 0), scale, mat, collider=True)]}})
+    write_json("Level/Road/Props/CargoCrate.json", {"root": {
+        "id": 1, "name": "CargoCrate", "position": [0, 0, 0], "components": [
+            {"id": 2, "type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+            {"id": 3, "type": "MeshRenderer", "fields": {"materials": [wood]}},
+            {"type": "CargoRandomSkin", "fields": {"targetCargoMeshFilter": ref(2), "targetCargoRenderer": ref(3),
+                                                   "cargoMeshes": [asset("City/Meshes/Cube")],
+                                                   "cargoMaterials": [wood, dark]}}]}})
+    write_json("Level/Road/Props/WarningLamp.json", {"root": {
+        "id": 1, "name": "WarningLamp", "components": [
+            {"id": 2, "type": "LensFlare", "fields": {"color": [1, 0.8, 0.2, 1]}},
+            {"type": "AlarmLamp", "fields": {"light": ref(2)}}],
+        "children": [box("Housing", (0, 0.1, 0), (0.2, 0.2, 0.2), amber)]}})
+    lamps, items = [], []
+    for i in range(4):
+        glow = new_id()
+        lamp = new_id()
+        lamps.append({"name": "Lamp%d" % (i + 1), "position": [0.3 * i, 0, 0], "components": [
+            {"id": lamp, "type": "FlashLight", "fields": {"onStateFlags": [ref(glow)]}}],
+            "children": [dict(box("Glow", (0, 0, 0), (0.2, 0.2, 0.2), amber), id=glow)]})
+        items.append(ref(lamp))
+    write_json("Level/Road/Props/ChaserLamps.json", {"root": {
+        "name": "ChaserLamps", "components": [{"type": "FlashLightControl", "fields": {
+            "lightState": "RuningHorseLamp", "horseLampCount": 1, "stateInterval": 0.3, "lightItems": items}}],
+        "children": lamps}})
+    write_json("Level/Road/Props/CabDriver.json", {"root": {
+        "name": "CabDriver", "components": [
+            {"type": "Animator", "fields": {"states": [{"name": s, "length": 1, "loop": True}
+                                                       for s in ("IdleDrive", "DriveTurnRight", "DriveTurnLeft")],
+                                            "defaultState": "IdleDrive"}},
+            {"type": "DriverMan"}],
+        "children": [box("Body", (0, 0.4, 0), (0.4, 0.8, 0.3), asset("Bus/Materials/Driver"))]}})
+
+
 def main():
     sounds()
     persons()
@@ -296,6 +428,9 @@ def main():
     big_place("Level/Props/BusStopPlace.json", "BusStopPlace", 4.0, 8.6)
     small_car_level()
     bus_level()
+    car_carrier()
+    truck_level()
+    road_props()
 
 
 if __name__ == "__main__":

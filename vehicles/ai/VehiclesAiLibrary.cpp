@@ -5,9 +5,11 @@
 #include "engine/carphysics/CarPhysicsLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
+#include "engine/spline/SplineLibrary.h"
 #include "vehicles/ai/AiPathControl.h"
 #include "vehicles/ai/AutomaticStop.h"
 #include "vehicles/ai/VehicleAdditionBrake.h"
+#include "vehicles/ai/VehiclePathAI.h"
 #include "vehicles/ai/VehiclePositionAiControl.h"
 #include "vehicles/ai/VehiclePositionAiPathControl.h"
 #include "vehicles/looks/VehiclesLooksLibrary.h"
@@ -17,10 +19,12 @@ void RegisterVehiclesAiLibrary() {
   std::call_once(once, [] {
     engine::RegisterPhysicsLibrary();
     engine::RegisterCarPhysicsLibrary();
+    engine::RegisterSplineLibrary();
     RegisterVehiclesLooksLibrary();
     engine::RegisterType<AiPathControl>();
     engine::RegisterType<AutomaticStop>();
     engine::RegisterType<VehicleAdditionBrake>();
+    engine::RegisterType<VehiclePathAI>();
     engine::RegisterType<VehiclePositionAiControl>();
     engine::RegisterType<VehiclePositionAiPathControl>();
   });
