@@ -8,9 +8,17 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
+#include "missions/forklift/BoxAddTimeGrounTrigger.h"
+#include "missions/forklift/ChallengeManager.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
+#include "missions/forklift/ForkliftBoxMaterialList.h"
+#include "missions/forklift/ForkliftGoodPositionFix.h"
+#include "missions/forklift/ForkliftGoodStopFix.h"
 #include "missions/forklift/ForkliftMissionNode.h"
+#include "missions/forklift/ForkliftMode.h"
+#include "missions/forklift/GoodTriger.h"
+#include "missions/forklift/GoodsClasses.h"
 #include "missions/guide/GuidePointNode.h"
 #include "missions/guide/MissionArrow.h"
 #include "missions/guide/MissionArrowTrigger.h"
@@ -66,9 +74,17 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesTrafficLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
+    engine::RegisterType<BoxAddTimeGrounTrigger>();
+    engine::RegisterType<ChallengeManager>();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
+    engine::RegisterType<ForkliftBoxMaterialList>();
+    engine::RegisterType<ForkliftGoodPositionFix>();
+    engine::RegisterType<ForkliftGoodStopFix>();
     engine::RegisterType<ForkliftMissionNode>();
+    engine::RegisterType<ForkliftMode>();
+    engine::RegisterType<GoodTriger>();
+    engine::RegisterType<GoodsClasses>();
     engine::RegisterType<GuidePointNode>();
     engine::RegisterType<MissionArrow>();
     engine::RegisterType<MissionArrowTrigger>();
@@ -109,6 +125,7 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<WorldTrigger>();
     engine::Runtime::AddStaticReset([] {
       CarParkGameRule::single = {};
+      ForkliftBoxMaterialList::_instance = {};
     });
   });
 }

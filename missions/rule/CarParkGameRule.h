@@ -121,6 +121,7 @@ class CarParkGameRule : public engine::Behaviour, public VehicleLevel {
   SmoothFollow* LevelFollowCamera() override { return followCamera.Get(); }
   engine::Component* LevelHud() override { return uiCtrl.Get(); }
   std::vector<engine::Ref<engine::Transform>>* MainTargets() override;
+  bool LevelRunning() override { return gameState == GameState::running; }
   // The nearest box still to deliver (or on the forks); prunes destroyed entries first; earliest wins a tie.
   static ForkliftBox* GetNearestItem(engine::Transform* from, std::vector<engine::Ref<ForkliftBox>>& items);
   void ChangeVehicle();

@@ -4,12 +4,14 @@
 
 #include "engine/object/TypeInfo.h"
 #include "engine/spline/SplineLibrary.h"
+#include "tools/utilities/MatColorAnim.h"
 #include "tools/utilities/SkySplines.h"
 
 void RegisterToolsUtilitiesLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     engine::RegisterSplineLibrary();
+    engine::RegisterType<MatColorAnim>();
     engine::RegisterType<SkySplines>();
   });
 }

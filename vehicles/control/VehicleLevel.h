@@ -26,6 +26,8 @@ class VehicleLevel {
   virtual bool IsOnForklift(engine::GameObject* box) = 0;
   // The in-game mission's main guide targets, or none when the level has no mission.
   virtual std::vector<engine::Ref<engine::Transform>>* MainTargets() = 0;
+  // Whether the level is being played (not starting, paused or over).
+  virtual bool LevelRunning() { return false; }
 
   // The registered level while the object that carries it lives (a level gone with its runtime reads as none).
   static VehicleLevel* Current() { return owner_.Get() ? current_ : nullptr; }
