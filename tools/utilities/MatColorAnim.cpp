@@ -1,5 +1,6 @@
 #include "tools/utilities/MatColorAnim.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 
