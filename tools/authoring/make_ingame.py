@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the play scene "ingame" and the templates it is made of: the in-game HUD, the greybox car,
-the mission node templates, the tutorial tips, the in-game sounds and the two greybox forklift layouts.
+the mission node templates, the tutorial tips, the in-game sounds.
 
 The game reads only the JSON (and the generated sounds); this program is how their repetitive parts are authored.
 Run it from anywhere:
@@ -342,45 +342,6 @@ def node_templates():
             {"type": "BoxCollider", "fields": {"size": [8, 4, 3], "center": [0, 2, 0], "isTrigger": True}}]}})
 
 
-def placed(name, template, position, depth, first, ex=None, angle=(0, 0, 0)):
-    return {"name": name, "position": list(position), "angle": list(angle), "scale": [1, 1, 1], "depth": depth,
-            "templateObject": template, "exData": ex or [], "isFirsrOfChild": first}
-
-
-def param(name, kind, value):
-    return {"Name": name, "type": kind, "value": value}
-
-
-def node_params(node_name):
-    return [param("jumpType", "JumpType", "NEXT"), param("JumpTo", "System.Int32", "0"),
-            param("isParent", "System.Boolean", "False"), param("isParallel", "System.Boolean", "False"),
-            param("isAutoComplete", "System.Boolean", "False"), param("isCompleteParent", "System.Boolean", "False"),
-            param("nodeName", "System.String", node_name), param("useJump", "System.Boolean", "True")]
-
-
-def forklift_layout(level, boxes):
-    """The car on the road facing +z with a clear run: a start node, two guide points ahead, the success node and a
-    dead zone behind the car."""
-    nodes = []
-    if boxes:
-        nodes.append(placed("Boxes", "Level/Props/Group", (0, 0, 0), 0, True))
-        nodes += [placed("ForkliftBox%d" % (i + 1), "Level/Props/ForkliftBox", (-6 + 3 * i, 0, 10), 1, i == 0)
-                  for i in range(3)]
-        nodes.append(placed("Areas", "Level/Props/Group", (0, 0, 0), 0, False))
-        nodes.append(placed("DeliveryArea1", "Level/Props/DeliveryArea", (12, 0, 30), 1, True))
-    nodes.append(placed("Car", "Bus/Greybox/GreyboxCar", (0, 0.3, 20), 0, not nodes))
-    nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (0, 0, 14), 0, False))
-    nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
-    nodes.append(placed("Start", "Level/Nodes/NodeStart", (0, 0, 20), 1, True, node_params("Start")))
-    nodes.append(placed("Point1", "Level/Nodes/GuidePoint", (0, 0, 60), 1, False,
-                        node_params("Point1") + [param("isOther", "System.Boolean", "False")]))
-    nodes.append(placed("Point2", "Level/Nodes/GuidePoint", (0, 0, 110), 1, False,
-                        node_params("Point2") + [param("isOther", "System.Boolean", "False")]))
-    nodes.append(placed("Success", "Level/Nodes/SuccessNode", (0, 0, 110), 1, False, node_params("Success")))
-    write("resources/Level/Forklift/Level%d.json" % level, {"root": {
-        "name": "Level%d" % level, "components": [{"type": "EasyPrefabNode", "fields": {"nodeList": nodes}}]}})
-
-
 def tips():
     for k, line in [(1, "Deliver each box to the area of its colour before the clock runs out."),
                     (2, "Lift the box a little before you drive off."),
@@ -429,8 +390,6 @@ def main():
     car()
     arrow_material()
     node_templates()
-    forklift_layout(1, boxes=True)
-    forklift_layout(2, boxes=False)
     tips()
     scene()
 
