@@ -97,6 +97,13 @@ def media():
     material("Forklift/Materials/GoodsHighlight", [1, 0.95, 0.5, 1])
     material("Forklift/Materials/Flatbed", [0.35, 0.35, 0.4, 1])
     material("Forklift/Materials/Alarm", [1, 0.45, 0, 1])
+    # A flat square pad, seen from both sides: the delivery areas' marker (unscaled, so slots and boxes under it
+    # keep their sizes).
+    h = 1.6
+    write_json("Forklift/Meshes/Pad.mesh.json", {
+        "vertices": [[-h, 0.02, -h], [-h, 0.02, h], [h, 0.02, h], [h, 0.02, -h]],
+        "normals": [[0, 1, 0]] * 4, "uv": [[0, 0], [0, 1], [1, 1], [1, 0]],
+        "triangles": [0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2]})
     write_json("Forklift/ForkliftVideo.rendertexture.json", {"width": 256, "height": 160, "depth": 24})
     tone("Forklift/Sounds/LiftMotor.wav", [(110, 0.25), (120, 0.25)])
     # The deliveries' sounds are play-scene groups of their own.
@@ -309,7 +316,7 @@ def panel():
                              ("engineButton", "Engine", (100, -40))):
         two_state(field, text, pos)
     for field, text, pos, anchor in (("trumpetButton", "Horn", (200, -40), (0.5, 1)),
-                                     ("cameraButton", "Camera", (-60, -40), (1, 1))):
+                                     ("cameraButton", "Camera", (-200, -40), (1, 1))):
         oid, bid = ids(), ids()
         children.append({"id": oid, "name": field[0].upper() + field[1:], "components": [
             rect(anchor, anchor, pos, (100, 44)), {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.75]}},
@@ -412,17 +419,16 @@ def area_object(ids, colour, slots, challenge=False):
             {"type": "TranformScaleTween"}]}
 
     area = {"id": area_id, "name": "Area", "position": [0, 0.02, 0], "components": [
-        {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+        {"type": "MeshFilter", "fields": {"mesh": asset("Forklift/Meshes/Pad")}},
         {"type": "MeshRenderer", "fields": {"materials": [asset(f"Forklift/Materials/Area{colour}")]}},
-        {"type": "BoxCollider", "fields": {"size": [1, 60, 1], "center": [0, 30, 0], "isTrigger": True}},
+        {"type": "BoxCollider", "fields": {"size": [3.2, 3, 3.2], "center": [0, 1.5, 0], "isTrigger": True}},
         {"type": "MatColorAnim"},
         {"type": "ForkliftBoxArea", "fields": {
             "id": colour, "boxNumberText": ref(count_id), "remainTimeText": ref(time_id),
             "rewardMoneyEachBoxText": [ref(reward_id)] if challenge else [], "updateTime": challenge,
             "positions": [ref(s["id"]) for s in slot_objs]}}],
-        "scale": [3.2, 0.04, 3.2],
-        "children": slot_objs + [text(count_id, "Count", 60, "0"), text(time_id, "Time", 40, "")] +
-        ([text(reward_id, "Reward", 80, "")] if challenge else [])}
+        "children": slot_objs + [text(count_id, "Count", 2.4, "0"), text(time_id, "Time", 1.9, "")] +
+        ([text(reward_id, "Reward", 2.9, "")] if challenge else [])}
     return area_id, area
 
 
@@ -433,8 +439,10 @@ def node_templates():
             view_id = ids()
             area_id, area = area_object(ids, colour, slots)
             name = f"ForkliftNode_{COLOUR_NAMES[colour]}{suffix}"
-            view = cube(ids, "View", [0, 0.03, 0], [3.4, 0.02, 3.4], f"Forklift/Materials/Area{colour}",
-                        extra=[{"type": "MiniMapPoint"}], oid=view_id)
+            view = {"id": view_id, "name": "View", "position": [0, 0.01, 0], "scale": [1.1, 1, 1.1], "components": [
+                {"type": "MeshFilter", "fields": {"mesh": asset("Forklift/Meshes/Pad")}},
+                {"type": "MeshRenderer", "fields": {"materials": [asset(f"Forklift/Materials/Area{colour}")]}},
+                {"type": "MiniMapPoint"}]}
             write_json(f"Level/Forklift/Nodes/{name}.json", {"root": {
                 "name": name, "components": [
                     {"type": "EasyPrefabNode", "fields": {"assetName": name}},

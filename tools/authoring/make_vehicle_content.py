@@ -379,7 +379,7 @@ PRESETS = [chase("CarBack", 9, 15), chase("CarBack_Far", 16, 18), first_person([
            # selectable while driving forward.
            chase("Reverse", 8, 20, 180, lift=1.5),
            # The forklift's fork view rides with the lift carriage.
-           dict(chase("ForkView", 4.5, 18, lift=0.8), useOtherTarget=True)]
+           dict(chase("ForkView", 5, 50, lift=1.0), useOtherTarget=True)]
 RIG_VIEWS = [p["name"] for p in PRESETS]
 
 
