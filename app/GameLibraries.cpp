@@ -9,11 +9,12 @@
 #include "engine/carphysics/CarPhysicsLibrary.h"
 #include "engine/render/canvas/RenderCanvasLibrary.h"
 #include "engine/spline/SplineLibrary.h"
-#include "menus/hud/MenusHudLibrary.h"
 #include "menus/MenusLibrary.h"
+#include "menus/hud/MenusHudLibrary.h"
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
 #include "ui/GameUiLibrary.h"
+#include "vehicles/characters/VehiclesCharactersLibrary.h"
 #include "vehicles/joints/VehiclesJointsLibrary.h"
 
 namespace worksite {
@@ -32,6 +33,7 @@ void RegisterGameLibraries() {
   RegisterGameUiLibrary();
   RegisterMenusHudLibrary();
   RegisterVehiclesJointsLibrary();
+  RegisterVehiclesCharactersLibrary();
   RegisterMissionsLibrary();
   RegisterRewardsLibrary();
   RegisterMenusLibrary();

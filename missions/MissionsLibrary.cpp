@@ -7,6 +7,7 @@
 #include "core/layout/CoreLayoutLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
+#include "engine/render/batch/RenderBatchLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
 #include "missions/forklift/BoxAddTimeGrounTrigger.h"
 #include "missions/forklift/ChallengeManager.h"
@@ -31,7 +32,15 @@
 #include "missions/nodes/PostNotificationNode.h"
 #include "missions/nodes/SuccessNode.h"
 #include "missions/nodes/TipNode.h"
+#include "missions/parking/ParkArea.h"
+#include "missions/parking/ParkAreaCenterTrigger.h"
+#include "missions/parking/ParkCarNode.h"
+#include "missions/parking/ParkInfo.h"
+#include "missions/parking/ParkOKEvent.h"
+#include "missions/parking/ParkPlane.h"
+#include "missions/parking/ParkTextrues.h"
 #include "missions/parking/ParkTriger.h"
+#include "missions/parking/ParkVehicleNode.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/CarDistanceDetect.h"
 #include "missions/tasks/CarHitDetect.h"
@@ -44,8 +53,10 @@
 #include "missions/tasks/InGameTimeDetect.h"
 #include "missions/tasks/KeepMaxSpeedDetect.h"
 #include "missions/tasks/LowSpeedDetect.h"
+#include "missions/tasks/ParkFaildetect.h"
 #include "missions/tasks/TaskChecker.h"
 #include "missions/tasks/swperDetect.h"
+#include "missions/tiles/TileMapLoader.h"
 #include "missions/triggers/CanNotHitTrigger.h"
 #include "missions/triggers/ColorDoor.h"
 #include "missions/triggers/DeadZone.h"
@@ -57,6 +68,7 @@
 #include "missions/triggers/TriggerSendMasage.h"
 #include "missions/triggers/UseCarBackCameraTrigger.h"
 #include "missions/triggers/WorldTrigger.h"
+#include "missions/vehicle/InstantiateCar.h"
 #include "services/ServicesLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
 #include "vehicles/crane/VehiclesCraneLibrary.h"
@@ -74,6 +86,7 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesTrafficLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
+    engine::RegisterRenderBatchLibrary();
     engine::RegisterType<BoxAddTimeGrounTrigger>();
     engine::RegisterType<ChallengeManager>();
     engine::RegisterType<ForkliftBox>();
@@ -97,7 +110,15 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<PostNotificationNode>();
     engine::RegisterType<SuccessNode>();
     engine::RegisterType<TipNode>();
+    engine::RegisterType<ParkArea>();
+    engine::RegisterType<ParkAreaCenterTrigger>();
+    engine::RegisterType<ParkCarNode>();
+    engine::RegisterType<ParkInfo>();
+    engine::RegisterType<ParkOKEvent>();
+    engine::RegisterType<ParkPlane>();
+    engine::RegisterType<ParkTextrues>();
     engine::RegisterType<ParkTriger>();
+    engine::RegisterType<ParkVehicleNode>();
     engine::RegisterType<CarParkGameRule>();
     engine::RegisterType<CarDistanceDetect>();
     engine::RegisterType<CarHitDetect>();
@@ -110,8 +131,10 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<InGameTimeDetect>();
     engine::RegisterType<KeepMaxSpeedDetect>();
     engine::RegisterType<LowSpeedDetect>();
+    engine::RegisterType<ParkFaildetect>();
     engine::RegisterType<TaskChecker>();
     engine::RegisterType<swperDetect>();
+    engine::RegisterType<TileMapLoader>();
     engine::RegisterType<CanNotHitTrigger>();
     engine::RegisterType<ColorDoor>();
     engine::RegisterType<DeadZone>();
@@ -123,6 +146,7 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<TriggerSendMasage>();
     engine::RegisterType<UseCarBackCameraTrigger>();
     engine::RegisterType<WorldTrigger>();
+    engine::RegisterType<InstantiateCar>();
     engine::Runtime::AddStaticReset([] {
       CarParkGameRule::single = {};
       ForkliftBoxMaterialList::_instance = {};

@@ -5,15 +5,17 @@
 #include "core/hub/CoreHubLibrary.h"
 #include "core/hub/IAchievementCounters.h"
 #include "engine/object/TypeInfo.h"
+#include "missions/MissionsLibrary.h"
 #include "rewards/AchievementManager.h"
 
 namespace {
-// The hub's coin credits count towards the achievements.
+// The hub's coin credits and what the levels count reach the scene's achievement manager.
 class Counters : public IAchievementCounters {
  public:
   void StoreValue_SpendCashNumber(int addNumber) override {
     AchievementManager::GetSington()->StoreValue_SpendCashNumber(addNumber);
   }
+  AchievementLevelCounters& LevelCounters() override { return *AchievementManager::GetSington(); }
 };
 }  // namespace
 
@@ -21,6 +23,7 @@ void RegisterRewardsLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterCoreHubLibrary();
+    RegisterMissionsLibrary();
     engine::RegisterType<AchievementManager>();
     static Counters counters;
     IAchievementCounters::Register(&counters);

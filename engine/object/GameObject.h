@@ -33,6 +33,10 @@ class GameObject final : public Object {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // Marks an object that never moves once placed, so the mesh combiner may merge what it draws. Only this object;
+  // its children keep their own flags.
+  bool isStatic() const { return isStatic_; }
+  void SetStatic(bool value) { isStatic_ = value; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -134,6 +138,7 @@ class GameObject final : public Object {
   uint16_t busy_ = 0;  // destroy callbacks running on it (see IsBusy)
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
+  bool isStatic_ = false;
 };
 
 // ---- component lookups through the hierarchy ---------------------------------------------------------------------

@@ -89,6 +89,7 @@ bool SceneBuilder::ValidateObject(const nlohmann::json& o, const std::string& pt
   if (o.contains("layer") && (!o["layer"].is_number_integer() || !json::ToInt(o["layer"], layer, 0, 31)))
     return fail(ptr + "/layer", "expected a layer number 0..31");
   if (o.contains("active") && !o["active"].is_boolean()) return fail(ptr + "/active", "expected true or false");
+  if (o.contains("static") && !o["static"].is_boolean()) return fail(ptr + "/static", "expected true or false");
   if (o.contains("id") && (!o["id"].is_number_integer() || !IsId(o["id"])))
     return fail(ptr + "/id", "expected an integer id");
   if (o.contains("position") && !IsNumberList(o["position"], 3)) return fail(ptr + "/position", "expected [x, y, z]");
@@ -161,6 +162,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& o, Scene& scene, Tra
   if (o.contains("tag")) g->SetTag(o["tag"].get<std::string>());
   if (o.contains("layer")) g->SetLayer(o["layer"].get<int>());
   if (o.contains("active")) g->SetActiveSelfForLoad(o["active"].get<bool>());
+  if (o.contains("static")) g->SetStatic(o["static"].get<bool>());
   if (o.contains("id")) ids_[o["id"].get<long long>()] = g;
 
   Transform* t = g->transform();

@@ -1,6 +1,6 @@
 #pragma once
 // Builds object trees from their JSON description (scene files and templates):
-//   {"id": 1, "name": "Crane", "tag": "Untagged", "layer": 0, "active": true,
+//   {"id": 1, "name": "Crane", "tag": "Untagged", "layer": 0, "active": true, "static": false,
 //    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //    "components": [{"id": 2, "type": "Rigidbody", "enabled": true, "fields": {"mass": 1200}}],
 //    "children": [ ... ],

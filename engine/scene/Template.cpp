@@ -97,6 +97,7 @@ class CopyWriter : public SerializeContext {
                      {"tag", g->tag()},
                      {"layer", g->layer()},
                      {"active", g->activeSelf()},
+                     {"static", g->isStatic()},
                      {"position", {p.x, p.y, p.z}},
                      {"rotation", {q.x, q.y, q.z, q.w}},
                      {"scale", {s.x, s.y, s.z}}};

@@ -7,6 +7,7 @@
 void ContainInfo::Reflect(engine::TypeInfo& t) {
   t.Field("bodyName", &ContainInfo::bodyName);
   t.Field("InBodyCar", &ContainInfo::InBodyCar);
+  t.Field("cellPosition", &ContainInfo::cellPosition);
 }
 
 engine::GameObject* ContainInfo::GetOneCar() {

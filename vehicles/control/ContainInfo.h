@@ -1,12 +1,13 @@
 #pragma once
 // A carrier body (truck body, plane, plate body): joins the player's vehicle set by its `bodyName` and holds the
-// vehicles loaded on it.
+// vehicles loaded on it; `cellPosition` are the spots a vehicle can be parked on.
 #include <string>
 #include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
 
 class ContainInfo : public engine::Behaviour {
   ENGINE_TYPE(ContainInfo, engine::Behaviour)
@@ -15,6 +16,7 @@ class ContainInfo : public engine::Behaviour {
 
   std::string bodyName = "TruckBody";  // "TruckBody", "Plane" or "PlateBody"
   std::vector<engine::Ref<engine::GameObject>> InBodyCar;
+  std::vector<engine::Ref<engine::Transform>> cellPosition;
 
   // The vehicle loaded last, taken off the list; none when empty.
   engine::GameObject* GetOneCar();

@@ -90,6 +90,20 @@ TEST_F(Scenes, TemplateInstancesRemapInternalReferencesAndArePosedBeforeAwake) {
   EXPECT_EQ(c->transform()->Find("Lid")->GetComponent<Holder>()->target.Get(), outside->transform());
 }
 
+TEST_F(Scenes, StaticFlagComesFromTheFileForOneObjectAndSurvivesCopies) {
+  Write("resources/Props/Slab.json", R"({"root": {"name": "Slab", "static": true, "children": [{"name": "Edge"}]}})");
+  Write("scenes/First.json", R"({"objects": [{"name": "Kept", "template": "Props/Slab"},
+    {"name": "Loose", "template": "Props/Slab", "static": false}, {"name": "Plain"}]})");
+  ASSERT_NE(SceneManager::Get().LoadSceneFileNow("First", 0, engine::LoadSceneMode::Single), nullptr);
+  GameObject* kept = GameObject::Find("Kept");
+  ASSERT_TRUE(kept && GameObject::Find("Loose") && GameObject::Find("Plain"));
+  EXPECT_TRUE(kept->isStatic());
+  EXPECT_FALSE(kept->transform()->Find("Edge")->gameObject()->isStatic()) << "children keep their own flag";
+  EXPECT_FALSE(GameObject::Find("Loose")->isStatic()) << "an instance overrides its template";
+  EXPECT_FALSE(GameObject::Find("Plain")->isStatic());
+  EXPECT_TRUE(engine::Instantiate(kept)->isStatic()) << "a live copy keeps the flag";
+}
+
 TEST_F(Scenes, InvalidJsonFailsCleanlyNamingFileAndLine) {
   SceneManager::Get().LoadSceneFileNow("Second", 1, engine::LoadSceneMode::Single);
   EXPECT_EQ(SceneManager::Get().LoadSceneFileNow("Broken", 2, engine::LoadSceneMode::Single), nullptr);
@@ -125,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         AuthoringFault{R"([{"name": "A", "position": [1, 2]}])", "/objects/0/position", engine::LogLevel::Error, false},
         AuthoringFault{R"({"name": "A"})", "expected a list of objects", engine::LogLevel::Error, false},
+        AuthoringFault{R"([{"name": "A", "static": 1}])", "/objects/0/static: expected true or false",
+                       engine::LogLevel::Error, false},
         AuthoringFault{R"([{"name": "A", "components": [{"type": "NoSuchThing"}]}])",
                        "unknown component type \"NoSuchThing\"", engine::LogLevel::Error, true},
         AuthoringFault{R"([{"name": "A", "components": [{"type": "Holder", "fields": {"sped": 1}}]}])",

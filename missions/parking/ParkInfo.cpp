@@ -1,0 +1,1 @@
+#include "missions/parking/ParkInfo.h"

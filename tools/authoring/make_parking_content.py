@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Writes the parking content the levels build on: the greybox parking place (a centre volume, four side volumes,
+a scrolling floor marking with its mini-map mark, and its own hold bar) and the themed hold bars under "LoadBar/"
+that parking steps choose by their flags.
+
+The game reads only the JSON and the PNG; this program is how they are authored. Run it from anywhere:
+    python3 tools/authoring/make_parking_content.py
+"""
+
+import json
+import os
+import struct
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+RES = os.path.join(ROOT, "assets", "resources")
+
+# The bay: a greybox car's marker (1.6 x 3.6 m) fits with 0.8 m to spare on each side and 1.2 m at each end.
+BAY_WIDTH = 3.2
+BAY_LENGTH = 6.0
+SIDE_THICKNESS = 0.2
+VOLUME_HEIGHT = 2.0
+CENTRE_SIZE = 0.6
+
+# name, label, fill colour
+BARS = [
+    ("ParkInfo", "Parking", (0.2, 0.8, 0.3, 1)),
+    ("EatInfo", "Eating", (0.95, 0.55, 0.15, 1)),
+    ("PackageInfo", "Loading parcels", (0.7, 0.5, 0.3, 1)),
+    ("GasInfo", "Filling up", (0.9, 0.2, 0.2, 1)),
+    ("RestInfo", "Resting", (0.4, 0.6, 0.95, 1)),
+    ("PoliceInfo", "Police check", (0.15, 0.3, 0.85, 1)),
+    ("HospitalInfo", "Hospital stop", (0.95, 0.95, 0.95, 1)),
+]
+
+
+def ref(i):
+    return {"ref": i}
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def write_json(rel, data):
+    path = os.path.join(RES, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def write_png(rel, width, height, pixel):
+    """An RGBA PNG; `pixel(x, y)` gives each pixel's four bytes."""
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+           chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    path = os.path.join(RES, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def rect(anchor_min, anchor_max, pos, size):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+                                                 "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+# ---- bars -----------------------------------------------------------------------------------------------------------
+
+def bar(name, label, colour):
+    fill_id = 3
+    root = {"id": 1, "name": name, "components": [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 6}},
+        {"type": "CanvasScaler"},
+        {"type": "ParkInfo", "fields": {"bar": ref(fill_id)}}],
+        "children": [
+            {"id": 2, "name": "Back", "components": [
+                rect((0.5, 0.5), (0.5, 0.5), (0, -160), (420, 36)),
+                {"type": "Image", "fields": {"color": [0.08, 0.08, 0.1, 0.75]}}],
+             "children": [
+                 {"id": fill_id, "name": "Fill", "components": [
+                     rect((0, 0), (1, 1), (0, 0), (-8, -8)),
+                     {"type": "Image", "fields": {"color": list(colour), "type": "Filled",
+                                                  "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0}}]},
+                 {"name": "Label", "components": [
+                     rect((0.5, 0.5), (0.5, 0.5), (0, 34), (420, 30)),
+                     {"type": "Text", "fields": {"text": label, "fontSize": 24, "alignment": "MiddleCenter",
+                                                 "color": [1, 1, 1, 1]}}]}]}]}
+    write_json("LoadBar/%s.json" % name, {"root": root})
+
+
+# ---- the place ------------------------------------------------------------------------------------------------------
+
+def marking_texture():
+    # Chevrons pointing along the texture's x, so the sideways scroll reads as motion into the bay.
+    size = 32
+
+    def pixel(x, y):
+        on = (x + abs(y - size // 2)) % 16 < 6
+        return (255, 255, 255, 200) if on else (255, 255, 255, 40)
+
+    write_png("Level/Parking/ParkMarking.png", size, size, pixel)
+    write_json("Level/Parking/ParkMarking.mat.json", {
+        "shader": "Particles/Alpha Blended",
+        "colors": {"_TintColor": [1, 1, 1, 1]},
+        "textures": {"_MainTex": {"texture": "Level/Parking/ParkMarking", "scale": [3, 1]}}})
+
+
+def volume(oid, name, position, size):
+    return {"id": oid, "name": name, "position": list(position), "components": [
+        {"type": "BoxCollider", "fields": {"size": list(size), "center": [0, VOLUME_HEIGHT / 2, 0], "isTrigger": True}},
+        {"type": "ParkTriger"}]}
+
+
+def place():
+    half_w = BAY_WIDTH / 2 + SIDE_THICKNESS / 2
+    half_l = BAY_LENGTH / 2 + SIDE_THICKNESS / 2
+    long_side = (SIDE_THICKNESS, VOLUME_HEIGHT, BAY_LENGTH + 2 * SIDE_THICKNESS)
+    short_side = (BAY_WIDTH, VOLUME_HEIGHT, SIDE_THICKNESS)
+    sides = [
+        volume(11, "SideLeft", (-half_w, 0, 0), long_side),
+        volume(12, "SideRight", (half_w, 0, 0), long_side),
+        volume(13, "SideFront", (0, 0, half_l), short_side),
+        volume(14, "SideBack", (0, 0, -half_l), short_side),
+    ]
+    centre = volume(10, "center", (0, 0, 0), (CENTRE_SIZE, VOLUME_HEIGHT, CENTRE_SIZE))
+    marking = {"name": "Marking", "position": [0, 0.02, 0], "rotation": [0, 90, 0],
+               "scale": [BAY_LENGTH, 0.02, BAY_WIDTH], "components": [
+                   {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+                   {"type": "MeshRenderer", "fields": {"materials": [asset("Level/Parking/ParkMarking")],
+                                                       "shadowCastingMode": "Off"}},
+                   {"type": "ParkTextrues", "fields": {"speed": 0.5, "color": [0.3, 0.9, 1, 0.8]}},
+                   {"type": "MiniMapPoint", "fields": {"uiColor": [0.2, 0.9, 0.3, 1]}}]}
+    write_json("Level/Props/ParkingPlace.json", {"root": {
+        "id": 1, "name": "ParkingPlace", "components": [
+            {"type": "ParkArea", "fields": {
+                "Sides": [ref(11), ref(12), ref(13), ref(14)], "center": ref(10),
+                "parkinfo": asset("LoadBar/ParkInfo")}}],
+        "children": [centre] + sides + [marking]}})
+
+
+def main():
+    for name, label, colour in BARS:
+        bar(name, label, colour)
+    marking_texture()
+    place()
+
+
+if __name__ == "__main__":
+    main()
