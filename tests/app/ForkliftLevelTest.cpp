@@ -1,0 +1,71 @@
+// The first forklift level played headless from its input script as a player runs it: the camera button to the
+// fork view, the arrow key to drive, the panel's lift buttons; both boxes are taken onto the forks, carried into
+// the areas of their colours, and the level is won.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/core/LogCapture.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/testing/RuntimeFixture.h"
+
+namespace {
+
+TEST(ForkliftLevel, TheScriptDeliversBothBoxesAndWinsTheFirstLevel) {
+  engine::testing::TempDir dir;
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = dir.path();
+  o.scene = "ingame";
+  o.frames = 12000;
+  o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_level1.jsonl";
+  // 5.5 s: the first box rides on the forks towards its area.
+  o.screenshots = {{330, dir.path() / "shot.png"}};
+  std::vector<std::string> lines;
+  {
+    engine::LogCapture log(true);
+    ASSERT_EQ(worksite::RunGame(o), 0);
+    for (const auto& e : log.Entries()) {
+      EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+      lines.push_back(e.text);
+    }
+  }
+  const std::regex take(R"(ForkliftGoodPositionFix (Box\d_\w+) --> Time [0-9.]+)");
+  std::vector<std::string> taken;
+  int complete = -1;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::smatch m;
+    if (std::regex_match(lines[i], m, take)) taken.push_back(m[1]);
+    if (lines[i] == "MissionComplete: Forklift_Level1") {
+      EXPECT_EQ(complete, -1) << "one completion";
+      complete = static_cast<int>(i);
+      EXPECT_EQ(taken.size(), 2u) << "both takes come before the completion";
+    }
+  }
+  EXPECT_EQ(taken, (std::vector<std::string>{"Box1_Red", "Box2_Blue"}));
+  ASSERT_GE(complete, 0);
+
+  engine::PreferenceStore store(dir.path() / "preferences.db");
+  EXPECT_EQ(store.GetInt("Forklift_Level1_isCompleted", 0), 1);
+
+  std::ifstream in(dir.path() / "shot.png", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::PixelImage shot;
+  std::string error;
+  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
+  // The fork view looks down over the cab onto the forks: the red box fills the middle above the cab.
+  int red = 0;
+  for (int y = 180; y < 280; y += 10)
+    for (int x = 600; x < 690; x += 10) {
+      const auto& p = shot.pixels[static_cast<size_t>(y * shot.width + x)];
+      red += p.r > 100 && p.g < 60 && p.b < 60;
+    }
+  EXPECT_GT(red, 60) << "of 90 samples";
+}
+
+}  // namespace
