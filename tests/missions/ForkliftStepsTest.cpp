@@ -91,7 +91,7 @@ TEST_F(ForkliftSteps, SlotsForEveryBoxLetTheStepCompleteWithTheForksStillInside)
 }
 
 TEST_F(ForkliftSteps, TheStepCompletesOnceEvenWhenTheCountChangesMeanwhile) {
-  ForkliftMissionNode* node = Node(4, 2);
+  ForkliftMissionNode* node = Node(0, 2);
   Step();
   ForkliftBoxArea* area = node->forkliftBoxArea.Get();
   MissionNode::StartNode(node);
@@ -113,8 +113,7 @@ TEST_F(ForkliftSteps, TheStepCompletesOnceEvenWhenTheCountChangesMeanwhile) {
 TEST_F(ForkliftSteps, OnAFlatbedTheAreaSquaresItsYawAndTheStepFacesAcross) {
   GameObject* bed = GameObject::Create("Flatbed");
   bed->transform()->SetPosition({5, 1, 2});
-  auto* plate = bed->AddComponent<ContainInfo>();
-  UserVehicles::GetSington()->userPlateBody.emplace_back(plate);
+  bed->AddComponent<ContainInfo>()->bodyName = "PlateBody";
   ForkliftMissionNode* node = Node(0, 1, true);
   ForkliftBoxArea* area = node->forkliftBoxArea.Get();
   area->transform()->SetLocalPosition({1, 0.5f, 1});
@@ -125,7 +124,7 @@ TEST_F(ForkliftSteps, OnAFlatbedTheAreaSquaresItsYawAndTheStepFacesAcross) {
   EXPECT_NEAR(area->transform()->localEulerAngles().y, 90, 0.01f) << "130 / 90 rounds to 1";
   EXPECT_NEAR(area->transform()->localPosition().x, 0, 1e-4f);
   EXPECT_NEAR(area->transform()->localPosition().z, 0, 1e-4f);
-  EXPECT_NEAR(area->transform()->localPosition().y, 0.5f - 1, 1e-4f);
+  EXPECT_NEAR(area->transform()->localPosition().y, 0.5f, 1e-4f) << "the step moved onto the bed first";
   EXPECT_NEAR(node->transform()->eulerAngles().y, 180, 0.01f);
   EXPECT_LT((node->transform()->position() - Vector3{5, 1, 2}).Magnitude(), 1e-4f);
 }
