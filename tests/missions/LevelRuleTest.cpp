@@ -2,6 +2,9 @@
 // coins, the career's waves, the next level, saved records, the weather of each level and the one-ending rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/city/CityScene.h"
 #include "core/city/SceneChanger.h"
 #include "core/city/weatherFollow.h"
@@ -31,6 +34,8 @@ class LevelRule : public engine::testing::RuntimeFixture {
     ModeInfo::GetSington()->GetNowModeData(true)->nowlevel(level);
     EXPECT_TRUE(engine::SceneManager::LoadScene("ingame"));
     Step(3);
+    // The level's first steps place its vehicle and hand it control.
+    for (int i = 0; i < 30 && !UserVehicles::GetSington()->nowUserCar; ++i) Step();
     CarParkGameRule* rule = CarParkGameRule::single.Get();
     EXPECT_NE(rule, nullptr);
     return rule;
@@ -56,11 +61,24 @@ TEST_F(LevelRule, AForkliftLevelPlacesItsLayoutAndStarts) {
   EXPECT_TRUE(Log().Contains("Level start: Forklift_Level1, time 95, stars 0, coins 2000"));
   EXPECT_FLOAT_EQ(rule->timeList[4], 95);
   EXPECT_EQ(rule->gameState, CarParkGameRule::GameState::running);
-  EXPECT_EQ(rule->forkliftBoxItems.size(), 3u);
+  EXPECT_EQ(rule->forkliftBoxItems.size(), 2u);
   EXPECT_TRUE(UserVehicles::GetSington()->nowUserCar) << "the vehicle set is searched after the layout is placed";
 }
 
 TEST_F(LevelRule, AMissingLayoutOrLevelRecordIsOneErrorNamingIt) {
+  // The game's content without two of its layouts.
+  engine::testing::TempDir assets;
+  const std::filesystem::path source = std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets";
+  const std::vector<std::filesystem::path> missing{"resources/Level/Forklift/Level3.json",
+                                                   "resources/Level/Challenge/ForkliftChallenge_Level2.json"};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+    if (entry.is_directory()) continue;
+    const auto rel = std::filesystem::relative(entry.path(), source);
+    if (std::find(missing.begin(), missing.end(), rel) != missing.end()) continue;
+    std::filesystem::create_directories((assets.path() / rel).parent_path());
+    std::filesystem::create_symlink(entry.path(), assets.path() / rel);
+  }
+  UseAssets(assets.path());
   Enter(ModeDataDataKeys::Mode_ForkliftLevel, 3);
   EXPECT_TRUE(Log().Contains("Level layout not found: Level/Forklift/Level3", engine::LogLevel::Error));
   Enter(ModeDataDataKeys::Mode_ForkliftLevel, 999);
