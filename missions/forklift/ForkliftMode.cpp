@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/hub/IAchievementCounters.h"
 #include "core/hub/NotificationCenter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -52,6 +53,7 @@ void ForkliftMode::DelayStart() {
 
 void ForkliftMode::FreshBoxNumber() {
   ForkliftModeInGameUI* hud = forkliftModeInGameUI.Get();
+  AchievementLevelCounters* counters = IAchievementCounters::Level();
   if (hud) {
     for (size_t i = 0; i < hud->colors.size(); ++i) {
       if (i >= forkliftBoxAreas.size()) {
@@ -61,9 +63,18 @@ void ForkliftMode::FreshBoxNumber() {
       ForkliftBoxArea* area = forkliftBoxAreas[i].Get();
       if (!area) continue;
       if (engine::Text* text = hud->colors[i].Get()) text->text = std::to_string(area->boxNumber);
+      if (counters && i < 5) {
+        int* perColour[] = {&counters->forkLiftModeColorBoxNumber1, &counters->forkLiftModeColorBoxNumber2,
+                            &counters->forkLiftModeColorBoxNumber3, &counters->forkLiftModeColorBoxNumber4,
+                            &counters->forkLiftModeColorBoxNumber5};
+        *perColour[i] = area->boxNumber;
+      }
     }
   }
   UpdataBoxReaminTime();
+  CarParkGameRule* rule = CarParkGameRule::single.Get();
+  if (counters && rule && rule->ingameMission)
+    counters->forkLiftModeAllBoxNumber = rule->ingameMission->completeMissionNumber;
 }
 
 void ForkliftMode::UpdataBoxReaminTime() {

@@ -224,13 +224,27 @@ def mode_ui(ctrl, mode):
     preview.update({"id": preview_id, "active": False, "children": [
         text_obj("Title", "Next job", (0, 160), (600, 80), 48),
         button("Start", "Start", (0, -160), ctrl, "ClosePreview")]})
+    fields = {"modeType": mode, "pause": ref(pause_id), "win": ref(win_id), "fail": ref(fail_id),
+              "failTimeOut": ref(to_id), "failCrashed": ref(cr_id), "additionResultReward": ref(reward_id),
+              "previewInfoDetail": ref(preview_id)}
+    children = [pause, win, fail, preview]
+    ui_type = "ModeInGameUI"
+    if mode == "Mode_ForkliftChallenge":
+        # The challenge's per-colour box counts and times, and the coins each delivered box pays.
+        ui_type = "ForkliftModeInGameUI"
+        colours = [(0.85, 0.15, 0.12, 1), (0.12, 0.35, 0.85, 1), (0.95, 0.8, 0.1, 1), (0.15, 0.65, 0.25, 1),
+                   (0.6, 0.2, 0.75, 1)]
+        counts, times = [], []
+        for k, colour in enumerate(colours):
+            counts.append(new_id())
+            times.append(new_id())
+            children.append(text_obj("Count%d" % k, "0", (-500, 250 - 50 * k), (80, 44), 30, colour, tid=counts[-1]))
+            children.append(text_obj("Time%d" % k, "", (-420, 250 - 50 * k), (90, 44), 30, colour, tid=times[-1]))
+        fields.update({"colors": [ref(i) for i in counts], "colors_Times": [ref(i) for i in times],
+                       "rewardMoneyEachBox": [10, 12, 14, 16, 18]})
     return {"name": "HUD_" + mode, "components": [
-        rect(),
-        {"id": ui_id, "type": "ModeInGameUI", "fields": {
-            "modeType": mode, "pause": ref(pause_id), "win": ref(win_id), "fail": ref(fail_id),
-            "failTimeOut": ref(to_id), "failCrashed": ref(cr_id), "additionResultReward": ref(reward_id),
-            "previewInfoDetail": ref(preview_id)}}],
-        "children": [pause, win, fail, preview]}, ui_id
+        rect(), {"id": ui_id, "type": ui_type, "fields": fields}],
+        "children": children}, ui_id
 
 
 def hud():
@@ -256,7 +270,8 @@ def hud():
         {"id": ctrl, "type": "CarParkUICtrl", "fields": {
             "blackPanel": ref(cover_id), "infoText": ref(info_id), "levelTipText": ref(tip_id),
             "TipButton": ref(tip_button_id), "skipButton": ref(skip_id), "savemePanel": ref(saveme_id),
-            "forkliftVideoRoot": ref(video_id), "modeUIs": [ref(i) for i in mode_ids]}}],
+            "forkliftVideoRoot": ref(video_id), "modeUIs": [ref(i) for i in mode_ids],
+            "forkliftModeInGameUI": ref(mode_ids[MODES.index("Mode_ForkliftChallenge")])}}],
         "children": mode_objs + [
             tween_holder("InfoLine", "ShowInfo", text_obj("Info", "", (0, 0), (900, 90), 56, (1, 0.9, 0.2, 1),
                                                           tid=info_id), (0, 180), (900, 90)),
@@ -360,7 +375,9 @@ def scene():
         {"id": 1, "name": "GameRule", "components": [
             {"type": "CarParkGameRule", "fields": {
                 "followCamera": ref(20), "ingameMission": ref(2), "arrow": ref(40), "uiCtrl": ref(30),
-                "MusicList": ["Radio1", "Radio2", "Radio3"], "guidePointRewardRange": [10, 30]}},
+                "MusicList": ["Radio1", "Radio2", "Radio3"], "guidePointRewardRange": [10, 30],
+                # Shifts whose finished waves stay in view as scenery.
+                "keepForkliftBoxItemLevels": [3, 7, 12, 18, 25]}},
             {"id": 2, "type": "InGameMission"}]},
         {"name": "MorvaCamera", "template": "Camera/MorvaCamera", "components": [{"id": 20, "type": "SmoothFollow"}]},
         {"name": "MissionArrow", "components": [
