@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <string>
 
@@ -60,12 +61,74 @@ TEST(ForkliftLevel, TheScriptDeliversBothBoxesAndWinsTheFirstLevel) {
   ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
   // The fork view looks down over the cab onto the forks: the red box fills the middle above the cab.
   int red = 0;
-  for (int y = 180; y < 280; y += 10)
+  for (int y = 440; y < 540; y += 10)  // rows from the bottom
     for (int x = 600; x < 690; x += 10) {
       const auto& p = shot.pixels[static_cast<size_t>(y * shot.width + x)];
       red += p.r > 100 && p.g < 60 && p.b < 60;
     }
   EXPECT_GT(red, 60) << "of 90 samples";
+}
+
+// One headless run of "ingame" in a mode and level the menus would have saved; the log lines of that run.
+std::vector<std::string> PlayMode(const std::filesystem::path& data, const std::string& mode, int level,
+                                  const std::string& input, long long frames, float fixedDt = 1.0f / 60.0f) {
+  {
+    engine::PreferenceStore store(data / "preferences.db");
+    store.SetString("UserData_nowMode", mode);
+    store.SetInt(mode + "_nowlevel", level);
+    EXPECT_TRUE(store.Flush());
+  }
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data;
+  o.scene = "ingame";
+  o.frames = frames;
+  o.fixedDt = fixedDt;
+  o.inputFile = data / "input.jsonl";
+  std::ofstream(o.inputFile) << input << "\n";
+  engine::LogCapture log(true);
+  EXPECT_EQ(worksite::RunGame(o), 0);
+  std::vector<std::string> lines;
+  for (const auto& e : log.Entries()) {
+    EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+    lines.push_back(e.text);
+  }
+  return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(ForkliftLevel, TheFirstShiftsTwoWavesAreDeliveredAndTheShiftIsComplete) {
+  engine::testing::TempDir dir;
+  // The shift's preview waits for its start button; then the arrow key drives through both waves.
+  auto lines = PlayMode(dir.path(), "Mode_ForkliftCareer", 1,
+                        R"({"t":1,"pointer":[640,200],"phase":"down"})"
+                        "\n"
+                        R"({"t":1.05,"pointer":[640,200],"phase":"up"})"
+                        "\n"
+                        R"({"t":1.5,"key":"up","down":true})"
+                        "\n"
+                        R"({"t":60,"quit":true})",
+                        6000);
+  EXPECT_TRUE(Has(lines, "Level layout: Level/Career/ForkliftCareer_Level1"));
+  EXPECT_TRUE(Has(lines, "Level layout: Level/Career/ForkliftCareer_Level1_Wave1"));
+  EXPECT_TRUE(Has(lines, "Level layout: Level/Career/ForkliftCareer_Level1_Wave2"));
+  EXPECT_TRUE(Has(lines, "MissionComplete: ForkliftCareer_Level1_Wave1"));
+  EXPECT_TRUE(Has(lines, "MissionComplete: ForkliftCareer_Level1_Wave2"));
+  EXPECT_TRUE(Has(lines, "Result: ForkliftCareer_Level1 money 550"));
+  engine::PreferenceStore store(dir.path() / "preferences.db");
+  EXPECT_EQ(store.GetInt("ForkliftCareer_Level1_isCompleted", 0), 1);
+  if (HasFailure())
+    for (const auto& l : lines) std::cerr << l << "\n";
+}
+
+TEST(ForkliftLevel, TheChallengeRunsDownItsAreasToATimeOut) {
+  engine::testing::TempDir dir;
+  auto lines = PlayMode(dir.path(), "Mode_ForkliftChallenge", 1, R"({"t":100,"quit":true})", 2000, 0.05f);
+  EXPECT_TRUE(Has(lines, "Level layout: Level/Challenge/ForkliftChallenge_Level1"));
+  EXPECT_TRUE(Has(lines, "Time out: ForkliftChallenge_Level1"));
 }
 
 }  // namespace

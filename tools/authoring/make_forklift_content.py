@@ -527,7 +527,7 @@ def car_params(root_layout):
 LANE_X, START_Z = 0.0, 10.0
 
 
-def level_layout(path, deliveries, place_car=True, dead_zone=True):
+def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False):
     """`deliveries`: (colour, need, [(x, z) of each box], (x, z) of the area, slots). Boxes stand on stands; the
     tree is a start node, the forklift's placement, one delivery step per entry and the success step."""
     nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True)]
@@ -543,9 +543,10 @@ def level_layout(path, deliveries, place_car=True, dead_zone=True):
         nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (LANE_X, 0, START_Z - 7), 0, False))
     nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
     nodes.append(placed("Start", "Level/Nodes/NodeStart", (LANE_X, 0, START_Z), 1, True, node_params("Start")))
-    if place_car:
+    if place_car or return_car:
+        # A later wave brings the shift's forklift back to the start instead of making one.
         nodes.append(placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
-                            car_params(False)))
+                            car_params(return_car)))
     for i, (colour, need, _, (ax, az), slots) in enumerate(deliveries, 1):
         suffix = "_Slots" if slots else ""
         nodes.append(placed(f"Deliver{i}", f"Level/Forklift/Nodes/ForkliftNode_{COLOUR_NAMES[colour]}{suffix}",
@@ -555,22 +556,20 @@ def level_layout(path, deliveries, place_car=True, dead_zone=True):
         {"type": "EasyPrefabNode", "fields": {"nodeList": nodes}}]}})
 
 
+def in_line(steps, first_colour, slots):
+    """Delivery steps one after the other along the lane: a box, then its area 10 m on, the next box 10 m after."""
+    return [((first_colour + s) % 5, 1, [(LANE_X, 18 + 20 * s)], (LANE_X, 28 + 20 * s), slots) for s in range(steps)]
+
+
 def forklift_levels():
     # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
     level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 28), 4),
                                            (1, 1, [(LANE_X, 38)], (LANE_X, 48), 4)])
     for n in list(range(2, 41)) + [100]:
-        # More boxes per step and more steps as the levels go on, all within the record's time.
-        steps = 1 + min(3, (n - 1) // 10) if n != 100 else 4
-        need = 1 + (n % 3 == 0) + (n > 20)
-        deliveries = []
-        z = 18.0
-        for s in range(steps):
-            colour = (n + s) % 5
-            spots = [(LANE_X + 2.5 * (j - (need - 1) / 2), z) for j in range(need)]
-            deliveries.append((colour, need, spots, (LANE_X, z + 10), 4 if n % 2 == 0 else 0))
-            z += 20
-        level_layout(f"Level/Forklift/Level{n}", deliveries)
+        # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
+        # must leave each area before its step completes.
+        steps = 1 + min(4, (n - 1) // 8) if n != 100 else 5
+        level_layout(f"Level/Forklift/Level{n}", in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0))
 
 
 def challenge_levels():
@@ -610,22 +609,13 @@ def career_levels():
         nodes = [placed("Mission", "Level/Props/Group", (0, 0, 0), 0, True),
                  placed("Start", "Level/Nodes/NodeStart", (LANE_X, 0, START_Z), 1, True, node_params("Start")),
                  placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
-                        car_params(True))]
+                        car_params(False))]
         write_json(f"Level/Career/ForkliftCareer_Level{n}.json", {"root": {
             "name": f"ForkliftCareer_Level{n}", "components": [{"type": "EasyPrefabNode",
                                                                "fields": {"nodeList": nodes}}]}})
         for w in range(1, waves + 1):
-            need = 1 + (n + w) % 2 + (n > 15)
-            steps = 1 + (w > 1) + (n > 20)
-            deliveries = []
-            z = 18.0
-            for s in range(steps):
-                colour = (n + w + s) % 5
-                spots = [(LANE_X + 2.5 * (j - (need - 1) / 2), z) for j in range(need)]
-                deliveries.append((colour, need, spots, (LANE_X, z + 10), 4))
-                z += 20
-            level_layout(f"Level/Career/ForkliftCareer_Level{n}_Wave{w}", deliveries, place_car=False,
-                         dead_zone=False)
+            level_layout(f"Level/Career/ForkliftCareer_Level{n}_Wave{w}", in_line(min(5, max(1, w - 1 + n // 10)), n + w, 4),
+                         place_car=False, dead_zone=False, return_car=w > 1)
 
 
 def main():
