@@ -40,6 +40,8 @@ void ForkliftBoxArea::Reflect(engine::TypeInfo& t) {
   t.Method("setBoxInPositon", &ForkliftBoxArea::setBoxInPositon);
   t.Method("CountDownStep", &ForkliftBoxArea::CountDownStep);
   t.Method("DoUpdateTime", &ForkliftBoxArea::DoUpdateTime);
+  t.Method("SetForkliftBoxFreesed", &ForkliftBoxArea::SetForkliftBoxFreesed);
+  t.Method("ToggleUpdateTimeFlag", &ForkliftBoxArea::ToggleUpdateTimeFlag);
 }
 
 namespace {
