@@ -59,14 +59,14 @@ TEST(ForkliftLevel, TheScriptDeliversBothBoxesAndWinsTheFirstLevel) {
   engine::PixelImage shot;
   std::string error;
   ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
-  // The fork view looks down over the cab onto the forks: the red box fills the middle above the cab.
+  // The fork view rides with the lift: the red box on the forks shows on both sides of the guide arrow.
   int red = 0;
-  for (int y = 440; y < 540; y += 10)  // rows from the bottom
-    for (int x = 600; x < 690; x += 10) {
+  for (int y = 260; y <= 360; y += 10)  // rows from the bottom
+    for (int x : {585, 592, 600, 680, 688, 695}) {
       const auto& p = shot.pixels[static_cast<size_t>(y * shot.width + x)];
       red += p.r > 100 && p.g < 60 && p.b < 60;
     }
-  EXPECT_GT(red, 60) << "of 90 samples";
+  EXPECT_GT(red, 40) << "of 66 samples";
 }
 
 // One headless run of "ingame" in a mode and level the menus would have saved; the log lines of that run.
@@ -110,8 +110,8 @@ TEST(ForkliftLevel, TheFirstShiftsTwoWavesAreDeliveredAndTheShiftIsComplete) {
                         "\n"
                         R"({"t":1.5,"key":"up","down":true})"
                         "\n"
-                        R"({"t":60,"quit":true})",
-                        6000);
+                        R"({"t":32,"quit":true})",
+                        2000);
   EXPECT_TRUE(Has(lines, "Level layout: Level/Career/ForkliftCareer_Level1"));
   EXPECT_TRUE(Has(lines, "Level layout: Level/Career/ForkliftCareer_Level1_Wave1"));
   EXPECT_TRUE(Has(lines, "Level layout: Level/Career/ForkliftCareer_Level1_Wave2"));

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "menus/hud/SavemePanel.h"
+#include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 #include "vehicles/control/UserVehicles.h"
@@ -106,6 +107,11 @@ TEST_P(Clock, CountsByControlModeAndTimeScale) {
   CarParkGameRule* rule = Enter(c.mode, 1);
   rule->decreaseTime = c.decrease;
   rule->time = c.start;
+  // The challenge's areas hold still at the same time, so only the controller's own counting shows.
+  for (auto* area : engine::FindObjectsOfType<ForkliftBoxArea>()) {
+    area->startTime = c.start;
+    area->updateTime = false;
+  }
   SetControl(c.control);
   TimeManager::scale(c.scale);
   Advance(3);
@@ -152,6 +158,8 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
   for (bool pay : {true, false}) {
     SavemePanel::rewardedAdReady = [] { return true; };
     CarParkGameRule* rule = Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 1);
+    // Every colour area has run out: the level clock is theirs.
+    for (auto* area : engine::FindObjectsOfType<ForkliftBoxArea>()) area->startTime = 0;
     rule->timeList.fill(0);
     rule->mode6FreshTime();
     Advance(1.1f);

@@ -177,7 +177,11 @@ void ForkliftMachineCtrl::SetToCameraIndex() {
     UITween::ShowTween("UIBusInfo", true);
   if (SmoothFollow* f = followCamera.Get()) {
     SwitchToCameraIndex();
-    if (f->nowFollowData.useOtherTarget && forkliftControl && forkliftControl->liftMoveItem)
+    // The preset switched to (a fade switches it only later): whether it rides with the lift.
+    bool ridesWithLift = false;
+    for (const auto& preset : f->cameraList)
+      if (preset.name == name) ridesWithLift = preset.useOtherTarget;
+    if (ridesWithLift && forkliftControl && forkliftControl->liftMoveItem)
       f->target = engine::Ref<engine::Transform>(forkliftControl->liftMoveItem->transform());
     else if (f->target.Get() != transform())
       f->target = engine::Ref<engine::Transform>(transform());
