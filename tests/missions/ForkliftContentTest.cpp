@@ -111,7 +111,7 @@ TEST_F(ForkliftContent, EveryShiftsMachineAndEveryForkliftHasItsTemplateJointsAn
   auto career = ModeInfo::GetSington()->GetModeData(ModeDataDataKeys::Mode_ForkliftCareer);
   ASSERT_TRUE(career);
   std::vector<std::string> keys;
-  for (const auto& car : career->Car_list()) keys.push_back(car->Key);
+  for (const auto& car : career->Car_list) keys.push_back(car->Key);
   ASSERT_EQ(keys.size(), 30u);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), 30u) << "one machine per shift";
   for (int i = 1; i <= 6; ++i) keys.push_back("Forklift" + std::to_string(i));

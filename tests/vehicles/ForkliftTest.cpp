@@ -62,10 +62,13 @@ TEST_F(Forklift, TheLiftAnswersItsAxisWithoutPlayerControl) {
   Hold("Lift", 1);
   Advance(0.5f);
   EXPECT_GT(Height(), before + 0.2f) << "the car physics is enabled, though without control";
+  Hold("Lift", 0);
+  Step();
   rig_->carPhysicsController->SetEnabled(false);
   const float now = Height();
+  Hold("Lift", 1);
   Advance(0.3f);
-  EXPECT_NEAR(Height(), now, 0.02f);
+  EXPECT_FLOAT_EQ(Height(), now) << "with the car physics switched off the axis is not read";
 }
 
 TEST_F(Forklift, TheIndicatorButtonsSwitchAndTheSpeedReadsOneAndAHalfTimes) {
