@@ -11,6 +11,22 @@
 #include "menus/hud/MenusHudLibrary.h"
 #include "missions/forklift/BoxAddTimeGrounTrigger.h"
 #include "missions/forklift/ChallengeManager.h"
+#include "missions/bus/BusContainer.h"
+#include "missions/bus/BusParkMission.h"
+#include "missions/bus/GetOffBusNode.h"
+#include "missions/bus/GetOnBusNode.h"
+#include "missions/bus/HandUP.h"
+#include "missions/bus/PeoplePositions.h"
+#include "missions/bus/PeoplePrefabLoader.h"
+#include "missions/bus/ReplaceRandonPerson.h"
+#include "missions/checkpoint/EndlessModeNode.h"
+#include "missions/checkpoint/PlaneMode.h"
+#include "missions/checkpoint/RandomCheckPoint.h"
+#include "missions/checkpoint/RandomRingAdder.h"
+#include "missions/checkpoint/Ring.h"
+#include "missions/checkpoint/RingEffectAnim.h"
+#include "missions/checkpoint/RingPlacer.h"
+#include "missions/checkpoint/SmallCarMode.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftBoxMaterialList.h"
@@ -41,6 +57,7 @@
 #include "missions/parking/ParkTextrues.h"
 #include "missions/parking/ParkTriger.h"
 #include "missions/parking/ParkVehicleNode.h"
+#include "missions/plane/PlaneNode.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/CarDistanceDetect.h"
 #include "missions/tasks/CarHitDetect.h"
@@ -68,9 +85,28 @@
 #include "missions/triggers/TriggerSendMasage.h"
 #include "missions/triggers/UseCarBackCameraTrigger.h"
 #include "missions/triggers/WorldTrigger.h"
+#include "missions/truck/ConnectBodyToTruck.h"
+#include "missions/truck/DoorNode.h"
+#include "missions/truck/FreezeTruckBodyNode.h"
+#include "missions/truck/GetBodyNode.h"
+#include "missions/truck/OpenTruckBodyDoor.h"
+#include "missions/truck/PrePutObj.h"
+#include "missions/truck/TruckMode.h"
+#include "missions/truck/UnlockBodyNode.h"
+#include "missions/vehicle/AnimatorViewNode.h"
+#include "missions/vehicle/AnimatorViewTarget.h"
+#include "missions/vehicle/ChangeCameraNode.h"
+#include "missions/vehicle/ChangeUserVehicleByDiatanceNode.h"
+#include "missions/vehicle/ChangeUserVehicleNode.h"
 #include "missions/vehicle/InstantiateCar.h"
+#include "missions/vehicle/SetCarPositionNode.h"
+#include "missions/vehicle/VehicleAiMissionNode.h"
+#include "missions/vehicle/VehicleAiMissionPath.h"
 #include "services/ServicesLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
+#include "vehicles/ai/VehiclesAiLibrary.h"
+#include "vehicles/air/VehiclesAirLibrary.h"
+#include "vehicles/characters/VehiclesCharactersLibrary.h"
 #include "vehicles/crane/VehiclesCraneLibrary.h"
 #include "vehicles/forklift/VehiclesForkliftLibrary.h"
 #include "vehicles/traffic/VehiclesTrafficLibrary.h"
@@ -84,11 +120,48 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesForkliftLibrary();
     RegisterVehiclesCraneLibrary();
     RegisterVehiclesTrafficLibrary();
+    RegisterVehiclesAirLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
+    RegisterVehiclesAiLibrary();
+    RegisterVehiclesCharactersLibrary();
+    // Road jobs: bus stops, vehicle and camera steps, truck body steps.
+    engine::RegisterType<BusContainer>();
+    engine::RegisterType<BusParkMission>();
+    engine::RegisterType<GetOffBusNode>();
+    engine::RegisterType<GetOnBusNode>();
+    engine::RegisterType<HandUP>();
+    engine::RegisterType<PeoplePositions>();
+    engine::RegisterType<PeoplePrefabLoader>();
+    engine::RegisterType<ReplaceRandonPerson>();
+    engine::RegisterType<ConnectBodyToTruck>();
+    engine::RegisterType<DoorNode>();
+    engine::RegisterType<FreezeTruckBodyNode>();
+    engine::RegisterType<GetBodyNode>();
+    engine::RegisterType<OpenTruckBodyDoor>();
+    engine::RegisterType<PrePutObj>();
+    engine::RegisterType<TruckMode>();
+    engine::RegisterType<UnlockBodyNode>();
+    engine::RegisterType<AnimatorViewNode>();
+    engine::RegisterType<AnimatorViewTarget>();
+    engine::RegisterType<ChangeCameraNode>();
+    engine::RegisterType<ChangeUserVehicleByDiatanceNode>();
+    engine::RegisterType<ChangeUserVehicleNode>();
+    engine::RegisterType<SetCarPositionNode>();
+    engine::RegisterType<VehicleAiMissionNode>();
+    engine::RegisterType<VehicleAiMissionPath>();
     engine::RegisterRenderBatchLibrary();
     engine::RegisterType<BoxAddTimeGrounTrigger>();
     engine::RegisterType<ChallengeManager>();
+    engine::RegisterType<EndlessModeNode>();
+    engine::RegisterType<PlaneMode>();
+    engine::RegisterType<RandomCheckPoint>();
+    engine::RegisterType<RandomRingAdder>();
+    engine::RegisterType<Ring>();
+    engine::RegisterType<RingEffectAnim>();
+    engine::RegisterType<RingPlacer>();
+    engine::RegisterType<SmallCarMode>();
+    engine::RegisterType<PlaneNode>();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
     engine::RegisterType<ForkliftBoxMaterialList>();

@@ -210,6 +210,10 @@ const InputSystem::AxisDef* InputSystem::Table(size_t& count) {
       {"Vertical", K::DownArrow, K::UpArrow, K::S, K::W, -1, kLeftY, -1, -1, 3, 3, 0.19f, true},
       {"Jump", K::None, K::Space, K::None, K::None, -1, -1, kPadA, -1, 1000, 1000, 0.001f, false},
       {"Fire1", K::None, K::LeftControl, K::None, K::None, 0, -1, kPadX, -1, 1000, 1000, 0.001f, false},
+      // The plane's own axes, so a keyboard flies it: roll on left/right, pitch on up/down, speed on W/S.
+      {"Horizontal_Roll", K::LeftArrow, K::RightArrow, K::A, K::D, -1, -1, -1, -1, 3, 3, 0.19f, true},
+      {"Vertical_Pitch", K::DownArrow, K::UpArrow, K::None, K::None, -1, -1, -1, -1, 3, 3, 0.19f, true},
+      {"Vertical_Speed", K::S, K::W, K::None, K::None, -1, -1, -1, -1, 3, 3, 0.19f, true},
       {"Mouse X", K::None, K::None, K::None, K::None, -1, -1, -1, 0, 0, 0.1f, 0, false},
       {"Mouse Y", K::None, K::None, K::None, K::None, -1, -1, -1, 1, 0, 0.1f, 0, false},
   };

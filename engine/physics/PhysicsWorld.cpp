@@ -1,5 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <filesystem>
+
+#include "engine/physics/PhysicsLayers.h"
+
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -1506,7 +1510,27 @@ struct PhysicsWorld::Impl {
 
 // ---- the world's face
 // ------------------------------------------------------------------------------------------------
-PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>(*this)) {}
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>(*this)) {
+  const std::filesystem::path layers = runtime.AssetsDir() / "physics.json";
+  std::error_code ec;
+  if (std::filesystem::exists(layers, ec)) PhysicsLayers::Apply(*this, layers);
+}
+
+const std::string& PhysicsWorld::LayerName(int layer) const {
+  static const std::string none;
+  return layer < 0 || layer > 31 ? none : layerNames_[static_cast<size_t>(layer)];
+}
+
+int PhysicsWorld::LayerNumber(std::string_view name) const {
+  if (name.empty()) return -1;
+  for (size_t i = 0; i < layerNames_.size(); ++i)
+    if (layerNames_[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+void PhysicsWorld::SetLayerName(int layer, std::string name) {
+  if (layer >= 0 && layer <= 31) layerNames_[static_cast<size_t>(layer)] = std::move(name);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

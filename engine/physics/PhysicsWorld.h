@@ -8,6 +8,9 @@
 // collider's object and, when the collider sits below its body, of the body's object too. A collider that is
 // destroyed, disabled or deactivated while touching ends its pairs with an exit. Queries see the poses of the last
 // step, and component changes at once.
+#include <array>
+#include <string>
+#include <string_view>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -46,6 +49,10 @@ class PhysicsWorld : public RuntimeSystem {
   void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
   bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+  // Layer names, from the assets' "physics.json" (see PhysicsLayers).
+  const std::string& LayerName(int layer) const;
+  int LayerNumber(std::string_view name) const;
+  void SetLayerName(int layer, std::string name);
 
   // Queries (see Physics).
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
@@ -83,6 +90,7 @@ class PhysicsWorld : public RuntimeSystem {
   std::unique_ptr<Impl> impl_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;
+  std::array<std::string, 32> layerNames_;
 };
 
 }  // namespace engine

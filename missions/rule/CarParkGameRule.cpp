@@ -105,10 +105,7 @@ CarParkGameRule::GameStart& CarParkGameRule::OnGameStarted() {
   return event;
 }
 
-CarParkGameRule::GameEnd& CarParkGameRule::OnGameEnded() {
-  static GameEnd event;
-  return event;
-}
+CarParkGameRule::GameEnd& CarParkGameRule::OnGameEnded() { return VehicleLevel::LevelEnded(); }
 
 ModeDataDataKeys CarParkGameRule::modeType() const { return ModeInfo::GetSington()->nowModeType(); }
 

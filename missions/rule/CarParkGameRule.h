@@ -143,7 +143,7 @@ class CarParkGameRule : public engine::Behaviour, public VehicleLevel {
   void ShowFail();
   void Mode4ShowFail();
   void CheckOnlyHouseAd(bool houseAdFirstAndNoChange);
-  void CarDead();
+  void CarDead() override;
   void DeadAndSetCameraFix();
   void ShowOutSideOver();
   void addMode6Time(bool isAdd, float addNumber, int id);

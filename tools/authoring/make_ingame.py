@@ -387,6 +387,17 @@ def scene():
              {"type": "MeshRenderer", "fields": {"materials": [asset("Arrow/Arrow")]}}]}]},
         {"name": "InGameHUD", "template": "UI/InGameHUD", "components": [{"id": 30, "type": "CarParkUICtrl"}]},
     ] + audio_objects()
+    # The plane's flight paths, the ambient traffic and the checkpoint banner (make_air_content.py).
+    objects[0]["components"][0]["fields"].update({"skySplines": ref(50), "trafficSystem": ref(51)})
+    objects += [
+        {"name": "SkySplines", "template": "Plane/SkySplines", "components": [{"id": 50, "type": "SkySplines"}]},
+        {"name": "Traffic", "template": "Traffic/Traffic", "components": [{"id": 51, "type": "EasyTrafficSystem"}]},
+        {"name": "CheckPointBanner", "components": [
+            rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 6}}],
+         "children": [tween_holder("CheckPoint", "CheckPointAnimation",
+                                   text_obj("Text", "CHECKPOINT!", (0, 0), (700, 90), 60, (0.3, 1, 0.4, 1)),
+                                   (0, 240), (700, 90))]},
+    ]
     write("scenes/ingame.json", {"objects": objects + level_groups()})
 
 

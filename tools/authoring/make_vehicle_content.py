@@ -263,6 +263,9 @@ def base_vehicle(kind):
                          extra=[{"type": "QuanLookAt"}]))
     if kind == "Truck":
         children.append({"id": ids(), "name": "Connect", "position": [0, y0 + 0.3, k["rear"] - 1.3]})
+    # The player's surroundings, where traffic lives; its layer meets only the traffic and its spawn points.
+    children.append({"id": ids(), "name": "CarMainTrigger", "layer": 20, "components": [
+        {"type": "BoxCollider", "fields": {"size": [100, 60, 100], "isTrigger": True}}]})
 
     machine = {"type": "CarMachineCtrl", "fields": {
         "cameraList": k["views"], "contrlUIPrefab": asset("UI/TruckPanel"), "VType": k["vtype"],
@@ -386,6 +389,7 @@ RIG_VIEWS = [p["name"] for p in PRESETS]
 def rig():
     ids = Ids()
     root_id, anchor_id, cam_id, touch_id, touch_cam_obj, touch_cam, normal_id = (ids() for _ in range(7))
+    main_cam, plane_cam_obj, plane_cam = ids(), ids(), ids()
     write_json("Camera/MorvaCamera.json", {"root": {
         "id": root_id, "name": "MorvaCamera", "tag": "MorvaCamera",
         "components": [
@@ -396,14 +400,20 @@ def rig():
             {"type": "SmoothFollowCarBack", "fields": {
                 "cameraName": "Reverse", "useCameraList": ["CarBack", "CarBack_Far", "FristCamera", "Side", "CarBack2", "Cam2"]}},
             {"type": "CarBackCameraDeal"},
+            {"type": "CamerasCollect", "fields": {"mainCamera": ref(main_cam), "planeCamera": ref(plane_cam),
+                                                  "mainCamera_F": ref(cam_id)}},
         ],
         "children": [
             {"id": anchor_id, "name": "AnchorPoint", "children": [
                 {"id": normal_id, "name": "NormalView", "children": [
                     {"id": cam_id, "name": "Main Camera", "tag": "MainCamera",
-                     "components": [{"type": "Camera", "fields": {"fieldOfView": 60, "farClipPlane": 600,
-                                                                  "clearFlags": "Skybox"}},
-                                    {"type": "AudioListener"}]}]}]},
+                     "components": [{"id": main_cam, "type": "Camera",
+                                     "fields": {"fieldOfView": 60, "farClipPlane": 600, "clearFlags": "Skybox"}},
+                                    {"type": "AudioListener"}]},
+                    # The plane's far-seeing camera, switched in for the main one while flying.
+                    {"id": plane_cam_obj, "name": "PlaneCamera", "active": False,
+                     "components": [{"id": plane_cam, "type": "Camera",
+                                     "fields": {"fieldOfView": 60, "farClipPlane": 3000, "clearFlags": "Skybox"}}]}]}]},
             {"id": touch_id, "name": "TouchRotate", "active": False, "children": [
                 {"id": touch_cam_obj, "name": "TouchCamera", "position": [0, 2, -8], "rotation": [12, 0, 0],
                  "components": [{"id": touch_cam, "type": "Camera", "fields": {"fieldOfView": 55, "depth": 1}}]}]},

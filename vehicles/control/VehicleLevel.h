@@ -7,6 +7,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Event.h"
 
 class SmoothFollow;
 
@@ -26,6 +27,14 @@ class VehicleLevel {
   virtual bool IsOnForklift(engine::GameObject* box) = 0;
   // The in-game mission's main guide targets, or none when the level has no mission.
   virtual std::vector<engine::Ref<engine::Transform>>* MainTargets() = 0;
+  // The level's crash entry (the plane hands over once it has blown up).
+  virtual void CarDead() = 0;
+
+  // Raised at every level end; the level controller's own end event is this one, so the vehicles can listen.
+  static engine::Event<>& LevelEnded() {
+    static engine::Event<> event;
+    return event;
+  }
   // Whether the level is being played (not starting, paused or over).
   virtual bool LevelRunning() { return false; }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/RuntimeFixture.h"
@@ -104,6 +106,32 @@ TEST_F(InputTest, KeyboardAxisRampsAtThreePerSecondAndSnapsOnReverse) {
   In().InjectKey(KeyCode::A, false);
   Step();
   EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.0f, 1e-5f);
+}
+
+// The plane's axes are the keyboard's too: each key drives its own axis and leaves the others at rest.
+TEST_F(InputTest, PlaneAxesFollowTheirKeys) {
+  struct Case {
+    KeyCode key;
+    const char* axis;
+    float value;
+  };
+  const Case cases[] = {
+      {KeyCode::LeftArrow, "Horizontal_Roll", -1}, {KeyCode::D, "Horizontal_Roll", 1},
+      {KeyCode::UpArrow, "Vertical_Pitch", 1},     {KeyCode::DownArrow, "Vertical_Pitch", -1},
+      {KeyCode::W, "Vertical_Speed", 1},           {KeyCode::S, "Vertical_Speed", -1},
+  };
+  const char* axes[] = {"Horizontal_Roll", "Vertical_Pitch", "Vertical_Speed"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.axis);
+    In().InjectKey(c.key, true);
+    Step(30);
+    for (const char* axis : axes)
+      EXPECT_FLOAT_EQ(Input::GetAxisRaw(axis), std::string_view(axis) == c.axis ? c.value : 0.0f) << axis;
+    EXPECT_FLOAT_EQ(Input::GetAxis(c.axis), c.value);
+    In().InjectKey(c.key, false);
+    Step(30);
+    EXPECT_FLOAT_EQ(Input::GetAxis(c.axis), 0.0f);
+  }
 }
 
 TEST_F(InputTest, ControllerStickWithDeadZoneAndButtons) {

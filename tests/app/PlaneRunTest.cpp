@@ -1,0 +1,93 @@
+// The plane level played headless from its input script: take-off along the airstrip, the rings of the climb
+// (with the small rings between them), the stand near the airfield's end, the result and the achievements counted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/core/LogCapture.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/testing/RuntimeFixture.h"
+
+namespace {
+
+class PlaneRun : public ::testing::Test {
+ protected:
+  PlaneRun() {
+    o.headless = true;
+    o.dataDir = dir.path();
+    o.scene = "ingame";
+    o.frames = 2700;
+    o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/PlaneRun.jsonl";
+    o.screenshots = {{480, dir.path() / "air.png"}};
+    // The player chose the plane mode in the menus: the player's record as the mode selection saves it.
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetString("UserData_nowMode", "Mode_Plane");
+    EXPECT_TRUE(store.Flush());
+  }
+  int Count(const std::string& prefix) const {
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+  // Where the first line starting with `prefix` stands, or -1.
+  int First(const std::string& prefix) const {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+  }
+  engine::testing::TempDir dir;
+  worksite::AppOptions o;
+  std::vector<std::string> lines;
+};
+
+TEST_F(PlaneRun, TakesOffFliesTheRingsLandsOnTheStandAndCountsTheAchievements) {
+  {
+    engine::LogCapture log(true);
+    ASSERT_EQ(worksite::RunGame(o), 0);
+    for (const auto& e : log.Entries()) lines.push_back(e.text);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  }
+  const int started = First("Flight model started: Plane1"), raised = First("Landing gear Raised at ");
+  const int ring = First("EnterTarget:Plane1"), lowered = First("Landing gear Lowered at ");
+  const int complete = First("MissionComplete: Plane_Level1"), store = First(" StoreValue_InGame()");
+  const int result = First("Result: Plane_Level1");
+  ASSERT_GE(started, 0);
+  EXPECT_LT(started, raised);
+  EXPECT_LT(ring, raised) << "rings on the climb";
+  EXPECT_LT(raised, lowered);
+  EXPECT_LT(lowered, complete);
+  EXPECT_LT(complete, store);
+  EXPECT_LT(store, result);
+  const int rings = Count("EnterTarget:"), stars = Count("SmallPointEnterMessage:");
+  EXPECT_GE(rings, 2);
+  EXPECT_GE(stars, 1);
+  EXPECT_EQ(Count("EnterTarget:Plane1"), rings);
+  EXPECT_EQ(Count("Crashed: "), 0);
+
+  engine::PreferenceStore prefs(dir.path() / "preferences.db");
+  EXPECT_EQ(prefs.GetInt("Plane_Level1_isCompleted", 0), 1);
+  EXPECT_EQ(prefs.GetFloat("Achievement4_nowValue", -1), static_cast<float>(rings));
+  EXPECT_EQ(prefs.GetFloat("Achievement3_nowValue", -1), static_cast<float>(stars));
+
+  std::ifstream in(dir.path() / "air.png", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::PixelImage shot;
+  std::string error;
+  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
+  // The plane's red wings across the middle of the picture, seen from behind.
+  int red = 0;
+  for (int y = 330; y < 400; y += 2)
+    for (int x = 480; x < 800; x += 8) {
+      const auto& p = shot.pixels[static_cast<size_t>(y * shot.width + x)];
+      red += p.r > 150 && p.g < 80 && p.b < 80;
+    }
+  EXPECT_GT(red, 20);
+}
+
+}  // namespace
