@@ -107,7 +107,10 @@ TEST_P(Clock, CountsByControlModeAndTimeScale) {
   CarParkGameRule* rule = Enter(c.mode, 1);
   rule->decreaseTime = c.decrease;
   rule->time = c.start;
-  // The challenge's areas hold still at the same time, so only the controller's own counting shows.
+  // The challenge's areas (given their times by the mode step) hold still at the same time, so only the
+  // controller's own counting shows.
+  Advance(0.4f);
+  rule->time = c.start;
   for (auto* area : engine::FindObjectsOfType<ForkliftBoxArea>()) {
     area->startTime = c.start;
     area->updateTime = false;
@@ -158,7 +161,8 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
   for (bool pay : {true, false}) {
     SavemePanel::rewardedAdReady = [] { return true; };
     CarParkGameRule* rule = Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 1);
-    // Every colour area has run out: the level clock is theirs.
+    // Every colour area has run out (after the mode step gave them their times): the level clock is theirs.
+    Advance(0.4f);
     for (auto* area : engine::FindObjectsOfType<ForkliftBoxArea>()) area->startTime = 0;
     rule->timeList.fill(0);
     rule->mode6FreshTime();
@@ -168,7 +172,7 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     if (pay) {
       panel->PayWithAd();
-      EXPECT_FLOAT_EQ(rule->time, 30);
+      EXPECT_NEAR(rule->time, 30, 1.0f) << "each area 30 s more; its clock may already have ticked once";
       EXPECT_FALSE(rule->isFail);
       EXPECT_EQ(rule->gameState, CarParkGameRule::GameState::running);
       EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);

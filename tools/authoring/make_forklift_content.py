@@ -563,8 +563,8 @@ def in_line(steps, first_colour, slots):
 
 def forklift_levels():
     # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
-    level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 28), 4),
-                                           (1, 1, [(LANE_X, 38)], (LANE_X, 48), 4)])
+    level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 26), 4),
+                                           (1, 1, [(LANE_X, 31)], (LANE_X, 38), 4)])
     for n in list(range(2, 41)) + [100]:
         # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
         # must leave each area before its step completes.
