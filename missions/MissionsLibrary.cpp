@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsLibrary.h"
 #include "engine/render/batch/RenderBatchLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
+#include "missions/forklift/BoxAddTimeGrounTrigger.h"
+#include "missions/forklift/ChallengeManager.h"
 #include "missions/bus/BusContainer.h"
 #include "missions/bus/BusParkMission.h"
 #include "missions/bus/GetOffBusNode.h"
@@ -37,7 +39,13 @@
 #include "missions/crane/FoldCraneNode.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
+#include "missions/forklift/ForkliftBoxMaterialList.h"
+#include "missions/forklift/ForkliftGoodPositionFix.h"
+#include "missions/forklift/ForkliftGoodStopFix.h"
 #include "missions/forklift/ForkliftMissionNode.h"
+#include "missions/forklift/ForkliftMode.h"
+#include "missions/forklift/GoodTriger.h"
+#include "missions/forklift/GoodsClasses.h"
 #include "missions/guide/GuidePointNode.h"
 #include "missions/guide/MissionArrow.h"
 #include "missions/guide/MissionArrowTrigger.h"
@@ -154,6 +162,8 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<VehicleAiMissionNode>();
     engine::RegisterType<VehicleAiMissionPath>();
     engine::RegisterRenderBatchLibrary();
+    engine::RegisterType<BoxAddTimeGrounTrigger>();
+    engine::RegisterType<ChallengeManager>();
     engine::RegisterType<EndlessModeNode>();
     engine::RegisterType<PlaneMode>();
     engine::RegisterType<RandomCheckPoint>();
@@ -165,7 +175,13 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<PlaneNode>();
     engine::RegisterType<ForkliftBox>();
     engine::RegisterType<ForkliftBoxArea>();
+    engine::RegisterType<ForkliftBoxMaterialList>();
+    engine::RegisterType<ForkliftGoodPositionFix>();
+    engine::RegisterType<ForkliftGoodStopFix>();
     engine::RegisterType<ForkliftMissionNode>();
+    engine::RegisterType<ForkliftMode>();
+    engine::RegisterType<GoodTriger>();
+    engine::RegisterType<GoodsClasses>();
     engine::RegisterType<GuidePointNode>();
     engine::RegisterType<MissionArrow>();
     engine::RegisterType<MissionArrowTrigger>();
@@ -228,6 +244,9 @@ void RegisterMissionsLibrary() {
     engine::RegisterType<FoldCraneNode>();
     engine::Runtime::AddStaticReset([] { CraneAnimatorItem::itemList.clear(); });
     HookSensors::Register(&CraneHookSensors::Instance());
-    engine::Runtime::AddStaticReset([] { CarParkGameRule::single = {}; });
+    engine::Runtime::AddStaticReset([] {
+      CarParkGameRule::single = {};
+      ForkliftBoxMaterialList::_instance = {};
+    });
   });
 }

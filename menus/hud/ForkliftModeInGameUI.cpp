@@ -1,6 +1,8 @@
 #include "menus/hud/ForkliftModeInGameUI.h"
 
+#include "core/hub/ModeInfo.h"
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 
 void ForkliftModeInGameUI::Reflect(engine::TypeInfo& t) {
@@ -16,4 +18,12 @@ int ForkliftModeInGameUI::RewardMoneyOf(int id) const {
     return 0;
   }
   return rewardMoneyEachBox[static_cast<size_t>(id)];
+}
+
+void ForkliftModeInGameUI::Start() {
+  // The per-colour figures belong to the challenge; the play scene's other modes show none of them.
+  const bool challenge = ModeInfo::GetSington()->nowModeType() == ModeDataDataKeys::Mode_ForkliftChallenge;
+  for (auto* list : {&colors, &colors_Times})
+    for (auto& t : *list)
+      if (engine::Text* text = t.Get()) text->gameObject()->SetActive(challenge);
 }

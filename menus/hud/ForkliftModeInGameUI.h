@@ -14,6 +14,7 @@ class ForkliftModeInGameUI : public ModeInGameUI {
   std::string timeFormat = "{0}s";
   std::vector<int> rewardMoneyEachBox;
 
+  void Start() override;
   // Coins per box of area `id`; 0 (with an error) for an id outside the list.
   int RewardMoneyOf(int id) const;
 };

@@ -12,6 +12,7 @@
 #include "menus/hud/ForkliftModeInGameUI.h"
 #include "menus/hud/ModeInGameUI.h"
 #include "menus/hud/SavemePanel.h"
+#include "menus/hud/SoundSetting.h"
 #include "rewards/anim/RewardsAnimLibrary.h"
 
 void RegisterMenusHudLibrary() {
@@ -25,6 +26,7 @@ void RegisterMenusHudLibrary() {
     engine::RegisterType<ForkliftModeInGameUI>();
     engine::RegisterType<ModeInGameUI>();
     engine::RegisterType<SavemePanel>();
+    engine::RegisterType<SoundSetting>();
     engine::Runtime::AddStaticReset([] {
       CarParkUICtrl::levelLink = {};
       SavemePanel::rewardedAdReady = [] { return false; };

@@ -328,7 +328,7 @@ void CarParkGameRule::LoadCareerMission(bool initMission, bool checkKeepForklift
                                 modeData->nowlevel()) != keepForkliftBoxItemLevels.end();
     if (!missionNodes.empty() && checkKeepForkliftItem && keep && missionRoot)
       for (auto& node : missionNodes)
-        if (node && node->boxArea) node->boxArea->SetForkliftBoxOnlyOnView(missionRoot->transform());
+        if (node && node->forkliftBoxArea) node->forkliftBoxArea->SetForkliftBoxOnlyOnView(missionRoot->transform());
     levelInstantiateItem->CleanNodes();
     engine::Destroy(levelInstantiateItem->gameObject());
   }
@@ -460,8 +460,9 @@ std::vector<engine::Ref<engine::Transform>>* CarParkGameRule::MainTargets() {
 
 ForkliftBox* CarParkGameRule::TargetForkliftBox() {
   auto* forklift = dynamic_cast<ForkliftMachineCtrl*>(UserVehicles::GetSington()->vehicleMachineCtrl());
-  if (!forklift || !forklift->onTruckCamera) return nullptr;
-  return GetNearestItem(forklift->onTruckCamera->transform(), forkliftBoxItems);
+  ForkliftControl* rig = forklift ? forklift->forkliftControl.Get() : nullptr;
+  if (!rig || !rig->onTruckCamera) return nullptr;
+  return GetNearestItem(rig->onTruckCamera->transform(), forkliftBoxItems);
 }
 
 ForkliftBox* CarParkGameRule::GetNearestItem(engine::Transform* from, std::vector<engine::Ref<ForkliftBox>>& items) {

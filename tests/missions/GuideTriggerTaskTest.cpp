@@ -46,6 +46,8 @@ class PlayScene : public engine::testing::RuntimeFixture {
     ModeInfo::GetSington()->nowModeType(ModeDataDataKeys::Mode_ForkliftLevel);
     EXPECT_TRUE(engine::SceneManager::LoadScene("ingame"));
     Step(3);
+    // The level's first steps place its forklift and hand it control.
+    for (int i = 0; i < 60 && !UserVehicles::GetSington()->nowUserCar; ++i) Step();
     rule = CarParkGameRule::single.Get();
     rule->CancelInvoke("FreashLookTarget");  // the tests drive the refresh themselves
     rule->ingameMission->ClearNullItem();
@@ -86,6 +88,10 @@ TEST_F(PlayScene, TheNearestTargetIsHorizontalAndTheEarliestWinsATie) {
 
 TEST_F(PlayScene, InSideModeWithoutSideTargetsTheRefreshTurnsBackToMainTargets) {
   Enter();
+  // A vehicle without a guide arrow of its own: the level's arrow does the pointing.
+  UserVehicles* vehicles = UserVehicles::GetSington();
+  vehicles->nowUserCar = engine::Ref<engine::GameObject>(At("Car", {0, 0, 0})->gameObject());
+  vehicles->vehicleQuanLookAt(nullptr);
   engine::Transform* main = At("Main", {0, 0, 200});
   rule->ingameMission->mainTarget.emplace_back(main);
   rule->ChangeToLookOther();
@@ -260,7 +266,10 @@ TEST_F(PlayScene, TheNearestBoxSkipsDeliveredOnesAndTheEarliestWinsATie) {
   ForkliftBox* nearest = CarParkGameRule::GetNearestItem(from, boxes);
   ASSERT_EQ(boxes.size(), 2u) << "the destroyed box is dropped";
   EXPECT_EQ(nearest, boxes[0].Get()) << "of two at equal distance, the earlier";
-  EXPECT_EQ(rule->GetTargetForkliftBox(), nullptr) << "the greybox car is no forklift";
+  // The level's own boxes, measured from the forklift's fork camera: the first box ahead of it.
+  engine::GameObject* target = rule->GetTargetForkliftBox();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->name(), "Box1_Red");
 }
 
 TEST_F(PlayScene, TheRadioCyclesItsListAndTheSkipButtonWaitsForWaveThree) {

@@ -2,6 +2,9 @@
 // coins, the career's waves, the next level, saved records, the weather of each level and the one-ending rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/city/CityScene.h"
 #include "core/city/SceneChanger.h"
 #include "core/city/weatherFollow.h"
@@ -18,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "menus/hud/SavemePanel.h"
+#include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 #include "vehicles/control/UserVehicles.h"
@@ -32,6 +36,8 @@ class LevelRule : public engine::testing::RuntimeFixture {
     ModeInfo::GetSington()->GetNowModeData(true)->nowlevel(level);
     EXPECT_TRUE(engine::SceneManager::LoadScene("ingame"));
     Step(3);
+    // The level's first steps place its vehicle and hand it control.
+    for (int i = 0; i < 30 && !UserVehicles::GetSington()->nowUserCar; ++i) Step();
     CarParkGameRule* rule = CarParkGameRule::single.Get();
     EXPECT_NE(rule, nullptr);
     return rule;
@@ -57,11 +63,24 @@ TEST_F(LevelRule, AForkliftLevelPlacesItsLayoutAndStarts) {
   EXPECT_TRUE(Log().Contains("Level start: Forklift_Level1, time 95, stars 0, coins 2000"));
   EXPECT_FLOAT_EQ(rule->timeList[4], 95);
   EXPECT_EQ(rule->gameState, CarParkGameRule::GameState::running);
-  EXPECT_EQ(rule->forkliftBoxItems.size(), 3u);
+  EXPECT_EQ(rule->forkliftBoxItems.size(), 2u);
   EXPECT_TRUE(UserVehicles::GetSington()->nowUserCar) << "the vehicle set is searched after the layout is placed";
 }
 
 TEST_F(LevelRule, AMissingLayoutOrLevelRecordIsOneErrorNamingIt) {
+  // The game's content without two of its layouts.
+  engine::testing::TempDir assets;
+  const std::filesystem::path source = std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets";
+  const std::vector<std::filesystem::path> missing{"resources/Level/Forklift/Level3.json",
+                                                   "resources/Level/Challenge/ForkliftChallenge_Level2.json"};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+    if (entry.is_directory()) continue;
+    const auto rel = std::filesystem::relative(entry.path(), source);
+    if (std::find(missing.begin(), missing.end(), rel) != missing.end()) continue;
+    std::filesystem::create_directories((assets.path() / rel).parent_path());
+    std::filesystem::create_symlink(entry.path(), assets.path() / rel);
+  }
+  UseAssets(assets.path());
   Enter(ModeDataDataKeys::Mode_ForkliftLevel, 3);
   EXPECT_TRUE(Log().Contains("Level layout not found: Level/Forklift/Level3", engine::LogLevel::Error));
   Enter(ModeDataDataKeys::Mode_ForkliftLevel, 999);
@@ -98,6 +117,14 @@ TEST_P(Clock, CountsByControlModeAndTimeScale) {
   CarParkGameRule* rule = Enter(c.mode, 1);
   rule->decreaseTime = c.decrease;
   rule->time = c.start;
+  // The challenge's areas (given their times by the mode step) hold still at the same time, so only the
+  // controller's own counting shows.
+  Advance(0.4f);
+  rule->time = c.start;
+  for (auto* area : engine::FindObjectsOfType<ForkliftBoxArea>()) {
+    area->startTime = c.start;
+    area->updateTime = false;
+  }
   SetControl(c.control);
   TimeManager::scale(c.scale);
   Advance(3);
@@ -144,6 +171,9 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
   for (bool pay : {true, false}) {
     SavemePanel::rewardedAdReady = [] { return true; };
     CarParkGameRule* rule = Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 1);
+    // Every colour area has run out (after the mode step gave them their times): the level clock is theirs.
+    Advance(0.4f);
+    for (auto* area : engine::FindObjectsOfType<ForkliftBoxArea>()) area->startTime = 0;
     rule->timeList.fill(0);
     rule->mode6FreshTime();
     Advance(1.1f);
@@ -152,7 +182,7 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     if (pay) {
       panel->PayWithAd();
-      EXPECT_FLOAT_EQ(rule->time, 30);
+      EXPECT_NEAR(rule->time, 30, 1.0f) << "each area 30 s more; its clock may already have ticked once";
       EXPECT_FALSE(rule->isFail);
       EXPECT_EQ(rule->gameState, CarParkGameRule::GameState::running);
       EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);

@@ -184,6 +184,22 @@ for kind, (speed, speed_add, handl, handl_add, garage) in VEHICLE_KINDS.items():
             fields.update(paint_list=refs([]), wheel_list=refs([]), borad_list=refs([]))
         add(key, "Car", **fields)
 
+# The forklift career's machines, one per shift: small variants of the six forklifts, later shifts on stronger
+# ones, with the garage items of the forklift they are based on.
+CARS["Career"] = []
+for n in range(1, 31):
+    base = min(6, 1 + (n - 1) // 5)
+    key = f"CareerForklift{n}"
+    CARS["Career"].append(key)
+    own = FORKLIFT_ITEMS[base]
+    add(key, "Car", isunlock=(n == 1), maxLevel=5, nowLevel=0, speed=round(9.0 * (1 + 0.08 * (base - 1)) + 0.1 *
+                                                                            ((n - 1) % 5), 2),
+        speedAdd=0.6, handl=40.0 + base - 1, handlAdd=1.5, icon=f"Forklift{base}",
+        levelPreviewIcon=f"Forklift{base}_Preview", toshow=f"Forklift{base}", unLockItem=ref(f"carUnlock{base}"),
+        upgradeItem=ref("carUpgrade"), temppaint=ref(own["Paint"][0]), tempwheel=ref(own["Wheel"][0]),
+        nowpaint=ref(own["Paint"][0]), nowwheel=ref(own["Wheel"][0]), paint_list=refs(own["Paint"]),
+        wheel_list=refs(own["Wheel"]), borad_list=refs([]))
+
 # ---------------------------------------------------------------------------------------------------------------
 # Modes.
 
@@ -201,7 +217,7 @@ MODES = [
      "Take off, fly through the rings and bring the plane down safely on the runway."),
     ("Mode_ForkliftChallenge", "ForkliftChallenge", "Challenge", "Forklift",
      "Every delivery area runs its own clock: keep them all ticking by feeding them boxes."),
-    ("Mode_ForkliftCareer", "ForkliftCareer", "Career", "Forklift",
+    ("Mode_ForkliftCareer", "ForkliftCareer", "Career", "Career",
      "Work your way up the warehouse: finish every wave of a shift to earn your pay."),
 ]
 # The career's level list shows the "CareerMode" level records; the shifts themselves are "ForkLiftCareer" items.

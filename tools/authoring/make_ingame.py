@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the play scene "ingame" and the templates it is made of: the in-game HUD, the greybox car,
-the mission node templates, the tutorial tips, the in-game sounds and the two greybox forklift layouts.
+the mission node templates, the tutorial tips, the in-game sounds.
 
 The game reads only the JSON (and the generated sounds); this program is how their repetitive parts are authored.
 Run it from anywhere:
@@ -224,18 +224,34 @@ def mode_ui(ctrl, mode):
     preview.update({"id": preview_id, "active": False, "children": [
         text_obj("Title", "Next job", (0, 160), (600, 80), 48),
         button("Start", "Start", (0, -160), ctrl, "ClosePreview")]})
-    ui = {"id": ui_id, "type": "ModeInGameUI", "fields": {
-        "modeType": mode, "pause": ref(pause_id), "win": ref(win_id), "fail": ref(fail_id),
-        "failTimeOut": ref(to_id), "failCrashed": ref(cr_id), "additionResultReward": ref(reward_id),
-        "previewInfoDetail": ref(preview_id)}}
+    fields = {"modeType": mode, "pause": ref(pause_id), "win": ref(win_id), "fail": ref(fail_id),
+              "failTimeOut": ref(to_id), "failCrashed": ref(cr_id), "additionResultReward": ref(reward_id),
+              "previewInfoDetail": ref(preview_id)}
+    children = [pause, win, fail, preview]
+    ui_type = "ModeInGameUI"
     if mode == "Mode_StoryLine":
         # The crane story line's win panel shows the level's collection picture.
         icon_id = new_id()
-        ui["type"] = "CraneModeInGameUI"
-        ui["fields"]["collectionIcon"] = ref(icon_id)
+        ui_type = "CraneModeInGameUI"
+        fields["collectionIcon"] = ref(icon_id)
         win["children"].append({"name": "CollectionIcon", "components": [
             centred((0, 20), (160, 160)), {"id": icon_id, "type": "Image", "fields": {"color": [1, 1, 1, 1]}}]})
-    return {"name": "HUD_" + mode, "components": [rect(), ui], "children": [pause, win, fail, preview]}, ui_id
+    if mode == "Mode_ForkliftChallenge":
+        # The challenge's per-colour box counts and times, and the coins each delivered box pays.
+        ui_type = "ForkliftModeInGameUI"
+        colours = [(0.85, 0.15, 0.12, 1), (0.12, 0.35, 0.85, 1), (0.95, 0.8, 0.1, 1), (0.15, 0.65, 0.25, 1),
+                   (0.6, 0.2, 0.75, 1)]
+        counts, times = [], []
+        for k, colour in enumerate(colours):
+            counts.append(new_id())
+            times.append(new_id())
+            children.append(text_obj("Count%d" % k, "0", (-500, 250 - 50 * k), (80, 44), 30, colour, tid=counts[-1]))
+            children.append(text_obj("Time%d" % k, "", (-420, 250 - 50 * k), (90, 44), 30, colour, tid=times[-1]))
+        fields.update({"colors": [ref(i) for i in counts], "colors_Times": [ref(i) for i in times],
+                       "rewardMoneyEachBox": [10, 12, 14, 16, 18]})
+    return {"name": "HUD_" + mode, "components": [
+        rect(), {"id": ui_id, "type": ui_type, "fields": fields}],
+        "children": children}, ui_id
 
 
 def hud():
@@ -261,7 +277,8 @@ def hud():
         {"id": ctrl, "type": "CarParkUICtrl", "fields": {
             "blackPanel": ref(cover_id), "infoText": ref(info_id), "levelTipText": ref(tip_id),
             "TipButton": ref(tip_button_id), "skipButton": ref(skip_id), "savemePanel": ref(saveme_id),
-            "forkliftVideoRoot": ref(video_id), "modeUIs": [ref(i) for i in mode_ids]}}],
+            "forkliftVideoRoot": ref(video_id), "modeUIs": [ref(i) for i in mode_ids],
+            "forkliftModeInGameUI": ref(mode_ids[MODES.index("Mode_ForkliftChallenge")])}}],
         "children": mode_objs + [
             tween_holder("InfoLine", "ShowInfo", text_obj("Info", "", (0, 0), (900, 90), 56, (1, 0.9, 0.2, 1),
                                                           tid=info_id), (0, 180), (900, 90)),
@@ -347,45 +364,6 @@ def node_templates():
             {"type": "BoxCollider", "fields": {"size": [8, 4, 3], "center": [0, 2, 0], "isTrigger": True}}]}})
 
 
-def placed(name, template, position, depth, first, ex=None, angle=(0, 0, 0)):
-    return {"name": name, "position": list(position), "angle": list(angle), "scale": [1, 1, 1], "depth": depth,
-            "templateObject": template, "exData": ex or [], "isFirsrOfChild": first}
-
-
-def param(name, kind, value):
-    return {"Name": name, "type": kind, "value": value}
-
-
-def node_params(node_name):
-    return [param("jumpType", "JumpType", "NEXT"), param("JumpTo", "System.Int32", "0"),
-            param("isParent", "System.Boolean", "False"), param("isParallel", "System.Boolean", "False"),
-            param("isAutoComplete", "System.Boolean", "False"), param("isCompleteParent", "System.Boolean", "False"),
-            param("nodeName", "System.String", node_name), param("useJump", "System.Boolean", "True")]
-
-
-def forklift_layout(level, boxes):
-    """The car on the road facing +z with a clear run: a start node, two guide points ahead, the success node and a
-    dead zone behind the car."""
-    nodes = []
-    if boxes:
-        nodes.append(placed("Boxes", "Level/Props/Group", (0, 0, 0), 0, True))
-        nodes += [placed("ForkliftBox%d" % (i + 1), "Level/Props/ForkliftBox", (-6 + 3 * i, 0, 10), 1, i == 0)
-                  for i in range(3)]
-        nodes.append(placed("Areas", "Level/Props/Group", (0, 0, 0), 0, False))
-        nodes.append(placed("DeliveryArea1", "Level/Props/DeliveryArea", (12, 0, 30), 1, True))
-    nodes.append(placed("Car", "Bus/Greybox/GreyboxCar", (0, 0.3, 20), 0, not nodes))
-    nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (0, 0, 14), 0, False))
-    nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
-    nodes.append(placed("Start", "Level/Nodes/NodeStart", (0, 0, 20), 1, True, node_params("Start")))
-    nodes.append(placed("Point1", "Level/Nodes/GuidePoint", (0, 0, 60), 1, False,
-                        node_params("Point1") + [param("isOther", "System.Boolean", "False")]))
-    nodes.append(placed("Point2", "Level/Nodes/GuidePoint", (0, 0, 110), 1, False,
-                        node_params("Point2") + [param("isOther", "System.Boolean", "False")]))
-    nodes.append(placed("Success", "Level/Nodes/SuccessNode", (0, 0, 110), 1, False, node_params("Success")))
-    write("resources/Level/Forklift/Level%d.json" % level, {"root": {
-        "name": "Level%d" % level, "components": [{"type": "EasyPrefabNode", "fields": {"nodeList": nodes}}]}})
-
-
 def tips():
     for k, line in [(1, "Deliver each box to the area of its colour before the clock runs out."),
                     (2, "Lift the box a little before you drive off."),
@@ -404,7 +382,9 @@ def scene():
         {"id": 1, "name": "GameRule", "components": [
             {"type": "CarParkGameRule", "fields": {
                 "followCamera": ref(20), "ingameMission": ref(2), "arrow": ref(40), "uiCtrl": ref(30),
-                "MusicList": ["Radio1", "Radio2", "Radio3"], "guidePointRewardRange": [10, 30]}},
+                "MusicList": ["Radio1", "Radio2", "Radio3"], "guidePointRewardRange": [10, 30],
+                # Shifts whose finished waves stay in view as scenery.
+                "keepForkliftBoxItemLevels": [3, 7, 12, 18, 25]}},
             {"id": 2, "type": "InGameMission"}]},
         {"name": "MorvaCamera", "template": "Camera/MorvaCamera", "components": [{"id": 20, "type": "SmoothFollow"}]},
         {"name": "MissionArrow", "components": [
@@ -445,8 +425,6 @@ def main():
     car()
     arrow_material()
     node_templates()
-    forklift_layout(1, boxes=True)
-    forklift_layout(2, boxes=False)
     tips()
     scene()
 

@@ -382,7 +382,9 @@ PRESETS = [chase("CarBack", 9, 15), chase("CarBack_Far", 16, 18), first_person([
            dict(chase("PlaneInside", 3, 5), useRotate=True, rotateDiatance=55),
            # The reversing view looks back over the vehicle; a view of its own, so that the chase view stays
            # selectable while driving forward.
-           chase("Reverse", 8, 20, 180, lift=1.5)]
+           chase("Reverse", 8, 20, 180, lift=1.5),
+           # The forklift's fork view rides with the lift carriage.
+           dict(chase("ForkView", 5, 50, lift=1.0), useOtherTarget=True)]
 RIG_VIEWS = [p["name"] for p in PRESETS]
 
 

@@ -5,6 +5,7 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
 #include "engine/spline/SplineLibrary.h"
+#include "tools/utilities/MatColorAnim.h"
 #include "tools/utilities/SetGroundPosition.h"
 #include "tools/utilities/SkySplines.h"
 
@@ -14,6 +15,7 @@ void RegisterToolsUtilitiesLibrary() {
     engine::RegisterSplineLibrary();
     engine::RegisterPhysicsLibrary();
     engine::RegisterType<SetGroundPosition>();
+    engine::RegisterType<MatColorAnim>();
     engine::RegisterType<SkySplines>();
   });
 }

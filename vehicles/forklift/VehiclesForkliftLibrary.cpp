@@ -3,13 +3,23 @@
 #include <mutex>
 
 #include "engine/object/TypeInfo.h"
+#include "menus/hud/MenusHudLibrary.h"
 #include "vehicles/control/VehiclesControlLibrary.h"
+#include "vehicles/forklift/ForkliftAlarmControl.h"
+#include "vehicles/forklift/ForkliftControl.h"
 #include "vehicles/forklift/ForkliftMachineCtrl.h"
+#include "vehicles/forklift/ForkliftUI.h"
+#include "vehicles/joints/VehiclesJointsLibrary.h"
 
 void RegisterVehiclesForkliftLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterVehiclesControlLibrary();
+    RegisterVehiclesJointsLibrary();
+    RegisterMenusHudLibrary();
+    engine::RegisterType<ForkliftAlarmControl>();
+    engine::RegisterType<ForkliftControl>();
     engine::RegisterType<ForkliftMachineCtrl>();
+    engine::RegisterType<ForkliftUI>();
   });
 }

@@ -237,10 +237,12 @@ TEST_F(AuthoredLayouts, TheFirstForkliftLevelBuildsCleanly) {
   node->AutoCreat = false;
   node->LoadAsset();
   EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0);
-  engine::Transform* boxes = level->transform()->Find("Boxes");
-  ASSERT_NE(boxes, nullptr);
-  EXPECT_EQ(boxes->Children().size(), 3u);
-  EXPECT_NE(level->transform()->Find("Areas/DeliveryArea1"), nullptr);
+  engine::Transform* props = level->transform()->Find("Props");
+  ASSERT_NE(props, nullptr);
+  EXPECT_NE(props->Find("Box1_Red"), nullptr);
+  EXPECT_NE(props->Find("Box2_Blue"), nullptr);
+  EXPECT_NE(level->transform()->Find("Mission/Deliver1"), nullptr);
+  EXPECT_NE(level->transform()->Find("Mission/Success"), nullptr);
 }
 
 }  // namespace layout_test

@@ -1,0 +1,162 @@
+#include "missions/forklift/ForkliftGoodPositionFix.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/ModeDataData.h"
+#include "core/hub/ModeInfo.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/object/Find.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Time.h"
+#include "engine/tween/TransformTween.h"
+#include "engine/tween/Tween.h"
+#include "missions/forklift/ForkliftBoxArea.h"
+#include "missions/forklift/ForkliftMode.h"
+#include "missions/rule/CarParkGameRule.h"
+#include "tools/utilities/MatColorAnim.h"
+
+using engine::Vector3;
+
+void ForkliftGoodPositionFix::Reflect(engine::TypeInfo& t) {
+  t.Field("AreaColor", &ForkliftGoodPositionFix::AreaColor);
+  t.Field("fixPosition", &ForkliftGoodPositionFix::fixPosition);
+  t.Field("canUse", &ForkliftGoodPositionFix::canUse);
+  t.Field("waitTime", &ForkliftGoodPositionFix::waitTime);
+  t.Field("times", &ForkliftGoodPositionFix::times);
+  t.Field("forceStopVehicle", &ForkliftGoodPositionFix::forceStopVehicle);
+  t.Method("KillFixTween", &ForkliftGoodPositionFix::KillFixTween);
+  t.Method("SetisKinematicFalse", &ForkliftGoodPositionFix::SetisKinematicFalse);
+}
+
+ForkliftBox* ForkliftGoodPositionFix::BoxOf(engine::Collider* other) {
+  if (!other || !other->gameObject()->CompareTag("ForkliftBox")) return nullptr;
+  if (auto* box = other->GetComponent<ForkliftBox>()) return box;
+  return other->GetComponentInParent<ForkliftBox>();
+}
+
+bool ForkliftGoodPositionFix::IsRealExit(engine::Collider* other) {
+  if (!other || !other->IsAlive() || other->IsDestroyPending() || !other->enabled()) return false;
+  if (!other->gameObject()->activeInHierarchy()) return false;
+  if (ForkliftBox* box = BoxOf(other))
+    if (box->IsDestroyPending() || !box->GetComponent<engine::Rigidbody>()) return false;
+  return true;
+}
+
+ForkliftMode* ForkliftGoodPositionFix::Mode() {
+  if (!modeSearched_) {
+    modeSearched_ = true;
+    forkliftMode = engine::Ref<ForkliftMode>(engine::FindObjectOfType<ForkliftMode>(true));
+  }
+  return forkliftMode.Get();
+}
+
+void ForkliftGoodPositionFix::SetAreaBlink(int colorId, bool on) {
+  ForkliftMode* mode = Mode();
+  if (!mode) return;
+  if (colorId < 0 || colorId >= static_cast<int>(mode->forkliftBoxAreas.size())) {
+    engine::Log::Error("No challenge area for box colour " + std::to_string(colorId), name());
+    return;
+  }
+  ForkliftBoxArea* area = mode->forkliftBoxAreas[static_cast<size_t>(colorId)].Get();
+  MatColorAnim* blink = area ? area->matColorAnim.Get() : nullptr;
+  if (!blink) return;
+  on ? blink->StartMaterialAnimation() : blink->StopMaterialAnimation();
+}
+
+void ForkliftGoodPositionFix::SetStored(engine::GameObject* box) {
+  if (!box) return;
+  if (forceStopVehicle) {
+    if (!parentRigidbody) parentRigidbody = engine::Ref<engine::Rigidbody>(GetComponentInParent<engine::Rigidbody>());
+    if (engine::Rigidbody* body = parentRigidbody.Get()) {
+      body->SetVelocity(Vector3::Zero());
+      body->SetAngularVelocity(Vector3::Zero());
+    }
+  }
+  engine::Transform* t = box->transform();
+  engine::Transform* fix = fixPosition ? fixPosition.Get() : transform();
+  engine::TransformTween::Move(t, fix->position(), 1);
+  Vector3 angles = fix->eulerAngles();
+  const Vector3 mine = Vector3::ProjectOnPlane(transform()->forward(), Vector3::Up());
+  const Vector3 its = Vector3::ProjectOnPlane(t->forward(), Vector3::Up());
+  // Turn the box by at most a quarter turn: face it the other way round when that is nearer.
+  if (Vector3::Angle(mine, its) > 90) angles.y -= 180;
+  engine::TransformTween::Rotate(t, angles, 1);
+  if (auto* body = box->GetComponent<engine::Rigidbody>()) {
+    body->SetVelocity(Vector3::Zero());
+    body->SetIsKinematic(true);
+    target = engine::Ref<engine::GameObject>(box);
+    Invoke("SetisKinematicFalse", 0.5f);
+    body->SetAngularVelocity(Vector3::Zero());
+  }
+  if (auto* b = box->GetComponent<ForkliftBox>()) b->isOnForklift = true;
+}
+
+void ForkliftGoodPositionFix::SetUnStored(engine::GameObject* box) {
+  if (auto* b = box ? box->GetComponent<ForkliftBox>() : nullptr) b->isOnForklift = false;
+}
+
+void ForkliftGoodPositionFix::KillFixTween() {
+  if (engine::GameObject* box = target.Get()) engine::Tween::Kill(box->transform());
+}
+
+void ForkliftGoodPositionFix::SetisKinematicFalse() {
+  engine::GameObject* box = target.Get();
+  if (!box) return;
+  if (auto* body = box->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
+  target = {};
+}
+
+void ForkliftGoodPositionFix::Update() {
+  if (canUse) return;
+  times -= engine::Time::deltaTime();
+  if (times > 0) return;
+  canUse = true;
+  times = waitTime;
+  // The box taken last may have slid off while the trigger was not listening.
+  ForkliftBox* box = forkliftBox.Get();
+  if (!box || !box->isOnForklift) return;
+  std::erase_if(inside_, [](const engine::Ref<engine::Collider>& c) { return !c; });
+  const bool stillInside = std::any_of(inside_.begin(), inside_.end(),
+                                       [box](const engine::Ref<engine::Collider>& c) { return BoxOf(c.Get()) == box; });
+  if (!stillInside) Release(box);
+}
+
+void ForkliftGoodPositionFix::OnTriggerEnter(engine::Collider* other) {
+  ForkliftBox* box = BoxOf(other);
+  if (!box) return;
+  engine::Ref<engine::Collider> ref(other);
+  if (std::find(inside_.begin(), inside_.end(), ref) == inside_.end()) inside_.push_back(ref);
+  if (!canUse) return;
+  engine::Log::Info("ForkliftGoodPositionFix " + box->gameObject()->name() + " --> Time " +
+                    engine::Strings::ToString(engine::Time::time()));
+  forkliftBox = engine::Ref<ForkliftBox>(box);
+  if (box->isOnForklift) return;
+  SetStored(box->gameObject());
+  canUse = false;
+  SetAreaBlink(box->id, true);
+  const ModeDataDataKeys mode = ModeInfo::GetSington()->nowModeType();
+  if ((mode == ModeDataDataKeys::Mode_ForkliftLevel || mode == ModeDataDataKeys::Mode_ForkliftCareer) &&
+      !box->firstChangeMaterial)
+    box->forkliftGetBox();
+  if (mode == ModeDataDataKeys::Mode_ForkliftLevel)
+    if (CarParkGameRule* rule = CarParkGameRule::single.Get();
+        rule && rule->modeData && rule->modeData->nowlevel() == 1)
+      rule->showTip2();
+}
+
+void ForkliftGoodPositionFix::OnTriggerExit(engine::Collider* other) {
+  ForkliftBox* box = BoxOf(other);
+  if (!box) return;
+  std::erase_if(inside_, [other](const engine::Ref<engine::Collider>& c) { return !c || c.Get() == other; });
+  if (!canUse || !IsRealExit(other)) return;
+  Release(box);
+}
+
+void ForkliftGoodPositionFix::Release(ForkliftBox* leaving) {
+  if (leaving) SetUnStored(leaving->gameObject());
+  canUse = false;
+  if (ForkliftBox* remembered = forkliftBox.Get()) SetAreaBlink(remembered->id, false);
+  forkliftBox = {};
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The trigger on the forks that takes a box: it snaps the box onto `fixPosition` with a short move and turn,
+// stops the forklift and marks the box as carried; a box leaving marks it free again. After each take or release
+// it ignores boxes for `waitTime` seconds. A box that slid off during that pause is released when it ends.
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "missions/forklift/ForkliftBox.h"
+
+class ForkliftMode;
+
+class ForkliftGoodPositionFix : public engine::Behaviour {
+  ENGINE_TYPE(ForkliftGoodPositionFix, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo& t);
+
+  engine::Color AreaColor = engine::Color::Green();
+  engine::Ref<engine::Transform> fixPosition;
+  bool canUse = true;
+  float waitTime = 1;
+  float times = 1;
+  engine::Ref<ForkliftBox> forkliftBox;
+  engine::Ref<ForkliftMode> forkliftMode;
+  bool forceStopVehicle = true;
+  engine::Ref<engine::Rigidbody> parentRigidbody;
+  engine::Ref<engine::GameObject> target;
+
+  void SetStored(engine::GameObject* box);
+  void SetUnStored(engine::GameObject* box);
+  void KillFixTween();
+  void SetisKinematicFalse();
+
+  void Update() override;
+  void OnTriggerEnter(engine::Collider* other) override;
+  void OnTriggerExit(engine::Collider* other) override;
+
+  // The box a collider belongs to, when the collider is tagged as one.
+  static ForkliftBox* BoxOf(engine::Collider* other);
+  // False for the exits our physics reports when the collider inside goes away rather than moves out: it was
+  // switched off or destroyed, or its box lost its body (frozen onto an area).
+  static bool IsRealExit(engine::Collider* other);
+
+ private:
+  ForkliftMode* Mode();
+  void SetAreaBlink(int colorId, bool on);
+  void Release(ForkliftBox* leaving);
+
+  bool modeSearched_ = false;
+  // Box colliders inside the trigger now, whatever the cool-down.
+  std::vector<engine::Ref<engine::Collider>> inside_;
+};

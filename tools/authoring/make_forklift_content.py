@@ -1,0 +1,633 @@
+#!/usr/bin/env python3
+"""Writes the forklift modes' content under assets/resources: the greybox forklifts Forklift1-6 (one base, the
+variants instance it) and the career's shift machines, their control panel, the coloured boxes and their stands,
+the delivery-step templates, the challenge's mode step, a flatbed, the in-game sounds of the deliveries, and every
+level layout of the forklift levels, the challenge and the career (with its waves).
+
+The game reads only the JSON and media; this program is how their repetitive parts are authored. Run it from anywhere:
+    python3 tools/authoring/make_forklift_content.py
+Then rerun tools/authoring/make_ingame.py, which makes the play scene's sound groups from the sounds written here.
+"""
+
+import json
+import math
+import os
+import struct
+import wave
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+RES = os.path.join(ROOT, "assets", "resources")
+GAME_DATA = os.path.join(ROOT, "assets", "gde_data.json")
+
+GROUND_LAYER = 10
+# Colour ids 0-4: red, blue, yellow, green, purple.
+COLOURS = [[0.85, 0.15, 0.12, 1], [0.12, 0.35, 0.85, 1], [0.95, 0.8, 0.1, 1], [0.15, 0.65, 0.25, 1],
+           [0.6, 0.2, 0.75, 1]]
+COLOUR_NAMES = ["Red", "Blue", "Yellow", "Green", "Purple"]
+
+
+def write_json(path, data):
+    full = os.path.join(RES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+class Ids:
+    def __init__(self):
+        self.n = 0
+
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+
+def ref(i):
+    return {"ref": i}
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def material(path, color, prop="_Color"):
+    write_json(path + ".mat.json", {"shader": "Standard", "colors": {prop: color}})
+
+
+def cube(ids, name, position, scale, mat, collider=None, extra=None, children=None, rotation=None, oid=None):
+    comps = [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+             {"type": "MeshRenderer", "fields": {"materials": [asset(mat)]}}]
+    if collider:
+        comps.append({"type": "BoxCollider", "fields": collider})
+    o = {"id": oid or ids(), "name": name, "position": position, "scale": scale, "components": comps + (extra or [])}
+    if rotation:
+        o["rotation"] = rotation
+    if children:
+        o["children"] = children
+    return o
+
+
+def tone(path, parts, rate=22050):
+    frames = bytearray()
+    for freq, seconds in parts:
+        for i in range(int(rate * seconds)):
+            v = 0.35 * math.sin(2 * math.pi * freq * i / rate) if freq else 0
+            frames += struct.pack("<h", int(v * 32767))
+    full = os.path.join(RES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with wave.open(full, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(bytes(frames))
+
+
+# ---- media ---------------------------------------------------------------------------------------------------------
+
+def media():
+    for i, c in enumerate(COLOURS):
+        material(f"Forklift/Materials/Box{i}", c)
+        material(f"Forklift/Materials/Area{i}", [c[0], c[1], c[2], 0.45], "_TintColor")
+    material("Forklift/Materials/Stand", [0.45, 0.32, 0.2, 1])
+    material("Forklift/Materials/Fork", [0.25, 0.25, 0.27, 1])
+    material("Forklift/Materials/Mast", [0.3, 0.3, 0.32, 1])
+    material("Forklift/Materials/Goods", [0.75, 0.7, 0.6, 1])
+    material("Forklift/Materials/GoodsNormal", [0.8, 0.75, 0.65, 1])
+    material("Forklift/Materials/GoodsHighlight", [1, 0.95, 0.5, 1])
+    material("Forklift/Materials/Flatbed", [0.35, 0.35, 0.4, 1])
+    material("Forklift/Materials/Alarm", [1, 0.45, 0, 1])
+    # A flat square pad, seen from both sides: the delivery areas' marker (unscaled, so slots and boxes under it
+    # keep their sizes).
+    h = 1.6
+    write_json("Forklift/Meshes/Pad.mesh.json", {
+        "vertices": [[-h, 0.02, -h], [-h, 0.02, h], [h, 0.02, h], [h, 0.02, -h]],
+        "normals": [[0, 1, 0]] * 4, "uv": [[0, 0], [0, 1], [1, 1], [1, 0]],
+        "triangles": [0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2]})
+    write_json("Forklift/ForkliftVideo.rendertexture.json", {"width": 256, "height": 160, "depth": 24})
+    tone("Forklift/Sounds/LiftMotor.wav", [(110, 0.25), (120, 0.25)])
+    # The deliveries' sounds are play-scene groups of their own.
+    tone("Sounds/InGame/ForkLiftEnter.wav", [(880, 0.1), (1175, 0.15)])
+    tone("Sounds/InGame/ForkLiftExit.wav", [(440, 0.1), (330, 0.15)])
+
+
+# ---- the forklifts -------------------------------------------------------------------------------------------------
+
+# The follow camera's presets a forklift cycles through; "ForkView" rides with the lift (useOtherTarget).
+CAMERA_LIST = ["CarBack", "FristCamera", "ForkView", "Side"]
+WHEEL_Y = 0.35
+
+
+def forklift_base():
+    ids = Ids()
+    root_id, rigid_id, car_id, ctrl_id, lift_id, alarm_id = (ids() for _ in range(6))
+    wheels, children = {}, []
+    body = cube(ids, "Body", [0, 0.8, -0.2], [1.3, 0.8, 2.2], "Bus/Materials/ForkliftBody", {"size": [1, 1, 1]})
+    children.append(body)
+    children.append(cube(ids, "Cab", [0, 1.6, -0.5], [1.2, 0.9, 1.2], "Bus/Materials/Glass"))
+    children.append(cube(ids, "Counterweight", [0, 0.9, -1.45], [1.3, 0.7, 0.4], "Bus/Materials/Trim"))
+    children.append({"id": ids(), "name": "ParkCube", "tag": "Player", "position": [0, 0.9, 0],
+                     "components": [{"type": "BoxCollider", "fields": {"size": [1.2, 1, 2.6], "isTrigger": True}}]})
+    children.append({"id": ids(), "name": "MarkShowPosition", "position": [0, 3.2, 0]})
+    com_id = ids()
+    children.append({"id": com_id, "name": "COM", "position": [0, 0.45, -0.3]})
+    for name, x, z in (("FL", -0.6, 0.6), ("FR", 0.6, 0.6), ("RL", -0.6, -1.0), ("RR", 0.6, -1.0)):
+        wid = ids()
+        wheels[name] = wid
+        children.append({"id": wid, "name": "Wheel" + name, "position": [x, WHEEL_Y + 0.2, z],
+                         "components": [{"type": "WheelCollider",
+                                         "fields": {"radius": 0.35, "suspensionDistance": 0.15}}]})
+        children.append({"id": ids(), "name": "WheelModel" + name, "position": [x, WHEEL_Y, z],
+                         "rotation": [0, 0, 90], "scale": [0.7, 0.15, 0.7],
+                         "components": [{"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}},
+                                        {"type": "MeshRenderer",
+                                         "fields": {"materials": [asset("Bus/Materials/Tyre")]}}]})
+    lamps = {}
+    for name, pos, mat in (("LeftLight", [-0.55, 0.7, -1.67], "LampAmber"), ("RightLight", [0.55, 0.7, -1.67],
+                                                                               "LampAmber"),
+                           ("BackLight", [0.2, 0.7, -1.67], "LampWhite"), ("BreakLight", [-0.2, 0.7, -1.67], "LampRed")):
+        o = cube(ids, name, pos, [0.2, 0.12, 0.04], f"Bus/Materials/{mat}")
+        o["active"] = False
+        lamps[name] = o["id"]
+        children.append(o)
+    alarms = []
+    for name, x in (("AlarmLeft", -0.45), ("AlarmRight", 0.45)):
+        o = cube(ids, name, [x, 2.15, -0.5], [0.12, 0.12, 0.12], "Forklift/Materials/Alarm")
+        o["active"] = False
+        alarms.append(o["id"])
+        children.append(o)
+    wheel_id = ids()
+    children.append(cube(ids, "SteeringWheel", [0, 1.45, 0.0], [0.3, 0.03, 0.3], "Bus/Materials/Trim",
+                         rotation=[60, 0, 0], oid=wheel_id))
+    children.append(cube(ids, "GuideArrow", [0, 3.0, 0], [0.25, 0.1, 0.8], "Bus/Materials/Arrow",
+                         extra=[{"type": "QuanLookAt"}]))
+    # The mast tilts; the carriage runs up and down it with the forks, the fork triggers and the fix point.
+    mast_id, carriage_id, fix_id, pos_fix_id = ids(), ids(), ids(), ids()
+    tilt_joint, lift_joint = ids(), ids()
+    forks = []
+    for x in (-0.25, 0.25):
+        forks.append({"id": ids(), "name": "shovelCollider", "position": [x, 0.0, 0.7],
+                      "components": [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+                                     {"type": "MeshRenderer",
+                                      "fields": {"materials": [asset("Forklift/Materials/Fork")]}},
+                                     {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}],
+                      "scale": [0.12, 0.06, 1.3]})
+    carriage = {"id": carriage_id, "name": "Carriage", "position": [0, 0.14, 0.15],
+                "components": [{"id": lift_joint, "type": "MoveLocalItem",
+                                "fields": {"yAxis": True, "actionLimit": [0.14, 2.4], "actionSpeed": 1}}],
+                "children": [
+                    cube(ids, "Plate", [0, 0.45, 0.03], [1.0, 0.9, 0.05], "Forklift/Materials/Mast"),
+                    *forks,
+                    {"id": pos_fix_id, "name": "ForkTrigger", "position": [0, 0.45, 0.75],
+                     "components": [{"type": "BoxCollider", "fields": {"size": [0.8, 0.7, 1.1], "isTrigger": True}},
+                                    {"type": "ForkliftGoodPositionFix", "fields": {"fixPosition": ref(fix_id)}}],
+                     "children": [{"id": fix_id, "name": "FixPosition", "position": [0, 0.12, 0.05]}]},
+                    {"id": ids(), "name": "StopTrigger", "position": [0, 0.45, 0.12],
+                     "components": [{"type": "BoxCollider", "fields": {"size": [0.8, 0.6, 0.1], "isTrigger": True}},
+                                    {"type": "ForkliftGoodStopFix", "fields": {"positionFix": ref(pos_fix_id)}}]},
+                ]}
+    mast = {"id": mast_id, "name": "Mast", "position": [0, 0.2, 0.95],
+            "components": [{"id": tilt_joint, "type": "RotateLocalItem",
+                            "fields": {"xAxis": True, "actionLimit": [-6, 8], "actionSpeed": 8}}],
+            "children": [cube(ids, "MastLeft", [-0.45, 1.2, 0], [0.08, 2.4, 0.1], "Forklift/Materials/Mast"),
+                         cube(ids, "MastRight", [0.45, 1.2, 0], [0.08, 2.4, 0.1], "Forklift/Materials/Mast"),
+                         carriage]}
+    children.append(mast)
+    # Auxiliary cameras for the delivery steps: one looking down the forks, one over a flatbed.
+    on_truck, down_truck = ids(), ids()
+    for oid, name, pos, rot in ((on_truck, "OnTruckCamera", [0, 2.6, 1.4], [35, 0, 0]),
+                                (down_truck, "DownTruckCamera", [0, 1.2, 1.6], [15, 0, 0])):
+        children.append({"id": oid, "name": name, "active": False, "position": pos, "rotation": rot,
+                         "components": [{"type": "Camera", "fields": {
+                             "fieldOfView": 60, "depth": 2, "targetTexture": asset("Forklift/ForkliftVideo")}}]})
+    motor_id = ids()
+    children.append({"id": ids(), "name": "LiftMotor", "components": [
+        {"id": motor_id, "type": "AudioSource", "fields": {"clip": asset("Forklift/Sounds/LiftMotor"), "loop": True,
+                                                           "playOnAwake": False, "spatialBlend": 1}}]})
+    root = {
+        "id": root_id, "name": "Forklift", "tag": "Player",
+        "components": [
+            {"id": rigid_id, "type": "Rigidbody", "fields": {"mass": 1800}},
+            {"id": car_id, "type": "CarPhysicsController", "fields": {
+                "FrontLeftWheelCollider": ref(wheels["FL"]), "FrontRightWheelCollider": ref(wheels["FR"]),
+                "RearLeftWheelCollider": ref(wheels["RL"]), "RearRightWheelCollider": ref(wheels["RR"]),
+                "rigid": ref(rigid_id), "COM": ref(com_id), "engineTorque": 500, "maxspeed": 14,
+                "wheelTypeChoise": "FWD", "steerAngle": 35}},
+            {"id": ctrl_id, "type": "ForkliftMachineCtrl", "fields": {
+                "cameraList": CAMERA_LIST, "contrlUIPrefab": asset("UI/ForkliftPanel"), "VType": "ForkLift",
+                "oldMass": 1800, "steeringWheel": ref(wheel_id),
+                "leftBackLight": ref(lamps["LeftLight"]), "rightBackLight": ref(lamps["RightLight"]),
+                "backRunLight": ref(lamps["BackLight"]), "breakLight": ref(lamps["BreakLight"]),
+                "flashSoundClip": asset("Bus/Sounds/Tick"), "breakSoundClip": asset("Bus/Sounds/Hiss"),
+                "forkliftControl": ref(lift_id)}},
+            {"id": lift_id, "type": "ForkliftControl", "fields": {
+                "moveSound": ref(motor_id), "carPhysicsController": ref(car_id), "forkliftMachineCtrl": ref(ctrl_id),
+                "onTruckCamera": ref(on_truck), "downTruckCamera": ref(down_truck), "liftMoveItem": ref(lift_joint),
+                "liftItems": [
+                    {"itemInputAxis": "Lift", "jointItems": [{"moveSpeed": 0.8, "initPercetnValue": 0,
+                                                              "item": ref(lift_joint)}]},
+                    {"itemInputAxis": "Tilt", "jointItems": [{"moveSpeed": -8, "initPercetnValue": 43,
+                                                              "item": ref(tilt_joint)}]}]}},
+            {"id": alarm_id, "type": "ForkliftAlarmControl", "fields": {"alarms": [ref(a) for a in alarms]}},
+            {"type": "PartyBus", "fields": {"CarName": "Forklift1", "changeCarTexture": False,
+                                            "body": asset("Bus/Materials/ForkliftBody"), "changeWheelModel": False}},
+            {"type": "MiniMapPoint"},
+        ],
+        "children": children,
+    }
+    write_json("Bus/Forklift/ForkliftBase.json", {"root": root})
+
+
+BODY_COLOURS = [[0.95, 0.7, 0.1, 1], [0.9, 0.45, 0.1, 1], [0.2, 0.5, 0.8, 1], [0.75, 0.15, 0.15, 1],
+                [0.25, 0.55, 0.3, 1], [0.3, 0.3, 0.33, 1]]
+
+
+def forklift_variant(name, number, mass=None, torque=None, speed=None, body=None):
+    """One of the six forklifts, or a career machine based on one: the base with its own look and drive."""
+    material(f"Bus/Materials/{name}Body", body or BODY_COLOURS[number - 1])
+    car = {"engineTorque": torque or 500 + 60 * (number - 1), "maxspeed": speed or 14 + number}
+    write_json(f"Bus/Forklift/{name}.json", {"root": {
+        "template": "Bus/Forklift/ForkliftBase", "name": name,
+        "components": [{"type": "Rigidbody", "fields": {"mass": mass or 1800 + 100 * (number - 1)}},
+                       {"type": "CarPhysicsController", "fields": car},
+                       {"type": "PartyBus", "fields": {"CarName": name,
+                                                       "body": asset(f"Bus/Materials/{name}Body")}}]}})
+
+
+# The career's shifts: thirty machines, each a small variant of one of the six (later shifts on stronger ones).
+def career_machines():
+    out = []
+    for n in range(1, 31):
+        base = min(6, 1 + (n - 1) // 5)
+        k = (n - 1) % 5
+        out.append((f"CareerForklift{n}", base, 1800 + 100 * (base - 1) + 20 * k, 500 + 60 * (base - 1) + 10 * k,
+                    14 + base + 0.2 * k))
+    return out
+
+
+def forklifts():
+    material("Bus/Materials/ForkliftBody", BODY_COLOURS[0])
+    forklift_base()
+    for i in range(1, 7):
+        forklift_variant(f"Forklift{i}", i)
+    for name, base, mass, torque, speed in career_machines():
+        c = BODY_COLOURS[base - 1]
+        forklift_variant(name, base, mass, torque, round(speed, 1), [min(1, c[0] + 0.05), c[1], c[2], 1])
+
+
+# ---- the control panel ---------------------------------------------------------------------------------------------
+
+def rect(min_, max_, pos, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(min_), "anchorMax": list(max_),
+                                                 "pivot": list(pivot), "anchoredPosition": list(pos),
+                                                 "sizeDelta": list(size)}}
+
+
+def label(ids, text, size=18):
+    return {"id": ids(), "name": "Label", "components": [
+        rect((0, 0), (1, 1), (0, 0), (0, 0)),
+        {"type": "Text", "fields": {"text": text, "fontSize": size, "alignment": "MiddleCenter",
+                                    "color": [1, 1, 1, 1]}}]}
+
+
+LOOKS = ["UI/Panel/ButtonNormal", "UI/Panel/ButtonSelected", "UI/Panel/ButtonBright"]
+
+# Lift controls sit at the right edge, on the screen's middle line.
+LIFT_BUTTONS = [("LiftUp", "Lift", 1, "LIFT+", (-70, 0)), ("LiftDown", "Lift", -1, "LIFT-", (-190, 0)),
+                ("TiltBack", "Tilt", 1, "TILT+", (-70, 120)), ("TiltForward", "Tilt", -1, "TILT-", (-190, 120))]
+
+
+def panel():
+    ids = Ids()
+    fields, children = {}, []
+
+    def two_state(field, text, pos):
+        oid, cid = ids(), ids()
+        children.append({"id": oid, "name": field[0].upper() + field[1:], "components": [
+            rect((0.5, 1), (0.5, 1), pos, (90, 44)),
+            {"type": "Image", "fields": {"sprite": asset(LOOKS[0]), "color": [1, 1, 1, 0.8]}},
+            {"type": "Button"},
+            {"id": cid, "type": "TwoStateButton", "fields": {"icons": [asset(p) for p in LOOKS]}}],
+            "children": [label(ids, text)]})
+        fields[field] = ref(cid)
+
+    for field, text, pos in (("leftFlashButton", "<", (-300, -40)), ("twoFlashButton", "Hazard", (-200, -40)),
+                             ("rightFlashButton", ">", (-100, -40)), ("audioButton", "Radio", (0, -40)),
+                             ("engineButton", "Engine", (100, -40))):
+        two_state(field, text, pos)
+    for field, text, pos, anchor in (("trumpetButton", "Horn", (200, -40), (0.5, 1)),
+                                     ("cameraButton", "Camera", (-200, -40), (1, 1))):
+        oid, bid = ids(), ids()
+        children.append({"id": oid, "name": field[0].upper() + field[1:], "components": [
+            rect(anchor, anchor, pos, (100, 44)), {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.75]}},
+            {"id": bid, "type": "Button"}], "children": [label(ids, text)]})
+        fields[field] = ref(bid)
+    for field, text, pos in (("speedText", "0KM/H", (-150, -92)), ("dirText", "D", (150, -92)),
+                             ("audioMusicText", "", (-300, -92))):
+        oid, tid = ids(), ids()
+        children.append({"id": oid, "name": field, "active": field != "audioMusicText", "components": [
+            rect((0.5, 1), (0.5, 1), pos, (140, 36)),
+            {"id": tid, "type": "Text", "fields": {"text": text, "fontSize": 22, "alignment": "MiddleCenter",
+                                                    "color": [1, 1, 1, 1]}}]})
+        fields[field] = ref(tid)
+    for field, pos in (("speedArrow", (-40, 30)), ("rpmArrow", (0, 30)), ("waterArrow", (40, 30))):
+        oid = ids()
+        children.append({"id": oid, "name": field, "components": [
+            rect((0.5, 0), (0.5, 0), pos, (4, 40), pivot=(0.5, 0)),
+            {"type": "Image", "fields": {"color": [0.95, 0.2, 0.15, 0.9]}}]})
+        fields[field] = ref(oid)
+    controls = []
+    for axis_pair in (("LiftUp", "LiftDown"), ("TiltBack", "TiltForward")):
+        oid = ids()
+        group = {"id": oid, "name": axis_pair[0][:4] + "Control", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0))],
+                 "children": []}
+        for name, axis, value, text, pos in LIFT_BUTTONS:
+            if name in axis_pair:
+                group["children"].append({"id": ids(), "name": name, "components": [
+                    rect((1, 0.5), (1, 0.5), pos, (110, 100)),
+                    {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.7]}},
+                    {"type": "AxisButton", "fields": {"axisName": axis, "pressedValue": value}}],
+                    "children": [label(ids, text, 20)]})
+        children.append(group)
+        controls.append(ref(oid))
+    fields["forkLiftControlItems"] = controls
+    write_json("UI/ForkliftPanel.json", {"root": {
+        "id": ids(), "name": "ForkliftPanel",
+        "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                       {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 5}},
+                       {"type": "GraphicRaycaster"}, {"type": "ForkliftUI", "fields": fields},
+                       {"type": "CarControlUI"}],
+        "children": children}})
+
+
+# ---- boxes, stands, areas, nodes -----------------------------------------------------------------------------------
+
+def box(name, colour, random):
+    ids = Ids()
+    root_id, renderer_id = ids(), ids()
+    goods = [cube(ids, "Goods", [0, 0.05, 0], [0.6, 0.6, 0.6], "Forklift/Materials/Goods",
+                  extra=[{"type": "GoodsClasses", "fields": {"item": "box"}}])]
+    goods[0]["components"][-1]["fields"]["objs"] = [ref(goods[0]["id"])]
+    base_id = ids()
+    write_json(f"Level/Forklift/Props/{name}.json", {"root": {
+        "id": root_id, "name": name, "tag": "ForkliftBox",
+        "components": [
+            {"type": "EasyPrefabNode", "fields": {"assetName": name}},
+            {"type": "BoxCollider", "fields": {"size": [0.9, 0.9, 0.9], "center": [0, 0.45, 0]}},
+            {"type": "Rigidbody", "fields": {"mass": 60}},
+            {"type": "ForkliftBox", "fields": {
+                "id": colour, "useRendomID": random, "meshRenderer": ref(renderer_id),
+                "colorfulMaterial": [asset(f"Forklift/Materials/Box{i}") for i in range(5)],
+                "goods": [ref(goods[0]["id"])], "boxAddTimeGroundTrigger": ref(base_id),
+                "normalBoxMaterial": asset("Forklift/Materials/GoodsNormal"),
+                "normalItemsMaterial": asset("Forklift/Materials/GoodsNormal")}}],
+        "children": [
+            {"id": renderer_id, "name": "Shell", "position": [0, 0.45, 0], "scale": [0.9, 0.9, 0.9], "components": [
+                {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+                {"type": "MeshRenderer", "fields": {"materials": [asset(f"Forklift/Materials/Box{max(colour, 0)}")]}}],
+             "children": goods},
+            {"id": base_id, "name": "Base", "position": [0, 0.02, 0], "components": [
+                {"type": "BoxCollider", "fields": {"size": [0.8, 0.06, 0.8], "isTrigger": True}},
+                {"type": "BoxAddTimeGrounTrigger"}]}]}})
+
+
+def stand():
+    ids = Ids()
+    # Two rails under a box: the forks slide in between them.
+    write_json("Level/Forklift/Props/BoxStand.json", {"root": {
+        "id": ids(), "name": "BoxStand", "components": [{"type": "EasyPrefabNode", "fields": {"assetName": "BoxStand"}}],
+        "children": [cube(ids, "RailLeft", [-0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand",
+                          {"size": [1, 1, 1]}),
+                     cube(ids, "RailRight", [0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand",
+                          {"size": [1, 1, 1]})]}})
+
+
+def area_object(ids, colour, slots, challenge=False):
+    """A delivery area of one colour: its marker (renderer and trigger), its texts, slots and blink."""
+    area_id = ids()
+    count_id, time_id, reward_id = ids(), ids(), ids()
+    slot_objs = []
+    for k in range(slots):
+        x = -0.6 + 1.2 * (k % 2) if slots > 1 else 0
+        z = -0.6 + 1.2 * (k // 2) if slots > 2 else 0
+        slot_objs.append({"id": ids(), "name": f"Slot{k + 1}", "position": [x, 0.3, z]})
+
+    def text(tid, name, y, value):
+        return {"id": ids(), "name": name, "position": [0, y, 0], "components": [
+            {"type": "RectTransform", "fields": {"sizeDelta": [160, 40]}},
+            {"id": tid, "type": "Text", "fields": {"text": value, "fontSize": 28}},
+            {"type": "TranformScaleTween"}]}
+
+    area = {"id": area_id, "name": "Area", "position": [0, 0.02, 0], "components": [
+        {"type": "MeshFilter", "fields": {"mesh": asset("Forklift/Meshes/Pad")}},
+        {"type": "MeshRenderer", "fields": {"materials": [asset(f"Forklift/Materials/Area{colour}")]}},
+        {"type": "BoxCollider", "fields": {"size": [3.2, 3, 3.2], "center": [0, 1.5, 0], "isTrigger": True}},
+        {"type": "MatColorAnim"},
+        {"type": "ForkliftBoxArea", "fields": {
+            "id": colour, "boxNumberText": ref(count_id), "remainTimeText": ref(time_id),
+            "rewardMoneyEachBoxText": [ref(reward_id)] if challenge else [], "updateTime": challenge,
+            "positions": [ref(s["id"]) for s in slot_objs]}}],
+        "children": slot_objs + [text(count_id, "Count", 2.4, "0"), text(time_id, "Time", 1.9, "")] +
+        ([text(reward_id, "Reward", 2.9, "")] if challenge else [])}
+    return area_id, area
+
+
+def node_templates():
+    for colour in range(5):
+        for slots, suffix in ((0, ""), (4, "_Slots")):
+            ids = Ids()
+            view_id = ids()
+            area_id, area = area_object(ids, colour, slots)
+            name = f"ForkliftNode_{COLOUR_NAMES[colour]}{suffix}"
+            view = {"id": view_id, "name": "View", "position": [0, 0.01, 0], "scale": [1.1, 1, 1.1], "components": [
+                {"type": "MeshFilter", "fields": {"mesh": asset("Forklift/Meshes/Pad")}},
+                {"type": "MeshRenderer", "fields": {"materials": [asset(f"Forklift/Materials/Area{colour}")]}},
+                {"type": "MiniMapPoint"}]}
+            write_json(f"Level/Forklift/Nodes/{name}.json", {"root": {
+                "name": name, "components": [
+                    {"type": "EasyPrefabNode", "fields": {"assetName": name}},
+                    {"type": "ForkliftMissionNode", "fields": {"nodeName": name, "forkliftBoxArea": ref(area_id),
+                                                               "view": ref(view_id)}}],
+                "children": [area, view]}})
+    # The challenge's areas: always counting down, with the coins a box pays.
+    for colour in range(5):
+        ids = Ids()
+        _, area = area_object(ids, colour, 0, challenge=True)
+        area["name"] = f"ChallengeArea_{COLOUR_NAMES[colour]}"
+        area["components"].insert(0, {"type": "EasyPrefabNode", "fields": {"assetName": area["name"]}})
+        write_json(f"Level/Forklift/Props/{area['name']}.json", {"root": area})
+    # The step that places the level's forklift (the mode's chosen vehicle) and hands it control.
+    write_json("Level/Forklift/Nodes/InstantiateCar.json", {"root": {
+        "name": "InstantiateCar", "components": [
+            {"type": "EasyPrefabNode", "fields": {"assetName": "InstantiateCar"}},
+            {"type": "InstantiateCar", "fields": {"nodeName": "InstantiateCar", "_carType": 1}}]}})
+    write_json("Level/Forklift/Nodes/ForkliftMode.json", {"root": {
+        "name": "ForkliftMode", "components": [
+            {"type": "EasyPrefabNode", "fields": {"assetName": "ForkliftMode"}},
+            {"type": "ForkliftMode", "fields": {"nodeName": "ForkliftMode"}}]}})
+    ids = Ids()
+    write_json("Level/Forklift/Props/Flatbed.json", {"root": {
+        "id": ids(), "name": "Flatbed", "components": [
+            {"type": "EasyPrefabNode", "fields": {"assetName": "Flatbed"}},
+            {"type": "ContainInfo", "fields": {"bodyName": "PlateBody"}}],
+        "children": [cube(ids, "Bed", [0, 0.5, 0], [2.4, 1.0, 6.0], "Forklift/Materials/Flatbed", {"size": [1, 1, 1]})]}})
+    ids = Ids()
+    write_json("Level/Forklift/Props/MaterialList.json", {"root": {
+        "id": ids(), "name": "ForkliftBoxMaterialList", "components": [
+            {"type": "EasyPrefabNode", "fields": {"assetName": "MaterialList"}},
+            {"type": "ForkliftBoxMaterialList", "fields": {"colors": [
+                {"normalMaterial": asset("Forklift/Materials/GoodsNormal"),
+                 "hightLightMaterial": asset("Forklift/Materials/GoodsHighlight")},
+                {"normalMaterial": asset("Forklift/Materials/Goods"),
+                 "hightLightMaterial": asset("Forklift/Materials/GoodsHighlight")}]}}]}})
+
+
+def boxes():
+    for i in range(5):
+        box(f"ForkliftBox_{COLOUR_NAMES[i]}", i, False)
+    box("ForkliftBox_Random", 0, True)
+    stand()
+
+
+# ---- layouts -------------------------------------------------------------------------------------------------------
+
+def placed(name, template, position, depth, first, ex=None, angle=(0, 0, 0)):
+    return {"name": name, "position": [round(v, 3) for v in position], "angle": list(angle), "scale": [1, 1, 1],
+            "depth": depth, "templateObject": template, "exData": ex or [], "isFirsrOfChild": first}
+
+
+def param(name, kind, value):
+    return {"Name": name, "type": kind, "value": value}
+
+
+def node_params(node_name, parent=False):
+    return [param("jumpType", "JumpType", "NEXT"), param("JumpTo", "System.Int32", "0"),
+            param("isParent", "System.Boolean", "True" if parent else "False"),
+            param("isParallel", "System.Boolean", "False"),
+            param("isAutoComplete", "System.Boolean", "False"), param("isCompleteParent", "System.Boolean", "False"),
+            param("nodeName", "System.String", node_name), param("useJump", "System.Boolean", "True")]
+
+
+def delivery_params(name, need, ground=True):
+    return node_params(name) + [param("needBoxNumber", "System.Int32", str(need)),
+                                param("isOnPlateBody", "System.Boolean", "False" if ground else "True"),
+                                param("isOnPlane", "System.Boolean", "False"),
+                                param("isOnGround", "System.Boolean", "True" if ground else "False"),
+                                param("dontDisplayAreaView", "System.Boolean", "False")]
+
+
+def car_params(root_layout):
+    return node_params("InstantiateCar") + [param("_carType", "System.Int32", "1"),
+                                            param("AutoInstantiate", "System.Boolean", "True"),
+                                            param("onlySetPosition", "System.Boolean", "True" if root_layout else
+                                                  "False")]
+
+
+# A lane along +z in the city, clear of buildings: the forklift starts at z=10 facing +z.
+LANE_X, START_Z = 0.0, 10.0
+
+
+def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False):
+    """`deliveries`: (colour, need, [(x, z) of each box], (x, z) of the area, slots). Boxes stand on stands; the
+    tree is a start node, the forklift's placement, one delivery step per entry and the success step."""
+    nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True)]
+    nodes.append(placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True))
+    k = 0
+    for colour, need, spots, _, _ in deliveries:
+        for x, z in spots:
+            k += 1
+            nodes.append(placed(f"Stand{k}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
+            nodes.append(placed(f"Box{k}_{COLOUR_NAMES[colour]}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
+                                (x, 0.3, z), 1, False))
+    if dead_zone:
+        nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (LANE_X, 0, START_Z - 7), 0, False))
+    nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
+    nodes.append(placed("Start", "Level/Nodes/NodeStart", (LANE_X, 0, START_Z), 1, True, node_params("Start")))
+    if place_car or return_car:
+        # A later wave brings the shift's forklift back to the start instead of making one.
+        nodes.append(placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
+                            car_params(return_car)))
+    for i, (colour, need, _, (ax, az), slots) in enumerate(deliveries, 1):
+        suffix = "_Slots" if slots else ""
+        nodes.append(placed(f"Deliver{i}", f"Level/Forklift/Nodes/ForkliftNode_{COLOUR_NAMES[colour]}{suffix}",
+                            (ax, 0, az), 1, False, delivery_params(f"Deliver{i}", need)))
+    nodes.append(placed("Success", "Level/Nodes/SuccessNode", (LANE_X, 0, START_Z), 1, False, node_params("Success")))
+    write_json(path + ".json", {"root": {"name": os.path.basename(path), "components": [
+        {"type": "EasyPrefabNode", "fields": {"nodeList": nodes}}]}})
+
+
+def in_line(steps, first_colour, slots):
+    """Delivery steps one after the other along the lane: a box, then its area 10 m on, the next box 10 m after."""
+    return [((first_colour + s) % 5, 1, [(LANE_X, 18 + 20 * s)], (LANE_X, 28 + 20 * s), slots) for s in range(steps)]
+
+
+def forklift_levels():
+    # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
+    level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 26), 4),
+                                           (1, 1, [(LANE_X, 31)], (LANE_X, 38), 4)])
+    for n in list(range(2, 41)) + [100]:
+        # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
+        # must leave each area before its step completes.
+        steps = 1 + min(4, (n - 1) // 8) if n != 100 else 5
+        level_layout(f"Level/Forklift/Level{n}", in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0))
+
+
+def challenge_levels():
+    for n in range(1, 11):
+        nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True),
+                 placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True)]
+        # Areas laid out with ids 4 to 0: the mode step lists them in reverse, so list index = colour id.
+        for colour in range(4, -1, -1):
+            nodes.append(placed(f"Area_{COLOUR_NAMES[colour]}", f"Level/Forklift/Props/ChallengeArea_{COLOUR_NAMES[colour]}",
+                                (LANE_X - 12 + 6 * colour, 0, 40), 1, False))
+        per_colour = 3 + n // 3
+        for colour in range(5):
+            for j in range(per_colour):
+                x, z = LANE_X - 12 + 6 * colour, 18 + 2.2 * j
+                nodes.append(placed(f"Stand{colour}_{j}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
+                nodes.append(placed(f"Box{colour}_{j}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
+                                    (x, 0.3, z), 1, False))
+        times = [str(max(20, 60 - 3 * n - 5 * c)) for c in range(5)]
+        nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
+        nodes.append(placed("Start", "Level/Nodes/NodeStart", (LANE_X, 0, START_Z), 1, True, node_params("Start")))
+        nodes.append(placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
+                            car_params(False)))
+        nodes.append(placed("Challenge", "Level/Forklift/Nodes/ForkliftMode", (LANE_X, 0, START_Z), 1, False,
+                            node_params("Challenge") + [param("forkliftBoxAreasTime", "List.System.Single",
+                                                              ",".join(times))]))
+        write_json(f"Level/Challenge/ForkliftChallenge_Level{n}.json", {"root": {
+            "name": f"ForkliftChallenge_Level{n}", "components": [{"type": "EasyPrefabNode",
+                                                                  "fields": {"nodeList": nodes}}]}})
+
+
+def career_levels():
+    with open(GAME_DATA, encoding="utf-8") as f:
+        items = {e["key"]: e for e in json.load(f)["items"]}
+    for n in range(1, 31):
+        waves = items[f"ForkliftCareer_Level{n}"]["fields"]["waveCount"]
+        # The shift's root layout keeps the forklift; each wave brings its boxes and steps.
+        nodes = [placed("Mission", "Level/Props/Group", (0, 0, 0), 0, True),
+                 placed("Start", "Level/Nodes/NodeStart", (LANE_X, 0, START_Z), 1, True, node_params("Start")),
+                 placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
+                        car_params(False))]
+        write_json(f"Level/Career/ForkliftCareer_Level{n}.json", {"root": {
+            "name": f"ForkliftCareer_Level{n}", "components": [{"type": "EasyPrefabNode",
+                                                               "fields": {"nodeList": nodes}}]}})
+        for w in range(1, waves + 1):
+            level_layout(f"Level/Career/ForkliftCareer_Level{n}_Wave{w}", in_line(min(5, max(1, w - 1 + n // 10)), n + w, 4),
+                         place_car=False, dead_zone=False, return_car=w > 1)
+
+
+def main():
+    media()
+    forklifts()
+    panel()
+    boxes()
+    node_templates()
+    forklift_levels()
+    challenge_levels()
+    career_levels()
+
+
+if __name__ == "__main__":
+    main()
