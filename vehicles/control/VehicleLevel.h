@@ -37,8 +37,6 @@ class VehicleLevel {
     static engine::Event<> event;
     return event;
   }
-  // Whether the level is being played (not starting, paused or over).
-  virtual bool LevelRunning() { return false; }
 
   // The registered level while the object that carries it lives (a level gone with its runtime reads as none).
   static VehicleLevel* Current() { return owner_.Get() ? current_ : nullptr; }
