@@ -28,6 +28,11 @@ class Rigidbody;
 class Joint;
 class CharacterController;
 enum class CollisionFlags : int;
+}  // namespace engine
+
+class btDiscreteDynamicsWorld;
+
+namespace engine {
 
 class PhysicsWorld : public RuntimeSystem {
  public:
@@ -82,6 +87,8 @@ class PhysicsWorld : public RuntimeSystem {
   // Counts for tests and the benchmark.
   size_t BodyCount() const;
   size_t ColliderCount() const;
+  // The Bullet world underneath, read-only: the benchmark copies its objects into a bare world of its own.
+  const btDiscreteDynamicsWorld& BulletWorld() const;
 
   struct Impl;
 
