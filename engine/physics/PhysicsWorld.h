@@ -9,10 +9,10 @@
 // destroyed, disabled or deactivated while touching ends its pairs with an exit. Queries see the poses of the last
 // step, and component changes at once.
 #include <array>
-#include <string>
-#include <string_view>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
