@@ -1855,4 +1855,6 @@ size_t PhysicsWorld::ColliderCount() const {
   return n;
 }
 
+const btDiscreteDynamicsWorld& PhysicsWorld::BulletWorld() const { return impl_->world; }
+
 }  // namespace engine

@@ -9,10 +9,10 @@
 // destroyed, disabled or deactivated while touching ends its pairs with an exit. Queries see the poses of the last
 // step, and component changes at once.
 #include <array>
-#include <string>
-#include <string_view>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
@@ -28,6 +28,11 @@ class Rigidbody;
 class Joint;
 class CharacterController;
 enum class CollisionFlags : int;
+}  // namespace engine
+
+class btDiscreteDynamicsWorld;
+
+namespace engine {
 
 class PhysicsWorld : public RuntimeSystem {
  public:
@@ -82,6 +87,8 @@ class PhysicsWorld : public RuntimeSystem {
   // Counts for tests and the benchmark.
   size_t BodyCount() const;
   size_t ColliderCount() const;
+  // The Bullet world underneath, read-only: the benchmark copies its objects into a bare world of its own.
+  const btDiscreteDynamicsWorld& BulletWorld() const;
 
   struct Impl;
 

@@ -1,3 +1,4 @@
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -682,6 +683,32 @@ TEST_F(PhysicsTest, BodiesAndCollidersComeAndGoAtRunTime) {
   crate->GetComponent<BoxCollider>()->SetEnabled(false);
   ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3::Down(), hit));
   EXPECT_EQ(hit.collider->gameObject()->name(), "Ground");
+}
+
+// The benchmark rebuilds a bare Bullet world from this view, so it must show every object as the world runs it.
+TEST_F(PhysicsTest, TheBulletWorldShowsBodiesAndTriggersAtTheirPoses) {
+  Ground();
+  GameObject* crate = Box("Crate", Vector3(2, 3, 0), Vector3::One(), true);
+  Box("Zone", Vector3(-4, 1, 0), Vector3(2, 2, 2), false, true);
+  Step(1);
+  const btDiscreteDynamicsWorld& world = PhysicsWorld::Get().BulletWorld();
+  ASSERT_EQ(world.getNumCollisionObjects(), 3);
+  int bodies = 0, triggers = 0;
+  for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
+    const btCollisionObject* o = world.getCollisionObjectArray()[i];
+    const btVector3 at = o->getWorldTransform().getOrigin();
+    if (btRigidBody::upcast(o)) {
+      ++bodies;
+      EXPECT_NEAR(at.x(), 2.0f, 1e-4f);
+      EXPECT_NEAR(at.y(), crate->transform()->position().y, 1e-4f);
+    }
+    if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) {
+      ++triggers;
+      EXPECT_NEAR(at.x(), -4.0f, 1e-4f);
+    }
+  }
+  EXPECT_EQ(bodies, 1);
+  EXPECT_EQ(triggers, 1);
 }
 
 // ---- determinism ----------------------------------------------------------------------------------------------------
