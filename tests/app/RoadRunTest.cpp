@@ -1,6 +1,7 @@
 // The road levels played headless from their input scripts, as a player runs them: the small car parks in its bay,
-// the bus takes its passengers up the avenue and lets them off at the terminal. Each run ends with the level
-// record completed in the saved preferences and no error line.
+// the bus takes its passengers up the avenue and lets them off at the terminal, the truck carries the small car to
+// the yard on its carrier and leaves the carrier in the bay. Each run ends with the level record completed in the
+// saved preferences and no error line.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -41,6 +42,12 @@ class RoadRun : public ::testing::Test {
     for (const auto& e : log) n += e.text == line;
     return n;
   }
+  // Where a line first stands in the log; the log's size when it is missing.
+  static size_t First(const std::vector<engine::LogEntry>& log, const std::string& line) {
+    for (size_t i = 0; i < log.size(); ++i)
+      if (log[i].text.rfind(line, 0) == 0) return i;
+    return log.size();
+  }
   static std::string Errors(const std::vector<engine::LogEntry>& log) {
     std::ostringstream out;
     for (const auto& e : log)
@@ -68,6 +75,21 @@ TEST_F(RoadRun, TheBusTakesItsPassengersToTheTerminal) {
   EXPECT_EQ(Errors(log), "");
   EXPECT_EQ(Count(log, "MissionComplete: Truck_Level2"), 1);
   EXPECT_EQ(Saved("Truck_Level2_isCompleted"), 1);
+}
+
+TEST_F(RoadRun, TheTruckCarriesTheSmallCarToTheYard) {
+  Choose("Mode_Truck", 1);
+  auto log = Play("TruckLevel1.jsonl", 60 * 60);  // won in the bay after about 50 s
+  EXPECT_EQ(Errors(log), "");
+  const size_t start = First(log, "Level start: Truck_Level1");
+  const size_t complete = First(log, "MissionComplete: Truck_Level1");
+  const size_t result = First(log, "Result: Truck_Level1 stars ");
+  EXPECT_LT(start, complete);
+  EXPECT_LT(complete, result);
+  EXPECT_LT(result, log.size());
+  EXPECT_EQ(Count(log, "MissionComplete: Truck_Level1"), 1);
+  EXPECT_EQ(First(log, "Crashed: "), log.size());
+  EXPECT_EQ(Saved("Truck_Level1_isCompleted"), 1);
 }
 
 }  // namespace

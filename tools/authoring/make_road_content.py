@@ -17,6 +17,7 @@ import wave
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RES = os.path.join(ROOT, "assets", "resources")
+INPUTS = os.path.join(ROOT, "tests", "app", "input")
 
 _next_id = [1000]
 
@@ -289,12 +290,41 @@ def bus_level():
         "name": "Truck_Level2", "children": [{"name": "Mission", "children": mission}, counter]}})
 
 
+# The carrier's hitch point stands this far ahead of its bed, so the truck's tail clears the bed's front.
+CARRIER_HITCH = 4.0
+
+
 def car_carrier():
-    """The car-carrier: the trailer body with one cell on its bed for the small car."""
-    write_json("Bus/Greybox/CarCarrier.json", {"root": {
-        "name": "CarCarrier", "template": "Bus/TruckBody1",
-        "components": [{"type": "ContainInfo", "fields": {"bodyName": "TruckBody", "cellPosition": [ref(2)]}}],
-        "children": [{"id": 2, "name": "Cell0", "position": [0, 1.2, -1.0]}]}})
+    """The car-carrier: the trailer body moved back behind its own origin, which is where a truck hitches it (the
+    truck's "Connect" point goes there), with one cell on its bed for the small car."""
+    root = copy.deepcopy(read_json("Bus/TruckBody1.json")["root"])
+    root["name"] = "CarCarrier"
+    for child in root["children"]:
+        child["position"][2] -= CARRIER_HITCH
+    for comp in root["components"]:
+        if comp["type"] == "CharacterJoint":
+            comp["fields"]["anchor"] = [0, 1.0, 0]
+    cell = max_id(root) + 1
+    contain = next(c for c in root["components"] if c["type"] == "ContainInfo")
+    contain["fields"]["cellPosition"] = [ref(cell)]
+    root["children"].append({"id": cell, "name": "Cell0", "position": [0, 1.2, -1.0 - CARRIER_HITCH]})
+    write_json("Bus/Greybox/CarCarrier.json", {"root": root})
+
+
+# The run of "Truck_Level1", (keys held, seconds) a phase; no keys is a wait.
+TRUCK_PHASES = [
+    (["down"], 1.5),   # back the truck's tail to the carrier's front: hitched
+    ([], 1.0),         # the look at the carrier; the small car takes over
+    (["up"], 2.2),     # the small car up to the carrier's tail
+    (["space"], 3.0),  # held there: loaded, the truck takes over
+    (["up"], 15.5),    # up the avenue to the stop
+    (["space"], 5.0),  # held at the stop: the small car drives off
+    (["down"], 1.4),   # the small car backs off the carrier into its place
+    (["space"], 4.0),  # held there: parked; the gate car leaves, the truck takes over
+    ([], 1.0),
+    (["up"], 8.6),     # on to the bay
+    (["space"], 5.0),  # held in the bay: unhitched, the level is won
+]
 
 
 def truck_level():
@@ -305,14 +335,16 @@ def truck_level():
                                  "bayPlace", "view", "viewTarget", "ai", "aiPath", "aiCar", "gate1", "gate2",
                                  "gateCar", "gatePhysics")}
     steps = [
-        node("Hitch", "GetBodyNode", (0, 0, 13.5), {"parkAre": ref(ids["hitchPlace"])}, children=[
+        # The truck's rear stops half a metre short of the carrier's front; the hitch pulls them together.
+        node("Hitch", "GetBodyNode", (0, 0, 17.5), {"parkAre": ref(ids["hitchPlace"])}, children=[
             {"name": "BodyPlace", "template": "Level/Props/BusStopPlace", "position": [0, 0, 0],
              "components": [{"id": ids["hitchPlace"], "type": "ParkArea"},
                             {"type": "ConnectBodyToTruck", "fields": {"body": ref(ids["carrier"])}}]}]),
         node("LookAtCarrier", "AnimatorViewNode", (8, 4, 4), {
             "cameraViewName": "CarBack_Far", "viewTargetId": 1}),
         node("SmallCarDrives", "ChangeUserVehicleNode", (0, 0, -12), {"isTruck": False, "isSmallCar": True}),
-        node("DriveOn", "ParkVehicleNode", (0, 0, 6), {
+        # The loading place lies on the road just behind the carrier's tail, and rides with the carrier from then on.
+        node("DriveOn", "ParkVehicleNode", (0, 0, 1.5), {
             "isOnTruck": True, "isOnGround": False, "position": 0, "keepTime": 1,
             "parckAre": ref(ids["loadPlace"]), "parkOKEvent": ref(ids["loadEvent"])}, children=[
                 {"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
@@ -323,7 +355,8 @@ def truck_level():
              children=[{"name": "BusStopPlace", "template": "Level/Props/BusStopPlace",
                         "components": [{"id": ids["gasPlace"], "type": "ParkArea"}]}]),
         node("DriveOff", "ChangeUserVehicleNode", (0, 0, 170), {"isFromTruck": True}),
-        node("ParkAtYard", "ParkCarNode", (-4, 0, 185), {"keepTime": 2, "parckAre": ref(ids["yardPlace"])},
+        # Straight behind the carrier at the stop: the small car backs off the carrier into it.
+        node("ParkAtYard", "ParkCarNode", (0, 0, 82), {"keepTime": 2, "parckAre": ref(ids["yardPlace"])},
              children=[{"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
                         "components": [{"id": ids["yardPlace"], "type": "ParkArea", "fields": {"needDir": True}}]}]),
         {"name": "GateCar", "position": [4, 0, 190], "components": [
@@ -331,20 +364,22 @@ def truck_level():
                 "nodeName": "GateCar", "pathId": 1, "aiPathControl": ref(ids["aiPath"]),
                 "additionDelayNextMission": 0.5}}]},
         node("BackTheTruck", "ChangeUserVehicleNode", (0, 0, 180), {"isTruck": True}),
-        node("Unhitch", "UnlockBodyNode", (4, 0, 200), {"parckAre": ref(ids["bayPlace"])}, children=[
+        node("Unhitch", "UnlockBodyNode", (-0.8, 0, 161.8), {"parckAre": ref(ids["bayPlace"])}, children=[
             {"name": "BodyBay", "template": "Level/Props/BusStopPlace",
              "components": [{"id": ids["bayPlace"], "type": "ParkArea"}]}]),
-        node("Success", "SuccessNode", (4, 0, 200)),
+        node("Success", "SuccessNode", (-0.8, 0, 161.8)),
     ]
     mission = [
         node("Start", "NodeStart", (0, 0, 20)),
         node("Truck", "InstantiateCar", (0, 0.3, 20), {"_carType": 4, "truck": asset("Bus/Truck1")}),
         node("Camera", "ChangeCameraNode", (0, 0, 20), {"CameraName": "CarBack"}),
-        node("Mode", "TruckMode", (0, 0, 20), {"isParent": True}, children=steps),
+        # At the origin, so that the steps' places stand where they are written, beside the props.
+        node("Mode", "TruckMode", (0, 0, 0), {"isParent": True}, children=steps),
     ]
     props = [
+        # A trailer body takes its place from its own saved pose when it wakes.
         {"id": ids["carrier"], "name": "CarCarrier", "template": "Bus/Greybox/CarCarrier",
-         "position": [0, 0.3, 10]},
+         "position": [0, 0.3, 13], "components": [{"type": "Trailer", "fields": {"pos": [0, 0.3, 13]}}]},
         {"name": "SmallCar", "template": "Bus/SmallCar1", "position": [0, 0.3, -12]},
         {"name": "CarrierView", "position": [0, 2, 6], "components": [
             {"type": "AnimatorViewTarget", "fields": {"viewTargetId": 1, "viewTarget": ref(ids["viewTarget"])}}],
@@ -372,6 +407,43 @@ def truck_level():
     ]
     write_json("Level/Groups/Truck_Level1.json", {"root": {
         "name": "Truck_Level1", "children": [{"name": "Mission", "children": mission}] + props}})
+
+
+# ---- the input scripts ---------------------------------------------------------------------------------------------
+
+class Script:
+    """A headless run's keys, phase by phase: each hold presses its keys together for its time, then lets them go."""
+
+    def __init__(self, start):
+        self.lines = []
+        self.t = start
+
+    def hold(self, keys, seconds):
+        for k in keys:
+            self.lines.append({"t": round(self.t, 3), "key": k, "down": True})
+        self.t += seconds
+        for k in keys:
+            self.lines.append({"t": round(self.t, 3), "key": k, "down": False})
+
+    def wait(self, seconds):
+        self.t += seconds
+
+    def write(self, name):
+        os.makedirs(INPUTS, exist_ok=True)
+        with open(os.path.join(INPUTS, name), "w", encoding="utf-8") as f:
+            for line in self.lines:
+                f.write(json.dumps(line, separators=(",", ":")) + "\n")
+
+
+def truck_script():
+    """Plays "Truck_Level1": the phases follow the level's steps; the times are the vehicles' own, as driven."""
+    s = Script(2.0)
+    for keys, seconds in TRUCK_PHASES:
+        if keys:
+            s.hold(keys, seconds)
+        else:
+            s.wait(seconds)
+    s.write("TruckLevel1.jsonl")
 
 
 def road_props():
@@ -431,6 +503,7 @@ def main():
     car_carrier()
     truck_level()
     road_props()
+    truck_script()
 
 
 if __name__ == "__main__":
