@@ -173,11 +173,12 @@ function(worksite_registration_source file)
   file(GENERATE OUTPUT "${file}" CONTENT "${text}")
 endfunction()
 
-# worksite_test(<name> [DEPS targets...])
+# worksite_test(<name> [GAME_RUNS] [DEPS targets...])
 # One test program of every .cpp in the current folder, registered with CTest test by test. The test kit's fixture
-# runs the registration functions of DEPS (see worksite_registration_source).
+# runs the registration functions of DEPS (see worksite_registration_source). GAME_RUNS marks programs whose tests
+# play whole levels headless: under the sanitizers those take several times longer, so they get 300 s, not 120.
 function(worksite_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GAME_RUNS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -186,8 +187,12 @@ function(worksite_test name)
   add_executable(test_${name} ${sources} "${CMAKE_CURRENT_BINARY_DIR}/test_${name}_libraries.cpp")
   worksite_declare(test_${name} ${ARG_DEPS})
   target_link_libraries(test_${name} PRIVATE worksite_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(properties ENVIRONMENT "WORKSITE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  if(ARG_GAME_RUNS AND WORKSITE_SANITIZE)
+    list(APPEND properties TIMEOUT 300)
+  endif()
   gtest_discover_tests(test_${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "WORKSITE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+                       PROPERTIES ${properties})
 endfunction()
 
 # worksite_bench(<name> SOURCES files... [DEPS targets...])
