@@ -9,6 +9,14 @@
 #include "engine/physics/PhysicsLibrary.h"
 #include "engine/render/batch/RenderBatchLibrary.h"
 #include "menus/hud/MenusHudLibrary.h"
+#include "missions/bus/BusContainer.h"
+#include "missions/bus/BusParkMission.h"
+#include "missions/bus/GetOffBusNode.h"
+#include "missions/bus/GetOnBusNode.h"
+#include "missions/bus/HandUP.h"
+#include "missions/bus/PeoplePositions.h"
+#include "missions/bus/PeoplePrefabLoader.h"
+#include "missions/bus/ReplaceRandonPerson.h"
 #include "missions/checkpoint/EndlessModeNode.h"
 #include "missions/checkpoint/PlaneMode.h"
 #include "missions/checkpoint/RandomCheckPoint.h"
@@ -69,9 +77,27 @@
 #include "missions/triggers/TriggerSendMasage.h"
 #include "missions/triggers/UseCarBackCameraTrigger.h"
 #include "missions/triggers/WorldTrigger.h"
+#include "missions/truck/ConnectBodyToTruck.h"
+#include "missions/truck/DoorNode.h"
+#include "missions/truck/FreezeTruckBodyNode.h"
+#include "missions/truck/GetBodyNode.h"
+#include "missions/truck/OpenTruckBodyDoor.h"
+#include "missions/truck/PrePutObj.h"
+#include "missions/truck/TruckMode.h"
+#include "missions/truck/UnlockBodyNode.h"
+#include "missions/vehicle/AnimatorViewNode.h"
+#include "missions/vehicle/AnimatorViewTarget.h"
+#include "missions/vehicle/ChangeCameraNode.h"
+#include "missions/vehicle/ChangeUserVehicleByDiatanceNode.h"
+#include "missions/vehicle/ChangeUserVehicleNode.h"
 #include "missions/vehicle/InstantiateCar.h"
+#include "missions/vehicle/SetCarPositionNode.h"
+#include "missions/vehicle/VehicleAiMissionNode.h"
+#include "missions/vehicle/VehicleAiMissionPath.h"
 #include "services/ServicesLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
+#include "vehicles/ai/VehiclesAiLibrary.h"
+#include "vehicles/characters/VehiclesCharactersLibrary.h"
 #include "vehicles/crane/VehiclesCraneLibrary.h"
 #include "vehicles/forklift/VehiclesForkliftLibrary.h"
 #include "vehicles/traffic/VehiclesTrafficLibrary.h"
@@ -89,6 +115,33 @@ void RegisterMissionsLibrary() {
     RegisterVehiclesAirLibrary();
     RegisterCoreLayoutLibrary();
     engine::RegisterPhysicsLibrary();
+    RegisterVehiclesAiLibrary();
+    RegisterVehiclesCharactersLibrary();
+    // Road jobs: bus stops, vehicle and camera steps, truck body steps.
+    engine::RegisterType<BusContainer>();
+    engine::RegisterType<BusParkMission>();
+    engine::RegisterType<GetOffBusNode>();
+    engine::RegisterType<GetOnBusNode>();
+    engine::RegisterType<HandUP>();
+    engine::RegisterType<PeoplePositions>();
+    engine::RegisterType<PeoplePrefabLoader>();
+    engine::RegisterType<ReplaceRandonPerson>();
+    engine::RegisterType<ConnectBodyToTruck>();
+    engine::RegisterType<DoorNode>();
+    engine::RegisterType<FreezeTruckBodyNode>();
+    engine::RegisterType<GetBodyNode>();
+    engine::RegisterType<OpenTruckBodyDoor>();
+    engine::RegisterType<PrePutObj>();
+    engine::RegisterType<TruckMode>();
+    engine::RegisterType<UnlockBodyNode>();
+    engine::RegisterType<AnimatorViewNode>();
+    engine::RegisterType<AnimatorViewTarget>();
+    engine::RegisterType<ChangeCameraNode>();
+    engine::RegisterType<ChangeUserVehicleByDiatanceNode>();
+    engine::RegisterType<ChangeUserVehicleNode>();
+    engine::RegisterType<SetCarPositionNode>();
+    engine::RegisterType<VehicleAiMissionNode>();
+    engine::RegisterType<VehicleAiMissionPath>();
     engine::RegisterRenderBatchLibrary();
     engine::RegisterType<EndlessModeNode>();
     engine::RegisterType<PlaneMode>();

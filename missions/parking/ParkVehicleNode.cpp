@@ -106,9 +106,9 @@ void ParkVehicleNode::UnFreeForkliftBox() {
   if (!car) return;
   auto release = [](engine::GameObject* holder) {
     if (!holder) return;
-    // Reached by method name: the release is the delivery area's own business.
+    // Sent by name to the area's object: letting its boxes go is the delivery area's own business.
     if (auto* area = holder->GetComponentInChildren<ForkliftBoxArea>(true))
-      area->CallMethod("SetForkliftBoxFreesed", false);
+      area->gameObject()->SendMessage("SetForkliftBoxFreesed", false, engine::SendMessageOptions::DontRequireReceiver);
   };
   if (auto* bus = car->GetComponent<PartyBus>()) release(bus->nowConnetBody.Get());
   release(car);

@@ -142,9 +142,10 @@ TileMapLoader::Groups TileMapLoader::MakeRoot(bool onCraneBoxLayer) {
 
 bool TileMapLoader::ReadRecord(const std::vector<std::string>& records, size_t index, Tile& out) const {
   const std::string& text = records[index];
-  size_t offset = 0;
-  for (size_t i = 0; i < index; ++i) offset += records[i].size() + 1;
   auto skip = [&](const std::string& why) {
+    // Where the record starts in the map string; counted only when there is something to report.
+    size_t offset = 0;
+    for (size_t i = 0; i < index; ++i) offset += records[i].size() + 1;
     engine::Log::Error("TileMapLoader \"" + mapName + "\": record " + std::to_string(index) + " at character " +
                            std::to_string(offset) + " (\"" + text + "\") skipped: " + why,
                        name());

@@ -7,12 +7,16 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "missions/parking/ParkArea.h"
+#include "missions/parking/ParkCarNode.h"
 #include "missions/parking/ParkInfo.h"
 #include "missions/parking/ParkTextrues.h"
+#include "missions/parking/ParkVehicleNode.h"
 
 namespace {
 
@@ -73,6 +77,37 @@ TEST_F(ParkingContent, ACarAcrossTheBayLineIsNot) {
   EXPECT_GT(area->center->hitCount, 0);
   EXPECT_FALSE(area->succeed);
   EXPECT_EQ(area->time, 0.0f);
+}
+
+TEST_F(ParkingContent, TheParkingStepsComeWithTheirPlace) {
+  engine::GameObject* service = Make("Level/Nodes/ParkCarNode", {0, 0, 0});
+  engine::GameObject* vehicle = Make("Level/Nodes/ParkVehicleNode", {30, 0, 0});
+  ASSERT_TRUE(service && vehicle);
+  Step();
+  auto* serviceNode = service->GetComponent<ParkCarNode>();
+  auto* vehicleNode = vehicle->GetComponent<ParkVehicleNode>();
+  ASSERT_TRUE(serviceNode && vehicleNode);
+  ASSERT_TRUE(serviceNode->parckAre);
+  EXPECT_EQ(serviceNode->parckAre->transform()->parent(), service->transform());
+  EXPECT_FALSE(serviceNode->parckAre->gameObject()->activeSelf()) << "off until the step runs";
+  ASSERT_TRUE(vehicleNode->parckAre && vehicleNode->parkOKEvent);
+  EXPECT_EQ(vehicleNode->parkOKEvent->gameObject(), vehicleNode->parckAre->gameObject());
+  EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(ParkingContent, TheFloorMarkingIsTintedAndScrollsRoundAndRound) {
+  ParkArea* area = Place();
+  ASSERT_TRUE(area);
+  auto* marking = area->GetComponentInChildren<ParkTextrues>();
+  ASSERT_TRUE(marking);
+  Step();
+  auto material = marking->GetComponent<engine::Renderer>()->material();
+  EXPECT_EQ(material->GetColor("_TintColor"), marking->color);
+  marking->speed = 0.5f;
+  Advance(1);
+  EXPECT_NEAR(material->GetTextureOffset("_MainTex").x, 0.5f, 0.02f);
+  Advance(1.1f);
+  EXPECT_LT(marking->vec.x, 0.1f) << "back to 0 once past 1";
 }
 
 }  // namespace

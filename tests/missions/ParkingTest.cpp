@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "menus/MiniMapPoint.h"
+#include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/parking/ParkArea.h"
 #include "missions/parking/ParkAreaCenterTrigger.h"
 #include "missions/parking/ParkCarNode.h"
@@ -22,9 +23,11 @@
 #include "missions/parking/ParkVehicleNode.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
+#include "missions/tasks/ParkFaildetect.h"
 #include "vehicles/control/ContainInfo.h"
 #include "vehicles/control/UserVehicles.h"
 #include "vehicles/control/VehicleMachineCtrl.h"
+#include "vehicles/looks/PartyBus.h"
 
 namespace {
 
@@ -47,6 +50,18 @@ class GearListener : public engine::Behaviour {
   int lowered = 0;
 };
 ENGINE_TEST_TYPE(GearListener)
+
+// Stands beside a delivery area and notes when its boxes are let go.
+class BoxReleaseProbe : public engine::Behaviour {
+  ENGINE_TYPE(BoxReleaseProbe, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo& t) {
+    t.Method("SetForkliftBoxFreesed", &BoxReleaseProbe::SetForkliftBoxFreesed);
+  }
+  void SetForkliftBoxFreesed(bool frozen) { calls.push_back(frozen); }
+  std::vector<bool> calls;
+};
+ENGINE_TEST_TYPE(BoxReleaseProbe)
 
 // A place (centre and four sides, no colliders: the tests hand the volumes their trigger events) and a car with its
 // marker, far from everything else.
@@ -153,7 +168,7 @@ TEST_F(ParkPlace, HoldingTheTimeSucceedsOnceWithTheMarker) {
   ASSERT_EQ(receiver->got.size(), 1u);
   EXPECT_EQ(receiver->got[0].Get(), marker->gameObject()) << "the message carries the marker's object";
   EXPECT_FALSE(area->bar) << "the bar goes with the success";
-  EXPECT_EQ(engine::GameObject::Find("ParkInfo"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("ParkInfo(Clone)"), nullptr);
   Hold(3);
   EXPECT_EQ(receiver->got.size(), 1u) << "a place that succeeded stays quiet";
 }
@@ -197,6 +212,26 @@ TEST_F(ParkPlace, ASideOrAboveFortyFiveDegreesStopsTheHoldDifferently) {
   area->Sides[0]->OnTriggerExit(marker);
   Hold(0.25f);
   EXPECT_NEAR(area->time, 0.25f, 0.02f) << "and it runs again from 0";
+}
+
+TEST_F(ParkPlace, APlaceSwitchedOffMidHoldTakesItsBarAlong) {
+  Enter();
+  Hold(0.5f);
+  ASSERT_TRUE(area->bar);
+  ASSERT_EQ(engine::GameObject::Find("ParkInfo(Clone)"), area->bar->gameObject());
+  place->SetActive(false);
+  Step();
+  EXPECT_FALSE(area->bar);
+  EXPECT_EQ(engine::GameObject::Find("ParkInfo(Clone)"), nullptr);
+}
+
+TEST_F(ParkPlace, AnInstantHoldSucceedsWithAFullProgress) {
+  area->completeTime = 0;
+  Enter();
+  Hold(FrameTime());
+  EXPECT_TRUE(area->succeed);
+  EXPECT_EQ(area->progress, 1.0f) << "not 0 / 0";
+  EXPECT_EQ(receiver->got.size(), 1u);
 }
 
 TEST_F(ParkPlace, ForcedParkingSucceedsOnTheFirstFrameWithoutABar) {
@@ -401,6 +436,41 @@ TEST_F(ParkOnCarrier, AVehicleStepRidesOnItsCellAndCompletesAfterTheSuccess) {
   EXPECT_TRUE(node->isActive) << "it completes once per level";
 }
 
+TEST_F(ParkOnCarrier, TheBoxesTheVehicleCarriesAreLetGoHalfASecondAfterTheStep) {
+  auto* towed = engine::GameObject::Create("Body");
+  car->AddComponent<PartyBus>()->nowConnetBody = engine::Ref<engine::GameObject>(towed);
+  std::vector<BoxReleaseProbe*> probes;
+  for (engine::GameObject* holder : {towed, car}) {
+    auto* areaObject = engine::GameObject::Create("DeliveryArea");
+    areaObject->transform()->SetParent(holder->transform(), false);
+    areaObject->AddComponent<ForkliftBoxArea>();
+    probes.push_back(areaObject->AddComponent<BoxReleaseProbe>());
+  }
+  UserVehicles::GetSington()->nowUserCar = engine::Ref<engine::GameObject>(car);
+  auto* node = engine::GameObject::Create("ParkOnGround")->AddComponent<ParkVehicleNode>();
+  node->parckAre = engine::Ref<ParkArea>(area);
+  node->forceParkOK = true;
+  Step();
+  MissionNode::StartNode(node);
+  EXPECT_EQ(node->ParkedCar.Get(), car);
+  Enter();
+  Advance(0.15f);
+  ASSERT_FALSE(node->isActive);
+  Advance(0.4f);
+  for (auto* probe : probes) EXPECT_TRUE(probe->calls.empty());
+  Advance(0.15f);
+  for (auto* probe : probes) EXPECT_EQ(probe->calls, std::vector<bool>{false}) << "the towed body's and the car's own";
+
+  node->isRequireforkliftBoxUnFreeze = false;
+  node->doOnce = true;
+  area->ResetState();
+  MissionNode::StartNode(node);
+  Enter();
+  Advance(1);
+  EXPECT_FALSE(node->isActive);
+  for (auto* probe : probes) EXPECT_EQ(probe->calls.size(), 1u) << "a step told not to keeps the boxes";
+}
+
 TEST_F(ParkOnCarrier, AMissingCarrierOrCellIsAnErrorAndTheStepStaysPut) {
   auto* node = engine::GameObject::Create("ParkOnTruck")->AddComponent<ParkVehicleNode>();
   node->parckAre = engine::Ref<ParkArea>(area);
@@ -550,6 +620,18 @@ TEST_F(ParkCarStep, ASecondaryPlaceIsMarkedRedOnTheMiniMap) {
   EXPECT_EQ(point->uiColor, engine::Color::White());
   Advance(0.1f);
   EXPECT_EQ(point->uiColor, engine::Color::Red());
+}
+
+TEST_F(ParkCarStep, ParkingBadlyTooOftenFailsItsTask) {
+  auto* detector = engine::GameObject::Create("ParkFail")->AddComponent<ParkFaildetect>();
+  detector->maxTime = 2;
+  Step();
+  rule->ingameMission->parkFailTimes = 1;
+  Step();
+  EXPECT_TRUE(detector->gameObject()->activeSelf());
+  rule->ingameMission->parkFailTimes = 2;
+  Step();
+  EXPECT_FALSE(detector->gameObject()->activeSelf());
 }
 
 }  // namespace

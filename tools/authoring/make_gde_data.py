@@ -287,6 +287,10 @@ ENDLESS = {
 }
 for prefix, missions in ENDLESS.items():
     level(f"{prefix}_Level1", 1, 180, 100, 3.0, missions, unlocked=True, weather=0)
+# The bus route of the truck mode: the clock counts up while passengers board, so the time is for the driving.
+level("Truck_Level2", 2, 240, 150, 3.0, ("Stop the bus at each marked stop and let the passengers on.",
+                                          "Let the passengers off at the terminal.", "Drive gently with people aboard."),
+      weather=0)
 
 for n in range(1, CAREER_LEVELS + 1):
     for w in range(1, career_waves(n) + 1):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the parking content the levels build on: the greybox parking place (a centre volume, four side volumes,
-a scrolling floor marking with its mini-map mark, and its own hold bar) and the themed hold bars under "LoadBar/"
-that parking steps choose by their flags.
+a scrolling floor marking with its mini-map mark, and its own hold bar), the themed hold bars under "LoadBar/"
+that parking steps choose by their flags, and the two parking steps as node templates, each with its place.
 
 The game reads only the JSON and the PNG; this program is how they are authored. Run it from anywhere:
     python3 tools/authoring/make_parking_content.py
@@ -145,11 +145,28 @@ def place():
         "children": [centre] + sides + [marking]}})
 
 
+def node_templates():
+    """A parking step with its place as a child (the place rides along when the step is placed; a vehicle step moves
+    it onto its carrier). The step's own position is its guide target."""
+    def node(name, extra_place_components):
+        write_json("Level/Nodes/%s.json" % name, {"root": {
+            "name": name, "components": [
+                {"type": "EasyPrefabNode", "fields": {"assetName": name}},
+                {"type": name, "fields": dict({"nodeName": name, "parckAre": ref(5)},
+                                              **({"parkOKEvent": ref(6)} if extra_place_components else {}))}],
+            "children": [{"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
+                          "components": [{"id": 5, "type": "ParkArea"}] + extra_place_components}]}})
+
+    node("ParkCarNode", [])
+    node("ParkVehicleNode", [{"id": 6, "type": "ParkOKEvent"}])
+
+
 def main():
     for name, label, colour in BARS:
         bar(name, label, colour)
     marking_texture()
     place()
+    node_templates()
 
 
 if __name__ == "__main__":

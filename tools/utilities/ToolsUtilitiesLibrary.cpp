@@ -3,13 +3,17 @@
 #include <mutex>
 
 #include "engine/object/TypeInfo.h"
+#include "engine/physics/PhysicsLibrary.h"
 #include "engine/spline/SplineLibrary.h"
+#include "tools/utilities/SetGroundPosition.h"
 #include "tools/utilities/SkySplines.h"
 
 void RegisterToolsUtilitiesLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     engine::RegisterSplineLibrary();
+    engine::RegisterPhysicsLibrary();
+    engine::RegisterType<SetGroundPosition>();
     engine::RegisterType<SkySplines>();
   });
 }

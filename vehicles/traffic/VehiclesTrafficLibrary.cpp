@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsLibrary.h"
 #include "engine/spline/SplineLibrary.h"
 #include "vehicles/traffic/AICar.h"
+#include "vehicles/traffic/BusRoadInfo.h"
 #include "vehicles/traffic/CreatCarTrigger.h"
 #include "vehicles/traffic/EasyTrafficSystem.h"
 #include "vehicles/traffic/NpcCar.h"
@@ -22,6 +23,7 @@ void RegisterVehiclesTrafficLibrary() {
     engine::RegisterPhysicsLibrary();
     engine::RegisterSplineLibrary();
     engine::RegisterType<AICar>();
+    engine::RegisterType<BusRoadInfo>();
     engine::RegisterType<CreatCarTrigger>();
     engine::RegisterType<EasyTrafficSystem>();
     engine::RegisterType<NpcCar>();

@@ -30,6 +30,7 @@ std::vector<Target> Targets() {
       {"scene", FuzzScene},
       {"sprite", FuzzSprite},
       {"template", FuzzTemplate},
+      {"tile_map", FuzzTileMap},
       {"wav", FuzzWav},
   };
 }

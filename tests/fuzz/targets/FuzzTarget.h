@@ -41,6 +41,7 @@ void FuzzTemplate(Bytes bytes);
 void FuzzLayout(Bytes bytes);
 void FuzzBuildList(Bytes bytes);
 void FuzzLevelParameters(Bytes bytes);
+void FuzzTileMap(Bytes bytes);
 void FuzzGameData(Bytes bytes);
 void FuzzMaterial(Bytes bytes);
 void FuzzMesh(Bytes bytes);

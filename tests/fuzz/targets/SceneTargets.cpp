@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "missions/tiles/TileMapLoader.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
 namespace {
@@ -38,6 +39,22 @@ void fuzz::FuzzScene(fuzz::Bytes bytes) {
 void fuzz::FuzzTemplate(fuzz::Bytes bytes) { InstanceTemplate(bytes, false); }
 
 void fuzz::FuzzLayout(fuzz::Bytes bytes) { InstanceTemplate(bytes, true); }
+
+// The input as a map string, built at once and nearest first over three small tiles.
+void fuzz::FuzzTileMap(fuzz::Bytes bytes) {
+  auto runtime = fuzz::Sandbox::Get().MakeRuntime();
+  auto* loader = engine::GameObject::Create("Loader")->AddComponent<TileMapLoader>();
+  for (const char* name : {"Slab", "Zone", "Post"}) {
+    auto tile = std::make_shared<engine::Template>();
+    tile->root = {{"name", name}, {"rotation", {0, 90, 0}}};
+    loader->refTiles.push_back(std::move(tile));
+  }
+  loader->mapName = "Fuzz";
+  loader->myLatestMap = fuzz::ToText(bytes);
+  loader->LoadMap();
+  loader->LoadMapAsyncFromPoint(engine::Vector3::Zero(), 1, 0, nullptr);
+  for (int i = 0; i < kFrames; ++i) runtime->Step();
+}
 
 void fuzz::FuzzBuildList(fuzz::Bytes bytes) {
   fuzz::Sandbox& sandbox = fuzz::Sandbox::Get();

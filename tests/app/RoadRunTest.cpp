@@ -1,0 +1,73 @@
+// The road levels played headless from their input scripts, as a player runs them: the small car parks in its bay,
+// the bus takes its passengers up the avenue and lets them off at the terminal. Each run ends with the level
+// record completed in the saved preferences and no error line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/core/LogCapture.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/testing/RuntimeFixture.h"
+
+namespace {
+
+class RoadRun : public ::testing::Test {
+ protected:
+  // The mode and level the player chose in the menus, as the menus save them.
+  void Choose(const std::string& mode, int level) {
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetString("UserData_nowMode", mode);
+    store.SetInt(mode + "_nowlevel", level);
+    ASSERT_TRUE(store.Flush());
+  }
+  // One run of "ingame" from a script of tests/app/input; the log of that run.
+  std::vector<engine::LogEntry> Play(const std::string& script, long long frames) {
+    worksite::AppOptions o;
+    o.headless = true;
+    o.dataDir = dir.path();
+    o.scene = "ingame";
+    o.frames = frames;
+    o.inputFile = std::string(WORKSITE_SOURCE_DIR) + "/tests/app/input/" + script;
+    engine::LogCapture log(true);
+    EXPECT_EQ(worksite::RunGame(o), 0);
+    return log.Entries();
+  }
+  static int Count(const std::vector<engine::LogEntry>& log, const std::string& line) {
+    int n = 0;
+    for (const auto& e : log) n += e.text == line;
+    return n;
+  }
+  static std::string Errors(const std::vector<engine::LogEntry>& log) {
+    std::ostringstream out;
+    for (const auto& e : log)
+      if (e.level == engine::LogLevel::Error) out << e.text << "\n";
+    return out.str();
+  }
+  int Saved(const std::string& key) {
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    return store.GetInt(key, 0);
+  }
+  engine::testing::TempDir dir;
+};
+
+TEST_F(RoadRun, TheSmallCarParksInItsBay) {
+  Choose("Mode_SmallCar", 1);
+  auto log = Play("SmallCarPark.jsonl", 25 * 60);  // parked and won after about 12 s
+  EXPECT_EQ(Errors(log), "");
+  EXPECT_EQ(Count(log, "MissionComplete: SmallCar_Level1"), 1);
+  EXPECT_EQ(Saved("SmallCar_Level1_isCompleted"), 1);
+}
+
+TEST_F(RoadRun, TheBusTakesItsPassengersToTheTerminal) {
+  Choose("Mode_Truck", 2);
+  auto log = Play("BusRoute.jsonl", 90 * 60);  // at the terminal after about 76 s
+  EXPECT_EQ(Errors(log), "");
+  EXPECT_EQ(Count(log, "MissionComplete: Truck_Level2"), 1);
+  EXPECT_EQ(Saved("Truck_Level2_isCompleted"), 1);
+}
+
+}  // namespace
