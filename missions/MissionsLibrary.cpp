@@ -25,7 +25,6 @@
 #include "missions/checkpoint/RingEffectAnim.h"
 #include "missions/checkpoint/RingPlacer.h"
 #include "missions/checkpoint/SmallCarMode.h"
-#include "missions/plane/PlaneNode.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"
@@ -50,6 +49,7 @@
 #include "missions/parking/ParkTextrues.h"
 #include "missions/parking/ParkTriger.h"
 #include "missions/parking/ParkVehicleNode.h"
+#include "missions/plane/PlaneNode.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/CarDistanceDetect.h"
 #include "missions/tasks/CarHitDetect.h"
@@ -97,11 +97,11 @@
 #include "services/ServicesLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
 #include "vehicles/ai/VehiclesAiLibrary.h"
+#include "vehicles/air/VehiclesAirLibrary.h"
 #include "vehicles/characters/VehiclesCharactersLibrary.h"
 #include "vehicles/crane/VehiclesCraneLibrary.h"
 #include "vehicles/forklift/VehiclesForkliftLibrary.h"
 #include "vehicles/traffic/VehiclesTrafficLibrary.h"
-#include "vehicles/air/VehiclesAirLibrary.h"
 
 void RegisterMissionsLibrary() {
   static std::once_flag once;
