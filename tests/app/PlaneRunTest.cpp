@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,47 @@ TEST_F(PlaneRun, TakesOffFliesTheRingsLandsOnTheStandAndCountsTheAchievements) {
       red += p.r > 150 && p.g < 80 && p.b < 80;
     }
   EXPECT_GT(red, 20);
+}
+
+// The small car's level with its ring run beside the parking branch: the parking still wins, and traffic drives the
+// lanes around the car meanwhile.
+TEST(SmallCarRun, StillParksWhileTrafficDrivesTheLanes) {
+  engine::testing::TempDir dir;
+  {
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetString("UserData_nowMode", "Mode_SmallCar");
+    ASSERT_TRUE(store.Flush());
+  }
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = dir.path();
+  o.scene = "ingame";
+  o.frames = 25 * 60;
+  o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/SmallCarPark.jsonl";
+  engine::LogCapture log(true);
+  ASSERT_EQ(worksite::RunGame(o), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  int complete = 0;
+  std::map<int, int> positions;  // car number -> positions logged
+  const std::regex line(R"(Traffic car (\d+) (?:created )?at \(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\))");
+  for (const auto& e : log.Entries()) {
+    complete += e.text == "MissionComplete: SmallCar_Level1";
+    std::smatch m;
+    if (!std::regex_match(e.text, m, line)) continue;
+    ++positions[std::stoi(m[1])];
+    const float x = std::stof(m[2]), z = std::stof(m[4]);
+    // On a lane: 3 m beside the middle of a street, along or across.
+    auto onLane = [](float v) {
+      for (float street : {-80.0f, 0.0f, 80.0f})
+        if (std::fabs(std::fabs(v - street) - 3) < 0.05f) return true;
+      return false;
+    };
+    EXPECT_TRUE(onLane(x) || onLane(z)) << e.text;
+  }
+  EXPECT_EQ(complete, 1);
+  int busy = 0;
+  for (auto [car, n] : positions) busy += n >= 3;
+  EXPECT_GE(busy, 3) << "cars with three or more positions";
 }
 
 }  // namespace

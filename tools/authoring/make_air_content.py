@@ -395,7 +395,7 @@ def plane_level():
     plane_obj = {"id": plane_id, "name": "Plane1", "template": "Bus/Plane/Plane1", "position": list(PLANE_START),
                  "components": [{"id": machine_id, "type": "PlaneMachineCtrl"}]}
     write_json("Level/Groups/Plane_Level1.json", {"root": {
-        "id": ids(), "name": "Plane_Level1", "children": [strip, airfield] + lines + [stand, plane_obj, mission]}})
+        "id": ids(), "name": "Plane_Level1", "children": [strip, airfield] + lines + [stand, plane_obj, mission] + balloons(ids)}})
 
 
 def plane_stand(ids, stand_id, area_id):
@@ -419,6 +419,21 @@ def plane_stand(ids, stand_id, area_id):
             {"type": "ParkArea", "fields": {"Sides": [ref(o["id"]) for o in sides], "center": ref(center["id"]),
                                             "parkinfo": asset("LoadBar/ParkInfo")}}],
          "children": [center] + sides + [catch, marking]}]}
+
+
+def balloons(ids):
+    """Hot-air balloons drifting between spots over the airfield and the city's east side."""
+    spots = [{"id": ids(), "name": f"BalloonSpot{i}", "position": list(p)}
+             for i, p in enumerate([(120, 70, 150), (200, 90, 400), (130, 80, 700), (210, 100, 1000)])]
+    out = [{"id": ids(), "name": "BalloonSpots", "children": spots}]
+    for i, start in enumerate([(140, 75, 250), (190, 85, 600), (150, 95, 900)]):
+        b = {"id": ids(), "name": f"Balloon{i + 1}", "position": list(start), "scale": [4, 4, 4],
+             "components": [{"type": "HotairBalloonAutoMove", "fields": {
+                 "useAutoMove": True, "moveSpeed": 6, "bolloonPositions": [ref(o["id"]) for o in spots]}}],
+             "children": [box(ids, "Envelope", (0, 1, 0), (1.6, 2, 1.6), "Plane/Materials/Balloon"),
+                          box(ids, "Basket", (0, -0.6, 0), (0.5, 0.4, 0.5), "Plane/Materials/Trim")]}
+        out.append(b)
+    return out
 
 
 def sky_template():

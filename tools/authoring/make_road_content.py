@@ -200,6 +200,16 @@ def node(name, comp_type, position, fields=None, children=None, extra=None, angl
     return o
 
 
+def small_car_mode():
+    """The small car's ring run (make_air_content.py's rings): stretches of 200 to 1000 m at the car's top speed of
+    about 8 m/s, so the first stretch allows 25 s."""
+    placer = new_id()
+    return node("SmallCarMode", "SmallCarMode", (0, 0, 0), {
+        "randomRingAdder": ref(placer), "nowSpeed": 8, "MinDiatance": 200, "MaxDiatance": 1000}, children=[
+        {"id": placer, "name": "Rings", "components": [
+            {"type": "RandomRingAdder", "fields": {"ringPrefab": asset("Plane/Rings/Ring")}}]}])
+
+
 def small_car_level():
     """The small car on the north-south avenue, a camera preset, then a marked bay ahead to park in facing north."""
     place = new_id()
@@ -207,10 +217,15 @@ def small_car_level():
         node("Start", "NodeStart", (0, 0, 20)),
         node("Car", "InstantiateCar", (0, 0.3, 20), {"_carType": 3, "smallCar": asset("Bus/SmallCar1")}),
         node("Camera", "ChangeCameraNode", (0, 0, 20), {"CameraName": "CarBack"}),
-        node("Park", "ParkCarNode", (0, 0, 60), {"keepTime": 2, "parckAre": ref(place)}, children=[
-            {"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
-             "components": [{"id": place, "type": "ParkArea", "fields": {"needDir": True}}]}]),
-        node("Success", "SuccessNode", (0, 0, 60)),
+        # Once the car is placed, the checkpoint run along the traffic's lanes and the parking branch together (the
+        # two parents stand at the origin, so the steps below keep their places).
+        node("Run", "MissionNode", (0, 0, 0), {"isParent": True, "isParallel": True}, children=[
+            small_car_mode(),
+            node("Parking", "MissionNode", (0, 0, 0), {"isParent": True}, children=[
+                node("Park", "ParkCarNode", (0, 0, 60), {"keepTime": 2, "parckAre": ref(place)}, children=[
+                    {"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
+                     "components": [{"id": place, "type": "ParkArea", "fields": {"needDir": True}}]}]),
+                node("Success", "SuccessNode", (0, 0, 60))])]),
     ]
     write_json("Level/Groups/SmallCar_Level1.json", {"root": {
         "name": "SmallCar_Level1", "children": [{"name": "Mission", "children": mission}]}})
