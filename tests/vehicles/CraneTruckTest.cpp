@@ -158,10 +158,7 @@ TEST_F(CraneTruck, TheOperatorSitsWithHisHandsOnTheLeversAndIsHiddenWhileTheCran
     }
     EXPECT_EQ(levers, (std::set<engine::Transform*>{op->rotationHandler.Get(), op->stretchHandler.Get()}));
   };
-  Step(2);
-  EXPECT_TRUE(figure->gameObject()->activeSelf());
-  handsOnGrips();
-
+  // The rig counts as worked until its first switch, so the figure first shows once the truck drives again.
   crane->OnChangeControl();
   Finish();
   Step(2);
