@@ -2,6 +2,7 @@
 // camera cut, the autopilot step's timing, the hitch geometry and the door timings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -15,6 +16,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "missions/crane/ContainControlNode.h"
+#include "missions/crane/ContainToggleNode.h"
 #include "missions/parking/ParkArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
@@ -193,6 +196,61 @@ TEST_F(RoadNodes, TheAutopilotStepCompletesAfterItsDelayOrAtThePathEnd) {
     ai->EndMoveAction();  // the last point reached
     EXPECT_FALSE(node->isActive);
   }
+}
+
+// A container in a level of its own, with the toggle step that looks it up by id there.
+struct ContainedLevel {
+  ContainControlNode* contain = nullptr;
+  ContainToggleNode* toggle = nullptr;
+};
+ContainedLevel MakeContainedLevel(const std::string& name, int containId, int toggleId) {
+  auto* level = engine::GameObject::Create(name);
+  auto* box = engine::GameObject::Create(name + "Box");
+  box->transform()->SetParent(level->transform(), false);
+  ContainedLevel made;
+  made.contain = box->AddComponent<ContainControlNode>();
+  made.contain->containId = containId;
+  auto* toggleObject = engine::GameObject::Create(name + "Toggle");
+  toggleObject->transform()->SetParent(level->transform(), false);
+  made.toggle = toggleObject->AddComponent<ContainToggleNode>();
+  made.toggle->containId = toggleId;
+  return made;
+}
+
+// The steps that own a container carry its id in their layout parameters: written from the linked container,
+// handed back to the one linked on reading, so a toggle step of the read level finds it by that id.
+template <class N>
+void CheckTheContainerIdTravelsWithTheLayout(const char* kind) {
+  SCOPED_TRACE(kind);
+  ContainedLevel authored = MakeContainedLevel("Authored", 7, 7);
+  auto* node = engine::GameObject::Create("Owner")->AddComponent<N>();
+  node->containNode = engine::Ref<ContainControlNode>(authored.contain);
+  node->GetExData();
+  EXPECT_EQ(node->containid, 7) << "taken from the linked container";
+  const auto written = std::find_if(node->dataList.begin(), node->dataList.end(),
+                                    [](const EasyPrefabsStringData& d) { return d.Name == "containid"; });
+  ASSERT_NE(written, node->dataList.end());
+  EXPECT_EQ(written->value, "7");
+
+  ContainedLevel read = MakeContainedLevel("Read", 0, 7);
+  auto* copy = engine::GameObject::Create("Copy")->AddComponent<N>();
+  copy->containNode = engine::Ref<ContainControlNode>(read.contain);
+  copy->SetExData(node->dataList);
+  EXPECT_EQ(read.contain->containId, 7);
+  read.toggle->SearchContain();
+  EXPECT_EQ(read.toggle->targetContain.Get(), read.contain);
+
+  auto* unlinked = engine::GameObject::Create("Unlinked")->AddComponent<N>();
+  unlinked->SetExData({{"containid", "System.Int32", "5"}});
+  EXPECT_EQ(unlinked->containid, 5) << "without a container the id is the node's own";
+  unlinked->GetExData();
+  EXPECT_TRUE(std::any_of(unlinked->dataList.begin(), unlinked->dataList.end(),
+                          [](const EasyPrefabsStringData& d) { return d.Name == "containid" && d.value == "5"; }));
+}
+
+TEST_F(RoadNodes, TheContainerIdTravelsWithTheLayoutOfTheStepsThatOwnIt) {
+  CheckTheContainerIdTravelsWithTheLayout<GetBodyNode>("hitch step");
+  CheckTheContainerIdTravelsWithTheLayout<VehicleAiMissionNode>("autopilot step");
 }
 
 TEST_F(RoadNodes, TheHitchMovesTheTruckOntoTheBody) {
