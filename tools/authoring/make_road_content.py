@@ -10,6 +10,7 @@ rerun make_ingame.py so the play scene instances the groups and the sound groups
 
 import copy
 import json
+import math
 import os
 
 from authoring import ROOT, Ids, asset, chime, mesh_object, read_json, ref, write_json
