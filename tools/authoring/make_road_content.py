@@ -441,8 +441,15 @@ def truck_level():
              {"id": ids["gatePhysics"], "type": "CarPhysicsController"},
              {"id": ids["aiCar"], "type": "VehiclePositionAiControl", "fields": {
                  "carTarget": ref(ids["gatePhysics"]), "anchorPosition": ref(ids["gateCar"])}},
-             {"id": ids["aiPath"], "type": "VehiclePositionAiPathControl",
-              "fields": {"aiControl": ref(ids["aiCar"])}},
+             # It rolls through the gate and slows into its stop on the road: the autopilot's default point
+             # needs a car within a metre at walking pace, which a car at speed overshoots and then circles. A
+             # point counts as reached only inside its slowing distance, so the gate's is as long as its reach.
+             {"id": ids["aiPath"], "type": "VehiclePositionAiPathControl", "fields": {
+                 "aiControl": ref(ids["aiCar"]),
+                 "middlePointCondition": {"brakeEnable": False, "maxMotorInput": 0.5, "speedDownDistacne": 3,
+                                          "brakeDistacne": 0, "stopMaxDistance": 3, "stopMaxSpeed": 20},
+                 "finalPointCondition": {"maxMotorInput": 0.5, "speedDownDistacne": 8, "brakeDistacne": 5,
+                                         "stopMaxDistance": 2.5, "stopMaxSpeed": 2}}},
              {"type": "AiPathControl"}]},
         {"name": "GatePath", "components": [{"type": "VehicleAiMissionPath", "fields": {
             "pathId": 1, "path": [ref(ids["gate1"]), ref(ids["gate2"])]}}],
