@@ -33,6 +33,7 @@
 #include "missions/vehicle/SetCarPositionNode.h"
 #include "missions/vehicle/VehicleAiMissionNode.h"
 #include "missions/vehicle/VehicleAiMissionPath.h"
+#include "vehicles/ai/VehiclePositionAiControl.h"
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/characters/DancePeople.h"
 #include "vehicles/control/UserVehicles.h"
@@ -272,6 +273,42 @@ TEST_F(RoadNodes, TheHitchMovesTheTruckOntoTheBody) {
   EXPECT_EQ(joint->connectedBody(), truck->GetComponent<engine::Rigidbody>());
   EXPECT_EQ(truck->GetComponent<PartyBus>()->nowConnetBody.Get(), bodyObject);
   EXPECT_FALSE(bodyRigid->isKinematic());
+}
+
+// The car-carrier is loaded by driving the small car up its ramp: the greybox car must clear the ramp's foot and its
+// top, and come to stand level on the bed inside the carrier's place.
+TEST_F(RoadNodes, TheSmallCarDrivesUpTheCarriersRampAndParksOnItsBed) {
+  engine::GameObject* carrier = Make("Bus/Greybox/CarCarrier", {});
+  ASSERT_NE(carrier, nullptr);
+  carrier->transform()->SetPosition({-3, 0.6f, 20});  // where a hitched carrier's hitch point stands
+  engine::Transform* cell = carrier->transform()->Find("Cell0");
+  ASSERT_NE(cell, nullptr);
+  engine::GameObject* placeObject = Make("Level/Props/CarrierPlace", cell->position());
+  ASSERT_NE(placeObject, nullptr);
+  auto* place = placeObject->GetComponent<ParkArea>();
+  place->completeTime = 0.5f;
+  Step(60);
+  const float restOnRoad = smallCar->transform()->position().y;  // the road's top is at 0
+
+  auto* physics = smallCar->GetComponent<engine::CarPhysicsController>();
+  auto* ai = smallCar->AddComponent<VehiclePositionAiControl>();
+  ai->carTarget = engine::Ref<engine::CarPhysicsController>(physics);
+  ai->anchorPosition = engine::Ref<engine::Transform>(smallCar->transform());
+  AiPointCondition c;
+  c.maxMotorInput = 0.6f;
+  c.speedDownDistacne = 6;
+  c.brakeDistacne = 4;
+  c.stopMaxDistance = 1.5f;
+  c.stopMaxSpeed = 1;
+  bool stopped = false;
+  ai->BeginMoveTargetPosition(cell, c, [&] { stopped = true; });
+  for (int i = 0; i < 20 * 60 && !stopped; ++i) Step(1);
+  ASSERT_TRUE(stopped) << "the car stuck at z=" << smallCar->transform()->position().z;
+  for (int i = 0; i < 90 && !place->succeed; ++i) Step(1);
+  EXPECT_TRUE(place->succeed) << "the car stands in the carrier's place";
+  // Level on the bed: its wheels rest on the bed's top as they rest on the road.
+  EXPECT_NEAR(smallCar->transform()->position().y - cell->position().y, restOnRoad, 0.08f);
+  EXPECT_NEAR(engine::Vector3::Angle(smallCar->transform()->up(), engine::Vector3::Up()), 0, 2);
 }
 
 TEST_F(RoadNodes, DoorsCompleteAfterTheirTimes) {
