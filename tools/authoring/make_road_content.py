@@ -349,7 +349,8 @@ TRUCK_START = 118.0           # the truck, facing north; the carrier stands behi
 TRUCK_HITCHED = TRUCK_START - 3.5
 CARRIER_AT = TRUCK_START - 7.0  # the carrier's hitch point; the truck backs to it
 SMALL_CAR_START = CARRIER_AT + carrier_tail() - CARRIER_RAMP_LENGTH - 8.0
-# The hitch place: the truck leaves its front side, and so hitches, just as its "Connect" point reaches the carrier.
+# The hitch place: reversing, the truck's marker clears the place's front side, and so hitches, just as its
+# "Connect" point reaches the carrier.
 HITCH_PLACE = TRUCK_HITCHED - 1.375
 YARD_STOP = 150.0             # the truck's stop at the yard
 YARD_BAY = YARD_STOP - 5.0    # the bay it backs into to leave the carrier
