@@ -24,6 +24,7 @@ GROUND_LAYER = 10
 COLOURS = [[0.85, 0.15, 0.12, 1], [0.12, 0.35, 0.85, 1], [0.95, 0.8, 0.1, 1], [0.15, 0.65, 0.25, 1],
            [0.6, 0.2, 0.75, 1]]
 COLOUR_NAMES = ["Red", "Blue", "Yellow", "Green", "Purple"]
+GRIP = "Forklift/Physics/Grip"
 
 
 def write_json(path, data):
@@ -97,6 +98,8 @@ def media():
     material("Forklift/Materials/GoodsHighlight", [1, 0.95, 0.5, 1])
     material("Forklift/Materials/Flatbed", [0.35, 0.35, 0.4, 1])
     material("Forklift/Materials/Alarm", [1, 0.45, 0, 1])
+    # Forks and boxes grip each other (rubber-faced forks): a load rides through a full-lock turn on friction alone.
+    write_json(GRIP + ".physicmat.json", {"staticFriction": 1.3, "dynamicFriction": 1.1})
     # A flat square pad, seen from both sides: the delivery areas' marker (unscaled, so slots and boxes under it
     # keep their sizes).
     h = 1.6
@@ -170,7 +173,7 @@ def forklift_base():
                       "components": [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
                                      {"type": "MeshRenderer",
                                       "fields": {"materials": [asset("Forklift/Materials/Fork")]}},
-                                     {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}],
+                                     {"type": "BoxCollider", "fields": {"size": [1, 1, 1], "material": asset(GRIP)}}],
                       "scale": [0.12, 0.06, 1.3]})
     carriage = {"id": carriage_id, "name": "Carriage", "position": [0, 0.14, 0.15],
                 "components": [{"id": lift_joint, "type": "MoveLocalItem",
@@ -373,7 +376,8 @@ def box(name, colour, random):
         "id": root_id, "name": name, "tag": "ForkliftBox",
         "components": [
             {"type": "EasyPrefabNode", "fields": {"assetName": name}},
-            {"type": "BoxCollider", "fields": {"size": [0.9, 0.9, 0.9], "center": [0, 0.45, 0]}},
+            {"type": "BoxCollider", "fields": {"size": [0.9, 0.9, 0.9], "center": [0, 0.45, 0],
+                                               "material": asset(GRIP)}},
             {"type": "Rigidbody", "fields": {"mass": 60}},
             {"type": "ForkliftBox", "fields": {
                 "id": colour, "useRendomID": random, "meshRenderer": ref(renderer_id),
