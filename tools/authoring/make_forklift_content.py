@@ -20,6 +20,8 @@ RES = os.path.join(ROOT, "assets", "resources")
 GAME_DATA = os.path.join(ROOT, "assets", "gde_data.json")
 
 GROUND_LAYER = 10
+# The layer of the player's surroundings (assets/physics.json): it meets only the traffic and its spawn points.
+CAR_MAIN_TRIGGER_LAYER = 20
 # Colour ids 0-4: red, blue, yellow, green, purple.
 COLOURS = [[0.85, 0.15, 0.12, 1], [0.12, 0.35, 0.85, 1], [0.95, 0.8, 0.1, 1], [0.15, 0.65, 0.25, 1],
            [0.6, 0.2, 0.75, 1]]
@@ -132,6 +134,9 @@ def forklift_base():
     children.append({"id": ids(), "name": "ParkCube", "tag": "Player", "position": [0, 0.9, 0],
                      "components": [{"type": "BoxCollider", "fields": {"size": [1.2, 1, 2.6], "isTrigger": True}}]})
     children.append({"id": ids(), "name": "MarkShowPosition", "position": [0, 3.2, 0]})
+    # Where traffic lives around the player, as on the other vehicles.
+    children.append({"id": ids(), "name": "CarMainTrigger", "layer": CAR_MAIN_TRIGGER_LAYER, "components": [
+        {"type": "BoxCollider", "fields": {"size": [100, 60, 100], "isTrigger": True}}]})
     com_id = ids()
     children.append({"id": com_id, "name": "COM", "position": [0, 0.45, -0.3]})
     for name, x, z in (("FL", -0.6, 0.6), ("FR", 0.6, 0.6), ("RL", -0.6, -1.0), ("RR", 0.6, -1.0)):
@@ -567,8 +572,8 @@ def in_line(steps, first_colour, slots):
 
 def forklift_levels():
     # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
-    level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 26), 4),
-                                           (1, 1, [(LANE_X, 31)], (LANE_X, 38), 4)])
+    level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 28), 4),
+                                           (1, 1, [(LANE_X, 38)], (LANE_X, 48), 4)])
     for n in list(range(2, 41)) + [100]:
         # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
         # must leave each area before its step completes.
