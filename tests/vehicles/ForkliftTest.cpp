@@ -4,6 +4,7 @@
 // them (also when lifted during the take) and stays on in a turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/hub/ModeInfo.h"
@@ -241,8 +242,8 @@ TEST_P(ForkliftCarry, ABoxOnTheForksRisesWithThemAndStaysOnThroughATurn) {
   EXPECT_GT(box->transform()->position().y, start + 0.3f);
 }
 
-// Lifting at once, while the take still moves the box onto the forks: the box ends up on them, raised, and the
-// forklift drives on.
+// Lifting at once, while the take still moves the box onto the forks: the box follows the forks up instead of
+// being held where they were, ends up on them, and the forklift drives on over the stand.
 TEST_F(Forklift, LiftingWhileABoxIsTakenRaisesItWithoutJamming) {
   set->ChangeVehicle(lift->gameObject());
   Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
@@ -252,10 +253,20 @@ TEST_F(Forklift, LiftingWhileABoxIsTakenRaisesItWithoutJamming) {
   ASSERT_TRUE(box->isOnForklift);
   Hold("Vertical", 0);
   const float start = box->transform()->position().y;
+  // The box's lowest point over the forks' carriage (the forks' top is at 0.03) while it is moved onto them.
+  engine::Transform* carriage = rig_->liftMoveItem->transform();
+  float lowest = 1e9f;
+  auto watch = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      lowest = std::min(lowest, carriage->InverseTransformPoint(box->transform()->position()).y);
+    }
+  };
   Hold("Lift", 1);
-  Advance(0.8f);
+  watch(48);
   Hold("Lift", 0);
-  Advance(1);
+  watch(60);
+  EXPECT_GE(lowest, 0.0f) << "never pressed into the rising forks";
   EXPECT_GT(box->transform()->position().y, start + 0.4f) << "it rose with the forks";
   const Vector3 onForks = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
   const float z = lift->transform()->position().z;

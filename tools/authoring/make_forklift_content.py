@@ -127,7 +127,10 @@ def forklift_base():
     ids = Ids()
     root_id, rigid_id, car_id, ctrl_id, lift_id, alarm_id = (ids() for _ in range(6))
     wheels, children = {}, []
-    body = cube(ids, "Body", [0, 0.8, -0.2], [1.3, 0.8, 2.2], "Bus/Materials/ForkliftBody", {"size": [1, 1, 1]})
+    # The body's collider keeps clear of the box stands' rails (0.3 m): after a take the forklift drives on over
+    # the stand it stood in front of.
+    body = cube(ids, "Body", [0, 0.8, -0.2], [1.3, 0.8, 2.2], "Bus/Materials/ForkliftBody",
+                {"size": [1, 0.75, 1], "center": [0, 0.125, 0]})
     children.append(body)
     children.append(cube(ids, "Cab", [0, 1.6, -0.5], [1.2, 0.9, 1.2], "Bus/Materials/Glass"))
     children.append(cube(ids, "Counterweight", [0, 0.9, -1.45], [1.3, 0.7, 0.4], "Bus/Materials/Trim"))
