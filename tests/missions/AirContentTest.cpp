@@ -1,7 +1,14 @@
 // The authored flight paths and traffic lanes: every road end continues, lanes are unrotated with a point every
-// 20 m or less, every spawn point has a target, and the plane's path starts within reach of the plane.
+// 20 m or less, every spawn point has a target, no lane crosses the forklift yard, and the plane's path starts
+// within reach of the plane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/layout/EasyPrefabNode.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
@@ -54,6 +61,51 @@ TEST_F(AirContent, TheTrafficLanesContinueEverywhereAndEverySpawnPointHasATarget
     ASSERT_TRUE(p->target) << p->transform()->position().z;
     ASSERT_TRUE(p->rootSystem);
     EXPECT_EQ(p->gameObject()->layer(), 21);
+  }
+}
+
+// The forklift drives its levels in the city, among the traffic; no traffic car may cross its way there. The yard is
+// what every forklift layout places, widened by half a forklift with boxes in its area slots; a lane, or a road end's jump to its continuation,
+// must stay half the widest traffic car clear of it.
+TEST_F(AirContent, NoLaneCrossesTheForkliftYard) {
+  float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+  int layouts = 0;
+  for (const char* folder : {"Level/Forklift", "Level/Career"})
+    for (const auto& tpl : engine::Resources::LoadAll<engine::Template>(folder)) {
+      engine::GameObject* g = engine::Instantiate(tpl);
+      auto* layout = g ? g->GetComponent<EasyPrefabNode>() : nullptr;
+      if (layout && !layout->nodeList.empty()) {
+        ++layouts;
+        for (const auto& n : layout->nodeList) {
+          minX = std::min(minX, n.position.x), maxX = std::max(maxX, n.position.x);
+          minZ = std::min(minZ, n.position.z), maxZ = std::max(maxZ, n.position.z);
+        }
+      }
+      if (g) engine::Destroy(g);
+    }
+  ASSERT_GT(layouts, 40);
+  constexpr float kForkliftHalf = 1.2f, kCarHalfWidth = 1.1f;  // the forklift and the boxes in its slots; the car
+  const float clear = kForkliftHalf + kCarHalfWidth;
+  engine::GameObject* traffic = Make("Traffic/Traffic");
+  ASSERT_TRUE(traffic);
+  auto check = [&](const engine::Vector3& a, const engine::Vector3& b, const std::string& what) {
+    const int steps = 1 + static_cast<int>(engine::Vector3::Distance(a, b) / 0.5f);
+    for (int i = 0; i <= steps; ++i) {
+      const engine::Vector3 p = engine::Vector3::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
+      const float dx = std::max({minX - p.x, 0.0f, p.x - maxX}), dz = std::max({minZ - p.z, 0.0f, p.z - maxZ});
+      if (std::hypot(dx, dz) < clear) {
+        ADD_FAILURE() << what << " passes the forklift yard at x " << p.x << ", z " << p.z;
+        return;
+      }
+    }
+  };
+  for (engine::Spline* road : traffic->GetComponentsInChildren<engine::Spline>(true)) {
+    const std::string name = road->gameObject()->name();
+    for (int i = 1; i < road->ControlPointCount(); ++i)
+      check(road->ControlPoint(i - 1)->transform()->position(), road->ControlPoint(i)->transform()->position(), name);
+    engine::SplineControlPoint* last = road->LastVisibleControlPoint();
+    for (const auto& next : last->gameObject()->GetComponent<TrafficPointInfo>()->nextSegments)
+      check(last->transform()->position(), next->transform()->position(), name + "'s continuation");
   }
 }
 
