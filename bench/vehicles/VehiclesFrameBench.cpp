@@ -194,11 +194,12 @@ void BM_SmallCarFrameAgainstBullet(benchmark::State& state) {
   engine::testing::KeyDriver driver(runtime->System<engine::InputSystem>(), kBlock, 8, 5);
   engine::CarPhysicsController* car = nullptr;
   auto drive = [&] {
+    rule->time = std::max(rule->time, 60.0f);  // the drive passes no rings: the level never times out (and pauses)
     if (!car) car = engine::FindObjectOfType<engine::CarPhysicsController>();
     if (!car) return;
     engine::Transform* t = car->transform();
     auto* body = car->GetComponent<engine::Rigidbody>();
-    driver.Drive(t->position(), t->forward(), body ? body->velocity().Magnitude() : 0);
+    driver.Drive(t->position(), t->forward(), body ? body->velocity().Magnitude() : 0, kStep);
   };
 
   auto bare = std::make_unique<BareWorld>();

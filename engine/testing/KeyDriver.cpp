@@ -12,8 +12,6 @@ Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 KeyDriver::KeyDriver(InputSystem& input, std::vector<Vector3> loop, float speed, float cornerSpeed)
     : input_(input), loop_(std::move(loop)), speed_(speed), cornerSpeed_(cornerSpeed) {}
 
-KeyDriver::~KeyDriver() { Release(); }
-
 void KeyDriver::Hold(KeyCode key, bool down) {
   bool& held = key == KeyCode::UpArrow     ? up_
                : key == KeyCode::DownArrow ? down_
@@ -28,9 +26,23 @@ void KeyDriver::Release() {
   for (KeyCode k : {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow}) Hold(k, false);
 }
 
-void KeyDriver::Drive(Vector3 position, Vector3 forward, float speed) {
+void KeyDriver::Drive(Vector3 position, Vector3 forward, float speed, float dt) {
   const int n = static_cast<int>(loop_.size());
   if (n < 2) return Release();
+  if (backing_ > 0) {
+    backing_ -= dt;
+    Hold(KeyCode::UpArrow, false);
+    Hold(KeyCode::LeftArrow, false);
+    Hold(KeyCode::RightArrow, false);
+    Hold(KeyCode::DownArrow, backing_ > waitTime);
+    return;
+  }
+  stuck_ = up_ && speed < 0.3f ? stuck_ + dt : 0;
+  if (stuck_ > stuckTime) {
+    stuck_ = 0;
+    backing_ = backTime + waitTime;
+    return Drive(position, forward, speed, 0);
+  }
   const Vector3 at = Flat(position);
   // Past the end of the leg (projected onto it): on to the next.
   for (int guard = 0; guard < n; ++guard) {

@@ -12,13 +12,15 @@ namespace engine::testing {
 class KeyDriver {
  public:
   // `loop`: the waypoints on the ground, driven in order and from the last back to the first.
+  // The input system must outlive the driver's last call, not the driver: it lets no key go on its own.
   KeyDriver(InputSystem& input, std::vector<Vector3> loop, float speed, float cornerSpeed);
-  ~KeyDriver();
   KeyDriver(const KeyDriver&) = delete;
   KeyDriver& operator=(const KeyDriver&) = delete;
 
-  // One frame: the vehicle's position, forward and speed (m/s) decide the keys held until the next call.
-  void Drive(Vector3 position, Vector3 forward, float speed);
+  // One frame of `dt` seconds: the vehicle's position, forward and speed (m/s) decide the keys held until the next
+  // call. Pinned against something on the throttle, it backs off a little and waits before driving on, as a player
+  // would.
+  void Drive(Vector3 position, Vector3 forward, float speed, float dt);
   // Lets every key go.
   void Release();
 
@@ -28,6 +30,9 @@ class KeyDriver {
   float lookAhead = 8;      // m along the loop
   float deadBand = 4;       // degrees off the aim point that need no steering
   float cornerDistance = 15;  // m before a waypoint where the corner speed holds
+  float stuckTime = 1;        // s on the throttle below 0.3 m/s that count as pinned
+  float backTime = 1.5f;      // s of reversing then
+  float waitTime = 5;         // s of standing after that
 
  private:
   void Hold(KeyCode key, bool down);
@@ -36,6 +41,7 @@ class KeyDriver {
   std::vector<Vector3> loop_;
   float speed_, cornerSpeed_;
   int leg_ = 0, laps_ = 0;
+  float stuck_ = 0, backing_ = 0;
   bool up_ = false, down_ = false, left_ = false, right_ = false;
 };
 
