@@ -24,11 +24,11 @@ class KeyDriver {
   // Lets every key go.
   void Release();
 
-  int Leg() const { return leg_; }     // the waypoint being driven to
-  int Laps() const { return laps_; }   // loops completed
+  int Leg() const { return leg_; }    // the waypoint being driven to
+  int Laps() const { return laps_; }  // loops completed
 
-  float lookAhead = 8;      // m along the loop
-  float deadBand = 4;       // degrees off the aim point that need no steering
+  float lookAhead = 8;        // m along the loop
+  float deadBand = 4;         // degrees off the aim point that need no steering
   float cornerDistance = 15;  // m before a waypoint where the corner speed holds
   float stuckTime = 1;        // s on the throttle below 0.3 m/s that count as pinned
   float backTime = 1.5f;      // s of reversing then

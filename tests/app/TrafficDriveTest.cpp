@@ -129,8 +129,8 @@ TEST_F(TrafficDrive, RoundTheBlockThirtyCarsLiveOnTheLanesAndNoneAppearsOnAnothe
     rule->time = std::max(rule->time, 60.0f);  // no time-out: the drive passes no rings
     if (auto* car = engine::FindObjectOfType<engine::CarPhysicsController>()) {
       auto* body = car->GetComponent<engine::Rigidbody>();
-      driver.Drive(car->transform()->position(), car->transform()->forward(),
-                   body ? body->velocity().Magnitude() : 0, kStep);
+      driver.Drive(car->transform()->position(), car->transform()->forward(), body ? body->velocity().Magnitude() : 0,
+                   kStep);
     }
     runtime->Step(kStep);
     const auto live = Live();

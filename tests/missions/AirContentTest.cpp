@@ -65,8 +65,8 @@ TEST_F(AirContent, TheTrafficLanesContinueEverywhereAndEverySpawnPointHasATarget
 }
 
 // The forklift drives its levels in the city, among the traffic; no traffic car may cross its way there. The yard is
-// what every forklift layout places, widened by half a forklift with boxes in its area slots; a lane, or a road end's jump to its continuation,
-// must stay half the widest traffic car clear of it.
+// what every forklift layout places, widened by half a forklift with boxes in its area slots; a lane, or a road end's
+// jump to its continuation, must stay half the widest traffic car clear of it.
 TEST_F(AirContent, NoLaneCrossesTheForkliftYard) {
   float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
   int layouts = 0;
