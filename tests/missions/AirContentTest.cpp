@@ -1,6 +1,6 @@
 // The authored flight paths and traffic lanes: every road end continues, lanes are unrotated with a point every
-// 20 m or less, every spawn point has a target, no lane crosses the forklift yard, and the plane's path starts
-// within reach of the plane.
+// 20 m or less, every spawn point has a target, no lane crosses the forklift yard or the airstrip, and the plane's path
+// starts within reach of the plane.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,11 +64,16 @@ TEST_F(AirContent, TheTrafficLanesContinueEverywhereAndEverySpawnPointHasATarget
   }
 }
 
-// The forklift drives its levels in the city, among the traffic; no traffic car may cross its way there. The yard is
-// what every forklift layout places, widened by half a forklift with boxes in its area slots; a lane, or a road end's
-// jump to its continuation, must stay half the widest traffic car clear of it.
-TEST_F(AirContent, NoLaneCrossesTheForkliftYard) {
-  float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+// The forklift and the plane work in the city, among the traffic; no traffic car may cross their ways. The forklift
+// yard is what every forklift layout places, widened by half a forklift with boxes in its area slots; the airstrip
+// is the plane level's. A lane, or a road end's jump to its continuation, must stay half the widest traffic car
+// clear of both.
+TEST_F(AirContent, NoLaneCrossesTheForkliftYardOrTheAirstrip) {
+  struct Area {
+    const char* name;
+    float minX, maxX, minZ, maxZ;
+  };
+  Area yard{"the forklift yard", 1e9f, -1e9f, 1e9f, -1e9f};
   int layouts = 0;
   for (const char* folder : {"Level/Forklift", "Level/Career"})
     for (const auto& tpl : engine::Resources::LoadAll<engine::Template>(folder)) {
@@ -77,27 +82,37 @@ TEST_F(AirContent, NoLaneCrossesTheForkliftYard) {
       if (layout && !layout->nodeList.empty()) {
         ++layouts;
         for (const auto& n : layout->nodeList) {
-          minX = std::min(minX, n.position.x), maxX = std::max(maxX, n.position.x);
-          minZ = std::min(minZ, n.position.z), maxZ = std::max(maxZ, n.position.z);
+          yard.minX = std::min(yard.minX, n.position.x), yard.maxX = std::max(yard.maxX, n.position.x);
+          yard.minZ = std::min(yard.minZ, n.position.z), yard.maxZ = std::max(yard.maxZ, n.position.z);
         }
       }
       if (g) engine::Destroy(g);
     }
   ASSERT_GT(layouts, 40);
-  constexpr float kForkliftHalf = 1.2f, kCarHalfWidth = 1.1f;  // the forklift and the boxes in its slots; the car
-  const float clear = kForkliftHalf + kCarHalfWidth;
+  constexpr float kForkliftHalf = 1.2f;  // the forklift and the boxes in its slots
+  yard.minX -= kForkliftHalf, yard.maxX += kForkliftHalf, yard.minZ -= kForkliftHalf, yard.maxZ += kForkliftHalf;
+  engine::GameObject* level = Make("Level/Groups/Plane_Level1");
+  ASSERT_TRUE(level);
+  engine::Transform* strip = level->transform()->Find("Airstrip");
+  ASSERT_TRUE(strip);
+  const engine::Vector3 at = strip->position(), half = strip->lossyScale() * 0.5f;
+  const Area airstrip{"the airstrip", at.x - half.x, at.x + half.x, at.z - half.z, at.z + half.z};
+
+  constexpr float kCarHalfWidth = 1.1f;
   engine::GameObject* traffic = Make("Traffic/Traffic");
   ASSERT_TRUE(traffic);
   auto check = [&](const engine::Vector3& a, const engine::Vector3& b, const std::string& what) {
     const int steps = 1 + static_cast<int>(engine::Vector3::Distance(a, b) / 0.5f);
-    for (int i = 0; i <= steps; ++i) {
-      const engine::Vector3 p = engine::Vector3::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
-      const float dx = std::max({minX - p.x, 0.0f, p.x - maxX}), dz = std::max({minZ - p.z, 0.0f, p.z - maxZ});
-      if (std::hypot(dx, dz) < clear) {
-        ADD_FAILURE() << what << " passes the forklift yard at x " << p.x << ", z " << p.z;
-        return;
+    for (const Area& area : {yard, airstrip})
+      for (int i = 0; i <= steps; ++i) {
+        const engine::Vector3 p = engine::Vector3::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
+        const float dx = std::max({area.minX - p.x, 0.0f, p.x - area.maxX});
+        const float dz = std::max({area.minZ - p.z, 0.0f, p.z - area.maxZ});
+        if (std::hypot(dx, dz) < kCarHalfWidth) {
+          ADD_FAILURE() << what << " passes " << area.name << " at x " << p.x << ", z " << p.z;
+          break;
+        }
       }
-    }
   };
   for (engine::Spline* road : traffic->GetComponentsInChildren<engine::Spline>(true)) {
     const std::string name = road->gameObject()->name();

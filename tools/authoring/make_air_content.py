@@ -230,6 +230,7 @@ def plane_panel():
 
 # The airstrip runs north along the city's east edge; the plane starts at its south end facing north.
 STRIP_X, STRIP_Z0, STRIP_Z1 = 172, -190, 190
+STRIP_WIDTH = 26
 PLANE_START = (STRIP_X, 0.2, -175)
 LANDING_OPENS = 15  # s after the hand-over: the stand opens then, once the plane has flown its first rings
 
@@ -284,7 +285,7 @@ def sky_splines(ids):
 def plane_level():
     ids = Ids()
     plane_id, machine_id, placer_id = ids(), ids(), ids()
-    strip = box(ids, "Airstrip", (STRIP_X, 0.05, (STRIP_Z0 + STRIP_Z1) / 2), (26, 0.1, STRIP_Z1 - STRIP_Z0),
+    strip = box(ids, "Airstrip", (STRIP_X, 0.05, (STRIP_Z0 + STRIP_Z1) / 2), (STRIP_WIDTH, 0.1, STRIP_Z1 - STRIP_Z0),
                 "Plane/Materials/Airstrip", collider=True, layer=GROUND)
     airfield = box(ids, "Airfield", (STRIP_X - 10, -0.05, (STRIP_Z1 + AIRFIELD_Z1) / 2), (80, 0.1, AIRFIELD_Z1 - STRIP_Z1),
                    "City/Materials/Ground", collider=True, layer=GROUND)
@@ -372,6 +373,8 @@ SPAWN_STEP = 10           # the traffic system's `creatPointDistance`
 # streets stop short of it and turn right onto the central street's lanes, which pass beside the yard.
 YARD_X = 0
 YARD_GAP = 10             # where a cross street's half ends, either side of the central street
+# Nor does traffic cross the airstrip along the city's east edge: the cross streets turn back before it.
+EAST_END = STRIP_X - STRIP_WIDTH / 2 - 6
 NPC_CARS = ((1.8, 5), (2.0, 6), (2.2, 4.5))  # width, speed
 NPC_LENGTH = 2.2          # a car's length over its width
 # A spawn point covers the whole of a new car and a little more, so that any car touching the place one would stand
@@ -388,7 +391,7 @@ def lanes():
         out.append((f"Lane_NS{x}_North", [(x + LANE_OFFSET, 0.3, z) for z in span], (f"Lane_NS{x}_South", 0)))
         out.append((f"Lane_NS{x}_South", [(x - LANE_OFFSET, 0.3, z) for z in reversed(span)], (f"Lane_NS{x}_North", 0)))
     west = [x for x in span if x <= YARD_X - YARD_GAP]
-    east = [x for x in span if x >= YARD_X + YARD_GAP]
+    east = [x for x in span if YARD_X + YARD_GAP <= x <= EAST_END]
     for z in ROADS_EW:
         # The first points of the central lanes just past the crossing, heading away from it.
         south_after = list(reversed(span)).index(z - POINT_STEP // 2)
