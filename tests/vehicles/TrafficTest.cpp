@@ -209,4 +209,29 @@ TEST_F(Traffic, LeavingThePlayersSurroundingsRemovesTheCar) {
   EXPECT_TRUE(Log().Contains("Traffic car 1 removed"));
 }
 
+// Each player vehicle carries its surroundings (a truck and the car on its carrier, a vehicle left standing): a car
+// goes when it has left all it was in, not the first.
+TEST_F(Traffic, ACarInsideAnotherVehiclesSurroundingsStays) {
+  Advance(1.1f);
+  Draws({99, 0});
+  system->CreatCar(point);
+  NpcCar* car = system->npcList.at(0).Get();
+  engine::GameObject* second = engine::GameObject::Create("CarMainTrigger");
+  auto* secondRange = second->AddComponent<engine::BoxCollider>();
+  secondRange->SetIsTrigger(true);
+  engine::Collider* first = range->GetComponent<engine::Collider>();
+  car->OnTriggerEnter(first);
+  car->OnTriggerEnter(secondRange);
+  car->OnTriggerExit(first);
+  Step();
+  EXPECT_EQ(Live(), 1) << "still inside the second";
+  // The second switched off without telling: it holds the car no longer.
+  second->SetActive(false);
+  car->OnTriggerEnter(first);
+  car->OnTriggerExit(first);
+  Step();
+  EXPECT_EQ(Live(), 0);
+  EXPECT_TRUE(Log().Contains("Traffic car 1 removed"));
+}
+
 }  // namespace
