@@ -17,6 +17,7 @@ import math
 from authoring import Ids, asset, material, mesh_object, ref, tone, write_json, write_png
 
 GROUND, WATER, NPC_CAR, CAR_MAIN_TRIGGER, CAR_TRIGGER_POINT = 10, 4, 18, 20, 21
+CRANE_BOX = 22  # the crane levels' containers
 
 
 def box(ids, name, position, scale, mat, collider=False, rotation=None, extra=None, layer=None, oid=None):
@@ -464,7 +465,9 @@ def npc_car(i, width, speed):
         "id": root_id, "name": f"NpcCar{i}", "layer": NPC_CAR, "components": [
             {"type": "Rigidbody", "fields": {"mass": 1000, "isKinematic": True}},
             {"type": "NpcCar", "fields": {"ray": ref(ray_id), "speed": speed, "groundLayer": 1 << GROUND,
-                                          "barrierLayer": (1 << NPC_CAR) | 1,
+                                          # Cars stop for other cars, for what stands on Default (vehicles, forklift boxes) and for
+                                          # containers: the crane site stands across a street.
+                                          "barrierLayer": (1 << NPC_CAR) | (1 << CRANE_BOX) | 1,
                                           "wheels": [ref(w["id"]) for w in wheels]}}],
         "children": [box(ids, "Body", (0, 0.9, 0), (width, 0.9, length), f"Traffic/Materials/NpcCar{i}",
                          collider=True, layer=NPC_CAR),
