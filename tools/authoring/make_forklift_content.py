@@ -370,7 +370,7 @@ def box(name, colour, random):
     goods[0]["components"][-1]["fields"]["objs"] = [ref(goods[0]["id"])]
     base_id = ids()
     write_json(f"Level/Forklift/Props/{name}.json", {"root": {
-        "id": root_id, "name": name, "tag": "ForkliftBox",
+        "id": root_id, "name": name, "tag": "ForkliftBox", "layer": BOX_LAYER,
         "components": [
             {"type": "EasyPrefabNode", "fields": {"assetName": name}},
             {"type": "BoxCollider", "fields": {"size": [0.9, 0.9, 0.9], "center": [0, 0.45, 0]}},
@@ -391,15 +391,21 @@ def box(name, colour, random):
                 {"type": "BoxAddTimeGrounTrigger"}]}]}})
 
 
+# Layers of assets/physics.json: a stand's rails hold boxes up and nothing else, so the forklift that has lifted a
+# box drives on over the stand (its belly is lower than the rails' tops, which used to stop it dead).
+BOX_LAYER, STAND_LAYER = 23, 24
+
+
 def stand():
     ids = Ids()
     # Two rails under a box: the forks slide in between them.
+    rails = [cube(ids, "RailLeft", [-0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand", {"size": [1, 1, 1]}),
+             cube(ids, "RailRight", [0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand", {"size": [1, 1, 1]})]
+    for rail in rails:
+        rail["layer"] = STAND_LAYER
     write_json("Level/Forklift/Props/BoxStand.json", {"root": {
         "id": ids(), "name": "BoxStand", "components": [{"type": "EasyPrefabNode", "fields": {"assetName": "BoxStand"}}],
-        "children": [cube(ids, "RailLeft", [-0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand",
-                          {"size": [1, 1, 1]}),
-                     cube(ids, "RailRight", [0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand",
-                          {"size": [1, 1, 1]})]}})
+        "children": rails}})
 
 
 def area_object(ids, colour, slots, challenge=False):
@@ -565,11 +571,14 @@ def forklift_levels():
     # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
     level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 26), 4),
                                            (1, 1, [(LANE_X, 31)], (LANE_X, 38), 4)])
+    levels = []
     for n in list(range(2, 41)) + [100]:
         # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
         # must leave each area before its step completes.
         steps = 1 + min(4, (n - 1) // 8) if n != 100 else 5
-        level_layout(f"Level/Forklift/Level{n}", in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0))
+        levels.append((n, in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0)))
+        level_layout(f"Level/Forklift/Level{n}", levels[-1][1])
+    return levels
 
 
 def challenge_levels():
@@ -603,6 +612,7 @@ def challenge_levels():
 def career_levels():
     with open(GAME_DATA, encoding="utf-8") as f:
         items = {e["key"]: e for e in json.load(f)["items"]}
+    shifts = []
     for n in range(1, 31):
         waves = items[f"ForkliftCareer_Level{n}"]["fields"]["waveCount"]
         # The shift's root layout keeps the forklift; each wave brings its boxes and steps.
@@ -613,9 +623,107 @@ def career_levels():
         write_json(f"Level/Career/ForkliftCareer_Level{n}.json", {"root": {
             "name": f"ForkliftCareer_Level{n}", "components": [{"type": "EasyPrefabNode",
                                                                "fields": {"nodeList": nodes}}]}})
-        for w in range(1, waves + 1):
-            level_layout(f"Level/Career/ForkliftCareer_Level{n}_Wave{w}", in_line(min(5, max(1, w - 1 + n // 10)), n + w, 4),
-                         place_car=False, dead_zone=False, return_car=w > 1)
+        shift = [in_line(min(5, max(1, w - 1 + n // 10)), n + w, 4) for w in range(1, waves + 1)]
+        for w, deliveries in enumerate(shift, 1):
+            level_layout(f"Level/Career/ForkliftCareer_Level{n}_Wave{w}", deliveries, place_car=False, dead_zone=False,
+                         return_car=w > 1)
+        shifts.append((n, shift))
+    return shifts
+
+
+# ---- headless input scripts ----------------------------------------------------------------------------------------
+# Every layout but the first level is played to its end by a script written from the same tables as the layout, so
+# a change of a table regenerates its run. The pattern is a player's: drive up to a box and let go of the throttle
+# (taking a box stops the forklift while the box settles on the forks), lift it a little, drive on, let the slot take
+# it, lower the forks and roll on to the next box.
+
+INPUT_DIR = os.path.join(ROOT, "tests", "app", "input")
+SCREEN = (1280, 720)  # the headless screen; pointer rows count from the bottom
+# Car z at which a box standing ahead enters the fork trigger (measured on the base forklift).
+TAKE_REACH = 2.79
+# Car z, before an area's centre, at which a carried box enters the area (and its slot takes it).
+AREA_REACH = 3.4
+# Full speed on a straight, in m/s, from the car's `maxspeed` (measured over the thirty career machines).
+SPEED_PER_MAXSPEED, SPEED_OFFSET = 0.194, -0.385
+START_LAG = 0.3  # from pressing the throttle at rest to moving at full speed, as a delay in time
+ROLL = 0.4  # the forklift rolls the last stretch to a box without throttle
+SETTLE = 1.2  # a taken box moves onto the forks for 1 s
+PRESS = 0.4  # a lift press raises the forks about 0.3 m
+
+
+def lift_button(name):
+    for button, _, _, _, (x, y) in LIFT_BUTTONS:
+        if button == name:
+            return [SCREEN[0] + x, SCREEN[1] // 2 + y]
+    raise KeyError(name)
+
+
+class Script:
+    def __init__(self):
+        self.events = []
+
+    def key(self, t, key, seconds):
+        self.events.append((t, {"key": key, "down": True}))
+        self.events.append((t + seconds, {"key": key, "down": False}))
+
+    def press(self, t, pointer, seconds):
+        self.events.append((t, {"pointer": pointer, "phase": "down"}))
+        self.events.append((t + seconds, {"pointer": pointer, "phase": "up"}))
+
+    def write(self, name, end):
+        lines = []
+        for t, e in sorted(self.events, key=lambda te: te[0]):
+            lines.append(json.dumps({"t": round(t, 2), **e}, separators=(",", ":")))
+        lines.append(json.dumps({"t": round(end, 2), "quit": True}, separators=(",", ":")))
+        with open(os.path.join(INPUT_DIR, name), "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+
+
+def drive_in_line(script, t, deliveries, speed):
+    """From rest at the start, at time `t`: every slotted step of `deliveries` in turn. Returns the time its last box
+    is set into its slot."""
+    car = START_Z
+    snap = t
+    for _, _, [(_, box_z)], (_, area_z), slots in deliveries:
+        assert slots, "a slotless step needs the forks backed out of its area"
+        take = t + START_LAG + (box_z - TAKE_REACH - car) / speed
+        # Off the throttle just before the box: driving on into it while it settles would shove it off the forks.
+        script.key(t, "up", take - ROLL - t)
+        car = box_z - TAKE_REACH
+        script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
+        t = take + SETTLE + PRESS + 0.1
+        snap = t + START_LAG + (area_z - AREA_REACH - car) / speed
+        script.press(snap + 1.1, lift_button("LiftDown"), PRESS + 0.1)
+    script.key(t, "up", snap + 2 - t)
+    return snap
+
+
+def machine_speed(maxspeed):
+    return SPEED_PER_MAXSPEED * maxspeed + SPEED_OFFSET
+
+
+def level_scripts(levels):
+    for n, deliveries in levels:
+        if not all(d[4] for d in deliveries):
+            continue
+        script = Script()
+        snap = drive_in_line(script, 1.1, deliveries, machine_speed(14 + 1))
+        # The last step completes 1 s after its slot takes the box; the result follows.
+        script.write(f"forklift_level{n}.jsonl", snap + 5)
+
+
+def career_scripts(shifts):
+    speeds = {name: machine_speed(speed) for name, _, _, _, speed in career_machines()}
+    for n, waves in shifts:
+        script = Script()
+        # The shift's preview waits for its start button.
+        script.press(1.0, [SCREEN[0] // 2, 200], 0.05)
+        t = 1.5
+        for deliveries in waves:
+            snap = drive_in_line(script, t, deliveries, speeds[f"CareerForklift{n}"])
+            # The wave completes 1 s after its last slot and the next one brings the forklift back to the start.
+            t = snap + 1.6
+        script.write(f"forklift_career{n}.jsonl", snap + 5)
 
 
 def main():
@@ -624,9 +732,11 @@ def main():
     panel()
     boxes()
     node_templates()
-    forklift_levels()
+    levels = forklift_levels()
     challenge_levels()
-    career_levels()
+    shifts = career_levels()
+    level_scripts(levels)
+    career_scripts(shifts)
 
 
 if __name__ == "__main__":
