@@ -13,41 +13,13 @@ anywhere, then rerun make_ingame.py so the play scene instances the groups:
 import json
 import math
 import os
-import struct
-import wave
-import zlib
+from functools import partial
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RES = os.path.join(ROOT, "assets", "resources")
+import authoring
+from authoring import ROOT, Ids, asset, material, mesh_object, ref, write_json, write_png
+
 INPUTS = os.path.join(ROOT, "tests", "app", "input")
 LEVELS = 20
-
-
-def write_json(path, data):
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-class Ids:
-    """Local ids of one file (objects and components share them)."""
-
-    def __init__(self):
-        self.n = 0
-
-    def __call__(self):
-        self.n += 1
-        return self.n
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def asset(path):
-    return {"asset": path}
 
 
 def r3(v):
@@ -55,14 +27,9 @@ def r3(v):
 
 
 def box(ids, name, position, scale, material, collider=False, trigger=False, extra=None, rotation=None):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
-             {"type": "MeshRenderer", "fields": {"materials": [asset(material)]}}]
-    if collider:
-        comps.append({"type": "BoxCollider", "fields": {"size": [1, 1, 1], "isTrigger": trigger}})
-    o = {"id": ids(), "name": name, "position": r3(position), "scale": r3(scale), "components": comps + (extra or [])}
-    if rotation:
-        o["rotation"] = r3(rotation)
-    return o
+    return mesh_object(ids(), name, r3(position), r3(scale), material,
+                       {"size": [1, 1, 1], "isTrigger": trigger} if collider else None, extra,
+                       r3(rotation) if rotation else None)
 
 
 def trigger(ids, name, position, size, extra=None, layer=None):
@@ -74,46 +41,16 @@ def trigger(ids, name, position, size, extra=None, layer=None):
     return o
 
 
-def material(path, color):
-    write_json(path + ".mat.json", {"shader": "Standard", "colors": {"_Color": color}})
-
-
 def png(path, rgb, size=32):
     """A small picture: the colour with a lighter frame."""
-    rows = b""
-    for y in range(size):
-        row = b"\x00"
-        for x in range(size):
-            edge = x < 3 or y < 3 or x >= size - 3 or y >= size - 3
-            row += bytes(min(255, int(c * 1.4) + 40) if edge else c for c in rgb)
-        rows += row
+    def pixel(x, y):
+        edge = x < 3 or y < 3 or x >= size - 3 or y >= size - 3
+        return bytes(min(255, int(c * 1.4) + 40) if edge else c for c in rgb)
 
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as f:
-        f.write(data)
+    write_png(path, size, size, pixel)
 
 
-def tone(path, parts, rate=8000):
-    frames = bytearray()
-    for freq, seconds in parts:
-        n = int(rate * seconds)
-        for i in range(n):
-            fade = min(1.0, (n - i) / (rate * 0.02))
-            v = 0.3 * fade * math.sin(2 * math.pi * freq * i / rate) if freq else 0
-            frames += struct.pack("<h", int(v * 32767))
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with wave.open(full, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
+tone = partial(authoring.tone, fade=0.02)  # each part fades out, so the motor's steps do not click
 
 
 # ---- geometry shared by the templates, the levels and the input scripts --------------------------------------------
