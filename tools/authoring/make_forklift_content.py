@@ -519,7 +519,6 @@ def forklift_levels():
 
 
 def challenge_levels():
-    challenges = []
     for n in range(1, 11):
         nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True),
                  placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True)]
@@ -534,19 +533,17 @@ def challenge_levels():
                 nodes.append(placed(f"Stand{colour}_{j}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
                 nodes.append(placed(f"Box{colour}_{j}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
                                     (x, 0.3, z), 1, False))
-        times = [max(20, 60 - 3 * n - 5 * c) for c in range(5)]
-        challenges.append((n, per_colour, times))
+        times = [str(max(20, 60 - 3 * n - 5 * c)) for c in range(5)]
         nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
         nodes.append(placed("Start", "Level/Nodes/NodeStart", (LANE_X, 0, START_Z), 1, True, node_params("Start")))
         nodes.append(placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
                             car_params(False)))
         nodes.append(placed("Challenge", "Level/Forklift/Nodes/ForkliftMode", (LANE_X, 0, START_Z), 1, False,
                             node_params("Challenge") + [param("forkliftBoxAreasTime", "List.System.Single",
-                                                              ",".join(map(str, times)))]))
+                                                              ",".join(times))]))
         write_json(f"Level/Challenge/ForkliftChallenge_Level{n}.json", {"root": {
             "name": f"ForkliftChallenge_Level{n}", "components": [{"type": "EasyPrefabNode",
                                                                   "fields": {"nodeList": nodes}}]}})
-    return challenges
 
 
 def career_levels():
@@ -644,6 +641,8 @@ def machine_speed(maxspeed):
 
 def level_scripts(levels):
     for n, deliveries in levels:
+        # No script for slotless steps yet: the lowered forks still hold a box above the floor, so it cannot be
+        # set down in its area and left there.
         if not all(d[4] for d in deliveries):
             continue
         script = Script()
@@ -666,35 +665,6 @@ def career_scripts(shifts):
         script.write(f"forklift_career{n}.jsonl", snap + 5)
 
 
-def challenge_scripts(challenges):
-    """The middle column's first box, taken straight ahead, then carried round its column into its area (the
-    columns stand 6 m apart, the boxes of one 2.2 m apart), set down there, and the forks backed out; then the
-    areas run down to the time-out."""
-    speed = machine_speed(14 + 1)
-    for n, per_colour, times in challenges:
-        script = Script()
-        take = 1.1 + START_LAG + (18 - TAKE_REACH - START_Z) / speed
-        script.key(1.1, "up", take - ROLL - 1.1)
-        script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
-        t = take + SETTLE + PRESS + 0.1
-        # Out to the lane between the middle column and the next (a second each way at full lock shifts 2.5 m)...
-        script.key(t, "right", 1.0)
-        script.key(t + 1.0, "left", 1.0)
-        # ...along it past the column's last box, then back in front of the area.
-        last_box = 18 + 2.2 * (per_colour - 1)
-        back = t + 2.0 + (max(last_box + 2.5, 31.5) - 19.3) / speed
-        script.key(back, "left", 1.0)
-        script.key(back + 1.0, "right", 1.0)
-        stop = back + 2.2
-        script.key(t, "up", stop - t)
-        script.key(stop, "down", 0.3)
-        script.press(stop + 0.6, lift_button("LiftDown"), PRESS + 0.2)
-        script.key(stop + 1.5, "down", 1.5)
-        # The delivery added its area's time to the middle column's.
-        end = max(times[:2] + [times[2] + 5] + times[3:]) + 3
-        script.write(f"forklift_challenge{n}.jsonl", end)
-
-
 def main():
     media()
     forklifts()
@@ -702,11 +672,10 @@ def main():
     boxes()
     node_templates()
     levels = forklift_levels()
-    challenges = challenge_levels()
+    challenge_levels()
     shifts = career_levels()
     level_scripts(levels)
     career_scripts(shifts)
-    challenge_scripts(challenges)
 
 
 if __name__ == "__main__":
