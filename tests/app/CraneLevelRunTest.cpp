@@ -96,7 +96,8 @@ TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
 }
 
 // Every other level of the story line, played from its own script at 20 frames a second: 1 to 6 zones in up to
-// two layers, each zone filled once.
+// two layers, each zone filled once; every fourth level then loads one more container onto a flatbed, whose zone
+// announces nothing, and completes only once it stands there.
 class CraneLevels : public CraneLevelRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CraneLevels, AreWonZoneByZone) {
@@ -110,11 +111,20 @@ TEST_P(CraneLevels, AreWonZoneByZone) {
     if (!line.empty()) last = line;
   const double end = std::stod(last.substr(last.find(':') + 1));
   auto lines = Play(level, static_cast<long long>((end + 6) / 0.05), -1, 0.05f);
+  const bool flatbed = level % 4 == 0;
   EXPECT_EQ(CountOf(lines, "ContainOK"), zones);
-  EXPECT_EQ(CountOf(lines, "--------------ParkOK_Load--"), zones);
+  EXPECT_EQ(CountOf(lines, "--------------ParkOK_Load--"), zones + flatbed);
   EXPECT_TRUE(InOrder(lines, {"Crane control: crane work", "MissionComplete: " + key,
                               "Result: " + key + " collection CraneBox" + std::to_string(level)}));
   EXPECT_EQ(errors, 0);
+
+  engine::PreferenceStore store(dir.path() / "preferences.db");
+  EXPECT_EQ(store.GetInt(key + "_isCompleted", 0), 1);
+  const std::string next = "ConstructionCrane_Level" + std::to_string(level + 1);
+  if (level < 20) {
+    EXPECT_EQ(store.GetInt(next + "_isunlock", 0), 1) << "the next level opens";
+  }
+  EXPECT_FALSE(store.HasKey(key + "_nowStars"));
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryLine, CraneLevels, ::testing::Range(2, 21));
