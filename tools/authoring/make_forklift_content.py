@@ -519,6 +519,7 @@ def forklift_levels():
 
 
 def challenge_levels():
+    challenges = []
     for n in range(1, 11):
         nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True),
                  placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True)]
@@ -534,6 +535,7 @@ def challenge_levels():
                 nodes.append(placed(f"Box{colour}_{j}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
                                     (x, 0.3, z), 1, False))
         times = [str(max(20, 60 - 3 * n - 5 * c)) for c in range(5)]
+        challenges.append((n, per_colour, [float(t) for t in times]))
         nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
         nodes.append(placed("Start", "Level/Nodes/NodeStart", (LANE_X, 0, START_Z), 1, True, node_params("Start")))
         nodes.append(placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
@@ -544,6 +546,7 @@ def challenge_levels():
         write_json(f"Level/Challenge/ForkliftChallenge_Level{n}.json", {"root": {
             "name": f"ForkliftChallenge_Level{n}", "components": [{"type": "EasyPrefabNode",
                                                                   "fields": {"nodeList": nodes}}]}})
+    return challenges
 
 
 def career_levels():
@@ -665,6 +668,43 @@ def career_scripts(shifts):
         script.write(f"forklift_career{n}.jsonl", snap + 5)
 
 
+# The way round to the far end of the challenge's middle column (x=0), timed for the base forklift at full speed:
+# out to the lane beside the column, along it past the areas, a U-turn at full lock and back into the column's
+# line, facing the start. Steering (key, down, up) in seconds after the throttle goes on; then where the forklift
+# is when it runs straight down the line.
+CHALLENGE_ROUTE = [("right", 0.7, 1.77), ("left", 1.77, 2.89), ("left", 12.9, 15.89), ("left", 16.1, 16.95),
+                   ("right", 16.95, 17.89)]
+CHALLENGE_LINE = (18.7, 33.48)  # (seconds after the throttle, car z), heading back towards the start
+
+
+def challenge_scripts(challenges):
+    """The last box of the middle column, taken from the areas' side, then backed straight into its area and held
+    there on the forks while the areas run down to the time-out."""
+    speed = machine_speed(14 + 1)
+    box_z, area_z = 18.0, 40.0  # the column's first box, the areas' line
+    for n, per_colour, times in challenges:
+        script = Script()
+        t0 = 1.1
+        for key, down, up in CHALLENGE_ROUTE:
+            script.key(t0 + down, key, up - down)
+        last_box = box_z + 2.2 * (per_colour - 1)
+        at, z = CHALLENGE_LINE
+        take = t0 + at + (z - last_box - TAKE_REACH) / speed
+        script.key(t0, "up", take - ROLL - t0)
+        script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
+        back = take + SETTLE + PRESS + 0.1
+        # The box rides 1.8 m ahead of the forklift: back it to the area's middle, less the roll of a brake.
+        stop = back + START_LAG + (area_z - 0.4 - (last_box + TAKE_REACH - 1.8)) / speed
+        # No script where the middle area runs out before this way round is driven: such a level waits for a box
+        # that stays on the forks through a turn, and the short way.
+        if stop > times[2]:
+            continue
+        script.key(back, "down", stop - back)
+        script.key(stop, "up", 0.3)
+        # The delivery added its time to its area's; the challenge ends when the last area runs out.
+        script.write(f"forklift_challenge{n}.jsonl", max(times[:2] + [times[2] + 5] + times[3:]) + 4)
+
+
 def main():
     media()
     forklifts()
@@ -672,10 +712,11 @@ def main():
     boxes()
     node_templates()
     levels = forklift_levels()
-    challenge_levels()
+    challenges = challenge_levels()
     shifts = career_levels()
     level_scripts(levels)
     career_scripts(shifts)
+    challenge_scripts(challenges)
 
 
 if __name__ == "__main__":
