@@ -35,24 +35,26 @@ struct LayoutRun {
 std::string Name(const ::testing::TestParamInfo<LayoutRun>& info) { return info.param.key; }
 void PrintTo(const LayoutRun& run, std::ostream* os) { *os << run.key; }
 
-// Whether every delivery step of a layout sets its boxes into slots. A box carried into a slotless area cannot be
-// set down yet (the forks' lowest position still holds it above the floor, so backing out drags it along), so those
-// levels have no script.
-bool AllSlotted(const std::string& layout) {
+// How often a layout's run must drive round a box left in the lane: after each slotless delivery step but the
+// last. The script's turns end a little off the lane's line each time, so levels with more than three have no
+// script yet.
+int Detours(const std::string& layout) {
   std::ifstream in(kLayouts / (layout + ".json"));
   const auto doc = nlohmann::json::parse(in);
+  std::vector<bool> slotless;
   for (const auto& node : doc["root"]["components"][0]["fields"]["nodeList"]) {
     const std::string t = node["templateObject"];
-    if (t.find("/ForkliftNode_") != std::string::npos && t.find("_Slots") == std::string::npos) return false;
+    if (t.find("/ForkliftNode_") != std::string::npos) slotless.push_back(t.find("_Slots") == std::string::npos);
   }
-  return true;
+  if (!slotless.empty()) slotless.pop_back();
+  return static_cast<int>(std::count(slotless.begin(), slotless.end(), true));
 }
 
 std::vector<LayoutRun> Levels() {
   std::vector<LayoutRun> runs;
   for (int n = 2; n <= 100; ++n) {
     const std::string layout = "Forklift/Level" + std::to_string(n);
-    if (!std::filesystem::exists(kLayouts / (layout + ".json")) || !AllSlotted(layout)) continue;
+    if (!std::filesystem::exists(kLayouts / (layout + ".json")) || Detours(layout) > 3) continue;
     runs.push_back({"Mode_ForkliftLevel",
                     n,
                     "Forklift_Level" + std::to_string(n),

@@ -375,6 +375,14 @@ def area_object(ids, colour, slots, challenge=False):
     return area_id, area
 
 
+def rack(ids):
+    """A low table over a slotless area: lowered forks set a box down on it and back out from under it (at their
+    lowest the forks still hold a box above the floor). Only boxes meet it, so it is as wide as the area."""
+    top = cube(ids, "Rack", [0, 0.15, 0], [2.6, 0.3, 2.6], "Forklift/Materials/Stand", {"size": [1, 1, 1]})
+    top["layer"] = STAND_LAYER
+    return top
+
+
 def node_templates():
     for colour in range(5):
         for slots, suffix in ((0, ""), (4, "_Slots")):
@@ -391,7 +399,7 @@ def node_templates():
                     {"type": "EasyPrefabNode", "fields": {"assetName": name}},
                     {"type": "ForkliftMissionNode", "fields": {"nodeName": name, "forkliftBoxArea": ref(area_id),
                                                                "view": ref(view_id)}}],
-                "children": [area, view]}})
+                "children": [area, view] + ([] if slots else [rack(ids)])}})
     # The challenge's areas: always counting down, with the coins a box pays.
     for colour in range(5):
         ids = Ids()
@@ -587,6 +595,13 @@ AREA_REACH = 3.4
 SPEED_PER_MAXSPEED, SPEED_OFFSET = 0.194, -0.385
 START_LAG = 0.3  # from pressing the throttle at rest to moving at full speed, as a delay in time
 ROLL = 0.4  # the forklift rolls the last stretch to a box without throttle
+CARRY = 1.8  # a box on the forks rides this far ahead of the forklift
+BRAKE_ROLL = 0.45  # how far a brief brake lets the forklift roll from full speed
+BACK_UP = 4.0  # backing out of a slotless area, far enough to turn round its box
+# Seconds at full lock each way to step 1.4 m aside at full speed, and to step back (the steering's return from
+# the first step makes the two differ).
+DETOUR = ((0.76, 0.78), (0.75, 0.78))
+PASSED = 2.1  # past a box standing in the lane, the forklift's back clear of it
 SETTLE = 1.2  # a taken box moves onto the forks for 1 s
 PRESS = 0.4  # a lift press raises the forks about 0.3 m
 
@@ -620,33 +635,59 @@ class Script:
 
 
 def drive_in_line(script, t, deliveries, speed):
-    """From rest at the start, at time `t`: every slotted step of `deliveries` in turn. Returns the time its last box
-    is set into its slot."""
+    """From rest at the start, at time `t`: every step of `deliveries` in turn. Returns the time its last box is
+    delivered."""
     car = START_Z
-    snap = t
-    for _, _, [(_, box_z)], (_, area_z), slots in deliveries:
-        assert slots, "a slotless step needs the forks backed out of its area"
+    done = t
+    for k, (_, _, [(_, box_z)], (_, area_z), slots) in enumerate(deliveries, 1):
         take = t + START_LAG + (box_z - TAKE_REACH - car) / speed
         # Off the throttle just before the box: driving on into it while it settles would shove it off the forks.
         script.key(t, "up", take - ROLL - t)
         car = box_z - TAKE_REACH
         script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
         t = take + SETTLE + PRESS + 0.1
-        snap = t + START_LAG + (area_z - AREA_REACH - car) / speed
-        script.press(snap + 1.1, lift_button("LiftDown"), PRESS + 0.1)
-    script.key(t, "up", snap + 2 - t)
-    return snap
+        if slots:
+            done = t + START_LAG + (area_z - AREA_REACH - car) / speed
+            script.press(done + 1.1, lift_button("LiftDown"), PRESS + 0.1)
+            continue
+        # A slotless area: stop with the box over its rack, set it down, back the forks out of the area, then
+        # round the box and back into the lane.
+        brake = t + START_LAG + (area_z - CARRY - BRAKE_ROLL - car) / speed
+        script.key(t, "up", brake - t)
+        script.key(brake, "down", 0.3)
+        script.press(brake + 0.6, lift_button("LiftDown"), PRESS + 0.2)
+        back = brake + 1.5
+        script.key(back, "down", START_LAG + BACK_UP / speed)
+        car = area_z - CARRY - BRAKE_ROLL - BACK_UP - BRAKE_ROLL
+        t = back + START_LAG + BACK_UP / speed
+        script.key(t, "up", 0.3)
+        done = t
+        if k == len(deliveries):
+            break
+        t += 0.8
+        (out_first, out_second), (in_first, in_second) = DETOUR
+        script.key(t + 1.0, "right", out_first)
+        script.key(t + 1.0 + out_first, "left", out_second)
+        past = t + START_LAG + (area_z + PASSED - car) / speed
+        script.key(past, "left", in_first)
+        script.key(past + in_first, "right", in_second)
+    if slots:
+        script.key(t, "up", done + 2 - t)
+    return done
 
 
 def machine_speed(maxspeed):
     return SPEED_PER_MAXSPEED * maxspeed + SPEED_OFFSET
 
 
+# Each turn round a box left in the lane ends a little off the lane's line (the steering only changes on whole
+# frames); after four slotless steps the forks miss the next box, so longer runs of them have no script yet.
+MAX_DETOURS = 3
+
+
 def level_scripts(levels):
     for n, deliveries in levels:
-        # No script for slotless steps yet: the lowered forks still hold a box above the floor, so it cannot be
-        # set down in its area and left there.
-        if not all(d[4] for d in deliveries):
+        if sum(1 for d in deliveries[:-1] if not d[4]) > MAX_DETOURS:
             continue
         script = Script()
         snap = drive_in_line(script, 1.1, deliveries, machine_speed(14 + 1))
