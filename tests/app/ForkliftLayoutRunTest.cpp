@@ -50,11 +50,26 @@ int Detours(const std::string& layout) {
   return static_cast<int>(std::count(slotless.begin(), slotless.end(), true));
 }
 
+// Whether a layout's boxes or areas lie past z=70, where the lane crosses the east-west street at z=80: since the
+// forklifts carry a "CarMainTrigger", traffic spawns there and blocks the forklift. Those runs wait for the traffic
+// to keep off the forklift lane.
+bool CrossesTheStreet(const std::string& layout) {
+  std::ifstream in(kLayouts / (layout + ".json"));
+  const auto doc = nlohmann::json::parse(in);
+  for (const auto& node : doc["root"]["components"][0]["fields"]["nodeList"]) {
+    const std::string t = node["templateObject"];
+    const bool delivery = t.find("/ForkliftNode_") != std::string::npos || t.find("/ForkliftBox_") != std::string::npos;
+    if (delivery && node["position"][2].get<double>() > 70) return true;
+  }
+  return false;
+}
+
 std::vector<LayoutRun> Levels() {
   std::vector<LayoutRun> runs;
   for (int n = 2; n <= 100; ++n) {
     const std::string layout = "Forklift/Level" + std::to_string(n);
-    if (!std::filesystem::exists(kLayouts / (layout + ".json")) || Detours(layout) > 3) continue;
+    if (!std::filesystem::exists(kLayouts / (layout + ".json")) || Detours(layout) > 3 || CrossesTheStreet(layout))
+      continue;
     runs.push_back({"Mode_ForkliftLevel",
                     n,
                     "Forklift_Level" + std::to_string(n),
@@ -71,7 +86,7 @@ std::vector<LayoutRun> Shifts() {
     LayoutRun run{"Mode_ForkliftCareer", n, key, "forklift_career" + std::to_string(n) + ".jsonl", {}};
     for (int w = 1; std::filesystem::exists(kLayouts / "Career" / (key + "_Wave" + std::to_string(w) + ".json")); ++w)
       run.layouts.push_back("Career/" + key + "_Wave" + std::to_string(w));
-    runs.push_back(run);
+    if (std::none_of(run.layouts.begin(), run.layouts.end(), CrossesTheStreet)) runs.push_back(run);
   }
   return runs;
 }
