@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/LiveList.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/object/Scene.h"
 
@@ -26,7 +27,10 @@ void ObjectLifecycle::Enable(Behaviour* b) {
   // Nothing comes back to life on an object that is going.
   if (b->live_ || (b->gameObject() && b->gameObject()->destroyed_)) return;
   b->live_ = true;
-  if (auto* h = ObjectHost::Current()) h->BehaviourEnabled(b);
+  if (auto* h = ObjectHost::Current()) {
+    LiveLists::For(*h).Joined(b);
+    h->BehaviourEnabled(b);
+  }
   b->OnEnable();
 }
 
@@ -34,6 +38,7 @@ void ObjectLifecycle::Disable(Behaviour* b, bool deactivating) {
   if (!b->live_) return;
   b->live_ = false;
   if (auto* h = ObjectHost::Current()) {
+    LiveLists::For(*h).Left(b);
     h->BehaviourDisabled(b);
     if (deactivating) h->BehaviourDeactivated(b);
   }

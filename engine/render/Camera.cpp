@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
-#include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/render/Cubemap.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/runtime/Screen.h"
@@ -32,15 +32,19 @@ void Camera::Reflect(TypeInfo& t) {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  LiveList* cameras = render::Live(render::CameraKind());
+  if (!cameras) return nullptr;
+  Camera* found = nullptr;
+  cameras->ForEach<Camera>([&](Camera* c) {
+    if (!found && c->CompareTag("MainCamera")) found = c;
+  });
+  return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> out;
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled()) out.push_back(c);
+  LiveList* cameras = render::Live(render::CameraKind());
+  if (!cameras) return {};
+  std::vector<Camera*> out = cameras->Members<Camera>();
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return out;
 }

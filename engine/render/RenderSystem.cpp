@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cubemap.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
@@ -97,8 +97,8 @@ void RunGuiPass(GuiState& gui) {
   gui.commands.clear();
   gui.color = Color::White();
   gui.depth = 0;
-  for (Behaviour* b : FindObjectsOfType<Behaviour>())
-    if (b->isActiveAndEnabled()) b->OnGUI();
+  // One disabled or destroyed by an earlier one is skipped; one enabled during the pass draws from the next.
+  if (LiveList* live = render::Live(render::GuiKind())) live->ForEach([](Behaviour* b) { b->OnGUI(); });
 }
 }  // namespace
 

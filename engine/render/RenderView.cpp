@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/object/Find.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -104,8 +104,10 @@ RenderView RenderView::ForCamera(Camera& camera, Vector3 position, Quaternion ro
 
 void RenderView::GatherLights() {
   std::vector<LightItem> directional, others;
-  for (Light* l : FindObjectsOfType<Light>()) {
-    if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
+  LiveList* live = render::Live(render::LightKind());
+  if (!live) return;
+  live->ForEach<Light>([&](Light* l) {
+    if (l->intensity <= 0) return;
     LightItem li;
     li.type = l->type;
     li.position = l->transform()->position();
@@ -115,7 +117,7 @@ void RenderView::GatherLights() {
     li.range = l->range;
     li.spotAngle = l->spotAngle;
     (l->type == LightType::Directional ? directional : others).push_back(li);
-  }
+  });
   // The brightest directional light leads; the rest are point-like (a spot counts as a point here).
   std::stable_sort(directional.begin(), directional.end(),
                    [](const LightItem& a, const LightItem& b) { return a.intensity > b.intensity; });
@@ -126,20 +128,24 @@ void RenderView::GatherLights() {
 void RenderView::Cull(Camera& camera) {
   const Frustum frustum(projection * view);
   const Vector3 forward = rotation * Vector3::Forward();
-  for (Renderer* r : FindObjectsOfType<Renderer>()) {
-    if (!r->isActiveAndEnabled()) continue;
+  LiveList* live = render::Live(render::RendererKind());
+  if (!live) return;
+  live->ForEach<Renderer>([&](Renderer* r) {
     const int layer = r->gameObject()->layer();
-    if (!camera.SeesLayer(layer)) continue;
+    if (!camera.SeesLayer(layer)) return;
     const Bounds b = r->bounds();
     const float distance = Vector3::Dot(b.center - position, forward);
     const float limit =
         layer < static_cast<int>(camera.layerCullDistances.size()) ? camera.layerCullDistances[layer] : 0;
-    if (limit > 0 && Vector3::Distance(r->transform()->position(), position) > limit) continue;
-    if (!frustum.Intersects(b)) continue;
+    if (limit > 0 && Vector3::Distance(r->transform()->position(), position) > limit) return;
+    if (!frustum.Intersects(b)) return;
     const Matrix4x4 model = r->transform()->localToWorldMatrix();
-    if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+    // The exact type answers without the string compares a failing dynamic_cast makes.
+    const TypeInfo& type = r->ExactType();
+    if (type.IsA(MeshRenderer::StaticType())) {
+      auto* mr = static_cast<MeshRenderer*>(r);
       auto mesh = mr->DrawnMesh();
-      if (!mesh) continue;
+      if (!mesh) return;
       const auto& mats = mr->sharedMaterials();
       for (int s = 0; s < mesh->subMeshCount(); ++s) {
         DrawItem item;
@@ -153,8 +159,9 @@ void RenderView::Cull(Camera& camera) {
         item.sortingOrder = r->sortingOrder;
         (item.queue >= 2500 ? transparent : opaque).push_back(std::move(item));
       }
-    } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
-      if (!sr->sprite) continue;
+    } else if (type.IsA(SpriteRenderer::StaticType())) {
+      auto* sr = static_cast<SpriteRenderer*>(r);
+      if (!sr->sprite) return;
       DrawItem item;
       item.renderer = r;
       item.sprite = sr->sprite;
@@ -168,7 +175,7 @@ void RenderView::Cull(Camera& camera) {
       item.sortingOrder = r->sortingOrder;
       transparent.push_back(std::move(item));
     }
-  }
+  });
   std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
   });

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/LiveList.h"
 #include "engine/object/ObjectLifecycle.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -77,6 +78,7 @@ Runtime::~Runtime() {
   if (prefs_) prefs_->Flush();
   scenes_.clear();
   persistent_.reset();
+  LiveLists::Forget(*this);
   current_ = previous_;
   ObjectRegistry::SetCurrent(previous_ ? &previous_->registry_ : nullptr);
   ObjectHost::SetCurrent(previous_);
