@@ -693,8 +693,8 @@ def machine_speed(maxspeed):
 
 
 # Each turn round a box left in the lane ends a little off the lane's line (the steering only changes on whole
-# frames); after four slotless steps the forks miss the next box, so longer runs of them have no script yet.
-MAX_DETOURS = 3
+# frames); after three slotless steps the forks miss the next box, so longer runs of them have no script yet.
+MAX_DETOURS = 2
 
 
 def level_scripts(levels):
