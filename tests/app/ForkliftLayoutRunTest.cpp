@@ -36,7 +36,7 @@ std::string Name(const ::testing::TestParamInfo<LayoutRun>& info) { return info.
 void PrintTo(const LayoutRun& run, std::ostream* os) { *os << run.key; }
 
 // How often a layout's run must drive round a box left in the lane: after each slotless delivery step but the
-// last. The script's turns end a little off the lane's line each time, so levels with more than three have no
+// last. The script's turns end a little off the lane's line each time, so levels with more than two have no
 // script yet.
 int Detours(const std::string& layout) {
   std::ifstream in(kLayouts / (layout + ".json"));
@@ -50,26 +50,11 @@ int Detours(const std::string& layout) {
   return static_cast<int>(std::count(slotless.begin(), slotless.end(), true));
 }
 
-// Whether a layout's boxes or areas lie past z=70, where the lane crosses the east-west street at z=80: since the
-// forklifts carry a "CarMainTrigger", traffic spawns there and blocks the forklift. Those runs wait for the traffic
-// to keep off the forklift lane.
-bool CrossesTheStreet(const std::string& layout) {
-  std::ifstream in(kLayouts / (layout + ".json"));
-  const auto doc = nlohmann::json::parse(in);
-  for (const auto& node : doc["root"]["components"][0]["fields"]["nodeList"]) {
-    const std::string t = node["templateObject"];
-    const bool delivery = t.find("/ForkliftNode_") != std::string::npos || t.find("/ForkliftBox_") != std::string::npos;
-    if (delivery && node["position"][2].get<double>() > 70) return true;
-  }
-  return false;
-}
-
 std::vector<LayoutRun> Levels() {
   std::vector<LayoutRun> runs;
   for (int n = 2; n <= 100; ++n) {
     const std::string layout = "Forklift/Level" + std::to_string(n);
-    if (!std::filesystem::exists(kLayouts / (layout + ".json")) || Detours(layout) > 3 || CrossesTheStreet(layout))
-      continue;
+    if (!std::filesystem::exists(kLayouts / (layout + ".json")) || Detours(layout) > 2) continue;
     runs.push_back({"Mode_ForkliftLevel",
                     n,
                     "Forklift_Level" + std::to_string(n),
@@ -86,7 +71,7 @@ std::vector<LayoutRun> Shifts() {
     LayoutRun run{"Mode_ForkliftCareer", n, key, "forklift_career" + std::to_string(n) + ".jsonl", {}};
     for (int w = 1; std::filesystem::exists(kLayouts / "Career" / (key + "_Wave" + std::to_string(w) + ".json")); ++w)
       run.layouts.push_back("Career/" + key + "_Wave" + std::to_string(w));
-    if (std::none_of(run.layouts.begin(), run.layouts.end(), CrossesTheStreet)) runs.push_back(run);
+    runs.push_back(run);
   }
   return runs;
 }

@@ -2,7 +2,8 @@
 """Writes the forklift modes' content under assets/resources: the greybox forklifts Forklift1-6 (one base, the
 variants instance it) and the career's shift machines, their control panel, the coloured boxes and their stands,
 the delivery-step templates, the challenge's mode step, a flatbed, the in-game sounds of the deliveries, and every
-level layout of the forklift levels, the challenge and the career (with its waves).
+level layout of the forklift levels, the challenge and the career (with its waves), and the headless input
+scripts that play those layouts (tests/app/input/forklift_*.jsonl).
 
 The game reads only the JSON and media; this program is how their repetitive parts are authored. Run it from anywhere:
     python3 tools/authoring/make_forklift_content.py
@@ -592,8 +593,8 @@ def career_levels():
 
 
 # ---- headless input scripts ----------------------------------------------------------------------------------------
-# Every layout but the first level is played to its end by a script written from the same tables as the layout, so
-# a change of a table regenerates its run. The pattern is a player's: drive up to a box and let go of the throttle
+# The layouts (but the first level, whose script is kept by hand) are played to their ends by scripts written from
+# the same tables, so a change of a table regenerates its run. The pattern is a player's: drive up to a box and let go of the throttle
 # (taking a box stops the forklift while the box settles on the forks), lift it a little, drive on, let the slot take
 # it, lower the forks and roll on to the next box.
 
@@ -693,8 +694,8 @@ def machine_speed(maxspeed):
 
 
 # Each turn round a box left in the lane ends a little off the lane's line (the steering only changes on whole
-# frames); after four slotless steps the forks miss the next box, so longer runs of them have no script yet.
-MAX_DETOURS = 3
+# frames); after three slotless steps the forks miss the next box, so longer runs of them have no script yet.
+MAX_DETOURS = 2
 
 
 def level_scripts(levels):
