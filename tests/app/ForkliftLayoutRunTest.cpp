@@ -35,26 +35,11 @@ struct LayoutRun {
 std::string Name(const ::testing::TestParamInfo<LayoutRun>& info) { return info.param.key; }
 void PrintTo(const LayoutRun& run, std::ostream* os) { *os << run.key; }
 
-// How often a layout's run must drive round a box left in the lane: after each slotless delivery step but the
-// last. The script's turns end a little off the lane's line each time, so levels with more than two have no
-// script yet.
-int Detours(const std::string& layout) {
-  std::ifstream in(kLayouts / (layout + ".json"));
-  const auto doc = nlohmann::json::parse(in);
-  std::vector<bool> slotless;
-  for (const auto& node : doc["root"]["components"][0]["fields"]["nodeList"]) {
-    const std::string t = node["templateObject"];
-    if (t.find("/ForkliftNode_") != std::string::npos) slotless.push_back(t.find("_Slots") == std::string::npos);
-  }
-  if (!slotless.empty()) slotless.pop_back();
-  return static_cast<int>(std::count(slotless.begin(), slotless.end(), true));
-}
-
 std::vector<LayoutRun> Levels() {
   std::vector<LayoutRun> runs;
   for (int n = 2; n <= 100; ++n) {
     const std::string layout = "Forklift/Level" + std::to_string(n);
-    if (!std::filesystem::exists(kLayouts / (layout + ".json")) || Detours(layout) > 2) continue;
+    if (!std::filesystem::exists(kLayouts / (layout + ".json"))) continue;
     runs.push_back({"Mode_ForkliftLevel",
                     n,
                     "Forklift_Level" + std::to_string(n),
@@ -163,13 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, ForkliftLayoutRun, ::testing::ValuesIn(Levels()
 INSTANTIATE_TEST_SUITE_P(Career, ForkliftLayoutRun, ::testing::ValuesIn(Shifts()), Name);
 
 // The challenge has no completion: its areas count down, each box delivered adds to its area's time, and the
-// level ends in a time-out. The script takes the last box of the middle column and backs it into its area.
+// level ends in a time-out. The script takes a box of the middle column (its last one from the areas' side, or
+// where the middle area runs out sooner, its first one the short way round the column) into its area.
 class ForkliftChallengeRun : public ForkliftLayoutRun {};
 
 std::vector<LayoutRun> Challenges() {
   std::vector<LayoutRun> runs;
-  // From the eighth level on, the middle area runs out before the way round its column is driven; those wait for
-  // a box that stays on the forks through a turn (the short way, straight from the start).
   for (int n = 1; n <= 7; ++n)
     runs.push_back({"Mode_ForkliftChallenge",
                     n,
@@ -181,16 +165,11 @@ std::vector<LayoutRun> Challenges() {
 
 TEST_P(ForkliftChallengeRun, DeliversABoxAndRunsDownToTheTimeOut) {
   const LayoutRun& run = GetParam();
-  std::string last;
-  for (const std::string& box : BoxesOf(run.layouts[0]))
-    if (box.rfind("Box2_", 0) == 0 && (last.empty() || std::stoi(box.substr(5)) > std::stoi(last.substr(5))))
-      last = box;
-  ASSERT_FALSE(last.empty()) << "no middle column";
   const auto lines = Play(run);
   const auto taken = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.rfind("ForkliftGoodPositionFix " + last + " --> Time ", 0) == 0;
+    return l.rfind("ForkliftGoodPositionFix Box2_", 0) == 0;
   });
-  ASSERT_NE(taken, lines.end()) << last << " never taken";
+  ASSERT_NE(taken, lines.end()) << "no box of the middle column taken";
   const auto out = std::find(taken, lines.end(), "Time out: " + run.key);
   ASSERT_NE(out, lines.end());
   EXPECT_NE(std::find(out, lines.end(), "Fail panel: TimeOut"), lines.end());

@@ -11,6 +11,7 @@ Then rerun tools/authoring/make_ingame.py, which makes the play scene's sound gr
 """
 
 import json
+import math
 import os
 from functools import partial
 
@@ -611,9 +612,13 @@ ROLL = 0.4  # the forklift rolls the last stretch to a box without throttle
 CARRY = 1.8  # a box on the forks rides this far ahead of the forklift
 BRAKE_ROLL = 0.45  # how far a brief brake lets the forklift roll from full speed
 BACK_UP = 4.0  # backing out of a slotless area, far enough to turn round its box
-# Seconds at full lock each way to step 1.4 m aside at full speed, and to step back (the steering's return from
-# the first step makes the two differ).
-DETOUR = ((0.76, 0.78), (0.75, 0.78))
+# The step aside round a box left in the lane, at full speed: full lock one way for `pulse` seconds, straight on
+# for `gap` (long enough for the steering to come back to the middle, so the second pulse starts as the first
+# did), full lock the other way for `pulse`; the step back is its mirror image. Both start on a STEP boundary, so
+# the four pulses span the same frames and physics steps and the detour ends on the lane's line, heading along it.
+DETOUR = {"pulse": 0.5, "gap": 0.4}
+# Frames (60 a second) and physics steps (50 a second) start together every tenth of a second.
+STEP = 0.1
 PASSED = 2.1  # past a box standing in the lane, the forklift's back clear of it
 SETTLE = 1.2  # a taken box moves onto the forks for 1 s
 PRESS = 0.4  # a lift press raises the forks about 0.3 m
@@ -647,6 +652,18 @@ class Script:
             f.write("\n".join(lines) + "\n")
 
 
+def on_step(t):
+    return math.ceil(round(t / STEP, 6)) * STEP
+
+
+def step_aside(script, t, keys):
+    """A step sideways at full lock, `keys[0]` first, starting at the first STEP boundary from `t`."""
+    pulse, gap = DETOUR["pulse"], DETOUR["gap"]
+    start = on_step(t)
+    script.key(start, keys[0], pulse)
+    script.key(start + pulse + gap, keys[1], pulse)
+
+
 def drive_in_line(script, t, deliveries, speed):
     """From rest at the start, at time `t`: every step of `deliveries` in turn. Returns the time its last box is
     delivered."""
@@ -678,12 +695,8 @@ def drive_in_line(script, t, deliveries, speed):
         if k == len(deliveries):
             break
         t += 0.8
-        (out_first, out_second), (in_first, in_second) = DETOUR
-        script.key(t + 1.0, "right", out_first)
-        script.key(t + 1.0 + out_first, "left", out_second)
-        past = t + START_LAG + (area_z + PASSED - car) / speed
-        script.key(past, "left", in_first)
-        script.key(past + in_first, "right", in_second)
+        step_aside(script, t + 1.0, ("right", "left"))
+        step_aside(script, t + START_LAG + (area_z + PASSED - car) / speed, ("left", "right"))
     if slots:
         script.key(t, "up", done + 2 - t)
     return done
@@ -693,15 +706,8 @@ def machine_speed(maxspeed):
     return SPEED_PER_MAXSPEED * maxspeed + SPEED_OFFSET
 
 
-# Each turn round a box left in the lane ends a little off the lane's line (the steering only changes on whole
-# frames); after three slotless steps the forks miss the next box, so longer runs of them have no script yet.
-MAX_DETOURS = 2
-
-
 def level_scripts(levels):
     for n, deliveries in levels:
-        if sum(1 for d in deliveries[:-1] if not d[4]) > MAX_DETOURS:
-            continue
         script = Script()
         snap = drive_in_line(script, 1.1, deliveries, machine_speed(14 + 1))
         # The last step completes 1 s after its slot takes the box; the result follows.
@@ -731,30 +737,56 @@ CHALLENGE_ROUTE = [("right", 0.7, 1.77), ("left", 1.77, 2.89), ("left", 12.9, 15
 CHALLENGE_LINE = (18.7, 33.48)  # (seconds after the throttle, car z), heading back towards the start
 
 
+# The short way, for levels whose middle area runs out before the way round is driven: the column's first box,
+# backed off the column, round the column's side on the forks and back into its line, up to the area. BACK_OFF:
+# metres backed off, so the step aside clears the column's next box.
+CHALLENGE_BACK_OFF = 3.0
+
+
+def short_way(script, t, speed, last_box, area_z, box_z):
+    """The first box of the middle column into its area; returns when the forklift stops there."""
+    take = t + START_LAG + (box_z - TAKE_REACH - START_Z) / speed
+    script.key(t, "up", take - ROLL - t)
+    script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
+    t = take + SETTLE + PRESS + 0.1
+    script.key(t, "down", START_LAG + CHALLENGE_BACK_OFF / speed)
+    t += START_LAG + CHALLENGE_BACK_OFF / speed
+    script.key(t, "up", 0.3)
+    car = box_z - TAKE_REACH - CHALLENGE_BACK_OFF - 2 * BRAKE_ROLL
+    t += 0.6
+    step_aside(script, t + 0.7, ("right", "left"))
+    step_aside(script, t + START_LAG + (last_box + PASSED - car) / speed, ("left", "right"))
+    # The box rides CARRY ahead of the forklift: brake with it over the area's middle.
+    stop = t + START_LAG + (area_z - CARRY - BRAKE_ROLL - car) / speed
+    script.key(t, "up", stop - t)
+    script.key(stop, "down", 0.3)
+    return stop
+
+
 def challenge_scripts(challenges):
-    """The last box of the middle column, taken from the areas' side, then backed straight into its area and held
-    there on the forks while the areas run down to the time-out."""
+    """A box of the middle column delivered into its area and held there on the forks while the areas run down to
+    the time-out: the column's last box, taken from the areas' side and backed in, or where the middle area runs
+    out before that way round is driven, its first box by the short way."""
     speed = machine_speed(14 + 1)
     box_z, area_z = 18.0, 40.0  # the column's first box, the areas' line
     for n, per_colour, times in challenges:
         script = Script()
         t0 = 1.1
-        for key, down, up in CHALLENGE_ROUTE:
-            script.key(t0 + down, key, up - down)
         last_box = box_z + 2.2 * (per_colour - 1)
         at, z = CHALLENGE_LINE
         take = t0 + at + (z - last_box - TAKE_REACH) / speed
-        script.key(t0, "up", take - ROLL - t0)
-        script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
         back = take + SETTLE + PRESS + 0.1
         # The box rides 1.8 m ahead of the forklift: back it to the area's middle, less the roll of a brake.
         stop = back + START_LAG + (area_z - 0.4 - (last_box + TAKE_REACH - 1.8)) / speed
-        # No script where the middle area runs out before this way round is driven: such a level waits for a box
-        # that stays on the forks through a turn, and the short way.
-        if stop > times[2]:
-            continue
-        script.key(back, "down", stop - back)
-        script.key(stop, "up", 0.3)
+        if stop <= times[2]:
+            for key, down, up in CHALLENGE_ROUTE:
+                script.key(t0 + down, key, up - down)
+            script.key(t0, "up", take - ROLL - t0)
+            script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
+            script.key(back, "down", stop - back)
+            script.key(stop, "up", 0.3)
+        elif short_way(script, t0, speed, last_box, area_z, box_z) > times[2]:
+            raise SystemExit(f"ForkliftChallenge_Level{n}: its middle area runs out before the short way is driven")
         # The delivery added its time to its area's; the challenge ends when the last area runs out.
         script.write(f"forklift_challenge{n}.jsonl", max(times[:2] + [times[2] + 5] + times[3:]) + 4)
 
