@@ -148,14 +148,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, ForkliftLayoutRun, ::testing::ValuesIn(Levels()
 INSTANTIATE_TEST_SUITE_P(Career, ForkliftLayoutRun, ::testing::ValuesIn(Shifts()), Name);
 
 // The challenge has no completion: its areas count down, each box delivered adds to its area's time, and the
-// level ends in a time-out. The script takes the last box of the middle column and backs it into its area.
+// level ends in a time-out. The script takes a box of the middle column into its area: the column's last one from
+// the areas' side, or where the middle area runs out sooner, its first one the short way round the column.
 class ForkliftChallengeRun : public ForkliftLayoutRun {};
 
 std::vector<LayoutRun> Challenges() {
   std::vector<LayoutRun> runs;
-  // From the eighth level on, the middle area runs out before the way round its column is driven; those wait for
-  // a box that stays on the forks through a turn (the short way, straight from the start).
-  for (int n = 1; n <= 7; ++n)
+  for (int n = 1; n <= 10; ++n)
     runs.push_back({"Mode_ForkliftChallenge",
                     n,
                     "ForkliftChallenge_Level" + std::to_string(n),
@@ -166,16 +165,11 @@ std::vector<LayoutRun> Challenges() {
 
 TEST_P(ForkliftChallengeRun, DeliversABoxAndRunsDownToTheTimeOut) {
   const LayoutRun& run = GetParam();
-  std::string last;
-  for (const std::string& box : BoxesOf(run.layouts[0]))
-    if (box.rfind("Box2_", 0) == 0 && (last.empty() || std::stoi(box.substr(5)) > std::stoi(last.substr(5))))
-      last = box;
-  ASSERT_FALSE(last.empty()) << "no middle column";
   const auto lines = Play(run);
   const auto taken = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.rfind("ForkliftGoodPositionFix " + last + " --> Time ", 0) == 0;
+    return l.rfind("ForkliftGoodPositionFix Box2_", 0) == 0;
   });
-  ASSERT_NE(taken, lines.end()) << last << " never taken";
+  ASSERT_NE(taken, lines.end()) << "no box of the middle column taken";
   const auto out = std::find(taken, lines.end(), "Time out: " + run.key);
   ASSERT_NE(out, lines.end());
   EXPECT_NE(std::find(out, lines.end(), "Fail panel: TimeOut"), lines.end());

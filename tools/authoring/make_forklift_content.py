@@ -656,9 +656,8 @@ def on_step(t):
     return math.ceil(round(t / STEP, 6)) * STEP
 
 
-def step_aside(script, t, keys):
+def step_aside(script, t, keys, pulse=DETOUR["pulse"], gap=DETOUR["gap"]):
     """A step sideways at full lock, `keys[0]` first, starting at the first STEP boundary from `t`."""
-    pulse, gap = DETOUR["pulse"], DETOUR["gap"]
     start = on_step(t)
     script.key(start, keys[0], pulse)
     script.key(start + pulse + gap, keys[1], pulse)
@@ -737,30 +736,58 @@ CHALLENGE_ROUTE = [("right", 0.7, 1.77), ("left", 1.77, 2.89), ("left", 12.9, 15
 CHALLENGE_LINE = (18.7, 33.48)  # (seconds after the throttle, car z), heading back towards the start
 
 
+# The short way, for levels whose middle area runs out before the way round is driven: the column's first box,
+# backed off the column, round the column's side on the forks and back into its line, up to the area. Backed off
+# far enough for a gentle step aside, short pulses and a long gap: a full-lock swing from one side to the other
+# swings the forks' end faster than the box's grip follows.
+CHALLENGE_BACK_OFF = 5.0
+CHALLENGE_STEP = {"pulse": 0.3, "gap": 1.0}
+
+
+def short_way(script, t, speed, last_box, area_z, box_z):
+    """The first box of the middle column into its area; returns when the forklift stops there."""
+    take = t + START_LAG + (box_z - TAKE_REACH - START_Z) / speed
+    script.key(t, "up", take - ROLL - t)
+    script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
+    t = take + SETTLE + PRESS + 0.1
+    script.key(t, "down", START_LAG + CHALLENGE_BACK_OFF / speed)
+    t += START_LAG + CHALLENGE_BACK_OFF / speed
+    script.key(t, "up", 0.3)
+    car = box_z - TAKE_REACH - CHALLENGE_BACK_OFF - 2 * BRAKE_ROLL
+    t += 0.6
+    step_aside(script, t + 0.7, ("right", "left"), **CHALLENGE_STEP)
+    step_aside(script, t + START_LAG + (last_box + PASSED - car) / speed, ("left", "right"), **CHALLENGE_STEP)
+    # The box rides CARRY ahead of the forklift: brake with it over the area's middle.
+    stop = t + START_LAG + (area_z - CARRY - BRAKE_ROLL - car) / speed
+    script.key(t, "up", stop - t)
+    script.key(stop, "down", 0.3)
+    return stop
+
+
 def challenge_scripts(challenges):
-    """The last box of the middle column, taken from the areas' side, then backed straight into its area and held
-    there on the forks while the areas run down to the time-out."""
+    """A box of the middle column delivered into its area and held there on the forks while the areas run down to
+    the time-out: the column's last box, taken from the areas' side and backed in, or where the middle area runs
+    out before that way round is driven, its first box by the short way."""
     speed = machine_speed(14 + 1)
     box_z, area_z = 18.0, 40.0  # the column's first box, the areas' line
     for n, per_colour, times in challenges:
         script = Script()
         t0 = 1.1
-        for key, down, up in CHALLENGE_ROUTE:
-            script.key(t0 + down, key, up - down)
         last_box = box_z + 2.2 * (per_colour - 1)
         at, z = CHALLENGE_LINE
         take = t0 + at + (z - last_box - TAKE_REACH) / speed
-        script.key(t0, "up", take - ROLL - t0)
-        script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
         back = take + SETTLE + PRESS + 0.1
         # The box rides 1.8 m ahead of the forklift: back it to the area's middle, less the roll of a brake.
         stop = back + START_LAG + (area_z - 0.4 - (last_box + TAKE_REACH - 1.8)) / speed
-        # No script where the middle area runs out before this way round is driven: such a level waits for a box
-        # that stays on the forks through a turn, and the short way.
-        if stop > times[2]:
-            continue
-        script.key(back, "down", stop - back)
-        script.key(stop, "up", 0.3)
+        if stop <= times[2]:
+            for key, down, up in CHALLENGE_ROUTE:
+                script.key(t0 + down, key, up - down)
+            script.key(t0, "up", take - ROLL - t0)
+            script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
+            script.key(back, "down", stop - back)
+            script.key(stop, "up", 0.3)
+        elif short_way(script, t0, speed, last_box, area_z, box_z) > times[2]:
+            raise SystemExit(f"ForkliftChallenge_Level{n}: its middle area runs out before the short way is driven")
         # The delivery added its time to its area's; the challenge ends when the last area runs out.
         script.write(f"forklift_challenge{n}.jsonl", max(times[:2] + [times[2] + 5] + times[3:]) + 4)
 
