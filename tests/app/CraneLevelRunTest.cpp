@@ -96,7 +96,8 @@ TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
 }
 
 // Every other level of the story line, played from its own script at 20 frames a second: 1 to 6 zones in up to
-// two layers, each zone filled once.
+// two layers, each zone filled once; every fourth level then loads one more container onto a flatbed, whose zone
+// announces nothing, and completes only once it stands there.
 class CraneLevels : public CraneLevelRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CraneLevels, AreWonZoneByZone) {
@@ -110,8 +111,9 @@ TEST_P(CraneLevels, AreWonZoneByZone) {
     if (!line.empty()) last = line;
   const double end = std::stod(last.substr(last.find(':') + 1));
   auto lines = Play(level, static_cast<long long>((end + 6) / 0.05), -1, 0.05f);
+  const bool flatbed = level % 4 == 0;
   EXPECT_EQ(CountOf(lines, "ContainOK"), zones);
-  EXPECT_EQ(CountOf(lines, "--------------ParkOK_Load--"), zones);
+  EXPECT_EQ(CountOf(lines, "--------------ParkOK_Load--"), zones + flatbed);
   EXPECT_TRUE(InOrder(lines, {"Crane control: crane work", "MissionComplete: " + key,
                               "Result: " + key + " collection CraneBox" + std::to_string(level)}));
   EXPECT_EQ(errors, 0);

@@ -2,19 +2,25 @@
 // of its map and the crane steps in order, and every picture and box model its level record names loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/layout/EasyPrefabNode.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "missions/crane/CargoBoxMissionNode.h"
 #include "missions/crane/CraneMode.h"
 #include "missions/nodes/MissionNode.h"
 #include "missions/tiles/TileMapLoader.h"
 #include "missions/vehicle/InstantiateCar.h"
 #include "vehicles/control/CargoBox.h"
+#include "vehicles/control/ContainInfo.h"
+#include "vehicles/crane/ContainerArea.h"
 
 namespace {
 
@@ -40,7 +46,9 @@ TEST_F(CraneContentTest, EveryLevelGroupBuildsWithAContainerPerZone) {
       if (at != std::string::npos) ++at;
     }
     EXPECT_EQ(zones, 1 + (n - 1) * 5 / 19) << key;
-    EXPECT_EQ(static_cast<int>(level->GetComponentsInChildren<CargoBox>(true).size()), zones) << key;
+    // Every fourth level also loads one container onto a flatbed once the zones are full.
+    const bool flatbed = n % 4 == 0;
+    EXPECT_EQ(static_cast<int>(level->GetComponentsInChildren<CargoBox>(true).size()), zones + flatbed) << key;
     auto* car = level->GetComponentInChildren<InstantiateCar>(true);
     ASSERT_NE(car, nullptr) << key;
     EXPECT_EQ(car->_carType, 0);
@@ -53,10 +61,46 @@ TEST_F(CraneContentTest, EveryLevelGroupBuildsWithAContainerPerZone) {
       if (auto* node = mission->GetChild(i)->GetComponent<MissionNode>()) steps.push_back(node->GetType().Name());
     EXPECT_EQ(steps.front(), "NodeStart") << key;
     EXPECT_EQ(steps.back(), "SuccessNode") << key;
+    auto at = [&](const char* type) { return std::find(steps.begin(), steps.end(), type) - steps.begin(); };
+    if (flatbed) {
+      EXPECT_LT(at("CraneMode"), at("ChooseCargoBoxNode")) << key;
+      EXPECT_EQ(at("ChooseCargoBoxNode") + 1, at("CargoBoxMissionNode")) << key;
+      EXPECT_EQ(at("CargoBoxMissionNode") + 1, at("FoldCraneNode")) << key;
+      auto* load = level->GetComponentInChildren<CargoBoxMissionNode>(true);
+      ContainerArea* zone = load->containerArea.Get();
+      ASSERT_NE(zone, nullptr) << key;
+      // The crane mode counts its own zones' announcements; the flatbed's zone makes none.
+      EXPECT_FALSE(zone->sendMassage) << key;
+      EXPECT_TRUE(load->isOnPlateBody) << key;
+      int plates = 0;
+      for (auto* body : level->GetComponentsInChildren<ContainInfo>(true)) plates += body->bodyName == "PlateBody";
+      EXPECT_EQ(plates, 1) << key;
+    } else {
+      EXPECT_EQ(at("CargoBoxMissionNode"), static_cast<long>(steps.size())) << key;
+    }
     engine::DestroyImmediate(level);
 
     EXPECT_TRUE(engine::Resources::Load<engine::Sprite>("Icon/CraneModeLevelIcon/CraneBox" + std::to_string(n)));
     EXPECT_TRUE(engine::Resources::Load<engine::Template>("CraneBoxPrefab/CraneBox" + std::to_string(n)));
+  }
+}
+
+// Traffic lives only inside the player's range; a crane truck without one would drive through an empty city.
+TEST_F(CraneContentTest, EveryCraneTruckCarriesTheTrafficRange) {
+  const int layer = engine::PhysicsLayers::NameToLayer("CarMainTrigger");
+  ASSERT_GE(layer, 0);
+  for (int n = 1; n <= 6; ++n) {
+    const std::string path = "Bus/ConstructionCrane/ConstructionCrane" + std::to_string(n);
+    auto tpl = engine::Resources::Load<engine::Template>(path);
+    ASSERT_TRUE(tpl) << path;
+    engine::GameObject* crane = engine::Instantiate(tpl);
+    engine::Transform* range = crane->transform()->Find("CarMainTrigger");
+    ASSERT_NE(range, nullptr) << path;
+    EXPECT_EQ(range->gameObject()->layer(), layer) << path;
+    auto* box = range->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr) << path;
+    EXPECT_TRUE(box->isTrigger()) << path;
+    engine::DestroyImmediate(crane);
   }
 }
 

@@ -1,6 +1,6 @@
 // The crane story line's mode node and steps: zones handed out bottom layer first, completion only with every zone
 // full and 10 s passed (a zone lifted out and set back counted once), the container sides, the scripted motions,
-// the forced set-down on a carrier and the wait for the unfolded crane.
+// the forced set-down on a carrier, a flatbed load and the wait for the unfolded crane.
 #include <gtest/gtest.h>
 
 #include "core/hub/ModeInfo.h"
@@ -9,12 +9,14 @@
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "missions/crane/CargoBoxMissionNode.h"
+#include "missions/crane/ChooseCargoBoxNode.h"
 #include "missions/crane/ContainControlNode.h"
 #include "missions/crane/ContainToggleNode.h"
 #include "missions/crane/CraneAnimatorItem.h"
 #include "missions/crane/CraneMode.h"
 #include "missions/nodes/ButtonCheckNode.h"
 #include "missions/tiles/TileMapLoader.h"
+#include "vehicles/control/ContainInfo.h"
 #include "vehicles/control/UserVehicles.h"
 
 namespace {
@@ -210,6 +212,63 @@ TEST_F(CraneStepsTest, AForcedSetDownPutsTheNearestCargoInAtOnce) {
   EXPECT_EQ(near->transform()->parent(), placeholder->transform());
   Step();
   EXPECT_FALSE(node->isActive);
+}
+
+// A flatbed load: the chosen cargo is the one nearest the choosing step, the zone moves onto the nearer of two
+// flatbeds, centred on it at its own height, and the step ends once that cargo is set in.
+TEST_F(CraneStepsTest, AFlatbedLoadCentresItsZoneOnTheNearestBedAndEndsWithTheCargoSetIn) {
+  auto bed = [](const char* name, Vector3 at, float yaw) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetPosition(at);
+    g->transform()->SetEulerAngles({0, yaw, 0});
+    g->AddComponent<ContainInfo>()->bodyName = "PlateBody";
+    return g->transform();
+  };
+  engine::Transform* nearBed = bed("NearBed", {10, 1.2f, 0}, 140);
+  bed("FarBed", {30, 1.2f, 0}, 0);
+  auto cargo = [&](Vector3 at) {
+    CargoBox* c = Cargo();
+    c->isCargoBox = true;
+    c->transform()->SetPosition(at);
+    return c;
+  };
+  cargo({0, 2.6f, 0});
+  CargoBox* chosen = cargo({4, 2.6f, 4});
+
+  GameObject* zoneObject = GameObject::Create("Zone");
+  zoneObject->transform()->SetPosition({10.6f, 1.5f, -0.5f});
+  GameObject* placeholder = GameObject::Create("Container");
+  placeholder->transform()->SetParent(zoneObject->transform(), false);
+  auto* zone = zoneObject->AddComponent<ContainerArea>();
+  zone->autoAdd = false;
+  zone->sendMassage = false;
+  zone->container = placeholder;
+
+  auto* choose = GameObject::Create("Choose")->AddComponent<ChooseCargoBoxNode>();
+  choose->transform()->SetPosition({4, 0, 3});
+  choose->nodeName = "Choose";
+  auto* load = GameObject::Create("Load")->AddComponent<CargoBoxMissionNode>();
+  load->containerArea = zone;
+  load->nodeName = "Load";
+  Step();
+  choose->MissionInit();
+  load->MissionInit();
+  EXPECT_FALSE(zoneObject->activeSelf()) << "hidden until its step starts";
+  Advance(0.6f);
+  EXPECT_EQ(zoneObject->transform()->parent(), nearBed);
+  EXPECT_LT((zoneObject->transform()->localPosition() - Vector3(0, 0.3f, 0)).Magnitude(), 1e-4f);
+
+  choose->MissionStart();
+  EXPECT_EQ(UserVehicles::GetSington()->nowCargoBox.Get(), chosen);
+  load->MissionStart();
+  EXPECT_TRUE(zoneObject->activeSelf());
+  Step(3);
+  EXPECT_TRUE(load->isActive) << "waits for the cargo";
+  zone->SetFull(chosen);
+  Step();
+  EXPECT_FALSE(load->isActive);
+  EXPECT_EQ(Logged("ContainOK"), 0);
+  EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(CraneStepsTest, TheUnfoldWaitEndsWhenTheCurrentVehiclesCraneStandsOpen) {

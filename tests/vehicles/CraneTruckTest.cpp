@@ -3,6 +3,8 @@
 // availability, the sound that the stored mute and a paused game silence, and the operator's levers.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/hub/NotificationCenter.h"
 #include "core/hub/TimeManager.h"
 #include "engine/sound/PersistentAudioSettings.h"
@@ -131,6 +133,42 @@ TEST_F(CraneTruck, TheOperatorHidesWhileTheCraneWorksAndItsLeversLeanWithTheInpu
   Step(2);
   EXPECT_NEAR(lever->localEulerAngles().x, op->handlerAngle * 0.5f, 1e-3);
   EXPECT_EQ(op->craneRotationInput, crane->craneControl->craneRotationInput);
+}
+
+TEST_F(CraneTruck, TheOperatorSitsWithHisHandsOnTheLeversAndIsHiddenWhileTheCraneWorks) {
+  auto* op = crane->GetComponentInChildren<CraneOperator>();
+  ASSERT_NE(op, nullptr);
+  AnimatorIKControl* figure = op->craneOperatorAnimator.Get();
+  ASSERT_NE(figure, nullptr);
+  ASSERT_NE(figure->gameObject(), op->gameObject()) << "the operator must keep running while the figure is hidden";
+  ASSERT_NE(figure->animator.Get(), nullptr);
+  // Each hand bone sits on the grip of its own lever.
+  auto handsOnGrips = [&] {
+    std::set<engine::Transform*> levers;
+    for (const IKConfigure& goal : figure->iKConfigures) {
+      ASSERT_TRUE(goal.ikActive);
+      engine::Transform* grip = goal.targetTransform.Get();
+      ASSERT_NE(grip, nullptr);
+      levers.insert(grip->parent());
+      engine::Transform* bone = nullptr;
+      for (const auto& b : figure->animator->ikBones)
+        if (b.goal == goal.targetIk) bone = b.bone.Get();
+      ASSERT_NE(bone, nullptr);
+      EXPECT_LT((bone->position() - grip->position()).Magnitude(), 1e-3f);
+    }
+    EXPECT_EQ(levers, (std::set<engine::Transform*>{op->rotationHandler.Get(), op->stretchHandler.Get()}));
+  };
+  // The rig counts as worked until its first switch, so the figure first shows once the truck drives again.
+  crane->OnChangeControl();
+  Finish();
+  Step(2);
+  EXPECT_FALSE(figure->gameObject()->activeSelf()) << "hidden during crane work";
+
+  crane->OnChangeControl();
+  Finish();
+  Step(2);
+  EXPECT_TRUE(figure->gameObject()->activeSelf()) << "back for driving";
+  handsOnGrips();
 }
 
 }  // namespace vehicles_test

@@ -12,106 +12,25 @@ anywhere, then rerun make_ingame.py, which instances the level groups in "ingame
     python3 tools/authoring/make_air_content.py
 """
 
-import json
 import math
-import os
-import struct
-import wave
-import zlib
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RES = os.path.join(ROOT, "assets", "resources")
+from authoring import Ids, asset, material, mesh_object, ref, tone, write_json, write_png
 
 GROUND, WATER, NPC_CAR, CAR_MAIN_TRIGGER, CAR_TRIGGER_POINT = 10, 4, 18, 20, 21
 
 
-def write_json(path, data):
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-class Ids:
-    """Local ids of one file (objects and components share them)."""
-
-    def __init__(self):
-        self.n = 0
-
-    def __call__(self):
-        self.n += 1
-        return self.n
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def asset(path):
-    return {"asset": path}
-
-
-def material(path, color):
-    write_json(path + ".mat.json", {"shader": "Standard", "colors": {"_Color": color}})
-
-
 def box(ids, name, position, scale, mat, collider=False, rotation=None, extra=None, layer=None, oid=None):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
-             {"type": "MeshRenderer", "fields": {"materials": [asset(mat)]}}]
-    if collider:
-        comps.append({"type": "BoxCollider", "fields": {"size": [1, 1, 1]}})
-    o = {"id": oid or ids(), "name": name, "position": list(position), "scale": list(scale),
-         "components": comps + (extra or [])}
-    if rotation:
-        o["rotation"] = list(rotation)
-    if layer is not None:
-        o["layer"] = layer
-    return o
-
-
-def tone(path, parts, rate=8000):
-    """A mono 16-bit clip: tones (Hz) or noise, one after the other."""
-    frames = bytearray()
-    seed = 4321
-    for freq, seconds in parts:
-        count = int(rate * seconds)
-        for i in range(count):
-            if freq == "noise":
-                seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
-                v = ((seed >> 8) % 2000 - 1000) / 1000.0 * 0.3 * (1 - i / count)
-            else:
-                v = 0.3 * math.sin(2 * math.pi * freq * i / rate)
-            frames += struct.pack("<h", int(v * 32767))
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with wave.open(full, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
+    return mesh_object(oid or ids(), name, list(position), list(scale), mat, {"size": [1, 1, 1]} if collider else None,
+                       extra, rotation and list(rotation), layer)
 
 
 def png(path, rgba, size=16):
     """A small round blur texture: the colour fading to clear towards the rim."""
-    rows = b""
-    for y in range(size):
-        row = b"\x00"
-        for x in range(size):
-            d = math.hypot(x - size / 2 + 0.5, y - size / 2 + 0.5) / (size / 2)
-            a = int(rgba[3] * max(0.0, 1 - d))
-            row += bytes(rgba[:3]) + bytes([a])
-        rows += row
+    def pixel(x, y):
+        d = math.hypot(x - size / 2 + 0.5, y - size / 2 + 0.5) / (size / 2)
+        return bytes(rgba[:3]) + bytes([int(rgba[3] * max(0.0, 1 - d))])
 
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as f:
-        f.write(data)
+    write_png(path, size, size, pixel)
 
 
 # ---- media ---------------------------------------------------------------------------------------------------------

@@ -13,41 +13,13 @@ anywhere, then rerun make_ingame.py so the play scene instances the groups:
 import json
 import math
 import os
-import struct
-import wave
-import zlib
+from functools import partial
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RES = os.path.join(ROOT, "assets", "resources")
+import authoring
+from authoring import ROOT, Ids, asset, material, mesh_object, ref, write_json, write_png
+
 INPUTS = os.path.join(ROOT, "tests", "app", "input")
 LEVELS = 20
-
-
-def write_json(path, data):
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-class Ids:
-    """Local ids of one file (objects and components share them)."""
-
-    def __init__(self):
-        self.n = 0
-
-    def __call__(self):
-        self.n += 1
-        return self.n
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def asset(path):
-    return {"asset": path}
 
 
 def r3(v):
@@ -55,14 +27,9 @@ def r3(v):
 
 
 def box(ids, name, position, scale, material, collider=False, trigger=False, extra=None, rotation=None):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
-             {"type": "MeshRenderer", "fields": {"materials": [asset(material)]}}]
-    if collider:
-        comps.append({"type": "BoxCollider", "fields": {"size": [1, 1, 1], "isTrigger": trigger}})
-    o = {"id": ids(), "name": name, "position": r3(position), "scale": r3(scale), "components": comps + (extra or [])}
-    if rotation:
-        o["rotation"] = r3(rotation)
-    return o
+    return mesh_object(ids(), name, r3(position), r3(scale), material,
+                       {"size": [1, 1, 1], "isTrigger": trigger} if collider else None, extra,
+                       r3(rotation) if rotation else None)
 
 
 def trigger(ids, name, position, size, extra=None, layer=None):
@@ -74,46 +41,16 @@ def trigger(ids, name, position, size, extra=None, layer=None):
     return o
 
 
-def material(path, color):
-    write_json(path + ".mat.json", {"shader": "Standard", "colors": {"_Color": color}})
-
-
 def png(path, rgb, size=32):
     """A small picture: the colour with a lighter frame."""
-    rows = b""
-    for y in range(size):
-        row = b"\x00"
-        for x in range(size):
-            edge = x < 3 or y < 3 or x >= size - 3 or y >= size - 3
-            row += bytes(min(255, int(c * 1.4) + 40) if edge else c for c in rgb)
-        rows += row
+    def pixel(x, y):
+        edge = x < 3 or y < 3 or x >= size - 3 or y >= size - 3
+        return bytes(min(255, int(c * 1.4) + 40) if edge else c for c in rgb)
 
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as f:
-        f.write(data)
+    write_png(path, size, size, pixel)
 
 
-def tone(path, parts, rate=8000):
-    frames = bytearray()
-    for freq, seconds in parts:
-        n = int(rate * seconds)
-        for i in range(n):
-            fade = min(1.0, (n - i) / (rate * 0.02))
-            v = 0.3 * fade * math.sin(2 * math.pi * freq * i / rate) if freq else 0
-            frames += struct.pack("<h", int(v * 32767))
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with wave.open(full, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
+tone = partial(authoring.tone, fade=0.02)  # each part fades out, so the motor's steps do not click
 
 
 # ---- geometry shared by the templates, the levels and the input scripts --------------------------------------------
@@ -202,6 +139,34 @@ def sensor(ids, name, message, watched, centre_pos, centre_size):
         "children": [centre] + sides}, area_id
 
 
+def lever(ids, name, position):
+    """A control lever turning about its foot, with the grip the operator's hand reaches for at its top."""
+    grip_id = ids()
+    return {"id": ids(), "name": name, "position": r3(position), "children": [
+        box(ids, "Stick", [0, 0.15, 0], [0.05, 0.3, 0.05], "Bus/Materials/Trim"),
+        {"id": grip_id, "name": "Grip", "position": [0, 0.3, 0]}]}, grip_id
+
+
+def operator_figure(ids, left_grip, right_grip):
+    """The operator in the cab, seated, each hand on a lever; returns (object, its AnimatorIKControl id)."""
+    animator_id, ik_id = ids(), ids()
+    hands = {}
+    children = [box(ids, "Torso", [0, 0, 0], [0.35, 0.6, 0.3], "Bus/Materials/Driver"),
+                box(ids, "Head", [0, 0.45, 0], [0.22, 0.25, 0.22], "Bus/Materials/Driver")]
+    for side, x in (("Left", -0.2), ("Right", 0.2)):
+        hand = box(ids, side + "Hand", [x, 0, 0.2], [0.08, 0.08, 0.08], "Bus/Materials/Driver")
+        hands[side] = hand["id"]
+        children.append(hand)
+    goals = [{"ikActive": True, "targetIk": side + "Hand", "rotationIk": False, "targetTransform": ref(grip)}
+             for side, grip in (("Left", left_grip), ("Right", right_grip))]
+    return {"id": ids(), "name": "Figure", "components": [
+        {"id": animator_id, "type": "Animator", "fields": {
+            "states": [{"name": "Sit", "length": 1, "loop": True}],
+            "ikBones": [{"goal": side + "Hand", "bone": ref(hands[side])} for side in ("Left", "Right")]}},
+        {"id": ik_id, "type": "AnimatorIKControl", "fields": {"animator": ref(animator_id), "iKConfigures": goals}}],
+        "children": children}, ik_id
+
+
 def crane_truck(name, telescopic):
     ids = Ids()
     root_id, rigid_id, car_id, machine_id, crane_id = ids(), ids(), ids(), ids(), ids()
@@ -247,6 +212,9 @@ def crane_truck(name, telescopic):
                                                                      "material": asset("Bus/Materials/Shadow")}}]})
     children.append(box(ids, "GuideArrow", [0, 4.2, 3.4], [0.25, 0.1, 0.8], "Bus/Materials/Arrow",
                         extra=[{"type": "QuanLookAt"}]))
+    # The player's surroundings, where traffic lives; its layer meets only the traffic and its spawn points.
+    children.append({"id": ids(), "name": "CarMainTrigger", "layer": 20, "components": [
+        {"type": "BoxCollider", "fields": {"size": [100, 60, 100], "isTrigger": True}}]})
 
     # Outriggers: legs that slide out sideways while the crane works.
     outriggers = []
@@ -286,13 +254,15 @@ def crane_truck(name, telescopic):
         {"id": ids(), "name": "CordAxis", "rotation": [180, 0, 0], "children": [
             {"id": ids(), "name": "CordEnd", "position": [0, 1, 0],
              "components": [dict(joint("MoveLocalItem", "y", [0, CORD_MAX], CORD_SPEED), id=cord_id)]}]}]}
-    lever_rotation = box(ids, "RotationLever", [-0.2, -0.1, 0.25], [0.05, 0.3, 0.05], "Bus/Materials/Trim")
-    lever_stretch = box(ids, "StretchLever", [0.2, -0.1, 0.25], [0.05, 0.3, 0.05], "Bus/Materials/Trim")
+    lever_rotation, grip_rotation = lever(ids, "RotationLever", [-0.2, -0.25, 0.3])
+    lever_stretch, grip_stretch = lever(ids, "StretchLever", [0.2, -0.25, 0.3])
+    figure, figure_ik = operator_figure(ids, grip_rotation, grip_stretch)
     operator = {"id": operator_id, "name": "Operator", "position": [0.8, 1.2, 0.6], "components": [
         {"type": "CraneOperator", "fields": {"handlerAngle": 20, "rotationHandler": ref(lever_rotation["id"]),
-                                             "stretchHandler": ref(lever_stretch["id"])}}],
-        "children": [box(ids, "Figure", [0, 0, 0], [0.35, 0.6, 0.3], "Bus/Materials/Driver"), lever_rotation,
-                     lever_stretch]}
+                                             "stretchHandler": ref(lever_stretch["id"]),
+                                             "craneOperatorAnimator": ref(figure_ik)}}],
+        # The figure is its own object: the operator hides it during crane work and must keep running.
+        "children": [figure, lever_rotation, lever_stretch]}
     crane_body = {"id": ids(), "name": "CraneBody", "components": [
         dict(joint("RotateLocalItem", "y", [0, 360], BODY_SPEED), id=body_id)],
         "children": [box(ids, "Turret", [0, ARM_PIVOT_Y / 2, 0], [1.6, ARM_PIVOT_Y, 1.8],
@@ -526,24 +496,57 @@ def container(n, length, index, ids):
             limits, arrow] + sides}
 
 
-def tiles():
-    """The two tiles of the stacking maps: a slab, and a drop zone for one container."""
-    ids = Ids()
-    write_json("Level/Crane/Tiles/Slab.json", {"root": box(ids, "Slab", [0, -0.05, 0], [7, 0.1, 7],
-                                                            "Level/Crane/Materials/Slab", collider=True)})
-    ids = Ids()
+def zone_object(ids, send_message=True):
+    """A drop zone for one container; returns (object, its ContainerArea id)."""
     zone_id, container_id = ids(), ids()
     view = box(ids, "View", [0, 0.03, 0], [2.8, 0.04, 6.4], "Level/Crane/Materials/Zone")
-    write_json("Level/Crane/Tiles/Zone.json", {"root": {
+    fields = {"container": ref(container_id), "autoAdd": False, "view": ref(view["id"])}
+    if not send_message:
+        fields["sendMassage"] = False
+    return {
         "id": ids(), "name": "Zone",
-        "components": [{"id": zone_id, "type": "ContainerArea", "fields": {
-            "container": ref(container_id), "autoAdd": False, "view": ref(view["id"])}}],
+        "components": [{"id": zone_id, "type": "ContainerArea", "fields": fields}],
         "children": [
             # Where the container ends up: its top centre, a container height above the zone's floor.
             {"id": container_id, "name": "Container", "position": [0, CARGO_HEIGHT, 0]},
             view,
             trigger(ids, "AdjustArea", (0, 1.0, 0), (0.6, 2.0, 0.6)),
-            trigger(ids, "ZoneMarker", (0, 0.2, 0), (0.6, 0.4, 0.6))]}})
+            trigger(ids, "ZoneMarker", (0, 0.2, 0), (0.6, 0.4, 0.6))]}, zone_id
+
+
+def tiles():
+    """The two tiles of the stacking maps: a slab, and a drop zone for one container."""
+    ids = Ids()
+    write_json("Level/Crane/Tiles/Slab.json", {"root": box(ids, "Slab", [0, -0.05, 0], [7, 0.1, 7],
+                                                            "Level/Crane/Materials/Slab", collider=True)})
+    write_json("Level/Crane/Tiles/Zone.json", {"root": zone_object(Ids())[0]})
+
+
+BED_TOP = 1.2  # the flatbed's loading height
+
+
+def flatbed_truck():
+    """A parked flatbed truck whose bed is a plate body: a loading level's step moves its drop zone onto it."""
+    material("Level/Crane/Materials/Flatbed", [0.45, 0.32, 0.2, 1])
+    material("Level/Crane/Materials/FlatbedCab", [0.2, 0.45, 0.75, 1])
+    ids = Ids()
+    children = [
+        box(ids, "Chassis", [0, 0.75, 0.8], [2.2, 0.3, 8.4], "Bus/Materials/Trim"),
+        # Solid, so a container's lower plates stop the cord on the bed as on the ground.
+        box(ids, "Bed", [0, BED_TOP - 0.15, 0], [2.5, 0.3, 6.4], "Level/Crane/Materials/Flatbed", collider=True),
+        # Low enough for a carried container to pass over it.
+        box(ids, "Cab", [0, 1.75, 4.2], [2.4, 2.1, 1.6], "Level/Crane/Materials/FlatbedCab", collider=True),
+        box(ids, "Windscreen", [0, 2.2, 5.01], [2.1, 0.8, 0.02], "Bus/Materials/Glass")]
+    for wn, x, z in (("FL", -1.1, 4.2), ("FR", 1.1, 4.2), ("RL", -1.1, -1.8), ("RR", 1.1, -1.8)):
+        children.append({"id": ids(), "name": "Wheel" + wn, "position": [x, 0.5, z], "rotation": [0, 0, 90],
+                         "scale": [1.0, 0.3, 1.0], "components": [
+                             {"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}},
+                             {"type": "MeshRenderer", "fields": {"materials": [asset("Bus/Materials/Tyre")]}}]})
+    # The plate body's origin is the bed's top centre, where the zone is centred.
+    children.append({"id": ids(), "name": "PlateBody", "position": [0, BED_TOP, 0],
+                     "components": [{"type": "ContainInfo", "fields": {"bodyName": "PlateBody"}}]})
+    write_json("Level/Crane/Props/FlatbedTruck.json", {"root": {"id": ids(), "name": "FlatbedTruck",
+                                                                "children": children}})
 
 
 # ---- the levels ------------------------------------------------------------------------------------------------
@@ -558,6 +561,13 @@ def node(name, kind, fields=None, position=(0, 0, 0), extra=None, children=None)
 
 ZONE_ANGLES = [250, 225, 200]              # right of the truck, filled from the back
 CARGO_ANGLES = [160, 135, 110, 85, 60, 35]  # left of the truck, taken from the front
+# A loading level's extra container stands beside the zones; the flatbed waits behind the truck's right, clear of
+# the way the truck came in.
+FLATBED_CARGO_ANGLE, FLATBED_ANGLE = 280, 320
+
+
+def loads_flatbed(n):
+    return n % 4 == 0
 
 
 def level_plan(n):
@@ -603,6 +613,26 @@ def level_group(n):
             "LoadAuto": False, "StaticBatching": False, "mapName": f"CraneMap{n}",
             "refTiles": [asset("Level/Crane/Tiles/Slab"), asset("Level/Crane/Tiles/Zone")],
             "myLatestMap": "".join(records)}}]))
+    carries = list(plan)
+    flatbed_cargo = None
+    if loads_flatbed(n):
+        # Once the zones are full: the container beside them goes onto the flatbed.
+        cx, _, cz = around_truck(FLATBED_CARGO_ANGLE, stop)
+        bx, _, bz = around_truck(FLATBED_ANGLE, stop)
+        mission.append(node("ChooseCargo", "ChooseCargoBoxNode", {}, (cx, CARGO_HEIGHT, cz)))
+        zone, zone_id = zone_object(ids, send_message=False)
+        zone["position"] = [0, BED_TOP, 0]
+        view = box(ids, "View", [0, 5.5, 0], [0.6, 1.2, 0.6], "Level/Crane/Materials/TeachArrow")
+        load = node("LoadFlatbed", "CargoBoxMissionNode", {}, (bx, 0, bz), children=[zone, view])
+        load["components"][0]["fields"].update(containerArea=ref(zone_id), view=ref(view["id"]))
+        load["rotation"] = [0, FLATBED_ANGLE - 180, 0]
+        mission.append(load)
+        props.append({"name": "FlatbedTruck", "template": "Level/Crane/Props/FlatbedTruck", "position": r3((bx, 0, bz)),
+                      "rotation": [0, FLATBED_ANGLE - 180, 0]})
+        flatbed_cargo = container(n, length, len(plan), ids)
+        flatbed_cargo["position"] = r3((cx, CARGO_HEIGHT, cz))
+        flatbed_cargo["rotation"] = [0, FLATBED_CARGO_ANGLE - 180, 0]
+        carries.append({"cargo": FLATBED_CARGO_ANGLE, "zone": FLATBED_ANGLE, "floor": BED_TOP})
     mission.append(node("Fold", "FoldCraneNode"))
     mission.append(node("Success", "SuccessNode"))
     for i, z in enumerate(plan):
@@ -612,10 +642,12 @@ def level_group(n):
         c["rotation"] = [0, round(z["cargo"] - 180, 2), 0]
         # Beside the steps, so a step can find the container it opens among its own siblings.
         mission.append(c)
+    if flatbed_cargo:
+        mission.append(flatbed_cargo)
     write_json(f"Level/Groups/ConstructionCrane_Level{n}.json", {"root": {
         "name": f"ConstructionCrane_Level{n}", "position": [80, 0, -40],
         "children": [{"name": "Mission", "children": mission}, {"name": "Props", "children": props}]}})
-    return plan
+    return carries
 
 
 def gate(z, ids):
@@ -700,7 +732,7 @@ def level_script(n, plan):
         hook += max(1.0, lift)
         body = swing(s, body, z["zone"])
         # Down until the container stands in the zone.
-        floor = z["layer"] * CARGO_HEIGHT
+        floor = z["floor"] if "floor" in z else z["layer"] * CARGO_HEIGHT
         drop = hook - (floor + CARGO_HEIGHT)
         s.hold("CraneCordVertical", -1, max(0.3, drop / CORD_SPEED) + 0.8)
         s.wait(1.2)
@@ -715,6 +747,7 @@ def main():
     crane_panel()
     looks()
     tiles()
+    flatbed_truck()
     # The sound "BodyConnect" (the hook taking hold) is the truck hitch's, written by make_road_content.py.
     for n in range(1, LEVELS + 1):
         level_script(n, level_group(n))

@@ -10,13 +10,13 @@ Then rerun tools/authoring/make_ingame.py, which makes the play scene's sound gr
 """
 
 import json
-import math
 import os
-import struct
-import wave
+from functools import partial
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RES = os.path.join(ROOT, "assets", "resources")
+import authoring
+from authoring import ROOT, Ids, asset, label, material, mesh_object, ref, write_json
+from authoring import pivoted_rect as rect
+
 GAME_DATA = os.path.join(ROOT, "assets", "gde_data.json")
 
 GROUND_LAYER = 10
@@ -26,61 +26,11 @@ COLOURS = [[0.85, 0.15, 0.12, 1], [0.12, 0.35, 0.85, 1], [0.95, 0.8, 0.1, 1], [0
 COLOUR_NAMES = ["Red", "Blue", "Yellow", "Green", "Purple"]
 
 
-def write_json(path, data):
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-class Ids:
-    def __init__(self):
-        self.n = 0
-
-    def __call__(self):
-        self.n += 1
-        return self.n
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def asset(path):
-    return {"asset": path}
-
-
-def material(path, color, prop="_Color"):
-    write_json(path + ".mat.json", {"shader": "Standard", "colors": {prop: color}})
-
-
 def cube(ids, name, position, scale, mat, collider=None, extra=None, children=None, rotation=None, oid=None):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
-             {"type": "MeshRenderer", "fields": {"materials": [asset(mat)]}}]
-    if collider:
-        comps.append({"type": "BoxCollider", "fields": collider})
-    o = {"id": oid or ids(), "name": name, "position": position, "scale": scale, "components": comps + (extra or [])}
-    if rotation:
-        o["rotation"] = rotation
-    if children:
-        o["children"] = children
-    return o
+    return mesh_object(oid or ids(), name, position, scale, mat, collider or None, extra, rotation, children=children)
 
 
-def tone(path, parts, rate=22050):
-    frames = bytearray()
-    for freq, seconds in parts:
-        for i in range(int(rate * seconds)):
-            v = 0.35 * math.sin(2 * math.pi * freq * i / rate) if freq else 0
-            frames += struct.pack("<h", int(v * 32767))
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with wave.open(full, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
+tone = partial(authoring.tone, rate=22050, level=0.35)
 
 
 # ---- media ---------------------------------------------------------------------------------------------------------
@@ -276,19 +226,6 @@ def forklifts():
 
 
 # ---- the control panel ---------------------------------------------------------------------------------------------
-
-def rect(min_, max_, pos, size, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(min_), "anchorMax": list(max_),
-                                                 "pivot": list(pivot), "anchoredPosition": list(pos),
-                                                 "sizeDelta": list(size)}}
-
-
-def label(ids, text, size=18):
-    return {"id": ids(), "name": "Label", "components": [
-        rect((0, 0), (1, 1), (0, 0), (0, 0)),
-        {"type": "Text", "fields": {"text": text, "fontSize": size, "alignment": "MiddleCenter",
-                                    "color": [1, 1, 1, 1]}}]}
-
 
 LOOKS = ["UI/Panel/ButtonNormal", "UI/Panel/ButtonSelected", "UI/Panel/ButtonBright"]
 

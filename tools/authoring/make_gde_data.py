@@ -10,17 +10,13 @@ import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from authoring import ROOT, ref
 
 items = []
 
 
 def add(key, schema, **fields):
     items.append({"key": key, "schema": schema, "fields": fields})
-
-
-def ref(key):
-    return {"ref": key}
 
 
 def refs(keys):

@@ -7,61 +7,24 @@ Run it from anywhere:
     python3 tools/authoring/make_ingame.py
 """
 
-import json
-import math
 import os
-import struct
-import wave
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-ASSETS = os.path.join(ROOT, "assets")
-RES = os.path.join(ASSETS, "resources")
+from authoring import ASSETS, RES, Ids, asset, chime, rect, ref, write_json
 
 MODES = ["Mode_StoryLine", "Mode_SmallCar", "Mode_Truck", "Mode_ForkliftLevel", "Mode_Plane",
          "Mode_ForkliftChallenge", "Mode_ForkliftCareer"]
 
-_next_id = [100]
-
-
-def new_id():
-    _next_id[0] += 1
-    return _next_id[0]
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def asset(path):
-    return {"asset": path}
+new_id = Ids(100)
 
 
 def write(rel, data):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_json(rel, data, root=ASSETS)
 
 
 # ---- sounds ---------------------------------------------------------------------------------------------------------
 
 def tone(rel, freqs, seconds):
-    """A short mono 16-bit sound: the given frequencies one after the other."""
-    path = os.path.join(RES, rel + ".wav")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    rate = 8000
-    frames = bytearray()
-    per = int(rate * seconds / len(freqs))
-    for f in freqs:
-        for n in range(per):
-            fade = min(1.0, (per - n) / (rate * 0.02))
-            frames += struct.pack("<h", int(6000 * fade * math.sin(2 * math.pi * f * n / rate)))
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
+    chime(rel + ".wav", freqs, seconds, 6000)
 
 
 SOUNDS = {
@@ -115,11 +78,6 @@ def audio_objects():
 
 
 # ---- UI helpers -----------------------------------------------------------------------------------------------------
-
-def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0)):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-                                                 "anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
 
 def centred(pos, size):
     return rect((0.5, 0.5), (0.5, 0.5), pos, size)

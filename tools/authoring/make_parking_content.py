@@ -7,13 +7,10 @@ The game reads only the JSON and the PNG; this program is how they are authored.
     python3 tools/authoring/make_parking_content.py
 """
 
-import json
-import os
-import struct
-import zlib
+from functools import partial
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RES = os.path.join(ROOT, "assets", "resources")
+import authoring
+from authoring import asset, rect, ref, write_json
 
 # The bay: a greybox car's marker (1.6 x 3.6 m) fits with 0.8 m to spare on each side and 1.2 m at each end.
 BAY_WIDTH = 3.2
@@ -34,43 +31,8 @@ BARS = [
 ]
 
 
-def ref(i):
-    return {"ref": i}
+write_png = partial(authoring.write_png, level=9)
 
-
-def asset(path):
-    return {"asset": path}
-
-
-def write_json(rel, data):
-    path = os.path.join(RES, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def write_png(rel, width, height, pixel):
-    """An RGBA PNG; `pixel(x, y)` gives each pixel's four bytes."""
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-           chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-    path = os.path.join(RES, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
-
-
-def rect(anchor_min, anchor_max, pos, size):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-                                                 "anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
-
-# ---- bars -----------------------------------------------------------------------------------------------------------
 
 def bar(name, label, colour):
     fill_id = 3

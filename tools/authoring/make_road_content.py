@@ -10,62 +10,20 @@ rerun make_ingame.py so the play scene instances the groups and the sound groups
 
 import copy
 import json
-import math
 import os
-import struct
-import wave
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RES = os.path.join(ROOT, "assets", "resources")
+from authoring import ROOT, Ids, asset, chime, mesh_object, read_json, ref, write_json
+from authoring import material as write_material
+
 INPUTS = os.path.join(ROOT, "tests", "app", "input")
 
-_next_id = [1000]
-
-
-def new_id():
-    _next_id[0] += 1
-    return _next_id[0]
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def asset(path):
-    return {"asset": path}
-
-
-def write_json(rel, data):
-    path = os.path.join(RES, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def read_json(rel):
-    with open(os.path.join(RES, rel)) as f:
-        return json.load(f)
+new_id = Ids(1000)
 
 
 # ---- sounds ---------------------------------------------------------------------------------------------------------
 
 def tone(rel, freqs, seconds):
-    """A short mono 16-bit sound: the given frequencies one after the other."""
-    path = os.path.join(RES, rel + ".wav")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    rate = 8000
-    frames = bytearray()
-    per = int(rate * seconds / len(freqs))
-    for f in freqs:
-        for n in range(per):
-            fade = min(1.0, (per - n) / (rate * 0.02))
-            frames += struct.pack("<h", int(5000 * fade * math.sin(2 * math.pi * f * n / rate)))
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
+    chime(rel + ".wav", freqs, seconds, 5000)
 
 
 SOUNDS = {
@@ -89,16 +47,13 @@ def sounds():
 # ---- shared pieces --------------------------------------------------------------------------------------------------
 
 def material(name, colour):
-    write_json("Level/Road/Materials/%s.mat.json" % name, {"shader": "Standard", "colors": {"_Color": colour}})
+    write_material("Level/Road/Materials/" + name, colour)
     return asset("Level/Road/Materials/" + name)
 
 
 def box(name, position, scale, mat, collider=False, extra=None):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
-             {"type": "MeshRenderer", "fields": {"materials": [mat]}}]
-    if collider:
-        comps.append({"type": "BoxCollider"})
-    return {"name": name, "position": list(position), "scale": list(scale), "components": comps + (extra or [])}
+    return mesh_object(None, name, list(position), list(scale), mat["asset"],
+                       extra=([{"type": "BoxCollider"}] if collider else []) + (extra or []))
 
 
 def point(oid, name, position, angle=(0, 0, 0)):

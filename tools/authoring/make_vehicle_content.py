@@ -8,58 +8,20 @@ The game reads only the JSON and media; this program is how their repetitive par
 """
 
 import json
-import math
 import os
-import struct
-import wave
-import zlib
+from functools import partial
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RES = os.path.join(ROOT, "assets", "resources")
+import authoring
+from authoring import ROOT, RES, Ids, asset, label, material, mesh_object, ref, write_json, write_png
+from authoring import pivoted_rect as rect
+
 GAME_DATA = os.path.join(ROOT, "assets", "gde_data.json")
-
-
-def write_json(path, data):
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-class Ids:
-    """Local ids of one file (objects and components share them)."""
-
-    def __init__(self):
-        self.n = 0
-
-    def __call__(self):
-        self.n += 1
-        return self.n
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def asset(path):
-    return {"asset": path}
 
 
 def mesh(ids, name, position, scale, material, mesh_path="City/Meshes/Cube", rotation=None, collider=False,
          extra=None):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": asset(mesh_path)}},
-             {"type": "MeshRenderer", "fields": {"materials": [asset(material)]}}]
-    if collider:
-        comps.append({"type": "BoxCollider", "fields": {"size": [1, 1, 1]}})
-    o = {"id": ids(), "name": name, "position": position, "scale": scale, "components": comps + (extra or [])}
-    if rotation:
-        o["rotation"] = rotation
-    return o
-
-
-def material(path, color):
-    write_json(path + ".mat.json", {"shader": "Standard", "colors": {"_Color": color}})
+    return mesh_object(ids(), name, position, scale, material, {"size": [1, 1, 1]} if collider else None, extra,
+                       rotation, mesh=mesh_path)
 
 
 # ---- shared materials, meshes and sounds -------------------------------------------------------------------------
@@ -86,44 +48,18 @@ def shared_media():
     tone("Bus/Sounds/Beep.wav", [(1000, 0.25), (0, 0.25)])
 
 
-def tone(path, parts, rate=22050):
-    frames = bytearray()
-    seed = 12345
-    for freq, seconds in parts:
-        for i in range(int(rate * seconds)):
-            if freq == "noise":
-                seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
-                v = ((seed >> 8) % 2000 - 1000) / 1000.0 * 0.3 * (1 - i / (rate * seconds))
-            else:
-                v = 0.4 * math.sin(2 * math.pi * freq * i / rate) if freq else 0
-            frames += struct.pack("<h", int(v * 32767))
-    with wave.open(os.path.join(RES, path), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
+tone = partial(authoring.tone, rate=22050, level=0.4, seed=12345)
 
 
 def png(path, rgb, size=16, height=None):
     """A small stripe texture: the colour with a darker band across the middle."""
     height = height or size
-    rows = b""
-    for y in range(height):
-        row = b"\x00"
-        for _ in range(size):
-            k = 0.55 if height // 3 <= y < 2 * height // 3 else 1.0
-            row += bytes(int(c * k) for c in rgb)
-        rows += row
 
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    def pixel(x, y):
+        k = 0.55 if height // 3 <= y < 2 * height // 3 else 1.0
+        return bytes(int(c * k) for c in rgb)
 
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, height, 8, 2, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as f:
-        f.write(data)
+    write_png(path, size, height, pixel)
 
 
 # ---- garage items: every livery texture and wheel model the vehicles' records name -------------------------------
@@ -423,19 +359,6 @@ def rig():
 
 
 # ---- panels and control layout -----------------------------------------------------------------------------------
-
-def rect(min_, max_, pos, size, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(min_), "anchorMax": list(max_),
-                                                 "pivot": list(pivot), "anchoredPosition": list(pos),
-                                                 "sizeDelta": list(size)}}
-
-
-def label(ids, text, size=18):
-    return {"id": ids(), "name": "Label", "components": [
-        rect((0, 0), (1, 1), (0, 0), (0, 0)),
-        {"type": "Text", "fields": {"text": text, "fontSize": size, "alignment": "MiddleCenter",
-                                    "color": [1, 1, 1, 1]}}]}
-
 
 BUTTON_LOOKS = [("UI/Panel/ButtonNormal", (40, 46, 58)), ("UI/Panel/ButtonSelected", (40, 140, 70)),
                 ("UI/Panel/ButtonBright", (200, 170, 40))]

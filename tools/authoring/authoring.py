@@ -1,0 +1,160 @@
+"""Helpers the content programs share: where the assets live, writing JSON, WAV and PNG files, the id counter, asset
+references, materials, mesh objects and UI rectangles.
+
+Every program imports what it needs from here; each one's output must stay byte for byte what it was, so a helper
+keeps the exact field order and arithmetic the programs relied on.
+"""
+
+import json
+import math
+import os
+import struct
+import wave
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ASSETS = os.path.join(ROOT, "assets")
+RES = os.path.join(ASSETS, "resources")
+
+
+# ---- files -----------------------------------------------------------------------------------------------------------
+
+def write_json(path, data, root=RES):
+    """`path` is relative to `root` (the resources folder unless said otherwise); its folder is made as needed."""
+    full = os.path.join(root, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def read_json(path, root=RES):
+    with open(os.path.join(root, path), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def write_wav(path, frames, rate):
+    """A mono 16-bit clip from packed little-endian samples; `path` is relative to the resources folder."""
+    full = os.path.join(RES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with wave.open(full, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(bytes(frames))
+
+
+def tone(path, parts, rate=8000, level=0.3, fade=0.0, seed=4321):
+    """A clip of parts one after the other, each (frequency in Hz, seconds): a frequency of 0 is silence, "noise" a
+    hiss dying away over its part. `fade` (seconds) ramps each tone down at its end so it does not click."""
+    frames = bytearray()
+    for freq, seconds in parts:
+        count = int(rate * seconds)
+        for i in range(count):
+            if freq == "noise":
+                seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+                v = ((seed >> 8) % 2000 - 1000) / 1000.0 * 0.3 * (1 - i / count)
+            elif freq:
+                ramp = min(1.0, (count - i) / (rate * fade)) if fade else 1.0
+                v = level * ramp * math.sin(2 * math.pi * freq * i / rate)
+            else:
+                v = 0
+            frames += struct.pack("<h", int(v * 32767))
+    write_wav(path, frames, rate)
+
+
+def chime(path, freqs, seconds, amplitude, rate=8000):
+    """A short clip: the frequencies one after the other, sharing `seconds` evenly, each faded out at its end;
+    `amplitude` is the peak sample value."""
+    frames = bytearray()
+    per = int(rate * seconds / len(freqs))
+    for f in freqs:
+        for n in range(per):
+            fade = min(1.0, (per - n) / (rate * 0.02))
+            frames += struct.pack("<h", int(amplitude * fade * math.sin(2 * math.pi * f * n / rate)))
+    write_wav(path, frames, rate)
+
+
+def write_png(path, width, height, pixel, level=-1):
+    """An 8-bit PNG; `pixel(x, y)` gives each pixel's bytes, three (RGB) or four (RGBA) alike for the whole picture.
+    `level` is the zlib compression level; `path` is relative to the resources folder."""
+    colour_type = 6 if len(bytes(pixel(0, 0))) == 4 else 2
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(rows, level)) + chunk(b"IEND", b"")
+    full = os.path.join(RES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(data)
+
+
+# ---- ids and references ----------------------------------------------------------------------------------------------
+
+class Ids:
+    """Local ids of one file (objects and components share them): each call gives the next, after `start`."""
+
+    def __init__(self, start=0):
+        self.n = start
+
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+
+def ref(i):
+    return {"ref": i}
+
+
+def asset(path):
+    return {"asset": path}
+
+
+# ---- materials and objects -------------------------------------------------------------------------------------------
+
+def material(path, color, prop="_Color"):
+    write_json(path + ".mat.json", {"shader": "Standard", "colors": {prop: color}})
+
+
+def mesh_object(oid, name, position, scale, mat, collider=None, extra=None, rotation=None, layer=None,
+                children=None, mesh="City/Meshes/Cube"):
+    """An object drawn with one mesh and material (`mat`, a path); `collider`, the fields of a box collider, makes it
+    solid. An `oid` of None leaves the object without an id."""
+    comps = [{"type": "MeshFilter", "fields": {"mesh": asset(mesh)}},
+             {"type": "MeshRenderer", "fields": {"materials": [asset(mat)]}}]
+    if collider is not None:
+        comps.append({"type": "BoxCollider", "fields": collider})
+    o = {} if oid is None else {"id": oid}
+    o.update({"name": name, "position": position, "scale": scale, "components": comps + (extra or [])})
+    if rotation:
+        o["rotation"] = rotation
+    if layer is not None:
+        o["layer"] = layer
+    if children:
+        o["children"] = children
+    return o
+
+
+# ---- UI ----------------------------------------------------------------------------------------------------------------
+
+def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+                                                 "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def pivoted_rect(min_, max_, pos, size, pivot=(0.5, 0.5)):
+    """A rectangle that names its pivot."""
+    return {"type": "RectTransform", "fields": {"anchorMin": list(min_), "anchorMax": list(max_),
+                                                 "pivot": list(pivot), "anchoredPosition": list(pos),
+                                                 "sizeDelta": list(size)}}
+
+
+def label(ids, text, size=18):
+    """A white centred text filling its parent: a button's caption."""
+    return {"id": ids(), "name": "Label", "components": [
+        pivoted_rect((0, 0), (1, 1), (0, 0), (0, 0)),
+        {"type": "Text", "fields": {"text": text, "fontSize": size, "alignment": "MiddleCenter",
+                                    "color": [1, 1, 1, 1]}}]}
