@@ -742,6 +742,17 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // The pose a body steps from: a body game code moved since the last step (a hitch that puts a truck onto its
+  // trailer, then connects them) is only pushed to Bullet after the joints are built, so its frame must come from
+  // the transform, not from Bullet's stale pose.
+  btTransform PoseThisStep(const PhysicsBody& b) const {
+    if (b.raw->transform()->Version() != b.writtenVersion) {
+      btTransform pose = BodyWorld(b);
+      if (Finite(pose)) return pose;
+    }
+    return b.body->getWorldTransform();
+  }
+
   void BuildJoint(PhysicsJoint& j, Joint* jt, PhysicsBody* own, PhysicsBody* other) {
     RemoveConstraint(j);
     Transform* t = jt->transform();
@@ -761,8 +772,8 @@ struct PhysicsWorld::Impl {
     btTransform frameWorld(basis, ToBt(anchorWorld));
     btRigidBody& bodyB = *own->body;
     btRigidBody& bodyA = other ? *other->body : btTypedConstraint::getFixedBody();
-    btTransform frameInA = other ? other->body->getWorldTransform().inverse() * frameWorld : frameWorld;
-    btTransform frameInB = own->body->getWorldTransform().inverse() * frameWorld;
+    btTransform frameInA = other ? PoseThisStep(*other).inverse() * frameWorld : frameWorld;
+    btTransform frameInB = PoseThisStep(*own).inverse() * frameWorld;
     j.frameA = frameInA;
     j.frameB = frameInB;
     if (auto* hinge = dynamic_cast<HingeJoint*>(jt)) {

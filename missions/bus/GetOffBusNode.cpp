@@ -1,11 +1,11 @@
 #include "missions/bus/GetOffBusNode.h"
 
-#include "core/scenes/FadeEffect.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/sound/AudioManager.h"
 #include "missions/bus/BusContainer.h"
+#include "missions/bus/BusStopSteps.h"
 #include "missions/nodes/NodeCalculate.h"
 #include "missions/parking/ParkGuide.h"
 #include "missions/rule/CarParkGameRule.h"
@@ -97,9 +97,7 @@ void GetOffBusNode::SendOut(int index) {
 void GetOffBusNode::ParkOK(engine::GameObject* obj) {
   if (busStationPost) busStationPost->SetActive(false);
   UITween::HideTween("OpenBackDoor", true);
-  info = engine::Ref<BusRoadInfo>(obj ? obj->GetComponent<BusRoadInfo>() : nullptr);
-  if (!info)
-    engine::Log::Error("Alighting stop " + nodeName + ": the parked vehicle's marker carries no BusRoadInfo", name());
+  info = bus_stop::RoadInfoOf(obj, "Alighting stop", *this);
   CreatePeople();
   SendOut(nowindex);
   Invoke("NextPeople", 2);
@@ -112,37 +110,17 @@ void GetOffBusNode::NextPeople() {
     Skip();
     skip = false;
   }
-  if (nowindex < static_cast<int>(getOutList.size())) {
-    SendOut(nowindex);
-    Invoke("NextPeople", nextPeopleTime);
-  }
+  bus_stop::SendNext(*this, getOutList.size(), [this](int i) { SendOut(i); });
 }
 
-void GetOffBusNode::Skip() {
-  nextPeopleTime = 0.1f;
-  FadeEffect::DoFade(0.5f, gameObject(), "ChangeOver", 0.5f);
-  Invoke("DoTimeScale", 0.5f);
-  Invoke("_ChangeOver", 1);
-}
+void GetOffBusNode::Skip() { bus_stop::Skip(*this, nextPeopleTime); }
 
-void GetOffBusNode::DoTimeScale() {
-  for (auto& p : getOutList)
-    if (p) p->tranlateSpeed = 3;
-}
+void GetOffBusNode::DoTimeScale() { bus_stop::SetPace(getOutList, 3); }
 
-void GetOffBusNode::_ChangeOver() {
-  for (auto& p : getOutList)
-    if (p) p->tranlateSpeed = 1;
-}
+void GetOffBusNode::_ChangeOver() { bus_stop::SetPace(getOutList, 1); }
 
 void GetOffBusNode::Update() {
-  if (!isActive || !parkAre || !parkAre->succeed) return;
-  if (DoOnce) {
-    DoOnce = false;
-    ParkTriger* center = parkAre->center.Get();
-    ParkOK(center && center->target ? center->target->gameObject() : nullptr);
-    parkAre->gameObject()->SetActive(false);
-  }
+  if (!bus_stop::Parked(*this)) return;
   for (auto& p : getOutList)
     if (p && !p->isOver) return;
   engine::AudioManager::PlaySound("BusDriverGoodBye", 1);

@@ -1,10 +1,10 @@
 #include "missions/bus/GetOnBusNode.h"
 
 #include "core/hub/TimeManager.h"
-#include "core/scenes/FadeEffect.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "missions/bus/BusContainer.h"
+#include "missions/bus/BusStopSteps.h"
 #include "missions/nodes/NodeCalculate.h"
 #include "missions/parking/ParkGuide.h"
 #include "missions/rule/CarParkGameRule.h"
@@ -100,9 +100,7 @@ void GetOnBusNode::WalkIn(int index) {
 void GetOnBusNode::ParkOK(engine::GameObject* obj) {
   if (CarParkGameRule* rule = CarParkGameRule::single.Get()) rule->decreaseTime = false;
   if (busStationPost) busStationPost->SetActive(false);
-  info = engine::Ref<BusRoadInfo>(obj ? obj->GetComponent<BusRoadInfo>() : nullptr);
-  if (!info)
-    engine::Log::Error("Boarding stop " + nodeName + ": the parked vehicle's marker carries no BusRoadInfo", name());
+  info = bus_stop::RoadInfoOf(obj, "Boarding stop", *this);
   WalkIn(nowindex);
   UITween::HideTween("OpenBusDoor", true);
   Invoke("NextPeople", nextPeopleTime);
@@ -118,38 +116,20 @@ void GetOnBusNode::NextPeople() {
     Skip();
     skip = false;
   }
-  if (nowindex < static_cast<int>(getInList.size())) {
-    WalkIn(nowindex);
-    Invoke("NextPeople", nextPeopleTime);
-  }
+  bus_stop::SendNext(*this, getInList.size(), [this](int i) { WalkIn(i); });
 }
 
-void GetOnBusNode::Skip() {
-  nextPeopleTime = 0.1f;
-  FadeEffect::DoFade(0.5f, gameObject(), "ChangeOver", 0.5f);
-  Invoke("DoTimeScale", 0.5f);
-  Invoke("_ChangeOver", 1);
-}
+void GetOnBusNode::Skip() { bus_stop::Skip(*this, nextPeopleTime); }
 
-void GetOnBusNode::DoTimeScale() {
-  for (auto& p : getInList)
-    if (p) p->tranlateSpeed = 5;
-}
+void GetOnBusNode::DoTimeScale() { bus_stop::SetPace(getInList, 5); }
 
 void GetOnBusNode::_ChangeOver() {
   TimeManager::scale(1);
-  for (auto& p : getInList)
-    if (p) p->tranlateSpeed = 1;
+  bus_stop::SetPace(getInList, 1);
 }
 
 void GetOnBusNode::Update() {
-  if (!isActive || !parkAre || !parkAre->succeed) return;
-  if (DoOnce) {
-    DoOnce = false;
-    ParkTriger* center = parkAre->center.Get();
-    ParkOK(center && center->target ? center->target->gameObject() : nullptr);
-    parkAre->gameObject()->SetActive(false);
-  }
+  if (!bus_stop::Parked(*this)) return;
   for (auto& p : getInList)
     if (p && p->gameObject()->activeSelf()) return;
   UITween::ShowTween("OpenBusDoor", true);

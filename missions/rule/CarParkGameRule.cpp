@@ -696,6 +696,17 @@ void CarParkGameRule::OpenResult() {
     ShowWinUI();
 }
 
+AdditionResultReward* CarParkGameRule::PrepareResultReward() {
+  AdditionResultReward* reward = nullptr;
+  if (uiCtrl)
+    if (auto* ui = uiCtrl->CurrentUI()) reward = ui->additionResultReward.Get();
+  if (reward) {
+    if (reward->tweenList) reward->tweenList->SetTweensInitShow();
+    reward->DetectShowCondition();
+  }
+  return reward;
+}
+
 void CarParkGameRule::ShowWinUI() {
   OnGameEnd();
   RequestInterstitial();
@@ -730,13 +741,7 @@ void CarParkGameRule::ShowWinUI() {
     UITween::SetTweenShow("ForceLevelSelect");
   else
     UITween::SetTweenHide("ForceLevelSelect");
-  AdditionResultReward* reward = nullptr;
-  if (uiCtrl)
-    if (auto* ui = uiCtrl->CurrentUI()) reward = ui->additionResultReward.Get();
-  if (reward) {
-    if (reward->tweenList) reward->tweenList->SetTweensInitShow();
-    reward->DetectShowCondition();
-  }
+  AdditionResultReward* reward = PrepareResultReward();
   const std::string key = levelData->Key;
   const int money = levelData->money();
   const float exmoney = levelData->exmoney();
@@ -788,13 +793,7 @@ void CarParkGameRule::ShowWinUI_forkliftCareer() {
   if (uiCtrl) uiCtrl->OpenWin();
   UITween::SetTweenHide("winOverButton");
   UITween::SetTweenHide("winOver");
-  AdditionResultReward* reward = nullptr;
-  if (uiCtrl)
-    if (auto* ui = uiCtrl->CurrentUI()) reward = ui->additionResultReward.Get();
-  if (reward) {
-    if (reward->tweenList) reward->tweenList->SetTweensInitShow();
-    reward->DetectShowCondition();
-  }
+  AdditionResultReward* reward = PrepareResultReward();
   if (!missionData) return;
   Main::EarnMoney(missionData->money(), false, false, false);
   engine::Log::Info("Result: " + missionData->Key + " money " + std::to_string(missionData->money()));

@@ -35,6 +35,8 @@ class Transform;
 class GameObject;
 }  // namespace engine
 
+class AdditionResultReward;
+
 class CarParkGameRule : public engine::Behaviour, public VehicleLevel {
   ENGINE_TYPE(CarParkGameRule, engine::Behaviour)
  public:
@@ -187,6 +189,8 @@ class CarParkGameRule : public engine::Behaviour, public VehicleLevel {
   void LogLevelStart();
   void StartTimeOut();
   void OpenResult();
+  // The win panel's reward lines, reset for a new result; none when the panel has none.
+  AdditionResultReward* PrepareResultReward();
   static void RequestInterstitial();
 
   bool levelWon_ = false;

@@ -9,6 +9,7 @@ void GetBodyNode::Reflect(engine::TypeInfo& t) {
   t.Field("isOther", &GetBodyNode::isOther);
   t.Field("containid", &GetBodyNode::containid);
   t.Field("parkAre", &GetBodyNode::parkAre);
+  t.Field("containNode", &GetBodyNode::containNode);
   t.Method("Init", &GetBodyNode::Init);
   t.Method("Close", &GetBodyNode::Close);
 }
@@ -17,7 +18,13 @@ void GetBodyNode::GetExData() {
   MissionNode::GetExData();
   RegisterValue(autoConnect, "autoConnect");
   RegisterValue(isOther, "isOther");
+  if (const ContainControlNode* contain = containNode.Get()) containid = contain->containId;
   RegisterValue(containid, "containid");
+}
+
+void GetBodyNode::SetExData(const std::vector<EasyPrefabsStringData>& list) {
+  MissionNode::SetExData(list);
+  if (ContainControlNode* contain = containNode.Get()) contain->containId = containid;
 }
 
 void GetBodyNode::Start() {

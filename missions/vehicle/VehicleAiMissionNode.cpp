@@ -11,6 +11,7 @@ void VehicleAiMissionNode::Reflect(engine::TypeInfo& t) {
   t.Field("containid", &VehicleAiMissionNode::containid);
   t.Field("aiPathControl", &VehicleAiMissionNode::aiPathControl);
   t.Field("additionDelayNextMission", &VehicleAiMissionNode::additionDelayNextMission);
+  t.Field("containNode", &VehicleAiMissionNode::containNode);
   t.Method("FinishAiPath", &VehicleAiMissionNode::FinishAiPath);
 }
 
@@ -20,7 +21,13 @@ void VehicleAiMissionNode::GetExData() {
   RegisterValue(requireFinishAction, "requireFinishAction");
   RegisterValue(skipToFirstPoint, "skipToFirstPoint");
   RegisterValue(destroyAfterfinish, "destroyAfterfinish");
+  if (const ContainControlNode* contain = containNode.Get()) containid = contain->containId;
   RegisterValue(containid, "containid");
+}
+
+void VehicleAiMissionNode::SetExData(const std::vector<EasyPrefabsStringData>& list) {
+  MissionNode::SetExData(list);
+  if (ContainControlNode* contain = containNode.Get()) contain->containId = containid;
 }
 
 void VehicleAiMissionNode::MissionInit() {

@@ -117,6 +117,14 @@ TEST_P(CraneLevels, AreWonZoneByZone) {
   EXPECT_TRUE(InOrder(lines, {"Crane control: crane work", "MissionComplete: " + key,
                               "Result: " + key + " collection CraneBox" + std::to_string(level)}));
   EXPECT_EQ(errors, 0);
+
+  engine::PreferenceStore store(dir.path() / "preferences.db");
+  EXPECT_EQ(store.GetInt(key + "_isCompleted", 0), 1);
+  const std::string next = "ConstructionCrane_Level" + std::to_string(level + 1);
+  if (level < 20) {
+    EXPECT_EQ(store.GetInt(next + "_isunlock", 0), 1) << "the next level opens";
+  }
+  EXPECT_FALSE(store.HasKey(key + "_nowStars"));
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryLine, CraneLevels, ::testing::Range(2, 21));

@@ -79,7 +79,7 @@ TEST_F(RoadRun, TheBusTakesItsPassengersToTheTerminal) {
 
 TEST_F(RoadRun, TheTruckCarriesTheSmallCarToTheYard) {
   Choose("Mode_Truck", 1);
-  auto log = Play("TruckLevel1.jsonl", 60 * 60);  // won in the bay after about 50 s
+  auto log = Play("TruckLevel1.jsonl", 60 * 60);  // won in the bay after about 35 s
   EXPECT_EQ(Errors(log), "");
   const size_t start = First(log, "Level start: Truck_Level1");
   const size_t complete = First(log, "MissionComplete: Truck_Level1");

@@ -1,8 +1,9 @@
 // The bus stops: template and spot draws without repeats, a boarding stop of five that speeds up, the countdown
-// switched off and on, alighting more than ride, the waving at the arriving bus, and the guards on empty lists and
-// missing passenger resources.
+// switched off and on, the skip's hurried walk at either stop, alighting more than ride, the waving at the arriving
+// bus, and the guards on empty lists and missing passenger resources.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/anim/Animator.h"
@@ -136,6 +137,37 @@ TEST_F(Bus, AStopOfFiveSpeedsUpAfterTheFourthAndTheClockCountsUpWhileTheyBoard) 
   for (auto& p : BusContainer::GetSington()->inbusPersons) {
     ASSERT_TRUE(p) << "boarded figures stay in the scene";
     EXPECT_FALSE(p->gameObject()->activeSelf());
+  }
+}
+
+// A skip at either stop: the rest follow 0.1 s apart, the walkers hurry from 0.5 s on and walk normally from 1 s.
+TEST_F(Bus, ASkipHurriesEitherStopsWalkersForHalfASecond) {
+  auto walkers = [](std::vector<engine::Ref<DancePeople>>& list) {
+    for (int i = 0; i < 2; ++i) list.emplace_back(engine::GameObject::Create("Walker")->AddComponent<DancePeople>());
+  };
+  auto* on = Node<GetOnBusNode>("Stop");
+  auto* off = Node<GetOffBusNode>("Terminal");
+  walkers(on->getInList);
+  walkers(off->getOutList);
+  struct Case {
+    const char* stop;
+    std::function<void()> skip;
+    const float* next;
+    const std::vector<engine::Ref<DancePeople>>* list;
+    float hurried;
+  };
+  const Case cases[] = {{"boarding", [on] { on->Skip(); }, &on->nextPeopleTime, &on->getInList, 5},
+                        {"alighting", [off] { off->Skip(); }, &off->nextPeopleTime, &off->getOutList, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stop);
+    c.skip();
+    EXPECT_FLOAT_EQ(*c.next, 0.1f);
+    Advance(0.3f);
+    for (auto& p : *c.list) EXPECT_FLOAT_EQ(p->tranlateSpeed, 1) << "not before 0.5 s";
+    Advance(0.4f);
+    for (auto& p : *c.list) EXPECT_FLOAT_EQ(p->tranlateSpeed, c.hurried);
+    Advance(0.5f);
+    for (auto& p : *c.list) EXPECT_FLOAT_EQ(p->tranlateSpeed, 1) << "back to a walk after 1 s";
   }
 }
 

@@ -2,6 +2,7 @@
 // camera cut, the autopilot step's timing, the hitch geometry and the door timings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -15,6 +16,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "missions/crane/ContainControlNode.h"
+#include "missions/crane/ContainToggleNode.h"
 #include "missions/parking/ParkArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
@@ -30,6 +33,7 @@
 #include "missions/vehicle/SetCarPositionNode.h"
 #include "missions/vehicle/VehicleAiMissionNode.h"
 #include "missions/vehicle/VehicleAiMissionPath.h"
+#include "vehicles/ai/VehiclePositionAiControl.h"
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/characters/DancePeople.h"
 #include "vehicles/control/UserVehicles.h"
@@ -195,6 +199,61 @@ TEST_F(RoadNodes, TheAutopilotStepCompletesAfterItsDelayOrAtThePathEnd) {
   }
 }
 
+// A container in a level of its own, with the toggle step that looks it up by id there.
+struct ContainedLevel {
+  ContainControlNode* contain = nullptr;
+  ContainToggleNode* toggle = nullptr;
+};
+ContainedLevel MakeContainedLevel(const std::string& name, int containId, int toggleId) {
+  auto* level = engine::GameObject::Create(name);
+  auto* box = engine::GameObject::Create(name + "Box");
+  box->transform()->SetParent(level->transform(), false);
+  ContainedLevel made;
+  made.contain = box->AddComponent<ContainControlNode>();
+  made.contain->containId = containId;
+  auto* toggleObject = engine::GameObject::Create(name + "Toggle");
+  toggleObject->transform()->SetParent(level->transform(), false);
+  made.toggle = toggleObject->AddComponent<ContainToggleNode>();
+  made.toggle->containId = toggleId;
+  return made;
+}
+
+// The steps that own a container carry its id in their layout parameters: written from the linked container,
+// handed back to the one linked on reading, so a toggle step of the read level finds it by that id.
+template <class N>
+void CheckTheContainerIdTravelsWithTheLayout(const char* kind) {
+  SCOPED_TRACE(kind);
+  ContainedLevel authored = MakeContainedLevel("Authored", 7, 7);
+  auto* node = engine::GameObject::Create("Owner")->AddComponent<N>();
+  node->containNode = engine::Ref<ContainControlNode>(authored.contain);
+  node->GetExData();
+  EXPECT_EQ(node->containid, 7) << "taken from the linked container";
+  const auto written = std::find_if(node->dataList.begin(), node->dataList.end(),
+                                    [](const EasyPrefabsStringData& d) { return d.Name == "containid"; });
+  ASSERT_NE(written, node->dataList.end());
+  EXPECT_EQ(written->value, "7");
+
+  ContainedLevel read = MakeContainedLevel("Read", 0, 7);
+  auto* copy = engine::GameObject::Create("Copy")->AddComponent<N>();
+  copy->containNode = engine::Ref<ContainControlNode>(read.contain);
+  copy->SetExData(node->dataList);
+  EXPECT_EQ(read.contain->containId, 7);
+  read.toggle->SearchContain();
+  EXPECT_EQ(read.toggle->targetContain.Get(), read.contain);
+
+  auto* unlinked = engine::GameObject::Create("Unlinked")->AddComponent<N>();
+  unlinked->SetExData({{"containid", "System.Int32", "5"}});
+  EXPECT_EQ(unlinked->containid, 5) << "without a container the id is the node's own";
+  unlinked->GetExData();
+  EXPECT_TRUE(std::any_of(unlinked->dataList.begin(), unlinked->dataList.end(),
+                          [](const EasyPrefabsStringData& d) { return d.Name == "containid" && d.value == "5"; }));
+}
+
+TEST_F(RoadNodes, TheContainerIdTravelsWithTheLayoutOfTheStepsThatOwnIt) {
+  CheckTheContainerIdTravelsWithTheLayout<GetBodyNode>("hitch step");
+  CheckTheContainerIdTravelsWithTheLayout<VehicleAiMissionNode>("autopilot step");
+}
+
 TEST_F(RoadNodes, TheHitchMovesTheTruckOntoTheBody) {
   auto* bodyObject = engine::GameObject::Create("Body");
   bodyObject->transform()->SetPosition({10, 0.5f, 10});
@@ -214,6 +273,42 @@ TEST_F(RoadNodes, TheHitchMovesTheTruckOntoTheBody) {
   EXPECT_EQ(joint->connectedBody(), truck->GetComponent<engine::Rigidbody>());
   EXPECT_EQ(truck->GetComponent<PartyBus>()->nowConnetBody.Get(), bodyObject);
   EXPECT_FALSE(bodyRigid->isKinematic());
+}
+
+// The car-carrier is loaded by driving the small car up its ramp: the greybox car must clear the ramp's foot and its
+// top, and come to stand level on the bed inside the carrier's place.
+TEST_F(RoadNodes, TheSmallCarDrivesUpTheCarriersRampAndParksOnItsBed) {
+  engine::GameObject* carrier = Make("Bus/Greybox/CarCarrier", {});
+  ASSERT_NE(carrier, nullptr);
+  carrier->transform()->SetPosition({-3, 0.6f, 20});  // where a hitched carrier's hitch point stands
+  engine::Transform* cell = carrier->transform()->Find("Cell0");
+  ASSERT_NE(cell, nullptr);
+  engine::GameObject* placeObject = Make("Level/Props/CarrierPlace", cell->position());
+  ASSERT_NE(placeObject, nullptr);
+  auto* place = placeObject->GetComponent<ParkArea>();
+  place->completeTime = 0.5f;
+  Step(60);
+  const float restOnRoad = smallCar->transform()->position().y;  // the road's top is at 0
+
+  auto* physics = smallCar->GetComponent<engine::CarPhysicsController>();
+  auto* ai = smallCar->AddComponent<VehiclePositionAiControl>();
+  ai->carTarget = engine::Ref<engine::CarPhysicsController>(physics);
+  ai->anchorPosition = engine::Ref<engine::Transform>(smallCar->transform());
+  AiPointCondition c;
+  c.maxMotorInput = 0.6f;
+  c.speedDownDistacne = 6;
+  c.brakeDistacne = 4;
+  c.stopMaxDistance = 1.5f;
+  c.stopMaxSpeed = 1;
+  bool stopped = false;
+  ai->BeginMoveTargetPosition(cell, c, [&] { stopped = true; });
+  for (int i = 0; i < 20 * 60 && !stopped; ++i) Step(1);
+  ASSERT_TRUE(stopped) << "the car stuck at z=" << smallCar->transform()->position().z;
+  for (int i = 0; i < 90 && !place->succeed; ++i) Step(1);
+  EXPECT_TRUE(place->succeed) << "the car stands in the carrier's place";
+  // Level on the bed: its wheels rest on the bed's top as they rest on the road.
+  EXPECT_NEAR(smallCar->transform()->position().y - cell->position().y, restOnRoad, 0.08f);
+  EXPECT_NEAR(engine::Vector3::Angle(smallCar->transform()->up(), engine::Vector3::Up()), 0, 2);
 }
 
 TEST_F(RoadNodes, DoorsCompleteAfterTheirTimes) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the crane story line's content under assets/resources: the greybox crane trucks ConstructionCrane1-6 (the
 plain base and the telescopic base, the others instance them), the crane panel, the containers, the two tiles of the
-stacking maps (slab and drop zone), the twenty level groups "ConstructionCrane_Level1" to "_Level20", the level
-pictures and box models named by the level records' viewPath, the crane sounds, and the headless input script of
-every level (tests/app/input/crane_levelN.jsonl), computed from the same geometry.
+stacking maps (slab and drop zone), the flatbed truck every fourth level loads, the twenty level groups
+"ConstructionCrane_Level1" to "_Level20", the level pictures and box models named by the level records' viewPath, the
+crane sounds, and the headless input script of every level (tests/app/input/crane_levelN.jsonl), computed from the
+same geometry.
 
 The game reads only the JSON and media; this program is how their repetitive parts are authored. Run it from
 anywhere, then rerun make_ingame.py so the play scene instances the groups:

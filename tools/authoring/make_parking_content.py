@@ -15,6 +15,7 @@ from authoring import asset, rect, ref, write_json
 # The bay: a greybox car's marker (1.6 x 3.6 m) fits with 0.8 m to spare on each side and 1.2 m at each end.
 BAY_WIDTH = 3.2
 BAY_LENGTH = 6.0
+CARRIER_PLACE_LENGTH = 8.0
 SIDE_THICKNESS = 0.2
 VOLUME_HEIGHT = 2.0
 CENTRE_SIZE = 0.6
@@ -80,10 +81,10 @@ def volume(oid, name, position, size):
         {"type": "ParkTriger"}]}
 
 
-def place():
+def place(name="ParkingPlace", length=BAY_LENGTH):
     half_w = BAY_WIDTH / 2 + SIDE_THICKNESS / 2
-    half_l = BAY_LENGTH / 2 + SIDE_THICKNESS / 2
-    long_side = (SIDE_THICKNESS, VOLUME_HEIGHT, BAY_LENGTH + 2 * SIDE_THICKNESS)
+    half_l = length / 2 + SIDE_THICKNESS / 2
+    long_side = (SIDE_THICKNESS, VOLUME_HEIGHT, length + 2 * SIDE_THICKNESS)
     short_side = (BAY_WIDTH, VOLUME_HEIGHT, SIDE_THICKNESS)
     sides = [
         volume(11, "SideLeft", (-half_w, 0, 0), long_side),
@@ -93,14 +94,14 @@ def place():
     ]
     centre = volume(10, "center", (0, 0, 0), (CENTRE_SIZE, VOLUME_HEIGHT, CENTRE_SIZE))
     marking = {"name": "Marking", "position": [0, 0.02, 0], "rotation": [0, 90, 0],
-               "scale": [BAY_LENGTH, 0.02, BAY_WIDTH], "components": [
+               "scale": [length, 0.02, BAY_WIDTH], "components": [
                    {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
                    {"type": "MeshRenderer", "fields": {"materials": [asset("Level/Parking/ParkMarking")],
                                                        "shadowCastingMode": "Off"}},
                    {"type": "ParkTextrues", "fields": {"speed": 0.5, "color": [0.3, 0.9, 1, 0.8]}},
                    {"type": "MiniMapPoint", "fields": {"uiColor": [0.2, 0.9, 0.3, 1]}}]}
-    write_json("Level/Props/ParkingPlace.json", {"root": {
-        "id": 1, "name": "ParkingPlace", "components": [
+    write_json("Level/Props/%s.json" % name, {"root": {
+        "id": 1, "name": name, "components": [
             {"type": "ParkArea", "fields": {
                 "Sides": [ref(11), ref(12), ref(13), ref(14)], "center": ref(10),
                 "parkinfo": asset("LoadBar/ParkInfo")}}],
@@ -128,6 +129,9 @@ def main():
         bar(name, label, colour)
     marking_texture()
     place()
+    # The small car's place on the car-carrier's bed: longer than a bay, as the bed is, so the car need not be
+    # stopped to the half metre on a bed it has just climbed.
+    place("CarrierPlace", CARRIER_PLACE_LENGTH)
     node_templates()
 
 

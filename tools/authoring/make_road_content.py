@@ -10,6 +10,7 @@ rerun make_ingame.py so the play scene instances the groups and the sound groups
 
 import copy
 import json
+import math
 import os
 
 from authoring import ROOT, Ids, asset, chime, mesh_object, read_json, ref, write_json
@@ -260,120 +261,208 @@ def bus_level():
         "name": "Truck_Level2", "children": [{"name": "Mission", "children": mission}, counter]}})
 
 
-# The carrier's hitch point stands this far ahead of its bed, so the truck's tail clears the bed's front.
-CARRIER_HITCH = 4.0
+# The car-carrier, in its own frame: the origin is the hitch point (a truck puts its "Connect" point there), the bed
+# runs back from just behind it, and a ramp leads from the bed's tail down to the road. Heights are those the carrier
+# settles at when hitched: the hitch at the truck's "Connect" height, its wheels on their springs.
+CARRIER_REST_HEIGHT = 0.6     # the hitch point above the road
+CARRIER_BED_FRONT = -0.25     # the bed starts half a metre behind the truck's tail
+CARRIER_BED_LENGTH = 9.0
+CARRIER_BED_TOP = 0.35        # the bed's top above the hitch point: low enough for the small car to climb
+CARRIER_RAMP_LENGTH = 4.0     # along the road; the ramp's foot stays this high above it while the carrier rolls
+CARRIER_RAMP_FOOT = 0.08
+CARRIER_WHEEL_RADIUS = 0.35
+
+
+def carrier_bed_middle():
+    return CARRIER_BED_FRONT - CARRIER_BED_LENGTH / 2
+
+
+def carrier_tail():
+    return CARRIER_BED_FRONT - CARRIER_BED_LENGTH
+
+
+def ramp(name, tail_z, top, foot, length, width, thickness, mat):
+    """A sloping slab whose top surface runs from (tail_z, top) down to (tail_z - length, foot)."""
+    drop = top - foot
+    pitch = math.atan2(drop, length)
+    # Euler x turns the slab's forward axis down; the ramp rises towards +z, so it turns the other way.
+    normal = (0.0, math.cos(pitch), -math.sin(pitch))
+    mid_z, mid_y = tail_z - length / 2, (top + foot) / 2
+    centre = (0, mid_y - normal[1] * thickness / 2, mid_z - normal[2] * thickness / 2)
+    slab = box(name, [round(v, 4) for v in centre], (width, thickness, round(math.hypot(drop, length), 4)), mat,
+               collider=True)
+    slab["rotation"] = [round(-math.degrees(pitch), 4), 0, 0]
+    return slab
 
 
 def car_carrier():
-    """The car-carrier: the trailer body moved back behind its own origin, which is where a truck hitches it (the
-    truck's "Connect" point goes there), with one cell on its bed for the small car."""
+    """The car-carrier: a low flat bed on two axles behind its hitch point, a ramp at its tail for the small car to
+    drive up and back down, and one cell on the bed for the car it carries. The body's components (joint, trailer
+    physics, lights, camera override, carrier registration) are those of the trailer body."""
     root = copy.deepcopy(read_json("Bus/TruckBody1.json")["root"])
     root["name"] = "CarCarrier"
-    for child in root["children"]:
-        child["position"][2] -= CARRIER_HITCH
+    old = {c["name"]: c for c in root["children"]}
     for comp in root["components"]:
         if comp["type"] == "CharacterJoint":
-            comp["fields"]["anchor"] = [0, 1.0, 0]
+            # The hitch turns: the carrier swings behind the truck and pitches over its own wheels, where a rigid
+            # hitch would tip its tail up under the truck's springs.
+            comp["fields"].update({"anchor": [0, 0, 0], "swingAxis": [1, 0, 0], "lowTwistLimit": {"limit": -45},
+                                   "highTwistLimit": {"limit": 45}, "swing1Limit": {"limit": 12},
+                                   "swing2Limit": {"limit": 12}})
+    deck = asset("Bus/Materials/TrailerBody")
+    bed_y = CARRIER_BED_TOP - 0.1
+    tail = carrier_tail()
+    lamp_y, lamp_z = bed_y - 0.05, tail - 0.02
+    # The wheels' suspension tops stand where they rest: radius plus half the travel above the road.
+    wheel_y = CARRIER_WHEEL_RADIUS + 0.1 - CARRIER_REST_HEIGHT
+    children = [
+        dict(box("Bed", (0, bed_y, carrier_bed_middle()), (2.4, 0.2, CARRIER_BED_LENGTH), deck, collider=True), id=4),
+        ramp("Ramp", tail, CARRIER_BED_TOP, CARRIER_RAMP_FOOT - CARRIER_REST_HEIGHT, CARRIER_RAMP_LENGTH, 2.2, 0.15,
+             deck),
+        {"id": 3, "name": "Center", "position": [0, bed_y, carrier_bed_middle()]},
+    ]
+    for name, x in (("LeftLight", -1.0), ("RightLight", 1.0), ("BackLight", 0.4), ("BreakLight", -0.4)):
+        children.append(dict(old[name], position=[x, lamp_y, lamp_z]))
+    # The axles straddle the bed's middle, where its weight is: the hitch carries next to none of it, so the
+    # truck does not squat and tip the ramp's foot up off the road.
+    middle = carrier_bed_middle()
+    for i, z in enumerate((middle + 0.6, middle - 0.6)):
+        for side, x in (("L", -1.05), ("R", 1.05)):
+            wheel = copy.deepcopy(old["Wheel%s%d" % (side, i + 1)])
+            wheel["position"] = [x, wheel_y, z]
+            wheel["components"][0]["fields"]["radius"] = CARRIER_WHEEL_RADIUS
+            model = copy.deepcopy(old["Wheel%s%dModel" % (side, i + 1)])
+            model["position"] = [x, round(wheel_y - 0.1, 4), z]
+            model["scale"] = [2 * CARRIER_WHEEL_RADIUS, 0.2, 2 * CARRIER_WHEEL_RADIUS]
+            children += [wheel, model]
     cell = max_id(root) + 1
+    children.append({"id": cell, "name": "Cell0", "position": [0, CARRIER_BED_TOP, carrier_bed_middle()]})
+    root["children"] = children
     contain = next(c for c in root["components"] if c["type"] == "ContainInfo")
     contain["fields"]["cellPosition"] = [ref(cell)]
-    root["children"].append({"id": cell, "name": "Cell0", "position": [0, 1.2, -1.0 - CARRIER_HITCH]})
     write_json("Bus/Greybox/CarCarrier.json", {"root": root})
 
 
+# "Truck_Level1" keeps to the avenue's stretch between the crossing at z=80 and the far end, where the traffic turns
+# round: the traffic's lanes run beside the truck there, never across its way. Positions along the avenue (z):
+TRUCK_START = 118.0           # the truck, facing north; the carrier stands behind it, the small car behind that
+TRUCK_HITCHED = TRUCK_START - 3.5
+CARRIER_AT = TRUCK_START - 7.0  # the carrier's hitch point; the truck backs to it
+SMALL_CAR_START = CARRIER_AT + carrier_tail() - CARRIER_RAMP_LENGTH - 8.0
+# The hitch place: reversing, the truck's marker clears the place's front side, and so hitches, just as its
+# "Connect" point reaches the carrier.
+HITCH_PLACE = TRUCK_HITCHED - 1.375
+YARD_STOP = 150.0             # the truck's stop at the yard
+YARD_BAY = YARD_STOP - 5.0    # the bay it backs into to leave the carrier
+# Where the small car, backed off the carrier, parks: clear of the carrier's ramp once the truck is in its bay.
+YARD_PARKING = YARD_BAY - 3.5 + carrier_tail() - CARRIER_RAMP_LENGTH - 5.5
+
 # The run of "Truck_Level1", (keys held, seconds) a phase; no keys is a wait.
 TRUCK_PHASES = [
-    (["down"], 1.5),   # back the truck's tail to the carrier's front: hitched
+    (["down"], 1.8),   # back the truck's tail to the carrier's front: hitched
     ([], 1.0),         # the look at the carrier; the small car takes over
-    (["up"], 2.2),     # the small car up to the carrier's tail
-    (["space"], 3.0),  # held there: loaded, the truck takes over
-    (["up"], 15.5),    # up the avenue to the stop
+    (["up"], 2.7),     # the small car up the ramp onto the bed
+    (["down"], 0.3),   # brake
+    (["space"], 2.7),  # held there: loaded, the truck takes over
+    (["up"], 6.25),    # up the avenue to the yard's stop
+    (["down"], 0.8),   # brake: a handbrake at speed would swing the carrier round
     (["space"], 5.0),  # held at the stop: the small car drives off
-    (["down"], 1.4),   # the small car backs off the carrier into its place
+    (["down"], 2.65),  # the small car backs down the ramp towards its place
+    (["up"], 0.35),    # brake
     (["space"], 4.0),  # held there: parked; the gate car leaves, the truck takes over
     ([], 1.0),
-    (["up"], 8.6),     # on to the bay
+    (["down"], 1.35),  # back into the bay
     (["space"], 5.0),  # held in the bay: unhitched, the level is won
 ]
 
 
 def truck_level():
     """The truck mode's first level: reverse onto the car-carrier standing behind the truck to hitch it, a camera cut
-    to it, the small car behind drives on, a stop with a bar, at the yard the car drives off and parks, an autopilot
-    car leaves the gate, then back the carrier into its bay and unhitch."""
-    ids = {k: new_id() for k in ("carrier", "hitchPlace", "loadPlace", "loadEvent", "gasPlace", "yardPlace",
+    to it, the small car behind drives up its ramp onto the bed, a stop with a bar at the yard, where the car backs
+    off and parks, an autopilot car leaves the yard's gate, then back the carrier into its bay and unhitch."""
+    ids = {k: new_id() for k in ("carrier", "hitchPlace", "loadPlace", "loadEvent", "stopPlace", "yardPlace",
                                  "bayPlace", "view", "viewTarget", "ai", "aiPath", "aiCar", "gate1", "gate2",
                                  "gateCar", "gatePhysics")}
+    bed_top = CARRIER_REST_HEIGHT + CARRIER_BED_TOP
     steps = [
-        # The truck's rear stops half a metre short of the carrier's front; the hitch pulls them together.
-        node("Hitch", "GetBodyNode", (0, 0, 17.5), {"parkAre": ref(ids["hitchPlace"])}, children=[
+        node("Hitch", "GetBodyNode", (0, 0, HITCH_PLACE), {"parkAre": ref(ids["hitchPlace"])}, children=[
             {"name": "BodyPlace", "template": "Level/Props/BusStopPlace", "position": [0, 0, 0],
              "components": [{"id": ids["hitchPlace"], "type": "ParkArea"},
                             {"type": "ConnectBodyToTruck", "fields": {"body": ref(ids["carrier"])}}]}]),
-        node("LookAtCarrier", "AnimatorViewNode", (8, 4, 4), {
+        node("LookAtCarrier", "AnimatorViewNode", (8, 4, CARRIER_AT - 9), {
             "cameraViewName": "CarBack_Far", "viewTargetId": 1}),
-        node("SmallCarDrives", "ChangeUserVehicleNode", (0, 0, -12), {"isTruck": False, "isSmallCar": True}),
-        # The loading place lies on the road just behind the carrier's tail, and rides with the carrier from then on.
-        node("DriveOn", "ParkVehicleNode", (0, 0, 1.5), {
+        node("SmallCarDrives", "ChangeUserVehicleNode", (0, 0, SMALL_CAR_START), {"isTruck": False, "isSmallCar": True}),
+        # The loading place lies on the carrier's bed and rides with the carrier from then on.
+        node("DriveOn", "ParkVehicleNode", (0, bed_top, CARRIER_AT + carrier_bed_middle()), {
             "isOnTruck": True, "isOnGround": False, "position": 0, "keepTime": 1,
             "parckAre": ref(ids["loadPlace"]), "parkOKEvent": ref(ids["loadEvent"])}, children=[
-                {"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
+                {"name": "CarrierPlace", "template": "Level/Props/CarrierPlace",
                  "components": [{"id": ids["loadPlace"], "type": "ParkArea"},
                                 {"id": ids["loadEvent"], "type": "ParkOKEvent"}]}]),
-        node("TruckDrives", "ChangeUserVehicleNode", (0, 0, 40), {"isTruck": True}),
-        node("GasStop", "ParkCarNode", (0, 0, 110), {"gas": True, "keepTime": 3, "parckAre": ref(ids["gasPlace"])},
+        node("TruckDrives", "ChangeUserVehicleNode", (0, 0, TRUCK_HITCHED), {"isTruck": True}),
+        node("YardStop", "ParkCarNode", (0, 0, YARD_STOP), {"package": True, "keepTime": 3,
+                                                            "parckAre": ref(ids["stopPlace"])},
              children=[{"name": "BusStopPlace", "template": "Level/Props/BusStopPlace",
-                        "components": [{"id": ids["gasPlace"], "type": "ParkArea"}]}]),
-        node("DriveOff", "ChangeUserVehicleNode", (0, 0, 170), {"isFromTruck": True}),
-        # Straight behind the carrier at the stop: the small car backs off the carrier into it.
-        node("ParkAtYard", "ParkCarNode", (0, 0, 82), {"keepTime": 2, "parckAre": ref(ids["yardPlace"])},
+                        "components": [{"id": ids["stopPlace"], "type": "ParkArea"}]}]),
+        node("DriveOff", "ChangeUserVehicleNode", (0, 0, YARD_STOP), {"isFromTruck": True}),
+        # Straight behind the carrier: the small car backs down the ramp into it.
+        node("ParkAtYard", "ParkCarNode", (0, 0, YARD_PARKING), {"keepTime": 2, "parckAre": ref(ids["yardPlace"])},
              children=[{"name": "ParkingPlace", "template": "Level/Props/ParkingPlace",
                         "components": [{"id": ids["yardPlace"], "type": "ParkArea", "fields": {"needDir": True}}]}]),
-        {"name": "GateCar", "position": [4, 0, 190], "components": [
+        {"name": "GateCar", "position": [9, 0, YARD_STOP + 16], "components": [
             {"id": ids["ai"], "type": "VehicleAiMissionNode", "fields": {
                 "nodeName": "GateCar", "pathId": 1, "aiPathControl": ref(ids["aiPath"]),
                 "additionDelayNextMission": 0.5}}]},
-        node("BackTheTruck", "ChangeUserVehicleNode", (0, 0, 180), {"isTruck": True}),
-        node("Unhitch", "UnlockBodyNode", (-0.8, 0, 161.8), {"parckAre": ref(ids["bayPlace"])}, children=[
+        node("BackTheTruck", "ChangeUserVehicleNode", (0, 0, YARD_STOP), {"isTruck": True}),
+        node("Unhitch", "UnlockBodyNode", (0, 0, YARD_BAY), {"parckAre": ref(ids["bayPlace"])}, children=[
             {"name": "BodyBay", "template": "Level/Props/BusStopPlace",
              "components": [{"id": ids["bayPlace"], "type": "ParkArea"}]}]),
-        node("Success", "SuccessNode", (-0.8, 0, 161.8)),
+        node("Success", "SuccessNode", (0, 0, YARD_BAY)),
     ]
     mission = [
-        node("Start", "NodeStart", (0, 0, 20)),
-        node("Truck", "InstantiateCar", (0, 0.3, 20), {"_carType": 4, "truck": asset("Bus/Truck1")}),
-        node("Camera", "ChangeCameraNode", (0, 0, 20), {"CameraName": "CarBack"}),
+        node("Start", "NodeStart", (0, 0, TRUCK_START)),
+        node("Truck", "InstantiateCar", (0, 0.3, TRUCK_START), {"_carType": 4, "truck": asset("Bus/Truck1")}),
+        node("Camera", "ChangeCameraNode", (0, 0, TRUCK_START), {"CameraName": "CarBack"}),
         # At the origin, so that the steps' places stand where they are written, beside the props.
         node("Mode", "TruckMode", (0, 0, 0), {"isParent": True}, children=steps),
     ]
+    carrier_pose = [0, CARRIER_REST_HEIGHT, CARRIER_AT]
+    gate = YARD_STOP + 14
     props = [
         # A trailer body takes its place from its own saved pose when it wakes.
         {"id": ids["carrier"], "name": "CarCarrier", "template": "Bus/Greybox/CarCarrier",
-         "position": [0, 0.3, 13], "components": [{"type": "Trailer", "fields": {"pos": [0, 0.3, 13]}}]},
-        {"name": "SmallCar", "template": "Bus/SmallCar1", "position": [0, 0.3, -12]},
-        {"name": "CarrierView", "position": [0, 2, 6], "components": [
+         "position": carrier_pose, "components": [{"type": "Trailer", "fields": {"pos": carrier_pose}}]},
+        {"name": "SmallCar", "template": "Bus/SmallCar1", "position": [0, 0.3, SMALL_CAR_START]},
+        {"name": "CarrierView", "position": [0, 2, CARRIER_AT - 7], "components": [
             {"type": "AnimatorViewTarget", "fields": {"viewTargetId": 1, "viewTarget": ref(ids["viewTarget"])}}],
          "children": [{"id": ids["viewTarget"], "name": "Target", "position": [0, 0, 0]}]},
-        # The gate car drives out of the yard on its own along the registered path 1.
-        {"id": ids["gateCar"], "name": "GateCarVehicle", "template": "Bus/SmallCar2", "position": [8, 0.3, 196],
+        # The gate car drives out of the yard's gate on its own along the registered path 1, beside the avenue.
+        {"id": ids["gateCar"], "name": "GateCarVehicle", "template": "Bus/SmallCar2", "position": [9, 0.3, gate + 4],
          "rotation": [0, 180, 0], "components": [
              {"id": ids["gatePhysics"], "type": "CarPhysicsController"},
              {"id": ids["aiCar"], "type": "VehiclePositionAiControl", "fields": {
                  "carTarget": ref(ids["gatePhysics"]), "anchorPosition": ref(ids["gateCar"])}},
-             {"id": ids["aiPath"], "type": "VehiclePositionAiPathControl",
-              "fields": {"aiControl": ref(ids["aiCar"])}},
+             # It rolls through the gate and slows into its stop on the road: the autopilot's default point
+             # needs a car within a metre at walking pace, which a car at speed overshoots and then circles. A
+             # point counts as reached only inside its slowing distance, so the gate's is as long as its reach.
+             {"id": ids["aiPath"], "type": "VehiclePositionAiPathControl", "fields": {
+                 "aiControl": ref(ids["aiCar"]),
+                 "middlePointCondition": {"brakeEnable": False, "maxMotorInput": 0.5, "speedDownDistacne": 3,
+                                          "brakeDistacne": 0, "stopMaxDistance": 3, "stopMaxSpeed": 20},
+                 "finalPointCondition": {"maxMotorInput": 0.5, "speedDownDistacne": 8, "brakeDistacne": 5,
+                                         "stopMaxDistance": 2.5, "stopMaxSpeed": 2}}},
              {"type": "AiPathControl"}]},
         {"name": "GatePath", "components": [{"type": "VehicleAiMissionPath", "fields": {
             "pathId": 1, "path": [ref(ids["gate1"]), ref(ids["gate2"])]}}],
-         "children": [point(ids["gate1"], "Gate", (8, 0, 186)), point(ids["gate2"], "Road", (8, 0, 170))]},
-        # The yard: cones along its edge, crates, the gate's warning lamp and its running lights.
+         "children": [point(ids["gate1"], "Gate", (9, 0, gate - 4)), point(ids["gate2"], "Road", (9, 0, gate - 20))]},
+        # The yard beside the avenue: cones along its edge, crates, the gate's warning lamp and its running lights.
         {"name": "Yard", "children": [
-            {"name": "Cone%d" % (i + 1), "template": "Level/Road/Props/Cone", "position": [-9, 0, 176 + 3 * i]}
-            for i in range(4)] + [
-            {"name": "Crate1", "template": "Level/Road/Props/Crate", "position": [-11, 0, 192]},
-            {"name": "Crate2", "template": "Level/Road/Props/CargoCrate", "position": [-11, 0.5, 195]},
-            {"name": "GateLamp", "template": "Level/Road/Props/WarningLamp", "position": [11, 3, 188]},
-            {"name": "GateLights", "template": "Level/Road/Props/ChaserLamps", "position": [10, 2.5, 188]}]},
+            {"name": "Cone%d" % (i + 1), "template": "Level/Road/Props/Cone",
+             "position": [-9, 0, YARD_BAY - 6 + 3 * i]} for i in range(4)] + [
+            {"name": "Crate1", "template": "Level/Road/Props/Crate", "position": [-11, 0, YARD_STOP + 8]},
+            {"name": "Crate2", "template": "Level/Road/Props/CargoCrate", "position": [-11, 0.5, YARD_STOP + 11]},
+            {"name": "GateLamp", "template": "Level/Road/Props/WarningLamp", "position": [11, 3, gate]},
+            {"name": "GateLights", "template": "Level/Road/Props/ChaserLamps", "position": [10, 2.5, gate]}]},
     ]
     write_json("Level/Groups/Truck_Level1.json", {"root": {
         "name": "Truck_Level1", "children": [{"name": "Mission", "children": mission}] + props}})

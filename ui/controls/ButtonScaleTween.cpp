@@ -1,7 +1,7 @@
 #include "ui/controls/ButtonScaleTween.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/tween/TransformTween.h"
+#include "ui/controls/ButtonScaleSupport.h"
 
 void ButtonScaleTween::Reflect(engine::TypeInfo& t) {
   t.Field("onlyOnClickEvent", &ButtonScaleTween::onlyOnClickEvent)
@@ -16,29 +16,16 @@ void ButtonScaleTween::Reflect(engine::TypeInfo& t) {
 
 void ButtonScaleTween::Adjust() {
   if (!isRelative || hasCaculateScaleValue) return;
-  const engine::Vector3 s = targetObject()->localScale();
-  // Authored scales keep every axis above zero; a zero axis keeps the authored value.
-  auto rel = [](float now, float target, float old) { return old != 0 ? now * target / old : target; };
-  scaleTarget = {rel(s.x, scaleTarget.x, oldScale.x), rel(s.y, scaleTarget.y, oldScale.y),
-                 rel(s.z, scaleTarget.z, oldScale.z)};
-  oldScale = s;
+  button_scale::Rescale(targetObject()->localScale(), scaleTarget, oldScale);
   hasCaculateScaleValue = true;
 }
 
 engine::TweenPtr ButtonScaleTween::DOScale(const engine::Vector3& value) {
-  engine::Transform* t = targetObject();
-  engine::Tween::Kill(t);
-  return engine::TransformTween::Scale(t, value, tweenTime)->SetEase(ease)->SetIgnoreTimeScale(true);
+  return button_scale::ScaleTo(targetObject(), value, tweenTime, ease);
 }
 
 engine::TweenPtr ButtonScaleTween::DOScale(const engine::Vector3& oldValue, const engine::Vector3& value) {
-  engine::Transform* t = targetObject();
-  engine::Tween::Kill(t);
-  t->SetLocalScale(oldValue);
-  return engine::TransformTween::Scale(t, value, tweenTime)
-      ->SetEase(ease)
-      ->SetIgnoreTimeScale(true)
-      ->SetLoops(2, engine::LoopType::Yoyo);
+  return button_scale::Bounce(targetObject(), oldValue, value, tweenTime, ease);
 }
 
 void ButtonScaleTween::OnPointerDown(engine::PointerEventData&) {

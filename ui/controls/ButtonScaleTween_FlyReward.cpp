@@ -1,7 +1,7 @@
 #include "ui/controls/ButtonScaleTween_FlyReward.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/tween/TransformTween.h"
+#include "ui/controls/ButtonScaleSupport.h"
 
 void ButtonScaleTween_FlyReward::Reflect(engine::TypeInfo& t) {
   t.Field("onlyOnClickEvent", &ButtonScaleTween_FlyReward::onlyOnClickEvent)
@@ -15,28 +15,16 @@ void ButtonScaleTween_FlyReward::Reflect(engine::TypeInfo& t) {
 
 void ButtonScaleTween_FlyReward::Adjust() {
   if (!isRelative || hasCaculateScaleValue) return;
-  const engine::Vector3 s = targetObject()->localScale();
-  auto rel = [](float now, float target, float old) { return old != 0 ? now * target / old : target; };
-  scaleTarget = {rel(s.x, scaleTarget.x, oldScale.x), rel(s.y, scaleTarget.y, oldScale.y),
-                 rel(s.z, scaleTarget.z, oldScale.z)};
-  oldScale = s;
+  button_scale::Rescale(targetObject()->localScale(), scaleTarget, oldScale);
   hasCaculateScaleValue = true;
 }
 
 void ButtonScaleTween_FlyReward::DOScale(const engine::Vector3& value) {
-  engine::Transform* t = targetObject();
-  engine::Tween::Kill(t);
-  engine::TransformTween::Scale(t, value, tweenTime)->SetEase(ease)->SetIgnoreTimeScale(true);
+  button_scale::ScaleTo(targetObject(), value, tweenTime, ease);
 }
 
 void ButtonScaleTween_FlyReward::DOScale(const engine::Vector3& oldValue, const engine::Vector3& value) {
-  engine::Transform* t = targetObject();
-  engine::Tween::Kill(t);
-  t->SetLocalScale(oldValue);
-  engine::TransformTween::Scale(t, value, tweenTime)
-      ->SetEase(ease)
-      ->SetIgnoreTimeScale(true)
-      ->SetLoops(2, engine::LoopType::Yoyo);
+  button_scale::Bounce(targetObject(), oldValue, value, tweenTime, ease);
 }
 
 void ButtonScaleTween_FlyReward::OnPointerDown(engine::PointerEventData&) {

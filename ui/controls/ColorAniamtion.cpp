@@ -1,10 +1,7 @@
 #include "ui/controls/ColorAniamtion.h"
 
 #include "engine/object/GameObject.h"
-
-namespace {
-engine::TweenId IdOf(const engine::Object* o) { return engine::TweenId(o); }
-}  // namespace
+#include "ui/controls/LoopingTweenSupport.h"
 
 void ColorAniamtion::Reflect(engine::TypeInfo& t) {
   t.Field("delay", &ColorAniamtion::delay)
@@ -25,23 +22,7 @@ void ColorAniamtion::Apply() {
 }
 
 void ColorAniamtion::StartTween() {
-  EndTween();
-  currentValue = startValue;
-  Apply();
-  engine::Ref<ColorAniamtion> self(this);
-  engine::Tween::To<float>(
-      this, [self] { return self ? self->currentValue : 0.0f; },
-      [self](float v) {
-        if (!self) return;
-        self->currentValue = v;
-        self->Apply();
-      },
-      endValue, duration)
-      ->SetDelay(delay)
-      ->SetLoops(loopCount, loopType)
-      ->SetIgnoreTimeScale(true)
-      ->SetEase(easeType)
-      ->SetId(IdOf(this));
+  looping_tween::StartValueTween(this, &ColorAniamtion::currentValue, &ColorAniamtion::Apply);
 }
 
-void ColorAniamtion::EndTween() { engine::Tween::KillById(IdOf(this)); }
+void ColorAniamtion::EndTween() { looping_tween::KillValueTween(this); }

@@ -1,13 +1,10 @@
 #include "ui/controls/TextAnimation.h"
 
-#include "engine/object/GameObject.h"
-
 #include <algorithm>
 #include <cmath>
 
-namespace {
-engine::TweenId IdOf(const engine::Object* o) { return engine::TweenId(o); }
-}  // namespace
+#include "engine/object/GameObject.h"
+#include "ui/controls/LoopingTweenSupport.h"
 
 void TextAnimation::Reflect(engine::TypeInfo& t) {
   t.Field("delay", &TextAnimation::delay)
@@ -31,23 +28,7 @@ void TextAnimation::Refresh() {
 }
 
 void TextAnimation::StartTween() {
-  EndTween();
-  currentLength = startValue;
-  Refresh();
-  engine::Ref<TextAnimation> self(this);
-  engine::Tween::To<float>(
-      this, [self] { return self ? self->currentLength : 0.0f; },
-      [self](float v) {
-        if (!self) return;
-        self->currentLength = v;
-        self->Refresh();
-      },
-      endValue, duration)
-      ->SetDelay(delay)
-      ->SetLoops(loopCount, loopType)
-      ->SetIgnoreTimeScale(true)
-      ->SetEase(easeType)
-      ->SetId(IdOf(this));
+  looping_tween::StartValueTween(this, &TextAnimation::currentLength, &TextAnimation::Refresh);
 }
 
-void TextAnimation::EndTween() { engine::Tween::KillById(IdOf(this)); }
+void TextAnimation::EndTween() { looping_tween::KillValueTween(this); }

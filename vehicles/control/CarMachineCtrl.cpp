@@ -1,21 +1,19 @@
 #include "vehicles/control/CarMachineCtrl.h"
 
-#include <cmath>
 #include <string>
 
-#include "engine/axes/VirtualAxisManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Strings.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Template.h"
 #include "engine/sound/AudioManager.h"
-#include "engine/tween/TransformTween.h"
-#include "engine/tween/Tween.h"
 #include "ui/widget/UITween.h"
+#include "vehicles/control/CockpitSupport.h"
 #include "vehicles/control/VehicleLevel.h"
 #include "vehicles/looks/Trailer.h"
 
+using cockpit::SetActive;
+using cockpit::SetText;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
@@ -65,34 +63,8 @@ const Color kGreen{0, 1, 0, 1};
 const Color kWhite{1, 1, 1, 1};
 const Color kClear{1, 1, 1, 0};
 
-void SetActive(const engine::Ref<GameObject>& g, bool on) {
-  if (GameObject* o = g.Get()) o->SetActive(on);
-}
 void Tint(const engine::Ref<engine::Image>& i, Color c) {
   if (engine::Image* image = i.Get()) image->color = c;
-}
-void Normal(const engine::Ref<TwoStateButton>& b) {
-  if (TwoStateButton* s = b.Get()) s->ChangeToNormal();
-}
-void Selected(const engine::Ref<TwoStateButton>& b) {
-  if (TwoStateButton* s = b.Get()) s->ChangeToSelect();
-}
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (engine::Text* text = t.Get()) text->text = value;
-}
-void SetAngles(const engine::Ref<engine::Transform>& t, Vector3 angles) {
-  if (engine::Transform* tr = t.Get()) tr->SetLocalEulerAngles(angles);
-}
-// A two-state button is wired through the plain button on its object.
-template <class F>
-void Wire(const engine::Ref<TwoStateButton>& b, F&& fn) {
-  TwoStateButton* s = b.Get();
-  engine::Button* button = s ? s->GetComponent<engine::Button>() : nullptr;
-  if (button) button->onClick.AddListener(std::forward<F>(fn));
-}
-template <class F>
-void Wire(const engine::Ref<engine::Button>& b, F&& fn) {
-  if (engine::Button* button = b.Get()) button->onClick.AddListener(std::forward<F>(fn));
 }
 }  // namespace
 
@@ -100,21 +72,6 @@ engine::CarPhysicsController* CarMachineCtrl::carPhysicsController() {
   if (!_carPhysicsController)
     _carPhysicsController = engine::Ref<engine::CarPhysicsController>(GetComponent<engine::CarPhysicsController>());
   return _carPhysicsController.Get();
-}
-
-engine::AudioSource* CarMachineCtrl::MakeSource(const char* name, const std::shared_ptr<engine::AudioClip>& clip,
-                                                bool loop, float volume) {
-  GameObject* g = GameObject::Create(name, gameObject()->scene());
-  g->transform()->SetParent(transform(), false);
-  auto* source = g->AddComponent<engine::AudioSource>();
-  source->playOnAwake = false;
-  source->clip = clip;
-  source->loop = loop;
-  source->volume = volume;
-  source->spatialBlend = 1;
-  source->minDistance = 20;
-  source->maxDistance = 100;
-  return source;
 }
 
 void CarMachineCtrl::ShowLightSymbols(int state) {
@@ -132,28 +89,10 @@ void CarMachineCtrl::Awake() {
       ctrlui = engine::Ref<CarControlUI>(panel->GetComponentInChildren<CarControlUI>(true));
     }
   if (TruckUi* p = ui.Get()) {
-    engine::Ref<CarMachineCtrl> self(this);
-    auto call = [self](void (CarMachineCtrl::*fn)()) {
-      return [self, fn] {
-        if (CarMachineCtrl* c = self.Get()) (c->*fn)();
-      };
-    };
-    Wire(p->twoFlashButton, call(&CarMachineCtrl::TwoFlash));
-    Wire(p->leftFlashButton, call(&CarMachineCtrl::LeftFlash));
-    Wire(p->rightFlashButton, call(&CarMachineCtrl::RightFlash));
-    Wire(p->wiperButton, call(&CarMachineCtrl::OnSwper));
-    Wire(p->carLightButton, call(&CarMachineCtrl::OnCarLight));
-    Wire(p->trumpetButton, call(&CarMachineCtrl::OnTrumpet));
-    Wire(p->engineButton, call(&CarMachineCtrl::OnEngineStart));
-    Wire(p->audioButton, call(&CarMachineCtrl::OnNextAudio));
-    Wire(p->cameraButton, [self] {
-      if (CarMachineCtrl* c = self.Get()) c->CameraNextChange();
-    });
+    cockpit::WireDrivingButtons(this, p);
+    cockpit::WireRoadSwitches(this, p);
   }
-  engine::AudioSource* tick = MakeSource("flashSound", flashSoundClip, true, 0);
-  tick->Play();
-  flashAudio = engine::Ref<engine::AudioSource>(tick);
-  breakAudio = engine::Ref<engine::AudioSource>(MakeSource("breakSound", breakSoundClip, false, 1));
+  cockpit::MakeTickAndHiss(*this);
   Init();
   ChangeToCanControl(false);
   PartyBus = engine::Ref<::PartyBus>(GetComponent<::PartyBus>());
@@ -168,30 +107,13 @@ bool CarMachineCtrl::CanControl() {
 
 void CarMachineCtrl::ChangeToCanControl(bool can) {
   VehicleMachineCtrl::ChangeToCanControl(can);
-  engine::CarPhysicsController* car = carPhysicsController();
-  if (car) car->canControl = can;
-  if (TruckUi* p = ui.Get()) {
-    // The panel root carries the holder or is its parent.
-    engine::Transform* root = p->transform();
-    while (root->parent()) root = root->parent();
-    ShowControlPanel(root->gameObject(), can);
-  }
-  ToggleMiniMapPoint(can);
-  if (can) {
-    if (SmoothFollow* f = followCamera.Get()) {
-      f->target = engine::Ref<engine::Transform>(transform());
-      if (!cameraList.empty()) f->ChangeCameraByName(cameraList.front(), true);
-    }
-  } else {
-    if (engine::Rigidbody* body = Rigid()) body->SetVelocity(Vector3::Zero());
-    if (car) car->speed = 0;
-  }
+  SetCarControl(carPhysicsController(), PanelRoot(ui.Get()), can);
+  if (can) FollowWithFirstCamera();
 }
 
 void CarMachineCtrl::CameraNextChange() {
   if (!AdvanceCameraIndex(CanControl())) return;
-  const bool cockpit = cameraList[static_cast<size_t>(nowCameraIndex)] == "FristCamera";
-  if (cockpit) {
+  if (cameraList[static_cast<size_t>(nowCameraIndex)] == "FristCamera") {
     UITween::HideTween("UIBusInfo", true);
     SetActive(drivePerson, false);
   } else {
@@ -203,81 +125,24 @@ void CarMachineCtrl::CameraNextChange() {
 }
 
 void CarMachineCtrl::StartBackFreash(int type) {
-  SetActive(leftBackLight, false);
-  SetActive(rightBackLight, false);
-  backLightIsOn = false;
-  CancelInvoke("BackFreash");
-  if (TruckUi* p = ui.Get()) {
-    Normal(p->leftFlashButton);
-    Normal(p->rightFlashButton);
-    Normal(p->twoFlashButton);
-  }
+  cockpit::StartIndicators(*this, type);
   Tint(leftFlashUiLight, kWhite);
   Tint(rightFlashUiLight, kWhite);
-  if (type == backFlashType) {
-    backFlashType = 0;
-    return;
-  }
-  if (engine::AudioSource* tick = flashAudio.Get()) {
-    tick->Stop();
-    // The steering-driven indicators stay silent from their first change on.
-    if (!autoDetectInput) tick->Play();
-  }
-  backFlashType = type;
-  InvokeRepeating("BackFreash", 0.01f, 0.5f);
 }
 
 void CarMachineCtrl::BackFreash() {
-  const bool lit = !backLightIsOn;
-  backLightIsOn = lit;
+  cockpit::BlinkIndicators(*this);
   if (backFlashType == 0) return;
-  const bool left = backFlashType == 1 || backFlashType == 3, right = backFlashType == 2 || backFlashType == 3;
-  if (left) {
-    SetActive(leftBackLight, lit);
-    Tint(leftFlashUiLight, lit ? kGreen : kWhite);
-  }
-  if (right) {
-    SetActive(rightBackLight, lit);
-    Tint(rightFlashUiLight, lit ? kGreen : kWhite);
-  }
-  if (TruckUi* p = ui.Get()) {
-    const engine::Ref<TwoStateButton>& b = backFlashType == 1   ? p->leftFlashButton
-                                           : backFlashType == 2 ? p->rightFlashButton
-                                                                : p->twoFlashButton;
-    lit ? Selected(b) : Normal(b);
-  }
+  if (cockpit::LeftBlinks(backFlashType)) Tint(leftFlashUiLight, backLightIsOn ? kGreen : kWhite);
+  if (cockpit::RightBlinks(backFlashType)) Tint(rightFlashUiLight, backLightIsOn ? kGreen : kWhite);
 }
 
 void CarMachineCtrl::OnCarLight() {
-  carLightState = carLightState >= 2 ? 0 : carLightState + 1;
-  if (TruckUi* p = ui.Get())
-    if (TwoStateButton* b = p->carLightButton.Get()) b->ChangeTo(carLightState);
-  SetActive(nearLight, carLightState == 1);
-  SetActive(farLight, carLightState == 2);
+  cockpit::CycleHeadLights(*this);
   ShowLightSymbols(carLightState);
 }
 
-void CarMachineCtrl::OnSwper() {
-  if (!swperOn) {
-    if (TruckUi* p = ui.Get()) Selected(p->wiperButton);
-    if (engine::Transform* r = swperRight.Get())
-      engine::TransformTween::LocalRotate(r, {0, 0, -84}, 0.5f)
-          ->SetEase(engine::Ease::Linear)
-          ->SetLoops(-1, engine::LoopType::Yoyo);
-    if (engine::Transform* l = swperLeft.Get())
-      engine::TransformTween::LocalRotate(l, {0, 0, 84}, 0.5f)
-          ->SetEase(engine::Ease::Linear)
-          ->SetLoops(-1, engine::LoopType::Yoyo);
-  } else {
-    if (TruckUi* p = ui.Get()) Normal(p->wiperButton);
-    for (engine::Transform* arm : {swperRight.Get(), swperLeft.Get()})
-      if (arm) {
-        engine::Tween::Kill(arm);
-        engine::TransformTween::LocalRotate(arm, {0, 0, 0}, 0.5f);
-      }
-  }
-  swperOn = !swperOn;
-}
+void CarMachineCtrl::OnSwper() { cockpit::ToggleWipers(*this); }
 
 void CarMachineCtrl::OnTrumpet() { engine::AudioManager::PlaySound("TruckSiren", 1); }
 
@@ -288,24 +153,9 @@ void CarMachineCtrl::OnEngineStart() {
 void CarMachineCtrl::OnNextAudio() {
   VehicleLevel* level = VehicleLevel::Current();
   const std::string track = level ? level->PlayNextMuisc() : std::string();
-  TruckUi* p = ui.Get();
-  if (track.empty()) {
-    if (p) {
-      Normal(p->audioButton);
-      if (engine::Text* t = p->audioMusicText.Get()) t->gameObject()->SetActive(false);
-    }
+  cockpit::ShowTrack(ui.Get(), track);
+  if (track.empty())
     if (CarInsideRadio* r = radioui.Get()) r->StopPlay();
-    return;
-  }
-  if (p) {
-    Selected(p->audioButton);
-    if (engine::Text* t = p->audioMusicText.Get()) {
-      t->gameObject()->SetActive(true);
-      std::string upper = track;
-      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      t->text = upper;
-    }
-  }
 }
 
 void CarMachineCtrl::PlayBackSound() {
@@ -317,60 +167,25 @@ void CarMachineCtrl::Update() {
   TruckUi* p = ui.Get();
   const float dt = engine::Time::deltaTime();
 
-  if (autoDetectInput) {
-    const int reading = DetectBackFlashType();
-    if (reading != backFlashType) StartBackFreash(reading);
-  }
+  cockpit::FollowSteering(*this);
 
-  const bool reversing = InBackRuning();
-  SetActive(backRunLight, reversing);
-  const std::string gear = reversing ? "R" : "D";
-  if (p) SetText(p->dirText, gear);
-  SetText(dirText, gear);
+  const bool reversing = cockpit::ShowGear(*this, p);
+  SetText(dirText, reversing ? "R" : "D");
 
-  const float brake = engine::VirtualAxisManager::GetAxis("Jump");
-  SetActive(breakLight, brake == 1);
-
-  if (p && car) car->engineRunning ? Selected(p->engineButton) : Normal(p->engineButton);
-
-  if (engine::AudioSource* tick = flashAudio.Get()) tick->volume = backFlashType != 0 ? 1.0f : 0.0f;
-
-  if (engine::Rigidbody* body = Rigid()) {
-    const float forward = std::fabs(transform()->InverseTransformDirection(body->velocity()).z);
-    engine::AudioSource* hiss = breakAudio.Get();
-    if (brake > 0.5f && hiss && !hiss->isPlaying() && forward < 1 && canBreak) {
-      canBreak = false;
-      hiss->Play();
-    }
-    if (forward > 2) canBreak = true;
-  }
+  const float brake = cockpit::ShowBrake(*this);
+  cockpit::ShowEngine(p, car);
+  cockpit::SetTickVolume(*this, true);
+  cockpit::UpdateBrakeHiss(*this, brake, true);
 
   if (car) {
-    const float s = car->speed, r = car->engineRPM;
-    const float waterTarget = s < 10 ? 0.0f : -40.0f;
-    for (engine::Transform* needle : {p ? p->waterArrow.Get() : nullptr, insideWaterArrow.Get()})
-      if (needle) {
-        Vector3 e = needle->localEulerAngles();
-        needle->SetLocalEulerAngles({e.x, e.y, engine::Mathf::MoveTowardsAngle(e.z, waterTarget, dt)});
-      }
-    if (p) {
-      SetAngles(p->rpmArrow, {0, 0, r * -0.02f});
-      SetAngles(p->speedArrow, {0, 0, s * 1.5f * -1.375f});
-    }
-    SetAngles(insideRpmArrow, {0, 0, r * -0.02775f});
-    SetAngles(insideSpeedArrow, {0, 0, s * 1.5f * -1.17857f});
-    // The displayed speed is the physics speed times 1.5, whole numbers.
-    const std::string shown = std::to_string(static_cast<long long>(std::trunc(s * 1.5f)));
-    if (p) SetText(p->speedText, shown + "KM/H");
-    SetText(speedText, shown + "km/h");
+    cockpit::ShowPanelGauges(p, *car, dt);
+    cockpit::MoveWaterNeedle(insideWaterArrow.Get(), car->speed, dt);
+    cockpit::SetAngles(insideRpmArrow, {0, 0, car->engineRPM * -0.02775f});
+    cockpit::SetAngles(insideSpeedArrow, {0, 0, car->speed * 1.5f * -1.17857f});
+    SetText(speedText, cockpit::ShownSpeed(car->speed) + "km/h");
   }
 
-  nowWheelAngle =
-      engine::Mathf::MoveTowards(nowWheelAngle, engine::VirtualAxisManager::GetAxis("Horizontal") * 540, 300 * dt);
-  if (engine::Transform* w = steeringWheel.Get()) {
-    Vector3 e = w->localEulerAngles();
-    w->SetLocalEulerAngles({e.x, e.y, nowWheelAngle});
-  }
+  cockpit::TurnSteeringWheel(nowWheelAngle, steeringWheel.Get(), 540, 300, dt);
 
   if (::PartyBus* bus = PartyBus.Get())
     if (GameObject* hitched = bus->nowConnetBody.Get())

@@ -72,7 +72,5 @@ class CarMachineCtrl : public VehicleMachineCtrl {
   void Update() override;
 
  private:
-  engine::AudioSource* MakeSource(const char* name, const std::shared_ptr<engine::AudioClip>& clip, bool loop,
-                                  float volume);
   void ShowLightSymbols(int state);
 };

@@ -56,6 +56,29 @@ void VehicleMachineCtrl::ShowControlPanel(engine::GameObject* panel, bool can) {
   if (panel) panel->SetActive(can);
 }
 
+void VehicleMachineCtrl::SetCarControl(engine::CarPhysicsController* car, engine::GameObject* panel, bool can) {
+  if (car) car->canControl = can;
+  ShowControlPanel(panel, can);
+  ToggleMiniMapPoint(can);
+  if (can) return;
+  if (Rigidbody* body = Rigid()) body->SetVelocity(Vector3::Zero());
+  if (car) car->speed = 0;
+}
+
+void VehicleMachineCtrl::FollowWithFirstCamera() {
+  SmoothFollow* f = followCamera.Get();
+  if (!f) return;
+  f->target = engine::Ref<engine::Transform>(transform());
+  if (!cameraList.empty()) f->ChangeCameraByName(cameraList.front(), true);
+}
+
+engine::GameObject* VehicleMachineCtrl::PanelRoot(engine::Component* panelPart) {
+  if (!panelPart) return nullptr;
+  engine::Transform* root = panelPart->transform();
+  while (root->parent()) root = root->parent();
+  return root->gameObject();
+}
+
 void VehicleMachineCtrl::ToggleMiniMapPoint(bool can) {
   // The mini-map marker belongs to the HUD above the vehicles: reached by its type name.
   if (auto* mark = dynamic_cast<engine::Behaviour*>(gameObject()->GetComponent(std::string_view("MiniMapPoint"))))

@@ -15,6 +15,10 @@
 #include "engine/scene/Template.h"
 #include "vehicles/camera/SmoothFollow.h"
 
+namespace engine {
+class CarPhysicsController;
+}
+
 class VehicleMachineCtrl : public engine::Behaviour {
   ENGINE_TYPE(VehicleMachineCtrl, engine::Behaviour)
  public:
@@ -57,6 +61,13 @@ class VehicleMachineCtrl : public engine::Behaviour {
   // Shared steps of the subclasses' ChangeToCanControl, after they set their physics control flag.
   void ShowControlPanel(engine::GameObject* panel, bool can);
   void ToggleMiniMapPoint(bool can);
+  // The car-physics vehicles' hand-over: the physics' control flag, the panel and the mini-map mark follow `can`;
+  // on release the vehicle stops.
+  void SetCarControl(engine::CarPhysicsController* car, engine::GameObject* panel, bool can);
+  // The follow camera takes this vehicle, in its first preset.
+  void FollowWithFirstCamera();
+  // The root object of the control panel that `panelPart` belongs to (the holder or one of its parents).
+  static engine::GameObject* PanelRoot(engine::Component* panelPart);
   // The camera cycle: the index steps on (and is stored) only under control; then the switch to the new index,
   // through a fade when leaving the cockpit view, never when wrapping to 0.
   bool AdvanceCameraIndex(bool underControl);

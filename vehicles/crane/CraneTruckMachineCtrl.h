@@ -70,7 +70,5 @@ class CraneTruckMachineCtrl : public VehicleMachineCtrl {
   static bool SoundOn();
 
  private:
-  engine::AudioSource* MakeSource(const char* name, const std::shared_ptr<engine::AudioClip>& clip, bool loop,
-                                  float volume);
   engine::Transform* HookTransform();
 };

@@ -61,7 +61,5 @@ class ForkliftMachineCtrl : public VehicleMachineCtrl {
   void OnDestroy() override;
 
  private:
-  engine::AudioSource* MakeSource(const char* name, const std::shared_ptr<engine::AudioClip>& clip, bool loop,
-                                  float volume);
   engine::GameObject* PanelRoot() const;
 };

@@ -233,6 +233,14 @@ bool JointItem::InActionState() const {
   return percent != 0.0f && percent != 100.0f;
 }
 
+float JointItem::DistanceInRootSpace(engine::Transform* target, engine::Vector3& localPosition) {
+  engine::Transform* root = Root();
+  if (!root || !target) return 0;
+  localPosition = root->InverseTransformPoint(target->position());
+  LocalScalePositionToNormalScale(localPosition);
+  return localPosition.Magnitude();
+}
+
 void JointItem::LocalScalePositionToNormalScale(engine::Vector3& localPosition) {
   engine::Transform* root = Root();
   if (!root) return;

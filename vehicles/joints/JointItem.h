@@ -66,6 +66,9 @@ class JointItem : public engine::Behaviour {
   int CompareWithCurrentValue(float value) const;
   bool InActionState() const;
   void LocalScalePositionToNormalScale(engine::Vector3& localPosition);
+  // Where `target` stands in the root's space at the root's scale (kept in `localPosition`) and how far that is;
+  // 0, with `localPosition` untouched, without a root or target.
+  float DistanceInRootSpace(engine::Transform* target, engine::Vector3& localPosition);
 
   engine::Ref<engine::Transform> itemRoot;
   int actionDirection = 0;

@@ -24,12 +24,8 @@ void LineItem::SetCurrentValue(float value) {
 }
 
 float LineItem::GetDistance() {
-  engine::Transform* root = Root();
-  engine::Transform* target = targetConnect.Get();
-  if (!root || !target) return 0;
-  targetPointLocalPosition = root->InverseTransformPoint(target->position());
-  LocalScalePositionToNormalScale(targetPointLocalPosition);
-  const float distance = targetPointLocalPosition.Magnitude();
+  if (!Root() || !targetConnect) return 0;
+  const float distance = DistanceInRootSpace(targetConnect.Get(), targetPointLocalPosition);
   engine::Log::Info(gameObject()->name() + " Distance " + engine::Strings::ToString(distance));
   return distance;
 }

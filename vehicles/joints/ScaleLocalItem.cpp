@@ -25,14 +25,7 @@ void ScaleLocalItem::SetCurrentValue(float value) {
   FreshConnectedItem();
 }
 
-float ScaleLocalItem::GetDistance() {
-  engine::Transform* root = Root();
-  engine::Transform* target = targetConnect.Get();
-  if (!root || !target) return 0;
-  targetPointLocalPosition = root->InverseTransformPoint(target->position());
-  LocalScalePositionToNormalScale(targetPointLocalPosition);
-  return targetPointLocalPosition.Magnitude();
-}
+float ScaleLocalItem::GetDistance() { return DistanceInRootSpace(targetConnect.Get(), targetPointLocalPosition); }
 
 void ScaleLocalItem::FreshItem() {
   // Without a partner there is nothing to measure.

@@ -523,6 +523,23 @@ TEST_F(PhysicsTest, CharacterJointTowsAndLetsGoAtRunTime) {
   EXPECT_GT(truck->transform()->position().z - held.z, 6.0f);
 }
 
+// A hitch moves the truck onto its trailer and connects them in the same frame: the joint holds the places they have
+// when connected, not the truck's place before the move.
+TEST_F(PhysicsTest, AJointConnectedInTheFrameItsBodyWasMovedHoldsTheNewPlaces) {
+  GameObject* truck = Box("Truck", Vector3(0, 1, 0), Vector3(2, 1, 4), true);
+  GameObject* trailer = Box("Trailer", Vector3(0, 1, -7.5f), Vector3(2, 1, 4), true);
+  for (GameObject* g : {truck, trailer}) g->GetComponent<Rigidbody>()->SetUseGravity(false);
+  auto* joint = trailer->AddComponent<CharacterJoint>();
+  joint->SetAnchor(Vector3(0, 0, 2.25f));
+  Step(2);
+  truck->transform()->SetPosition(Vector3(0, 1.5f, -3));
+  joint->SetConnectedBody(truck->GetComponent<Rigidbody>());
+  Step(30);
+  EXPECT_NEAR(trailer->transform()->position().z, -7.5f, 0.02f);
+  EXPECT_NEAR(truck->transform()->position().z, -3.0f, 0.02f);
+  EXPECT_NEAR(truck->transform()->position().y - trailer->transform()->position().y, 0.5f, 0.02f);
+}
+
 // ---- characters -----------------------------------------------------------------------------------------------------
 TEST_F(PhysicsTest, CharacterControllerSlidesStepsAndStands) {
   Ground();
