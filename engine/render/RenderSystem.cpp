@@ -91,15 +91,18 @@ void RenderSystem::UpdateVisibility() {
   }
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
+  // Held by handle: a visibility callback may destroy another renderer at once.
+  std::vector<Ref<Renderer>> seen(now.begin(), now.end());
   // Those no longer seen first, so a callback sees the new state of the others.
   std::vector<Ref<Renderer>> previous = std::move(visible_);
   visible_.clear();
   for (auto& ref : previous)
     if (Renderer* r = ref.Get(); r && !std::binary_search(now.begin(), now.end(), r)) r->SetVisible(false);
-  for (Renderer* r : now) {
-    visible_.emplace_back(r);
-    r->SetVisible(true);
-  }
+  for (auto& ref : seen)
+    if (Renderer* r = ref.Get()) {
+      visible_.push_back(ref);
+      r->SetVisible(true);
+    }
 }
 
 namespace {

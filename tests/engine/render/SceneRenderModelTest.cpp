@@ -198,6 +198,37 @@ TEST_F(RenderModelTest, BecameVisibleAndInvisibleFollowTheCameras) {
   EXPECT_EQ(probe->events, (std::vector<std::string>{"visible", "invisible", "visible"}));
 }
 
+// Destroys its rival's object the moment it is seen.
+class RivalProbe : public Behaviour {
+  ENGINE_TYPE(RivalProbe, Behaviour)
+ public:
+  static void Reflect(TypeInfo&) {}
+  void OnBecameVisible() override {
+    ++seen;
+    if (GameObject* g = rival.Get()) DestroyImmediate(g);
+  }
+  static inline int seen = 0;
+  Ref<GameObject> rival;
+};
+ENGINE_TEST_TYPE(RivalProbe)
+
+TEST_F(RenderModelTest, ARendererDestroyedByAnotherOnesVisibilityCallbackGetsNone) {
+  MakeCamera();
+  MeshRenderer* a = MakeBox("a", {-1, 0, 0});
+  MeshRenderer* b = MakeBox("b", {1, 0, 0});
+  auto* pa = a->gameObject()->AddComponent<RivalProbe>();
+  auto* pb = b->gameObject()->AddComponent<RivalProbe>();
+  pa->rival = Ref<GameObject>(b->gameObject());
+  pb->rival = Ref<GameObject>(a->gameObject());
+  RivalProbe::seen = 0;
+  Step();
+  // Whichever is told first removes the other, which is then told nothing.
+  EXPECT_EQ(RivalProbe::seen, 1);
+  EXPECT_NE(GameObject::Find("a") == nullptr, GameObject::Find("b") == nullptr);
+  Step();
+  EXPECT_EQ(RivalProbe::seen, 1);
+}
+
 TEST_F(RenderModelTest, ParticlePlayStateAndSimulate) {
   auto* root = GameObject::Create("fx");
   auto* ps = root->AddComponent<ParticleSystem>();
