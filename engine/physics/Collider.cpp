@@ -11,6 +11,7 @@ namespace engine {
 void Collider::Reflect(TypeInfo& t) {
   t.Field("enabled", &Collider::enabled_);
   t.Field("isTrigger", &Collider::isTrigger_);
+  t.Field("material", &Collider::material_);
 }
 
 void Collider::Changed() {

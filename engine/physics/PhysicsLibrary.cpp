@@ -13,16 +13,19 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLibrary.h"
 
 namespace engine {
 
 void RegisterPhysicsLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterObjectLibrary();
+    RegisterSceneLibrary();
     RegisterType<BoxCollider>();
     RegisterType<CapsuleCollider>();
     RegisterType<CharacterController>();
@@ -35,6 +38,7 @@ void RegisterPhysicsLibrary() {
     RegisterType<Rigidbody>();
     RegisterType<SphereCollider>();
     RegisterType<WheelCollider>();
+    Resources::RegisterLoader<PhysicMaterial>("PhysicMaterial", {".physicmat.json"}, &LoadPhysicMaterialAsset);
   });
 }
 

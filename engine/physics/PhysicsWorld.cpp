@@ -54,15 +54,23 @@ std::string NameOf(const Component* c) { return c && c->gameObject() ? c->gameOb
 
 Vector3 Abs(const Vector3& v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
 
-// The collider's material, or the default one.
-void MaterialOf(const PhysicsCollider* c, float& friction, float& bounce) {
+// Below this sliding speed at a contact (m/s) the surfaces hold by their static friction.
+constexpr float kStickSpeed = 0.05f;
+
+// The collider's material, or the default one; its static or dynamic friction by whether the contact slides.
+void MaterialOf(const PhysicsCollider* c, bool sliding, float& friction, float& bounce) {
   friction = kDefaultFriction;
   bounce = 0;
   if (!c || c->dead) return;
   Collider* col = c->ref.Get();
   if (!col || !col->sharedMaterial()) return;
-  friction = col->sharedMaterial()->dynamicFriction;
+  friction = sliding ? col->sharedMaterial()->dynamicFriction : col->sharedMaterial()->staticFriction;
   bounce = col->sharedMaterial()->bounciness;
+}
+
+btVector3 VelocityAt(const btCollisionObject* o, const btVector3& point) {
+  const btRigidBody* b = btRigidBody::upcast(o);
+  return b ? b->getVelocityInLocalPoint(point - b->getCenterOfMassPosition()) : btVector3(0, 0, 0);
 }
 
 PhysicsCollider* ResolveCollider(const btCollisionObject* o, int index) {
@@ -79,9 +87,14 @@ PhysicsCollider* ResolveCollider(const btCollisionObject* o, int index) {
 // Touching surfaces use the average of their materials.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                       const btCollisionObjectWrapper* w1, int, int index1) {
+  const btCollisionObject* o0 = w0->getCollisionObject();
+  const btCollisionObject* o1 = w1->getCollisionObject();
+  btVector3 slip = VelocityAt(o0, cp.getPositionWorldOnA()) - VelocityAt(o1, cp.getPositionWorldOnB());
+  slip -= cp.m_normalWorldOnB * slip.dot(cp.m_normalWorldOnB);
+  const bool sliding = slip.length2() > kStickSpeed * kStickSpeed;
   float f0, b0, f1, b1;
-  MaterialOf(ResolveCollider(w0->getCollisionObject(), index0), f0, b0);
-  MaterialOf(ResolveCollider(w1->getCollisionObject(), index1), f1, b1);
+  MaterialOf(ResolveCollider(o0, index0), sliding, f0, b0);
+  MaterialOf(ResolveCollider(o1, index1), sliding, f1, b1);
   cp.m_combinedFriction = (f0 + f1) * 0.5f;
   cp.m_combinedRestitution = (b0 + b1) * 0.5f;
   return true;

@@ -76,7 +76,18 @@ void ForkliftGoodPositionFix::SetStored(engine::GameObject* box) {
   }
   engine::Transform* t = box->transform();
   engine::Transform* fix = fixPosition ? fixPosition.Get() : transform();
-  engine::TransformTween::Move(t, fix->position(), 1);
+  // The move ends on the fix point where it is then, not where it was: forks lifted during the move would
+  // otherwise leave the box pressed into them from below, jamming the forklift.
+  const Vector3 from = fix->InverseTransformPoint(t->position());
+  engine::Ref<engine::Transform> boxRef(t), fixRef(fix);
+  engine::Tween::To<float>(
+      t, [] { return 0.0f; },
+      [boxRef, fixRef, from](float f) {
+        engine::Transform* b = boxRef.Get();
+        engine::Transform* p = fixRef.Get();
+        if (b && p) b->SetPosition(p->TransformPoint(from * (1 - f)));
+      },
+      1.0f, 1);
   Vector3 angles = fix->eulerAngles();
   const Vector3 mine = Vector3::ProjectOnPlane(transform()->forward(), Vector3::Up());
   const Vector3 its = Vector3::ProjectOnPlane(t->forward(), Vector3::Up());

@@ -61,7 +61,7 @@ TEST(ForkliftLevel, TheScriptDeliversBothBoxesAndWinsTheFirstLevel) {
   ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
   // The fork view rides with the lift: the red box on the forks shows on both sides of the guide arrow.
   int red = 0;
-  for (int y = 260; y <= 360; y += 10)  // rows from the bottom
+  for (int y = 310; y <= 410; y += 10)  // rows from the bottom
     for (int x : {585, 592, 600, 680, 688, 695}) {
       const auto& p = shot.pixels[static_cast<size_t>(y * shot.width + x)];
       red += p.r > 100 && p.g < 60 && p.b < 60;
@@ -122,6 +122,17 @@ TEST(ForkliftLevel, TheFirstShiftsTwoWavesAreDeliveredAndTheShiftIsComplete) {
   EXPECT_EQ(store.GetInt("ForkliftCareer_Level1_isCompleted", 0), 1);
   if (HasFailure())
     for (const auto& l : lines) std::cerr << l << "\n";
+}
+
+// The carry must not hang on the frame time (it once played through with one and stalled with another).
+TEST(ForkliftLevel, TheFirstLevelIsWonAtOtherFrameTimes) {
+  std::ifstream in(std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_level1.jsonl");
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (float dt : {1.0f / 100, 1.0f / 50, 1.0f / 30}) {
+    engine::testing::TempDir dir;
+    auto lines = PlayMode(dir.path(), "Mode_ForkliftLevel", 1, script, 12000, dt);
+    EXPECT_TRUE(Has(lines, "MissionComplete: Forklift_Level1")) << "frame time " << dt;
+  }
 }
 
 TEST(ForkliftLevel, TheChallengeRunsDownItsAreasToATimeOut) {

@@ -49,7 +49,7 @@ class LevelRun : public ::testing::Test {
 
 TEST_F(LevelRun, HoldingUpWinsThreeStarsAndTheReplayOnSavedDataEarnsNoNewOnes) {
   const std::string up = R"({"t":1,"key":"up","down":true})";
-  auto first = Play(up, 1000);
+  auto first = Play(up, 1300);
   EXPECT_EQ(CountOf(first, "Level start: Forklift_Level1, time 95, stars 0, coins 2000"), 1);
   EXPECT_EQ(CountOf(first, "Level layout: Level/Forklift/Level1"), 1);
   EXPECT_EQ(CountOf(first, "MissionComplete: Forklift_Level1"), 1);
@@ -63,7 +63,7 @@ TEST_F(LevelRun, HoldingUpWinsThreeStarsAndTheReplayOnSavedDataEarnsNoNewOnes) {
   EXPECT_TRUE(Starting(first, "Time out: ").empty());
   EXPECT_TRUE(Starting(first, "Fail panel: ").empty());
 
-  auto second = Play(up, 1000);
+  auto second = Play(up, 1300);
   const std::string start = Starting(second, "Level start: ");
   ASSERT_TRUE(std::regex_match(start, m, std::regex(R"(Level start: Forklift_Level1, time 95, stars 3, coins (\d+))")))
       << start;

@@ -1,6 +1,7 @@
 // The forklift modes' authored content: every layout the game data implies builds without an error line, its tree
 // reaches a success step, each delivery step has the boxes of its colour; the challenge's areas come out in colour
-// order with a start time each; every shift's machine has its template; the forklifts' joints and camera views.
+// order with a start time each; every shift's machine has its template; the forklifts' joints, camera views, grippy
+// forks and traffic surroundings.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +17,9 @@
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
@@ -51,7 +55,11 @@ class ForkliftContent : public engine::testing::RuntimeFixture {
     EXPECT_EQ(ErrorCount(), errors) << path << " builds without error lines";
     EXPECT_EQ(g->GetComponentInChildren<SuccessNode>(true) != nullptr, success) << path;
     std::map<int, int> boxes;
-    for (auto* b : g->GetComponentsInChildren<ForkliftBox>(true)) ++boxes[b->id];
+    for (auto* b : g->GetComponentsInChildren<ForkliftBox>(true)) {
+      ++boxes[b->id];
+      auto* c = b->GetComponent<engine::BoxCollider>();
+      EXPECT_TRUE(c && c->sharedMaterial() && c->sharedMaterial()->staticFriction > 1) << path << ": grippy boxes";
+    }
     std::map<int, int> needed;
     for (auto* n : g->GetComponentsInChildren<ForkliftMissionNode>(true)) {
       ASSERT_TRUE(n->forkliftBoxArea) << path;
@@ -100,7 +108,11 @@ TEST_F(ForkliftContent, EveryChallengeListsItsFiveAreasInColourOrderWithTheirTim
     ASSERT_EQ(areas.size(), 5u) << path;
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(areas[4 - i]->id, static_cast<int>(i)) << path << ": reversed order";
     std::map<int, int> boxes;
-    for (auto* b : g->GetComponentsInChildren<ForkliftBox>(true)) ++boxes[b->id];
+    for (auto* b : g->GetComponentsInChildren<ForkliftBox>(true)) {
+      ++boxes[b->id];
+      auto* c = b->GetComponent<engine::BoxCollider>();
+      EXPECT_TRUE(c && c->sharedMaterial() && c->sharedMaterial()->staticFriction > 1) << path << ": grippy boxes";
+    }
     for (int colour = 0; colour < 5; ++colour) EXPECT_GE(boxes[colour], 3) << path;
     engine::Destroy(g);
     Step();
@@ -145,9 +157,22 @@ TEST_F(ForkliftContent, EveryShiftsMachineAndEveryForkliftHasItsTemplateJointsAn
       for (const auto& p : follow->cameraList) ridesWithLift |= p.name == view && p.useOtherTarget;
     }
     EXPECT_TRUE(ridesWithLift) << key;
-    int forks = 0;
-    g->VisitSubtree([&](engine::GameObject* o) { forks += o->name() == "shovelCollider"; });
+    int forks = 0, surroundings = 0;
+    g->VisitSubtree([&](engine::GameObject* o) {
+      if (o->name() == "shovelCollider") {
+        ++forks;
+        auto* c = o->GetComponent<engine::BoxCollider>();
+        EXPECT_TRUE(c && c->sharedMaterial() && c->sharedMaterial()->staticFriction > 1) << key << ": grippy forks";
+      }
+      if (o->name() == "CarMainTrigger") {
+        ++surroundings;
+        auto* c = o->GetComponent<engine::BoxCollider>();
+        EXPECT_TRUE(c && c->isTrigger()) << key;
+        EXPECT_EQ(o->layer(), engine::PhysicsLayers::NameToLayer("CarMainTrigger")) << key;
+      }
+    });
     EXPECT_EQ(forks, 2) << key;
+    EXPECT_EQ(surroundings, 1) << key << ": traffic lives around it";
     engine::Destroy(g);
     Step();
   }

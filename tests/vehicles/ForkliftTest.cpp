@@ -1,13 +1,17 @@
 // The forklift on its real template: the lift follows its axis at the configured speed (either sign) and stops
 // with it, the motor sound, the indicator buttons, the speed read-out, one brake hiss per stop, the camera cycle
-// with the lift-riding view, the alarm lamps, and a box on the forks that rises with them and stays on in a turn.
+// with the lift-riding view, the delivery step's cameras, the alarm lamps, and a box on the forks that rises with
+// them (also when lifted during the take) and stays on in a turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/hub/ModeInfo.h"
+#include "core/hub/TimeManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "missions/forklift/ForkliftBox.h"
+#include "missions/forklift/ForkliftMissionNode.h"
 #include "tests/vehicles/VehicleFixture.h"
 #include "vehicles/forklift/ForkliftAlarmControl.h"
 #include "vehicles/forklift/ForkliftControl.h"
@@ -71,6 +75,79 @@ TEST_F(Forklift, TheLiftAnswersItsAxisWithoutPlayerControl) {
   EXPECT_FLOAT_EQ(Height(), now) << "with the car physics switched off the axis is not read";
 }
 
+TEST_F(Forklift, TheMotorRunsWhileTheLiftMovesAndNotWhilePausedReleasedOrAtItsLimit) {
+  engine::AudioSource* motor = rig_->moveSound.Get();
+  ASSERT_NE(motor, nullptr);
+  LiftJoint()->SetPercentValue(50);
+  Step(2);
+  EXPECT_FALSE(motor->isPlaying());
+  Hold("Lift", 1);
+  Step(2);
+  EXPECT_TRUE(motor->isPlaying()) << "lifting";
+  TimeManager::scale(0);
+  Step();
+  EXPECT_FALSE(motor->isPlaying()) << "paused";
+  TimeManager::scale(1);
+  Step(2);
+  EXPECT_TRUE(motor->isPlaying()) << "lifting again";
+  Hold("Lift", 0);
+  Step(2);
+  EXPECT_FALSE(motor->isPlaying()) << "released";
+  Hold("Lift", 1);
+  Advance(4);
+  EXPECT_FALSE(motor->isPlaying()) << "held against the top limit";
+}
+
+TEST_F(Forklift, TheBrakeHissesOncePerStopAndRearmsAboveTwoMetresASecond) {
+  engine::Rigidbody* rb = lift->Rigid();
+  rb->SetIsKinematic(true);
+  engine::AudioSource* hiss = lift->breakAudio.Get();
+  ASSERT_NE(hiss, nullptr);
+  Hold("Jump", 1);
+  // Forward speeds in turn, each read by one update with the brake held; `stop` ends a hiss before the next.
+  const struct {
+    float speed;
+    bool hisses;
+    const char* why;
+  } steps[] = {{0.5f, false, "not before the forklift first went faster than 2 m/s"},
+               {3, false, "too fast to call it a stop"},
+               {0.5f, true, "the stop"},
+               {0.2f, false, "one hiss per stop, though the brake is still held"},
+               {0, false, "still the same stop"},
+               {-2.5f, false, "reversing fast re-arms it"},
+               {0, true, "the next stop"}};
+  for (const auto& st : steps) {
+    hiss->Stop();
+    rb->SetVelocity(lift->transform()->forward() * st.speed);
+    lift->Update();
+    EXPECT_EQ(hiss->isPlaying(), st.hisses) << st.speed << " m/s: " << st.why;
+  }
+}
+
+// With no forklift registered by the level the delivery step shows the cameras of the one in control.
+TEST_F(Forklift, TheDeliveryStepOpensTheRegisteredForkliftsCamerasOrElseItsOwn) {
+  set->ChangeVehicle(lift->gameObject());
+  auto* other = Make("Bus/Forklift/Forklift2", {12, 0.3f, 20})->GetComponent<ForkliftMachineCtrl>();
+  Step(2);
+  for (bool registered : {false, true}) {
+    set->userCrane.clear();
+    if (registered) set->userCrane.emplace_back(other);
+    lift->forkliftControl->closeCamera();
+    other->forkliftControl->closeCamera();
+    auto* node = engine::GameObject::Create("Deliver")->AddComponent<ForkliftMissionNode>();
+    node->nodeName = "Deliver";
+    node->isOnPlateBody = false;
+    node->isOnGround = true;
+    Step();
+    MissionNode::StartNode(node);
+    Step();
+    EXPECT_EQ(lift->forkliftControl->onTruckCamera->activeSelf(), !registered) << "registered " << registered;
+    EXPECT_EQ(other->forkliftControl->onTruckCamera->activeSelf(), registered) << "registered " << registered;
+    engine::Destroy(node->gameObject());
+    Step();
+  }
+}
+
 TEST_F(Forklift, TheIndicatorButtonsSwitchAndTheSpeedReadsOneAndAHalfTimes) {
   lift->LeftFlash();
   EXPECT_EQ(lift->backFlashType, 1);
@@ -126,8 +203,18 @@ TEST_F(Forklift, TheAlarmLampsLightWhileTheLevelsBoxRidesOnTheForks) {
   EXPECT_FALSE(alarm->alarms[0]->activeSelf());
 }
 
-// Off since the merge with the plane and road work: the box now slides off the forks in the turn (to mend).
-TEST_F(Forklift, DISABLED_ABoxOnTheForksRisesWithThemAndStaysOnThroughATurn) {
+// The box must not ride on luck: extra trigger objects elsewhere in the world change the order the solver meets
+// the contacts in, and the result must not depend on it.
+class ForkliftCarry : public Forklift, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ForkliftCarry, ABoxOnTheForksRisesWithThemAndStaysOnThroughATurn) {
+  for (int i = 0; i < GetParam(); ++i) {
+    engine::GameObject* zone = engine::GameObject::Create("Zone" + std::to_string(i));
+    zone->transform()->SetPosition({60.0f + 4 * i, 1, -40});
+    auto* c = zone->AddComponent<engine::BoxCollider>();
+    c->SetSize({2, 2, 2});
+    c->SetIsTrigger(true);
+  }
   set->ChangeVehicle(lift->gameObject());
   // A box straight ahead on its stand, driven into.
   Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
@@ -151,8 +238,48 @@ TEST_F(Forklift, DISABLED_ABoxOnTheForksRisesWithThemAndStaysOnThroughATurn) {
   Advance(1);
   EXPECT_TRUE(box->isOnForklift);
   const Vector3 local = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
-  EXPECT_LT(std::fabs(local.x), 0.5f) << "still on the forks after the turn";
+  EXPECT_LT(std::fabs(local.x), 0.2f) << "still on the forks after the turn";
   EXPECT_GT(box->transform()->position().y, start + 0.3f);
 }
+
+// Lifting at once, while the take still moves the box onto the forks: the box follows the forks up instead of
+// being held where they were, ends up on them, and the forklift drives on over the stand.
+TEST_F(Forklift, LiftingWhileABoxIsTakenRaisesItWithoutJamming) {
+  set->ChangeVehicle(lift->gameObject());
+  Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
+  ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
+  Hold("Vertical", 1);
+  for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+  ASSERT_TRUE(box->isOnForklift);
+  Hold("Vertical", 0);
+  const float start = box->transform()->position().y;
+  // The box's lowest point over the forks' carriage (the forks' top is at 0.03) while it is moved onto them.
+  engine::Transform* carriage = rig_->liftMoveItem->transform();
+  float lowest = 1e9f;
+  auto watch = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      lowest = std::min(lowest, carriage->InverseTransformPoint(box->transform()->position()).y);
+    }
+  };
+  Hold("Lift", 1);
+  watch(48);
+  Hold("Lift", 0);
+  watch(60);
+  EXPECT_GE(lowest, 0.0f) << "never pressed into the rising forks";
+  EXPECT_GT(box->transform()->position().y, start + 0.4f) << "it rose with the forks";
+  const Vector3 onForks = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
+  const float z = lift->transform()->position().z;
+  Hold("Vertical", 1);
+  Advance(2);
+  Hold("Vertical", 0);
+  EXPECT_GT(lift->transform()->position().z, z + 2) << "drives on";
+  const Vector3 after = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
+  EXPECT_LT((after - onForks).Magnitude(), 0.2f) << "and the box rides along";
+  EXPECT_TRUE(box->isOnForklift);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExtraTriggers, ForkliftCarry, ::testing::Values(0, 1, 5),
+                         [](const auto& info) { return std::to_string(info.param) + "Triggers"; });
 
 }  // namespace

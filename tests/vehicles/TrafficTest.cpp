@@ -1,6 +1,6 @@
 // The ambient traffic: when a spawn point makes a car (start delay, the draw, the cap, an occupied point, destroyed
 // cars in the lists), how a car drives its lanes and junctions, stops after a hit by a body, and goes when it
-// leaves the player's surroundings; the spawn points and templates that cannot make a car.
+// leaves the player's surroundings, stops for cargo on its lane; the spawn points and templates that cannot make a car.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -195,6 +195,43 @@ TEST_F(Traffic, AHitByABodyStopsTheCarFiveSecondsAndAWallDoesNot) {
   EXPECT_LT(Vector3::Distance(stood, car->transform()->position()), 1.0f);
 }
 
+// What stands on a lane stops a car before it only on a layer the car brakes for: kinematic traffic would push
+// anything else away, a forklift's box or a crane level's container (the crane site stands across a street).
+TEST_F(Traffic, ACarStopsBeforeCargoOnItsLaneOnlyOnTheLayersItBrakesFor) {
+  struct Case {
+    const char* what;
+    int layer;
+    bool stops;
+  };
+  const Case cases[] = {{"a box on Default", 0, true}, {"a container", 22, true}, {"something in the water", 4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::GameObject* cargo = engine::GameObject::Create("Cargo");
+    cargo->SetLayer(c.layer);
+    cargo->transform()->SetPosition({0, 1, 60});
+    cargo->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 2});
+    Log().Clear();
+    Advance(1.1f);
+    Draws({99, 0});
+    system->CreatCar(point);
+    NpcCar* car = system->npcList.back().Get();
+    ASSERT_NE(car, nullptr);
+    SetFrameTime(0.05f);
+    Advance(20);
+    if (c.stops) {
+      ASSERT_FALSE(car->gameObject()->IsDestroyPending());
+      EXPECT_EQ(car->nowSpeed, 0);
+      EXPECT_LT(car->transform()->position().z, 59.0f);
+      EXPECT_FALSE(Log().Contains("at (0.0, 0.3, 80.0)"));
+    } else {
+      EXPECT_TRUE(Log().Contains("at (0.0, 0.3, 80.0)"));
+    }
+    if (!car->gameObject()->IsDestroyPending()) engine::Destroy(car->gameObject());
+    engine::Destroy(cargo);
+    Step();
+  }
+}
+
 TEST_F(Traffic, LeavingThePlayersSurroundingsRemovesTheCar) {
   Advance(1.1f);
   Draws({99, 0});
@@ -204,6 +241,31 @@ TEST_F(Traffic, LeavingThePlayersSurroundingsRemovesTheCar) {
   car->OnTriggerExit(other->AddComponent<engine::BoxCollider>());
   EXPECT_EQ(Live(), 1);
   car->OnTriggerExit(range->GetComponent<engine::Collider>());
+  Step();
+  EXPECT_EQ(Live(), 0);
+  EXPECT_TRUE(Log().Contains("Traffic car 1 removed"));
+}
+
+// Each player vehicle carries its surroundings (a truck and the car on its carrier, a vehicle left standing): a car
+// goes when it has left all it was in, not the first.
+TEST_F(Traffic, ACarInsideAnotherVehiclesSurroundingsStays) {
+  Advance(1.1f);
+  Draws({99, 0});
+  system->CreatCar(point);
+  NpcCar* car = system->npcList.at(0).Get();
+  engine::GameObject* second = engine::GameObject::Create("CarMainTrigger");
+  auto* secondRange = second->AddComponent<engine::BoxCollider>();
+  secondRange->SetIsTrigger(true);
+  engine::Collider* first = range->GetComponent<engine::Collider>();
+  car->OnTriggerEnter(first);
+  car->OnTriggerEnter(secondRange);
+  car->OnTriggerExit(first);
+  Step();
+  EXPECT_EQ(Live(), 1) << "still inside the second";
+  // The second switched off without telling: it holds the car no longer.
+  second->SetActive(false);
+  car->OnTriggerEnter(first);
+  car->OnTriggerExit(first);
   Step();
   EXPECT_EQ(Live(), 0);
   EXPECT_TRUE(Log().Contains("Traffic car 1 removed"));

@@ -17,6 +17,7 @@ import math
 from authoring import Ids, asset, material, mesh_object, ref, tone, write_json, write_png
 
 GROUND, WATER, NPC_CAR, CAR_MAIN_TRIGGER, CAR_TRIGGER_POINT = 10, 4, 18, 20, 21
+CRANE_BOX = 22  # the crane levels' containers
 
 
 def box(ids, name, position, scale, mat, collider=False, rotation=None, extra=None, layer=None, oid=None):
@@ -230,6 +231,7 @@ def plane_panel():
 
 # The airstrip runs north along the city's east edge; the plane starts at its south end facing north.
 STRIP_X, STRIP_Z0, STRIP_Z1 = 172, -190, 190
+STRIP_WIDTH = 26
 PLANE_START = (STRIP_X, 0.2, -175)
 LANDING_OPENS = 15  # s after the hand-over: the stand opens then, once the plane has flown its first rings
 
@@ -284,7 +286,7 @@ def sky_splines(ids):
 def plane_level():
     ids = Ids()
     plane_id, machine_id, placer_id = ids(), ids(), ids()
-    strip = box(ids, "Airstrip", (STRIP_X, 0.05, (STRIP_Z0 + STRIP_Z1) / 2), (26, 0.1, STRIP_Z1 - STRIP_Z0),
+    strip = box(ids, "Airstrip", (STRIP_X, 0.05, (STRIP_Z0 + STRIP_Z1) / 2), (STRIP_WIDTH, 0.1, STRIP_Z1 - STRIP_Z0),
                 "Plane/Materials/Airstrip", collider=True, layer=GROUND)
     airfield = box(ids, "Airfield", (STRIP_X - 10, -0.05, (STRIP_Z1 + AIRFIELD_Z1) / 2), (80, 0.1, AIRFIELD_Z1 - STRIP_Z1),
                    "City/Materials/Ground", collider=True, layer=GROUND)
@@ -368,18 +370,40 @@ LANE_OFFSET = 3           # lanes keep right of the street's middle
 EDGE = 190                # where the lanes turn back
 POINT_STEP = 20           # a control point every 20 m
 SPAWN_STEP = 10           # the traffic system's `creatPointDistance`
+# The forklift yard runs along the middle of the central north-south street: no lane crosses it there. The cross
+# streets stop short of it and turn right onto the central street's lanes, which pass beside the yard.
+YARD_X = 0
+YARD_GAP = 10             # where a cross street's half ends, either side of the central street
+# Nor does traffic cross the airstrip along the city's east edge: the cross streets turn back before it.
+EAST_END = STRIP_X - STRIP_WIDTH / 2 - 6
+NPC_CARS = ((1.8, 5), (2.0, 6), (2.2, 4.5))  # width, speed
+NPC_LENGTH = 2.2          # a car's length over its width
+# A spawn point covers the whole of a new car and a little more, so that any car touching the place one would stand
+# occupies it; shorter, a car just short of the point lets a new one appear overlapping it.
+SPAWN_LENGTH = math.ceil(max(w for w, _ in NPC_CARS) * NPC_LENGTH) + 1
 
 
 def lanes():
-    """Two lanes per street, one each way; each lane's end continues on the other lane of its street."""
+    """(name, points, continuation): two lanes per street, one each way. A lane's end goes on along the other lane
+    of its street, except where a cross street's half meets the central street: it turns right onto its lane."""
     out = []
     span = list(range(-EDGE, EDGE + 1, POINT_STEP))
     for x in ROADS_NS:
-        out.append((f"Lane_NS{x}_North", [(x + LANE_OFFSET, 0.3, z) for z in span]))
-        out.append((f"Lane_NS{x}_South", [(x - LANE_OFFSET, 0.3, z) for z in reversed(span)]))
+        out.append((f"Lane_NS{x}_North", [(x + LANE_OFFSET, 0.3, z) for z in span], (f"Lane_NS{x}_South", 0)))
+        out.append((f"Lane_NS{x}_South", [(x - LANE_OFFSET, 0.3, z) for z in reversed(span)], (f"Lane_NS{x}_North", 0)))
+    west = [x for x in span if x <= YARD_X - YARD_GAP]
+    east = [x for x in span if YARD_X + YARD_GAP <= x <= EAST_END]
     for z in ROADS_EW:
-        out.append((f"Lane_EW{z}_East", [(x, 0.3, z - LANE_OFFSET) for x in span]))
-        out.append((f"Lane_EW{z}_West", [(x, 0.3, z + LANE_OFFSET) for x in reversed(span)]))
+        # The first points of the central lanes just past the crossing, heading away from it.
+        south_after = list(reversed(span)).index(z - POINT_STEP // 2)
+        north_after = span.index(z + POINT_STEP // 2)
+        out.append((f"Lane_EW{z}_East_W", [(x, 0.3, z - LANE_OFFSET) for x in west],
+                    (f"Lane_NS{YARD_X}_South", south_after)))
+        out.append((f"Lane_EW{z}_West_W", [(x, 0.3, z + LANE_OFFSET) for x in reversed(west)],
+                    (f"Lane_EW{z}_East_W", 0)))
+        out.append((f"Lane_EW{z}_East_E", [(x, 0.3, z - LANE_OFFSET) for x in east], (f"Lane_EW{z}_West_E", 0)))
+        out.append((f"Lane_EW{z}_West_E", [(x, 0.3, z + LANE_OFFSET) for x in reversed(east)],
+                    (f"Lane_NS{YARD_X}_North", north_after)))
     return out
 
 
@@ -387,17 +411,15 @@ def traffic():
     ids = Ids()
     system_id = ids()
     roads, points = [], {}
-    for name, pts in lanes():
+    for name, pts, _ in lanes():
         road = spline(ids, name, pts, rotate=False)
         roads.append(road)
         points[name] = (pts, road)
-    # Each lane's end goes on along the other lane of its street (the pair is next to it in the list).
-    names = [n for n, _ in lanes()]
-    for i, name in enumerate(names):
-        other = names[i + 1 if i % 2 == 0 else i - 1]
-        first_of_other = points[other][1]["children"][0]["id"]
+    names = [n for n, _, _ in lanes()]
+    for name, _, (other, index) in lanes():
+        follow = points[other][1]["children"][index]["id"]
         points[name][1]["children"][-1]["components"].append(
-            {"type": "TrafficPointInfo", "fields": {"nextSegments": [ref(first_of_other)]}})
+            {"type": "TrafficPointInfo", "fields": {"nextSegments": [ref(follow)]}})
     spawns = []
     for name in names:
         pts, road = points[name]
@@ -425,16 +447,16 @@ def traffic():
                      {"id": ids(), "name": "SpawnPoints", "children": spawns}]}})
     write_json("CarTriggerPoint.json", {"root": {
         "id": 1, "name": "CarTriggerPoint", "layer": CAR_TRIGGER_POINT, "components": [
-            {"type": "BoxCollider", "fields": {"size": [4, 3, 4], "center": [0, 1.5, 0], "isTrigger": True}},
+            {"type": "BoxCollider", "fields": {"size": [4, 3, SPAWN_LENGTH], "center": [0, 1.5, 0], "isTrigger": True}},
             {"type": "CreatCarTrigger"}]}})
-    for i, (size, speed) in enumerate(((1.8, 5), (2.0, 6), (2.2, 4.5)), 1):
-        npc_car(i, size, speed)
+    for i, (width, speed) in enumerate(NPC_CARS, 1):
+        npc_car(i, width, speed)
 
 
 def npc_car(i, width, speed):
     ids = Ids()
     root_id, ray_id = ids(), ids()
-    length = width * 2.2
+    length = width * NPC_LENGTH
     wheels = []
     for n, x, z in (("FL", -1, 1), ("FR", 1, 1), ("RL", -1, -1), ("RR", 1, -1)):
         wheels.append(box(ids, "Wheel" + n, (x * width / 2, 0.35, z * length * 0.32), (0.25, 0.7, 0.7),
@@ -443,7 +465,9 @@ def npc_car(i, width, speed):
         "id": root_id, "name": f"NpcCar{i}", "layer": NPC_CAR, "components": [
             {"type": "Rigidbody", "fields": {"mass": 1000, "isKinematic": True}},
             {"type": "NpcCar", "fields": {"ray": ref(ray_id), "speed": speed, "groundLayer": 1 << GROUND,
-                                          "barrierLayer": (1 << NPC_CAR) | 1,
+                                          # Cars stop for other cars, for what stands on Default (vehicles, forklift boxes) and for
+                                          # containers: the crane site stands across a street.
+                                          "barrierLayer": (1 << NPC_CAR) | (1 << CRANE_BOX) | 1,
                                           "wheels": [ref(w["id"]) for w in wheels]}}],
         "children": [box(ids, "Body", (0, 0.9, 0), (width, 0.9, length), f"Traffic/Materials/NpcCar{i}",
                          collider=True, layer=NPC_CAR),

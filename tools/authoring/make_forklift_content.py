@@ -20,10 +20,13 @@ from authoring import pivoted_rect as rect
 GAME_DATA = os.path.join(ROOT, "assets", "gde_data.json")
 
 GROUND_LAYER = 10
+# The layer of the player's surroundings (assets/physics.json): it meets only the traffic and its spawn points.
+CAR_MAIN_TRIGGER_LAYER = 20
 # Colour ids 0-4: red, blue, yellow, green, purple.
 COLOURS = [[0.85, 0.15, 0.12, 1], [0.12, 0.35, 0.85, 1], [0.95, 0.8, 0.1, 1], [0.15, 0.65, 0.25, 1],
            [0.6, 0.2, 0.75, 1]]
 COLOUR_NAMES = ["Red", "Blue", "Yellow", "Green", "Purple"]
+GRIP = "Forklift/Physics/Grip"
 
 
 def cube(ids, name, position, scale, mat, collider=None, extra=None, children=None, rotation=None, oid=None):
@@ -47,6 +50,8 @@ def media():
     material("Forklift/Materials/GoodsHighlight", [1, 0.95, 0.5, 1])
     material("Forklift/Materials/Flatbed", [0.35, 0.35, 0.4, 1])
     material("Forklift/Materials/Alarm", [1, 0.45, 0, 1])
+    # Forks and boxes grip each other (rubber-faced forks): a load rides through a full-lock turn on friction alone.
+    write_json(GRIP + ".physicmat.json", {"staticFriction": 1.3, "dynamicFriction": 1.1})
     # A flat square pad, seen from both sides: the delivery areas' marker (unscaled, so slots and boxes under it
     # keep their sizes).
     h = 1.6
@@ -72,13 +77,19 @@ def forklift_base():
     ids = Ids()
     root_id, rigid_id, car_id, ctrl_id, lift_id, alarm_id = (ids() for _ in range(6))
     wheels, children = {}, []
-    body = cube(ids, "Body", [0, 0.8, -0.2], [1.3, 0.8, 2.2], "Bus/Materials/ForkliftBody", {"size": [1, 1, 1]})
+    # The body's collider keeps clear of the box stands' rails (0.3 m): after a take the forklift drives on over
+    # the stand it stood in front of.
+    body = cube(ids, "Body", [0, 0.8, -0.2], [1.3, 0.8, 2.2], "Bus/Materials/ForkliftBody",
+                {"size": [1, 0.75, 1], "center": [0, 0.125, 0]})
     children.append(body)
     children.append(cube(ids, "Cab", [0, 1.6, -0.5], [1.2, 0.9, 1.2], "Bus/Materials/Glass"))
     children.append(cube(ids, "Counterweight", [0, 0.9, -1.45], [1.3, 0.7, 0.4], "Bus/Materials/Trim"))
     children.append({"id": ids(), "name": "ParkCube", "tag": "Player", "position": [0, 0.9, 0],
                      "components": [{"type": "BoxCollider", "fields": {"size": [1.2, 1, 2.6], "isTrigger": True}}]})
     children.append({"id": ids(), "name": "MarkShowPosition", "position": [0, 3.2, 0]})
+    # Where traffic lives around the player, as on the other vehicles.
+    children.append({"id": ids(), "name": "CarMainTrigger", "layer": CAR_MAIN_TRIGGER_LAYER, "components": [
+        {"type": "BoxCollider", "fields": {"size": [100, 60, 100], "isTrigger": True}}]})
     com_id = ids()
     children.append({"id": com_id, "name": "COM", "position": [0, 0.45, -0.3]})
     for name, x, z in (("FL", -0.6, 0.6), ("FR", 0.6, 0.6), ("RL", -0.6, -1.0), ("RR", 0.6, -1.0)):
@@ -120,7 +131,7 @@ def forklift_base():
                       "components": [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
                                      {"type": "MeshRenderer",
                                       "fields": {"materials": [asset("Forklift/Materials/Fork")]}},
-                                     {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}],
+                                     {"type": "BoxCollider", "fields": {"size": [1, 1, 1], "material": asset(GRIP)}}],
                       "scale": [0.12, 0.06, 1.3]})
     carriage = {"id": carriage_id, "name": "Carriage", "position": [0, 0.14, 0.15],
                 "components": [{"id": lift_joint, "type": "MoveLocalItem",
@@ -310,7 +321,8 @@ def box(name, colour, random):
         "id": root_id, "name": name, "tag": "ForkliftBox",
         "components": [
             {"type": "EasyPrefabNode", "fields": {"assetName": name}},
-            {"type": "BoxCollider", "fields": {"size": [0.9, 0.9, 0.9], "center": [0, 0.45, 0]}},
+            {"type": "BoxCollider", "fields": {"size": [0.9, 0.9, 0.9], "center": [0, 0.45, 0],
+                                               "material": asset(GRIP)}},
             {"type": "Rigidbody", "fields": {"mass": 60}},
             {"type": "ForkliftBox", "fields": {
                 "id": colour, "useRendomID": random, "meshRenderer": ref(renderer_id),
@@ -500,8 +512,8 @@ def in_line(steps, first_colour, slots):
 
 def forklift_levels():
     # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
-    level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 26), 4),
-                                           (1, 1, [(LANE_X, 31)], (LANE_X, 38), 4)])
+    level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 28), 4),
+                                           (1, 1, [(LANE_X, 38)], (LANE_X, 48), 4)])
     for n in list(range(2, 41)) + [100]:
         # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
         # must leave each area before its step completes.

@@ -288,7 +288,10 @@ def car():
             {"id": 12, "name": "WheelRL", "position": [-0.8, 0.6, -1.3], "components": [
                 {"type": "WheelCollider", "fields": {"radius": 0.35, "suspensionDistance": 0.2}}]},
             {"id": 13, "name": "WheelRR", "position": [0.8, 0.6, -1.3], "components": [
-                {"type": "WheelCollider", "fields": {"radius": 0.35, "suspensionDistance": 0.2}}]}]}})
+                {"type": "WheelCollider", "fields": {"radius": 0.35, "suspensionDistance": 0.2}}]},
+            # The player's surroundings, where traffic lives; its layer meets only the traffic and its spawn points.
+            {"id": 14, "name": "CarMainTrigger", "layer": 20, "components": [
+                {"type": "BoxCollider", "fields": {"size": [100, 60, 100], "isTrigger": True}}]}]}})
 
 
 def arrow_material():

@@ -99,6 +99,16 @@ void NpcCar::OnCollisionEnter(const engine::Collision& collision) {
   Invoke("ChangeToRun", hitSleepTime);
 }
 
+void NpcCar::OnTriggerEnter(engine::Collider* other) {
+  if (!other || other->gameObject()->name() != "CarMainTrigger") return;
+  if (std::none_of(surroundings_.begin(), surroundings_.end(), [other](const auto& c) { return c.Get() == other; }))
+    surroundings_.emplace_back(other);
+}
+
 void NpcCar::OnTriggerExit(engine::Collider* other) {
-  if (other && other->gameObject()->name() == "CarMainTrigger") Remove("");
+  if (!other || other->gameObject()->name() != "CarMainTrigger") return;
+  std::erase_if(surroundings_, [other](const engine::Ref<engine::Collider>& c) {
+    return !c || c.Get() == other || !c->enabled() || !c->gameObject()->activeInHierarchy();
+  });
+  if (surroundings_.empty()) Remove("");
 }

@@ -10,6 +10,7 @@
 #include "engine/object/Enum.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/spline/SplineControlPoint.h"
 
 class NpcCar : public engine::Behaviour {
@@ -38,9 +39,13 @@ class NpcCar : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
 
  private:
   void Remove(const char* why);
   bool removed_ = false;
+  // The player's surroundings the car is inside: each player vehicle carries one, and a car still inside another
+  // (the truck's and the car it carries, say) stays.
+  std::vector<engine::Ref<engine::Collider>> surroundings_;
 };

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -20,6 +22,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/engine/physics/PhysicsProbe.h"
 
@@ -175,6 +179,120 @@ TEST_F(PhysicsTest, MaterialsSetBounceAndFriction) {
   EXPECT_NEAR(dullPeak, 0.5f + 2.5f * 0.25f, 0.3f);
   EXPECT_GT(ice->GetComponent<Rigidbody>()->velocity().x, 3.5f);
   EXPECT_LT(rough->GetComponent<Rigidbody>()->velocity().x, 0.1f);
+}
+
+// ---- surface grip
+// ---------------------------------------------------------------------------------------------------- A crate on a
+// plate that is tilted or pulled away under it: it holds on a grippy surface and slides on the default.
+struct GripCase {
+  const char* name;
+  bool gripPlate, gripCrate;
+  float tilt;     // degrees about z: the crate would slide towards -x
+  float pull;     // m/s² of the plate along +x
+  float kick;     // m/s along the slope given to the crate once it rests
+  float dynamic;  // the grippy material's dynamic friction (its static one is 1.3)
+  bool holds;
+};
+
+class GripTest : public PhysicsTest, public ::testing::WithParamInterface<GripCase> {};
+
+TEST_P(GripTest, ACrateHoldsOrSlidesByItsSurfaces) {
+  const GripCase& tc = GetParam();
+  auto grip = std::make_shared<PhysicMaterial>();
+  grip->staticFriction = 1.3f;
+  grip->dynamicFriction = tc.dynamic;
+  const Quaternion tilt = Quaternion::Euler(0, 0, tc.tilt);
+  GameObject* plate = Box("Plate", Vector3::Zero(), Vector3(30, 0.2f, 4), true);
+  plate->transform()->SetRotation(tilt);
+  auto* plateBody = plate->GetComponent<Rigidbody>();
+  plateBody->SetIsKinematic(true);
+  // Flat, so a hard grip stops it rather than tipping it over.
+  GameObject* crate = Box("Crate", tilt * Vector3(0, 0.3f, 0), Vector3(1, 0.4f, 1), true);
+  crate->transform()->SetRotation(tilt);
+  if (tc.gripPlate) plate->GetComponent<BoxCollider>()->SetSharedMaterial(grip);
+  if (tc.gripCrate) crate->GetComponent<BoxCollider>()->SetSharedMaterial(grip);
+  Step(25);  // settled (the first steps stick by static friction whatever the slope)
+  const Vector3 along = tilt * Vector3(1, 0, 0);
+  if (tc.kick != 0) crate->GetComponent<Rigidbody>()->SetVelocity(along * -tc.kick);
+  const Vector3 start = plate->transform()->InverseTransformPoint(crate->transform()->position());
+  float speed = 0;
+  for (int i = 0; i < 75; ++i) {
+    speed += tc.pull * FrameTime();
+    plateBody->MovePosition(plate->transform()->position() + Vector3(speed * FrameTime(), 0, 0));
+    Step(1);
+  }
+  const Vector3 end = plate->transform()->InverseTransformPoint(crate->transform()->position());
+  const float slid = std::fabs(end.x - start.x);
+  const float slip = (crate->GetComponent<Rigidbody>()->velocity() - Vector3(speed, 0, 0)).Magnitude();
+  if (tc.holds && tc.kick == 0) {
+    EXPECT_LT(slid, 0.05f) << "held where it was put";
+  } else if (tc.holds) {
+    EXPECT_LT(slip, 0.05f) << "came to rest on the plate";
+  } else {
+    EXPECT_GT(slid, 0.4f) << "slid along the plate";
+    EXPECT_GT(slip, 0.2f) << "still sliding";
+  }
+  EXPECT_NEAR(end.y, 0.3f, 0.05f) << "still flat on the plate";
+}
+
+// Default friction is 0.6: a 40° slope (tan 0.84) or a pull of 8 m/s² (0.8 g) is beyond it; the grippy pair holds
+// (1.3), and so does a grippy crate on the default plate (the average, 0.95). Once sliding, the dynamic friction
+// decides: 0.2 lets a kicked crate run on down the slope, 1.3 brings it to rest.
+INSTANTIATE_TEST_SUITE_P(Cases, GripTest,
+                         ::testing::Values(GripCase{"DefaultSlope", false, false, 40, 0, 0, 1.3f, false},
+                                           GripCase{"GripSlope", true, true, 40, 0, 0, 1.3f, true},
+                                           GripCase{"GripCrateOnDefaultSlope", false, true, 40, 0, 0, 1.3f, true},
+                                           GripCase{"DefaultPulled", false, false, 0, 8, 0, 1.3f, false},
+                                           GripCase{"GripPulled", true, true, 0, 8, 0, 1.3f, true},
+                                           GripCase{"KickedOnSlickGrip", true, true, 40, 0, 2, 0.2f, false},
+                                           GripCase{"KickedOnFirmGrip", true, true, 40, 0, 2, 1.3f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Surfaces come from content: a collider names its material file; a bad file is one error naming the key, and the
+// collider keeps the default surface.
+TEST_F(PhysicsTest, SurfaceMaterialsLoadFromContentAndBadOnesAreRefusedByKey) {
+  testing::TempDir assets;
+  auto write = [&](const std::string& rel, const std::string& text) {
+    const auto p = assets.path() / "resources" / rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+  };
+  write("Surfaces/Grip.physicmat.json", R"({"dynamicFriction": 1.1, "staticFriction": 1.3, "bounciness": 0.25})");
+  const struct {
+    const char* file;
+    const char* text;
+    const char* error;
+  } bad[] = {
+      {"Negative", R"({"dynamicFriction": -0.5})", "\"dynamicFriction\" must be a number of at least 0"},
+      {"TooBouncy", R"({"bounciness": 1.5})", "\"bounciness\" must be a number from 0 to 1"},
+      {"Text", R"({"staticFriction": "high"})", "\"staticFriction\" must be a number of at least 0"},
+      {"Typo", R"({"dynamicFricton": 1})", "unknown key \"dynamicFricton\""},
+      {"NotAnObject", R"([1, 2])", "not a JSON object"},
+  };
+  for (const auto& b : bad) write(std::string("Surfaces/") + b.file + ".physicmat.json", b.text);
+  write("Crate.json", R"({"root": {"name": "Crate", "components": [
+      {"type": "BoxCollider", "fields": {"material": {"asset": "Surfaces/Grip"}}}]}})");
+  write("BadCrate.json", R"({"root": {"name": "BadCrate", "components": [
+      {"type": "BoxCollider", "fields": {"material": {"asset": "Surfaces/Typo"}}}]}})");
+  UseAssets(assets.path());
+
+  auto grip = Resources::Load<PhysicMaterial>("Surfaces/Grip");
+  ASSERT_NE(grip, nullptr);
+  EXPECT_FLOAT_EQ(grip->dynamicFriction, 1.1f);
+  EXPECT_FLOAT_EQ(grip->staticFriction, 1.3f);
+  EXPECT_FLOAT_EQ(grip->bounciness, 0.25f);
+  for (const auto& b : bad) {
+    Log().Clear();
+    EXPECT_EQ(Resources::Load<PhysicMaterial>(std::string("Surfaces/") + b.file), nullptr) << b.file;
+    EXPECT_TRUE(Log().Contains(std::string(b.file) + ".physicmat.json: " + b.error, LogLevel::Error)) << b.file;
+  }
+  GameObject* crate = Instantiate(Resources::Load<Template>("Crate"));
+  EXPECT_EQ(crate->GetComponent<BoxCollider>()->sharedMaterial(), grip);
+  Log().Clear();
+  GameObject* badCrate = Instantiate(Resources::Load<Template>("BadCrate"));
+  ASSERT_NE(badCrate->GetComponent<BoxCollider>(), nullptr) << "the rest is built";
+  EXPECT_EQ(badCrate->GetComponent<BoxCollider>()->sharedMaterial(), nullptr);
+  EXPECT_TRUE(Log().Contains("unknown key \"dynamicFricton\"", LogLevel::Error));
 }
 
 TEST_F(PhysicsTest, GravityOffAndConstraintsHoldABodyStill) {
