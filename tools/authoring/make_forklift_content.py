@@ -2,7 +2,8 @@
 """Writes the forklift modes' content under assets/resources: the greybox forklifts Forklift1-6 (one base, the
 variants instance it) and the career's shift machines, their control panel, the coloured boxes and their stands,
 the delivery-step templates, the challenge's mode step, a flatbed, the in-game sounds of the deliveries, and every
-level layout of the forklift levels, the challenge and the career (with its waves).
+level layout of the forklift levels, the challenge and the career (with its waves), and the headless input
+scripts that play those layouts (tests/app/input/forklift_*.jsonl).
 
 The game reads only the JSON and media; this program is how their repetitive parts are authored. Run it from anywhere:
     python3 tools/authoring/make_forklift_content.py
@@ -318,7 +319,7 @@ def box(name, colour, random):
     goods[0]["components"][-1]["fields"]["objs"] = [ref(goods[0]["id"])]
     base_id = ids()
     write_json(f"Level/Forklift/Props/{name}.json", {"root": {
-        "id": root_id, "name": name, "tag": "ForkliftBox",
+        "id": root_id, "name": name, "tag": "ForkliftBox", "layer": BOX_LAYER,
         "components": [
             {"type": "EasyPrefabNode", "fields": {"assetName": name}},
             {"type": "BoxCollider", "fields": {"size": [0.9, 0.9, 0.9], "center": [0, 0.45, 0],
@@ -340,15 +341,21 @@ def box(name, colour, random):
                 {"type": "BoxAddTimeGrounTrigger"}]}]}})
 
 
+# Layers of assets/physics.json: a stand's rails hold boxes up and nothing else, so the forklift that has lifted a
+# box drives on over the stand (its belly is lower than the rails' tops, which used to stop it dead).
+BOX_LAYER, STAND_LAYER = 23, 24
+
+
 def stand():
     ids = Ids()
     # Two rails under a box: the forks slide in between them.
+    rails = [cube(ids, "RailLeft", [-0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand", {"size": [1, 1, 1]}),
+             cube(ids, "RailRight", [0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand", {"size": [1, 1, 1]})]
+    for rail in rails:
+        rail["layer"] = STAND_LAYER
     write_json("Level/Forklift/Props/BoxStand.json", {"root": {
         "id": ids(), "name": "BoxStand", "components": [{"type": "EasyPrefabNode", "fields": {"assetName": "BoxStand"}}],
-        "children": [cube(ids, "RailLeft", [-0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand",
-                          {"size": [1, 1, 1]}),
-                     cube(ids, "RailRight", [0.4, 0.15, 0], [0.12, 0.3, 0.9], "Forklift/Materials/Stand",
-                          {"size": [1, 1, 1]})]}})
+        "children": rails}})
 
 
 def area_object(ids, colour, slots, challenge=False):
@@ -381,6 +388,14 @@ def area_object(ids, colour, slots, challenge=False):
     return area_id, area
 
 
+def rack(ids):
+    """A low table over a slotless area: lowered forks set a box down on it and back out from under it (at their
+    lowest the forks still hold a box above the floor). Only boxes meet it, so it is as wide as the area."""
+    top = cube(ids, "Rack", [0, 0.15, 0], [2.6, 0.3, 2.6], "Forklift/Materials/Stand", {"size": [1, 1, 1]})
+    top["layer"] = STAND_LAYER
+    return top
+
+
 def node_templates():
     for colour in range(5):
         for slots, suffix in ((0, ""), (4, "_Slots")):
@@ -397,7 +412,7 @@ def node_templates():
                     {"type": "EasyPrefabNode", "fields": {"assetName": name}},
                     {"type": "ForkliftMissionNode", "fields": {"nodeName": name, "forkliftBoxArea": ref(area_id),
                                                                "view": ref(view_id)}}],
-                "children": [area, view]}})
+                "children": [area, view] + ([] if slots else [rack(ids)])}})
     # The challenge's areas: always counting down, with the coins a box pays.
     for colour in range(5):
         ids = Ids()
@@ -514,14 +529,18 @@ def forklift_levels():
     # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
     level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 28), 4),
                                            (1, 1, [(LANE_X, 38)], (LANE_X, 48), 4)])
+    levels = []
     for n in list(range(2, 41)) + [100]:
         # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
         # must leave each area before its step completes.
         steps = 1 + min(4, (n - 1) // 8) if n != 100 else 5
-        level_layout(f"Level/Forklift/Level{n}", in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0))
+        levels.append((n, in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0)))
+        level_layout(f"Level/Forklift/Level{n}", levels[-1][1])
+    return levels
 
 
 def challenge_levels():
+    challenges = []
     for n in range(1, 11):
         nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True),
                  placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True)]
@@ -537,6 +556,7 @@ def challenge_levels():
                 nodes.append(placed(f"Box{colour}_{j}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
                                     (x, 0.3, z), 1, False))
         times = [str(max(20, 60 - 3 * n - 5 * c)) for c in range(5)]
+        challenges.append((n, per_colour, [float(t) for t in times]))
         nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
         nodes.append(placed("Start", "Level/Nodes/NodeStart", (LANE_X, 0, START_Z), 1, True, node_params("Start")))
         nodes.append(placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
@@ -547,11 +567,13 @@ def challenge_levels():
         write_json(f"Level/Challenge/ForkliftChallenge_Level{n}.json", {"root": {
             "name": f"ForkliftChallenge_Level{n}", "components": [{"type": "EasyPrefabNode",
                                                                   "fields": {"nodeList": nodes}}]}})
+    return challenges
 
 
 def career_levels():
     with open(GAME_DATA, encoding="utf-8") as f:
         items = {e["key"]: e for e in json.load(f)["items"]}
+    shifts = []
     for n in range(1, 31):
         waves = items[f"ForkliftCareer_Level{n}"]["fields"]["waveCount"]
         # The shift's root layout keeps the forklift; each wave brings its boxes and steps.
@@ -562,9 +584,179 @@ def career_levels():
         write_json(f"Level/Career/ForkliftCareer_Level{n}.json", {"root": {
             "name": f"ForkliftCareer_Level{n}", "components": [{"type": "EasyPrefabNode",
                                                                "fields": {"nodeList": nodes}}]}})
-        for w in range(1, waves + 1):
-            level_layout(f"Level/Career/ForkliftCareer_Level{n}_Wave{w}", in_line(min(5, max(1, w - 1 + n // 10)), n + w, 4),
-                         place_car=False, dead_zone=False, return_car=w > 1)
+        shift = [in_line(min(5, max(1, w - 1 + n // 10)), n + w, 4) for w in range(1, waves + 1)]
+        for w, deliveries in enumerate(shift, 1):
+            level_layout(f"Level/Career/ForkliftCareer_Level{n}_Wave{w}", deliveries, place_car=False, dead_zone=False,
+                         return_car=w > 1)
+        shifts.append((n, shift))
+    return shifts
+
+
+# ---- headless input scripts ----------------------------------------------------------------------------------------
+# The layouts (but the first level, whose script is kept by hand) are played to their ends by scripts written from
+# the same tables, so a change of a table regenerates its run. The pattern is a player's: drive up to a box and let go of the throttle
+# (taking a box stops the forklift while the box settles on the forks), lift it a little, drive on, let the slot take
+# it, lower the forks and roll on to the next box.
+
+INPUT_DIR = os.path.join(ROOT, "tests", "app", "input")
+SCREEN = (1280, 720)  # the headless screen; pointer rows count from the bottom
+# Car z at which a box standing ahead enters the fork trigger (measured on the base forklift).
+TAKE_REACH = 2.79
+# Car z, before an area's centre, at which a carried box enters the area (and its slot takes it).
+AREA_REACH = 3.4
+# Full speed on a straight, in m/s, from the car's `maxspeed` (measured over the thirty career machines).
+SPEED_PER_MAXSPEED, SPEED_OFFSET = 0.194, -0.385
+START_LAG = 0.3  # from pressing the throttle at rest to moving at full speed, as a delay in time
+ROLL = 0.4  # the forklift rolls the last stretch to a box without throttle
+CARRY = 1.8  # a box on the forks rides this far ahead of the forklift
+BRAKE_ROLL = 0.45  # how far a brief brake lets the forklift roll from full speed
+BACK_UP = 4.0  # backing out of a slotless area, far enough to turn round its box
+# Seconds at full lock each way to step 1.4 m aside at full speed, and to step back (the steering's return from
+# the first step makes the two differ).
+DETOUR = ((0.76, 0.78), (0.75, 0.78))
+PASSED = 2.1  # past a box standing in the lane, the forklift's back clear of it
+SETTLE = 1.2  # a taken box moves onto the forks for 1 s
+PRESS = 0.4  # a lift press raises the forks about 0.3 m
+
+
+def lift_button(name):
+    for button, _, _, _, (x, y) in LIFT_BUTTONS:
+        if button == name:
+            return [SCREEN[0] + x, SCREEN[1] // 2 + y]
+    raise KeyError(name)
+
+
+class Script:
+    def __init__(self):
+        self.events = []
+
+    def key(self, t, key, seconds):
+        self.events.append((t, {"key": key, "down": True}))
+        self.events.append((t + seconds, {"key": key, "down": False}))
+
+    def press(self, t, pointer, seconds):
+        self.events.append((t, {"pointer": pointer, "phase": "down"}))
+        self.events.append((t + seconds, {"pointer": pointer, "phase": "up"}))
+
+    def write(self, name, end):
+        lines = []
+        for t, e in sorted(self.events, key=lambda te: te[0]):
+            lines.append(json.dumps({"t": round(t, 2), **e}, separators=(",", ":")))
+        lines.append(json.dumps({"t": round(end, 2), "quit": True}, separators=(",", ":")))
+        with open(os.path.join(INPUT_DIR, name), "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+
+
+def drive_in_line(script, t, deliveries, speed):
+    """From rest at the start, at time `t`: every step of `deliveries` in turn. Returns the time its last box is
+    delivered."""
+    car = START_Z
+    done = t
+    for k, (_, _, [(_, box_z)], (_, area_z), slots) in enumerate(deliveries, 1):
+        take = t + START_LAG + (box_z - TAKE_REACH - car) / speed
+        # Off the throttle just before the box: driving on into it while it settles would shove it off the forks.
+        script.key(t, "up", take - ROLL - t)
+        car = box_z - TAKE_REACH
+        script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
+        t = take + SETTLE + PRESS + 0.1
+        if slots:
+            done = t + START_LAG + (area_z - AREA_REACH - car) / speed
+            script.press(done + 1.1, lift_button("LiftDown"), PRESS + 0.1)
+            continue
+        # A slotless area: stop with the box over its rack, set it down, back the forks out of the area, then
+        # round the box and back into the lane.
+        brake = t + START_LAG + (area_z - CARRY - BRAKE_ROLL - car) / speed
+        script.key(t, "up", brake - t)
+        script.key(brake, "down", 0.3)
+        script.press(brake + 0.6, lift_button("LiftDown"), PRESS + 0.2)
+        back = brake + 1.5
+        script.key(back, "down", START_LAG + BACK_UP / speed)
+        car = area_z - CARRY - BRAKE_ROLL - BACK_UP - BRAKE_ROLL
+        t = back + START_LAG + BACK_UP / speed
+        script.key(t, "up", 0.3)
+        done = t
+        if k == len(deliveries):
+            break
+        t += 0.8
+        (out_first, out_second), (in_first, in_second) = DETOUR
+        script.key(t + 1.0, "right", out_first)
+        script.key(t + 1.0 + out_first, "left", out_second)
+        past = t + START_LAG + (area_z + PASSED - car) / speed
+        script.key(past, "left", in_first)
+        script.key(past + in_first, "right", in_second)
+    if slots:
+        script.key(t, "up", done + 2 - t)
+    return done
+
+
+def machine_speed(maxspeed):
+    return SPEED_PER_MAXSPEED * maxspeed + SPEED_OFFSET
+
+
+# Each turn round a box left in the lane ends a little off the lane's line (the steering only changes on whole
+# frames); after three slotless steps the forks miss the next box, so longer runs of them have no script yet.
+MAX_DETOURS = 2
+
+
+def level_scripts(levels):
+    for n, deliveries in levels:
+        if sum(1 for d in deliveries[:-1] if not d[4]) > MAX_DETOURS:
+            continue
+        script = Script()
+        snap = drive_in_line(script, 1.1, deliveries, machine_speed(14 + 1))
+        # The last step completes 1 s after its slot takes the box; the result follows.
+        script.write(f"forklift_level{n}.jsonl", snap + 5)
+
+
+def career_scripts(shifts):
+    speeds = {name: machine_speed(speed) for name, _, _, _, speed in career_machines()}
+    for n, waves in shifts:
+        script = Script()
+        # The shift's preview waits for its start button.
+        script.press(1.0, [SCREEN[0] // 2, 200], 0.05)
+        t = 1.5
+        for deliveries in waves:
+            snap = drive_in_line(script, t, deliveries, speeds[f"CareerForklift{n}"])
+            # The wave completes 1 s after its last slot and the next one brings the forklift back to the start.
+            t = snap + 1.6
+        script.write(f"forklift_career{n}.jsonl", snap + 5)
+
+
+# The way round to the far end of the challenge's middle column (x=0), timed for the base forklift at full speed:
+# out to the lane beside the column, along it past the areas, a U-turn at full lock and back into the column's
+# line, facing the start. Steering (key, down, up) in seconds after the throttle goes on; then where the forklift
+# is when it runs straight down the line.
+CHALLENGE_ROUTE = [("right", 0.7, 1.77), ("left", 1.77, 2.89), ("left", 12.9, 15.89), ("left", 16.1, 16.95),
+                   ("right", 16.95, 17.89)]
+CHALLENGE_LINE = (18.7, 33.48)  # (seconds after the throttle, car z), heading back towards the start
+
+
+def challenge_scripts(challenges):
+    """The last box of the middle column, taken from the areas' side, then backed straight into its area and held
+    there on the forks while the areas run down to the time-out."""
+    speed = machine_speed(14 + 1)
+    box_z, area_z = 18.0, 40.0  # the column's first box, the areas' line
+    for n, per_colour, times in challenges:
+        script = Script()
+        t0 = 1.1
+        for key, down, up in CHALLENGE_ROUTE:
+            script.key(t0 + down, key, up - down)
+        last_box = box_z + 2.2 * (per_colour - 1)
+        at, z = CHALLENGE_LINE
+        take = t0 + at + (z - last_box - TAKE_REACH) / speed
+        script.key(t0, "up", take - ROLL - t0)
+        script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
+        back = take + SETTLE + PRESS + 0.1
+        # The box rides 1.8 m ahead of the forklift: back it to the area's middle, less the roll of a brake.
+        stop = back + START_LAG + (area_z - 0.4 - (last_box + TAKE_REACH - 1.8)) / speed
+        # No script where the middle area runs out before this way round is driven: such a level waits for a box
+        # that stays on the forks through a turn, and the short way.
+        if stop > times[2]:
+            continue
+        script.key(back, "down", stop - back)
+        script.key(stop, "up", 0.3)
+        # The delivery added its time to its area's; the challenge ends when the last area runs out.
+        script.write(f"forklift_challenge{n}.jsonl", max(times[:2] + [times[2] + 5] + times[3:]) + 4)
 
 
 def main():
@@ -573,9 +765,12 @@ def main():
     panel()
     boxes()
     node_templates()
-    forklift_levels()
-    challenge_levels()
-    career_levels()
+    levels = forklift_levels()
+    challenges = challenge_levels()
+    shifts = career_levels()
+    level_scripts(levels)
+    career_scripts(shifts)
+    challenge_scripts(challenges)
 
 
 if __name__ == "__main__":
