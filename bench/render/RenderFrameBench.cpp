@@ -66,7 +66,9 @@ void Frame(benchmark::State& state, bool gpu) {
     BuildBoxes();
     runtime.Step();
     for (auto _ : state) runtime.Step();
-    state.counters["drawn"] = static_cast<double>(runtime.System<engine::RenderSystem>().LastViews()[0].opaque.size());
+    // Without a GPU nothing is drawn, so the view lists what it sees instead of draw items.
+    const auto& view = runtime.System<engine::RenderSystem>().LastViews()[0];
+    state.counters["drawn"] = static_cast<double>(view.hasDrawLists ? view.opaque.size() : view.seen.size());
   }
   std::filesystem::remove_all(dir);
 }

@@ -33,7 +33,17 @@ void Collider::SetIsTrigger(bool value) {
 
 void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) { material_ = std::move(material); }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+  // Contacts ask this for every pair each step: the exact type answers without a dynamic_cast per component.
+  const TypeInfo& wanted = Rigidbody::StaticType();
+  for (Transform* t = transform(); t; t = t->parent()) {
+    GameObject* g = t->gameObject();
+    if (!g->activeInHierarchy()) continue;
+    for (auto& c : g->Components())
+      if (c->ExactType().IsA(wanted)) return static_cast<Rigidbody*>(c.get());
+  }
+  return nullptr;
+}
 
 Bounds Collider::bounds() const {
   if (!physics_) return Bounds();

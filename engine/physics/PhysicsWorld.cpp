@@ -445,7 +445,7 @@ struct PhysicsWorld::Impl {
     const TypeInfo& wanted = Rigidbody::StaticType();
     for (Transform* t = col->transform(); t; t = t->parent())
       for (auto& comp : t->gameObject()->Components())
-        if (comp->GetType().IsA(wanted)) return static_cast<Rigidbody*>(comp.get());
+        if (comp->ExactType().IsA(wanted)) return static_cast<Rigidbody*>(comp.get());
     return nullptr;
   }
 

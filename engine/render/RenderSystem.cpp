@@ -40,17 +40,23 @@ void RenderSystem::BeginFrame() {
 }
 
 void RenderSystem::Render() {
+  // A frame nobody will read is culled for visibility only: its draw lists are made if a read asks for it after all.
+  const bool drawNow = backend_ && (!drawOnDemand_ || ShotDue(runtime_.Clock().frameCount));
+  CullViews(drawNow);
+  UpdateVisibility();
+  RunOnGui();
+  frameDrawn_ = false;
+  if (drawNow) DrawFrame();
+}
+
+void RenderSystem::CullViews(bool drawLists) {
   views_.clear();
   std::vector<Camera*> cameras = Camera::allCameras();
   // Cameras drawing into textures first, so the screen's cameras can show what they made.
   std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
-  for (Camera* c : cameras) views_.push_back(RenderView::ForCamera(*c));
-  UpdateVisibility();
-  RunOnGui();
-  frameDrawn_ = false;
-  if (!backend_) return;
-  if (drawOnDemand_ && !ShotDue(runtime_.Clock().frameCount)) return;
-  DrawFrame();
+  if (cameras.empty()) return;
+  const FrameScene scene = FrameScene::Gather();
+  for (Camera* c : cameras) views_.push_back(RenderView::ForCamera(*c, scene, drawLists));
 }
 
 void RenderSystem::DrawFrame() {
@@ -66,7 +72,10 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::EnsureFrameDrawn() {
-  if (backend_ && !frameDrawn_) DrawFrame();
+  if (!backend_ || frameDrawn_) return;
+  // Culled without draw lists: made now, from the scene as it stands (visibility was settled in the render pass).
+  if (std::any_of(views_.begin(), views_.end(), [](const RenderView& v) { return !v.hasDrawLists; })) CullViews(true);
+  DrawFrame();
 }
 
 bool RenderSystem::ShotDue(int64_t frame) const {
@@ -78,18 +87,22 @@ void RenderSystem::UpdateVisibility() {
   for (auto& v : views_) {
     for (auto& d : v.opaque) now.push_back(d.renderer);
     for (auto& d : v.transparent) now.push_back(d.renderer);
+    now.insert(now.end(), v.seen.begin(), v.seen.end());
   }
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
+  // Held by handle: a visibility callback may destroy another renderer at once.
+  std::vector<Ref<Renderer>> seen(now.begin(), now.end());
   // Those no longer seen first, so a callback sees the new state of the others.
   std::vector<Ref<Renderer>> previous = std::move(visible_);
   visible_.clear();
   for (auto& ref : previous)
     if (Renderer* r = ref.Get(); r && !std::binary_search(now.begin(), now.end(), r)) r->SetVisible(false);
-  for (Renderer* r : now) {
-    visible_.emplace_back(r);
-    r->SetVisible(true);
-  }
+  for (auto& ref : seen)
+    if (Renderer* r = ref.Get()) {
+      visible_.push_back(ref);
+      r->SetVisible(true);
+    }
 }
 
 namespace {

@@ -6,6 +6,8 @@
 // Drawing on demand (the off-screen back end of headless runs): culling, visibility and OnGUI still run every
 // frame, but a frame is drawn only when its picture is read - a due screenshot, `ReadScreen`, a texture's
 // `ReadPixels` - since nobody looks at the others and software drawing is most of a headless frame's cost.
+// A frame that will not be drawn (nothing due, or no back end at all) is culled for visibility alone: its views
+// list the renderers seen but no draw items; a read later in the frame makes them then.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -74,6 +76,8 @@ class RenderSystem : public RuntimeSystem {
     std::filesystem::path file;
   };
   void RunOnGui();
+  // The camera passes of the frame; without draw lists when the frame will not be drawn.
+  void CullViews(bool drawLists);
   void UpdateVisibility();
   void WriteShot(const Shot& shot);
   void DrawFrame();

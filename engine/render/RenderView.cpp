@@ -60,7 +60,9 @@ SkyItem SkyFromSettings() {
 
 }  // namespace
 
-RenderView RenderView::ForCamera(Camera& camera) {
+RenderView RenderView::ForCamera(Camera& camera) { return ForCamera(camera, FrameScene::Gather(), true); }
+
+RenderView RenderView::ForCamera(Camera& camera, const FrameScene& scene, bool drawLists) {
   RenderView v;
   v.camera = &camera;
   v.position = camera.transform()->position();
@@ -75,8 +77,8 @@ RenderView RenderView::ForCamera(Camera& camera) {
   v.background = camera.backgroundColor;
   v.sky = SkyFromSettings();
   v.ambient = RenderSettings::ambientLight() * RenderSettings::State().ambientIntensity;
-  v.GatherLights();
-  v.Cull(camera);
+  v.lights = scene.lights;
+  v.Cull(camera, scene, drawLists);
   return v;
 }
 
@@ -97,71 +99,101 @@ RenderView RenderView::ForCamera(Camera& camera, Vector3 position, Quaternion ro
   v.background = camera.backgroundColor;
   v.sky = SkyFromSettings();
   v.ambient = RenderSettings::ambientLight() * RenderSettings::State().ambientIntensity;
-  v.GatherLights();
-  v.Cull(camera);
+  FrameScene scene = FrameScene::Gather();
+  v.lights = std::move(scene.lights);
+  v.Cull(camera, scene, true);
   return v;
 }
 
-void RenderView::GatherLights() {
+FrameScene FrameScene::Gather() {
+  FrameScene scene;
   std::vector<LightItem> directional, others;
-  LiveList* live = render::Live(render::LightKind());
-  if (!live) return;
-  live->ForEach<Light>([&](Light* l) {
-    if (l->intensity <= 0) return;
-    LightItem li;
-    li.type = l->type;
-    li.position = l->transform()->position();
-    li.direction = l->transform()->forward();
-    li.color = l->color;
-    li.intensity = l->intensity;
-    li.range = l->range;
-    li.spotAngle = l->spotAngle;
-    (l->type == LightType::Directional ? directional : others).push_back(li);
-  });
+  if (LiveList* live = render::Live(render::LightKind())) {
+    live->ForEach<Light>([&](Light* l) {
+      if (l->intensity <= 0) return;
+      LightItem li;
+      li.type = l->type;
+      li.position = l->transform()->position();
+      li.direction = l->transform()->forward();
+      li.color = l->color;
+      li.intensity = l->intensity;
+      li.range = l->range;
+      li.spotAngle = l->spotAngle;
+      (l->type == LightType::Directional ? directional : others).push_back(li);
+    });
+  }
   // The brightest directional light leads; the rest are point-like (a spot counts as a point here).
   std::stable_sort(directional.begin(), directional.end(),
                    [](const LightItem& a, const LightItem& b) { return a.intensity > b.intensity; });
-  if (!directional.empty()) lights.push_back(directional.front());
-  for (auto& o : others) lights.push_back(o);
+  if (!directional.empty()) scene.lights.push_back(directional.front());
+  for (auto& o : others) scene.lights.push_back(o);
+
+  LiveList* live = render::Live(render::RendererKind());
+  if (!live) return scene;
+  scene.renderers.reserve(live->size());
+  live->ForEach<Renderer>([&](Renderer* r) {
+    FrameScene::Entry e;
+    e.renderer = r;
+    e.layer = r->gameObject()->layer();
+    e.model = r->transform()->localToWorldMatrix();
+    // The exact type answers without the string compares a failing dynamic_cast makes.
+    const TypeInfo& type = r->ExactType();
+    Bounds local;
+    if (type.IsA(MeshRenderer::StaticType())) {
+      e.isMesh = true;
+      e.mesh = static_cast<MeshRenderer*>(r)->DrawnMesh();
+      if (e.mesh) local = e.mesh->bounds();
+    } else {
+      e.isSprite = type.IsA(SpriteRenderer::StaticType());
+      local = r->localBounds();
+    }
+    e.bounds = Renderer::WorldBounds(local, e.model);
+    scene.renderers.push_back(std::move(e));
+  });
+  return scene;
 }
 
-void RenderView::Cull(Camera& camera) {
+void RenderView::Cull(Camera& camera, const FrameScene& scene, bool drawLists) {
+  hasDrawLists = drawLists;
   const Frustum frustum(projection * view);
   const Vector3 forward = rotation * Vector3::Forward();
-  LiveList* live = render::Live(render::RendererKind());
-  if (!live) return;
-  live->ForEach<Renderer>([&](Renderer* r) {
-    const int layer = r->gameObject()->layer();
-    if (!camera.SeesLayer(layer)) return;
-    const Bounds b = r->bounds();
+  for (const FrameScene::Entry& e : scene.renderers) {
+    Renderer* r = e.renderer;
+    const int layer = e.layer;
+    if (!camera.SeesLayer(layer)) continue;
+    const Bounds& b = e.bounds;
     const float distance = Vector3::Dot(b.center - position, forward);
     const float limit =
         layer < static_cast<int>(camera.layerCullDistances.size()) ? camera.layerCullDistances[layer] : 0;
-    if (limit > 0 && Vector3::Distance(r->transform()->position(), position) > limit) return;
-    if (!frustum.Intersects(b)) return;
-    const Matrix4x4 model = r->transform()->localToWorldMatrix();
-    // The exact type answers without the string compares a failing dynamic_cast makes.
-    const TypeInfo& type = r->ExactType();
-    if (type.IsA(MeshRenderer::StaticType())) {
-      auto* mr = static_cast<MeshRenderer*>(r);
-      auto mesh = mr->DrawnMesh();
-      if (!mesh) return;
-      const auto& mats = mr->sharedMaterials();
+    if (limit > 0 && Vector3::Distance(r->transform()->position(), position) > limit) continue;
+    if (!frustum.Intersects(b)) continue;
+    if (e.isMesh) {
+      const auto& mesh = e.mesh;
+      if (!mesh || mesh->subMeshCount() == 0) continue;
+      if (!drawLists) {
+        seen.push_back(r);
+        continue;
+      }
+      const auto& mats = r->sharedMaterials();
       for (int s = 0; s < mesh->subMeshCount(); ++s) {
         DrawItem item;
         item.renderer = r;
         item.mesh = mesh;
         item.subMesh = s;
         item.material = mats.empty() ? nullptr : mats[std::min<size_t>(s, mats.size() - 1)];
-        item.model = model;
+        item.model = e.model;
         item.distance = distance;
         item.queue = item.material ? item.material->renderQueue() : 2000;
         item.sortingOrder = r->sortingOrder;
         (item.queue >= 2500 ? transparent : opaque).push_back(std::move(item));
       }
-    } else if (type.IsA(SpriteRenderer::StaticType())) {
+    } else if (e.isSprite) {
       auto* sr = static_cast<SpriteRenderer*>(r);
-      if (!sr->sprite) return;
+      if (!sr->sprite) continue;
+      if (!drawLists) {
+        seen.push_back(r);
+        continue;
+      }
       DrawItem item;
       item.renderer = r;
       item.sprite = sr->sprite;
@@ -169,13 +201,13 @@ void RenderView::Cull(Camera& camera) {
       item.flipX = sr->flipX;
       item.flipY = sr->flipY;
       item.material = sr->sharedMaterial();
-      item.model = model;
+      item.model = e.model;
       item.distance = distance;
       item.queue = 3000;
       item.sortingOrder = r->sortingOrder;
       transparent.push_back(std::move(item));
     }
-  });
+  }
   std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
   });

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
@@ -54,6 +55,23 @@ struct SkyItem {
   float rotation = 0;  // degrees about y
 };
 
+// What every camera of a frame culls from, worked out once for all of them: the lights and, per live renderer, its
+// layer, world bounds and model matrix. Pointers are valid for this frame only.
+struct FrameScene {
+  struct Entry {
+    Renderer* renderer = nullptr;
+    std::shared_ptr<Mesh> mesh;  // a mesh renderer's mesh (null: it draws nothing)
+    bool isMesh = false, isSprite = false;
+    int layer = 0;
+    Bounds bounds;
+    Matrix4x4 model;
+  };
+  std::vector<LightItem> lights;  // the directional one first
+  std::vector<Entry> renderers;   // creation order
+
+  static FrameScene Gather();
+};
+
 struct RenderView {
   Camera* camera = nullptr;  // valid for this pass only
   Vector3 position;
@@ -70,16 +88,21 @@ struct RenderView {
   std::vector<LightItem> lights;  // the directional one first
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> transparent;
+  // Without draw lists (a frame nobody reads): the renderers the pass sees, each once, in creation order.
+  bool hasDrawLists = true;
+  std::vector<Renderer*> seen;
 
   // The camera as it is, into its own target.
   static RenderView ForCamera(Camera& camera);
+  // The same from a frame's gathered scene; without draw lists only `seen` is filled (the renderers that would have
+  // draw items), which is all visibility needs.
+  static RenderView ForCamera(Camera& camera, const FrameScene& scene, bool drawLists);
   // The camera's culling from another pose and projection (cube map faces).
   static RenderView ForCamera(Camera& camera, Vector3 position, Quaternion rotation, float fieldOfView, int width,
                               int height, std::shared_ptr<RenderTexture> target);
 
  private:
-  void Cull(Camera& camera);
-  void GatherLights();
+  void Cull(Camera& camera, const FrameScene& scene, bool drawLists);
 };
 
 }  // namespace engine

@@ -58,9 +58,9 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> m) {
   own_.assign(materials_.size(), true);
 }
 
-Bounds Renderer::bounds() const {
-  const Bounds local = localBounds();
-  const Matrix4x4 m = transform()->localToWorldMatrix();
+Bounds Renderer::bounds() const { return WorldBounds(localBounds(), transform()->localToWorldMatrix()); }
+
+Bounds Renderer::WorldBounds(const Bounds& local, const Matrix4x4& m) {
   const Vector3 c = m.MultiplyPoint3x4(local.center);
   Vector3 e;
   for (int row = 0; row < 3; ++row)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Bounds.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/object/Component.h"
 #include "engine/object/Enum.h"
 #include "engine/render/Material.h"
@@ -39,6 +40,8 @@ class Renderer : public Behaviour {
   // Bounds in object space and in the world (an axis-aligned box around the transformed local bounds).
   virtual Bounds localBounds() const { return {}; }
   Bounds bounds() const;
+  // An axis-aligned box around `local` placed by `localToWorld`.
+  static Bounds WorldBounds(const Bounds& local, const Matrix4x4& localToWorld);
   // Seen by some camera in the last rendered frame.
   bool isVisible() const { return visible_; }
   // Called by the render system after culling; sends the became-visible / invisible callbacks on change.

@@ -15,7 +15,10 @@ CanvasGroup::Effect CanvasGroup::Combined(const GameObject* object) {
   Effect e;
   for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+    // Every selectable asks this each frame: the exact type answers without a dynamic_cast per component.
+    for (const auto& c : t->gameObject()->Components()) {
+      if (!c->ExactType().IsA(CanvasGroup::StaticType())) continue;
+      const auto* g = static_cast<const CanvasGroup*>(c.get());
       if (!g->enabled()) continue;
       e.alpha *= Mathf::Clamp01(g->alpha);
       e.interactable = e.interactable && g->interactable;

@@ -86,13 +86,20 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   Changed();
 }
 
+RectTransform* RectTransform::AsRect(Transform* t) {
+  // The exact type answers without the string compares a failing dynamic_cast makes; layout asks this a lot.
+  return t && t->ExactType().IsA(StaticType()) ? static_cast<RectTransform*>(t) : nullptr;
+}
+
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  if (const RectTransform* p = AsRect(parent())) return p->rect();
   return Rect();
 }
 
-Rect RectTransform::rect() const {
-  Vector2 parentSize = ParentRect().size();
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+  Vector2 parentSize = parentRect.size();
   Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
   return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
@@ -109,14 +116,17 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   return c;
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  Rect p = ParentRect();
+Vector2 RectTransform::AnchorReference() const { return AnchorReference(ParentRect()); }
+
+Vector2 RectTransform::AnchorReference(const Rect& p) const {
   Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
   return p.position() + Vector2::Scale(p.size(), anchor);
 }
 
-void RectTransform::Place() {
-  Vector2 xy = AnchorReference() + anchoredPosition_;
+void RectTransform::Place() { Place(ParentRect()); }
+
+void RectTransform::Place(const Rect& parentRect) {
+  Vector2 xy = AnchorReference(parentRect) + anchoredPosition_;
   Vector3 local{xy.x, xy.y, localPosition().z};
   placing_ = true;
   if (!(local == localPosition())) SetLocalPosition(local);
@@ -125,10 +135,13 @@ void RectTransform::Place() {
   placedLocal_ = localPosition();
 }
 
-void RectTransform::Changed() {
-  Place();
+void RectTransform::Changed() { PlaceSubtree(ParentRect()); }
+
+void RectTransform::PlaceSubtree(const Rect& parentRect) {
+  Place(parentRect);
+  const Rect mine = RectIn(parentRect);
   for (Transform* c : Children())
-    if (auto* r = dynamic_cast<RectTransform*>(c)) r->Changed();
+    if (RectTransform* r = AsRect(c)) r->PlaceSubtree(mine);
 }
 
 void RectTransform::SyncSubtree() { Changed(); }

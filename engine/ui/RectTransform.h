@@ -60,8 +60,14 @@ class RectTransform : public Transform {
 
  private:
   Vector2 AnchorReference() const;
+  Vector2 AnchorReference(const Rect& parentRect) const;
+  Rect RectIn(const Rect& parentRect) const;
   void Changed();  // this rectangle's layout changed: place it and its children
+  // Places this rectangle and its subtree, each parent's rectangle worked out once for all its children.
+  void PlaceSubtree(const Rect& parentRect);
   void Place();
+  void Place(const Rect& parentRect);
+  static RectTransform* AsRect(Transform* t);
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -2,6 +2,8 @@
 // what screenshots do with nothing to capture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/object/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GUI.h"
@@ -10,6 +12,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -101,6 +105,58 @@ TEST_F(RenderModelTest, CullingByMaskDistanceAndFrustum) {
   EXPECT_EQ(Drawn(RenderView::ForCamera(*cam)), (std::vector<std::string>{"ahead"}));
 }
 
+// Frames nobody draws (no GPU here) are culled for visibility alone: each camera must see exactly the renderers
+// that full culling gives draw items, whatever keeps a renderer from drawing.
+TEST_F(RenderModelTest, VisibilityOnlyCullingSeesWhatFullCullingDraws) {
+  Camera* front = MakeCamera();
+  Camera* back = GameObject::Create("Rear Camera")->AddComponent<Camera>();
+  back->transform()->SetPosition({0, 0, 60});
+  back->transform()->SetEulerAngles({0, 180, 0});
+  front->layerCullDistances[8] = 30;
+  MakeBox("ahead", {0, 0, 0});
+  MakeBox("behind the front", {0, 0, -20});
+  MakeBox("layer 8 near", {1, 0, 0}, 8);
+  MakeBox("layer 8 far", {0, 0, 40}, 8);
+  MakeBox("no mesh", {0, 1, 0})->GetComponent<MeshFilter>()->SetSharedMesh(nullptr);
+  auto empty = std::make_shared<Mesh>();
+  empty->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  MakeBox("mesh without triangles", {0, -1, 0})->GetComponent<MeshFilter>()->SetSharedMesh(empty);
+  auto* bare = GameObject::Create("sprite renderer without sprite");
+  bare->AddComponent<SpriteRenderer>();
+  auto* sprite = GameObject::Create("sprite");
+  sprite->transform()->SetPosition({0, 0, 1});
+  sprite->AddComponent<SpriteRenderer>()->sprite =
+      Sprite::Create(Texture2D::WhiteTexture(), Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f));
+  MakeBox("disabled", {0, 0, 2})->SetEnabled(false);
+  Step();
+
+  const auto& views = RenderSystem::Get().LastViews();
+  ASSERT_EQ(views.size(), 2u);
+  std::vector<std::string> seenByAny;
+  for (const RenderView& v : views) {
+    SCOPED_TRACE(v.camera->name());
+    EXPECT_FALSE(v.hasDrawLists);
+    EXPECT_TRUE(v.opaque.empty() && v.transparent.empty());
+    std::vector<std::string> seen;
+    for (Renderer* r : v.seen) seen.push_back(r->name());
+    std::vector<std::string> drawn = Drawn(RenderView::ForCamera(*v.camera));
+    std::sort(drawn.begin(), drawn.end());
+    drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, drawn);
+    seenByAny.insert(seenByAny.end(), seen.begin(), seen.end());
+  }
+  // The front camera's view and the rear one's (which sees the far layer-8 box and the one behind the front).
+  std::sort(seenByAny.begin(), seenByAny.end());
+  seenByAny.erase(std::unique(seenByAny.begin(), seenByAny.end()), seenByAny.end());
+  EXPECT_EQ(seenByAny,
+            (std::vector<std::string>{"ahead", "behind the front", "layer 8 far", "layer 8 near", "sprite"}));
+  for (const char* name : {"ahead", "layer 8 far", "sprite"})
+    EXPECT_TRUE(GameObject::Find(name)->GetComponent<Renderer>()->isVisible()) << name;
+  for (const char* name : {"no mesh", "mesh without triangles", "sprite renderer without sprite", "disabled"})
+    EXPECT_FALSE(GameObject::Find(name)->GetComponent<Renderer>()->isVisible()) << name;
+}
+
 TEST_F(RenderModelTest, OpaqueFrontToBackTransparentBackToFront) {
   Camera* cam = MakeCamera();
   auto glass = std::make_shared<Material>("Transparent/Diffuse");
@@ -140,6 +196,37 @@ TEST_F(RenderModelTest, BecameVisibleAndInvisibleFollowTheCameras) {
   box->transform()->SetPosition({0, 0, 3});
   Step();
   EXPECT_EQ(probe->events, (std::vector<std::string>{"visible", "invisible", "visible"}));
+}
+
+// Destroys its rival's object the moment it is seen.
+class RivalProbe : public Behaviour {
+  ENGINE_TYPE(RivalProbe, Behaviour)
+ public:
+  static void Reflect(TypeInfo&) {}
+  void OnBecameVisible() override {
+    ++seen;
+    if (GameObject* g = rival.Get()) DestroyImmediate(g);
+  }
+  static inline int seen = 0;
+  Ref<GameObject> rival;
+};
+ENGINE_TEST_TYPE(RivalProbe)
+
+TEST_F(RenderModelTest, ARendererDestroyedByAnotherOnesVisibilityCallbackGetsNone) {
+  MakeCamera();
+  MeshRenderer* a = MakeBox("a", {-1, 0, 0});
+  MeshRenderer* b = MakeBox("b", {1, 0, 0});
+  auto* pa = a->gameObject()->AddComponent<RivalProbe>();
+  auto* pb = b->gameObject()->AddComponent<RivalProbe>();
+  pa->rival = Ref<GameObject>(b->gameObject());
+  pb->rival = Ref<GameObject>(a->gameObject());
+  RivalProbe::seen = 0;
+  Step();
+  // Whichever is told first removes the other, which is then told nothing.
+  EXPECT_EQ(RivalProbe::seen, 1);
+  EXPECT_NE(GameObject::Find("a") == nullptr, GameObject::Find("b") == nullptr);
+  Step();
+  EXPECT_EQ(RivalProbe::seen, 1);
 }
 
 TEST_F(RenderModelTest, ParticlePlayStateAndSimulate) {
@@ -217,6 +304,52 @@ TEST_F(RenderModelTest, OverlayCollectsDrawsEachFrameAndButtonsTakeClicks) {
   probe->SetEnabled(false);
   Step();
   EXPECT_TRUE(RenderSystem::Get().gui.commands.empty());
+}
+
+// An overlay behaviour that changes the others during the pass.
+class GuiMeddler : public Behaviour {
+  ENGINE_TYPE(GuiMeddler, Behaviour)
+ public:
+  static void Reflect(TypeInfo&) {}
+  void OnGUI() override {
+    ++passes;
+    if (Behaviour* b = destroyNow.Get()) DestroyImmediate(b->gameObject());
+    if (Behaviour* b = disable.Get()) b->SetEnabled(false);
+    if (spawn) {
+      spawn = false;
+      spawned = GameObject::Create("spawned")->AddComponent<GuiMeddler>();
+    }
+  }
+  Ref<Behaviour> destroyNow, disable;
+  bool spawn = false;
+  int passes = 0;
+  Ref<GuiMeddler> spawned;
+};
+ENGINE_TEST_TYPE(GuiMeddler)
+
+TEST_F(RenderModelTest, OverlayPassSurvivesBehavioursDestroyedDisabledAndAddedDuringIt) {
+  RenderSystem::Get();
+  auto* first = GameObject::Create("first")->AddComponent<GuiMeddler>();
+  auto* doomed = GameObject::Create("doomed")->AddComponent<GuiMeddler>();
+  auto* dozing = GameObject::Create("dozing")->AddComponent<GuiMeddler>();
+  auto* last = GameObject::Create("last")->AddComponent<GuiMeddler>();
+  first->destroyNow = Ref<Behaviour>(doomed);
+  first->disable = Ref<Behaviour>(dozing);
+  first->spawn = true;
+  Step();
+  EXPECT_EQ(first->passes, 1);
+  EXPECT_EQ(dozing->passes, 0);
+  EXPECT_EQ(last->passes, 1);
+  ASSERT_TRUE(first->spawned);
+  EXPECT_EQ(first->spawned->passes, 0);  // joins from the next pass
+  Step();
+  EXPECT_EQ(first->spawned->passes, 1);
+  first->disable = Ref<Behaviour>();
+  dozing->SetEnabled(true);
+  last->gameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(dozing->passes, 1);
+  EXPECT_EQ(last->passes, 2);
 }
 
 TEST_F(RenderModelTest, WithoutAGpuTheFrameRunsAndCaptureFailsClearly) {
