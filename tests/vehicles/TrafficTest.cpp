@@ -214,11 +214,13 @@ TEST_F(Traffic, ACarStopsBeforeCargoOnItsLaneOnlyOnTheLayersItBrakesFor) {
     Advance(1.1f);
     Draws({99, 0});
     system->CreatCar(point);
-    NpcCar* car = system->npcList.back().Get();
-    ASSERT_NE(car, nullptr);
+    // A handle: a car that drives on is stranded at the lane's end and goes.
+    const engine::Ref<NpcCar> car = system->npcList.back();
+    ASSERT_NE(car.Get(), nullptr);
     SetFrameTime(0.05f);
     Advance(20);
     if (c.stops) {
+      ASSERT_NE(car.Get(), nullptr);
       ASSERT_FALSE(car->gameObject()->IsDestroyPending());
       EXPECT_EQ(car->nowSpeed, 0);
       EXPECT_LT(car->transform()->position().z, 59.0f);
@@ -226,7 +228,7 @@ TEST_F(Traffic, ACarStopsBeforeCargoOnItsLaneOnlyOnTheLayersItBrakesFor) {
     } else {
       EXPECT_TRUE(Log().Contains("at (0.0, 0.3, 80.0)"));
     }
-    if (!car->gameObject()->IsDestroyPending()) engine::Destroy(car->gameObject());
+    if (car.Get() && !car->gameObject()->IsDestroyPending()) engine::Destroy(car->gameObject());
     engine::Destroy(cargo);
     Step();
   }
