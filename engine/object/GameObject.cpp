@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/object/HierarchyEpoch.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/object/ObjectLifecycle.h"
 #include "engine/object/Scene.h"
@@ -19,6 +20,7 @@ GameObject::GameObject() {
 GameObject::~GameObject() {
   // Components go in reverse order; the transform (first) last.
   while (!components_.empty()) components_.pop_back();
+  BumpHierarchyEpoch();
 }
 
 GameObject* GameObject::Create(std::string name, Scene* scene) {
@@ -75,6 +77,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   c->type_ = &type;
   components_.emplace_back(c);
   ++componentsVersion_;
+  BumpHierarchyEpoch();
   if (!activeInHierarchy_) return c;
   Ref<Component> alive(c);
   ObjectLifecycle::Awaken(c);
@@ -116,6 +119,7 @@ Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
   transform_ = fresh;
   components_[0].reset(fresh);
   ++componentsVersion_;
+  BumpHierarchyEpoch();
   if (!activeInHierarchy_) return fresh;
   Ref<Transform> alive(fresh);
   ObjectLifecycle::Awaken(fresh);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyEpoch.h"
 #include "engine/object/LiveList.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/object/Scene.h"
@@ -134,6 +135,7 @@ void ObjectLifecycle::DestroyComponentNow(Component* c) {
   auto it = std::find_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; });
   if (it != v.end()) v.erase(it);
   ++g->componentsVersion_;
+  BumpHierarchyEpoch();
 }
 
 void ObjectLifecycle::DestroyGameObjectNow(GameObject* root) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyEpoch.h"
 #include "engine/object/ObjectLifecycle.h"
 #include "engine/object/Scene.h"
 
@@ -241,6 +242,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::One();
     localScale_ = SafeDivide(worldScale, parentScale);
   }
+  BumpHierarchyEpoch();
   Touch();
   Ref<GameObject> alive(self);
   ObjectLifecycle::RefreshActive(self);

@@ -37,8 +37,13 @@ struct PhysicsCollider {
   bool isCharacter = false;
   uint32_t revision = UINT32_MAX;
   int layer = 0;
-  bool moving = false;          // counts as moving for the pair filter (bodies, triggers on bodies)
-  PhysicsBody* body = nullptr;  // the attached body's entry (children, wheels, triggers on a body)
+  bool moving = false;               // counts as moving for the pair filter (bodies, triggers on bodies)
+  PhysicsBody* body = nullptr;       // the attached body's entry (children, wheels, triggers on a body)
+  Rigidbody* nearestBody = nullptr;  // the nearest body at or above it, as of `nearestBodyEpoch`
+  uint64_t nearestBodyEpoch = UINT64_MAX;
+  bool listens = false;  // a behaviour on its object or its body's, as of `listensEpoch` and `listensBody`
+  uint64_t listensEpoch = UINT64_MAX;
+  const PhysicsBody* listensBody = nullptr;
   int childIndex = -1;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyEpoch.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
@@ -449,17 +450,27 @@ struct PhysicsWorld::Impl {
     return nullptr;
   }
 
+  // Every step asks each collider for its body: walked again only after components or parents changed somewhere.
+  static Rigidbody* NearestBody(PhysicsCollider& c, Collider* col) {
+    uint64_t epoch = HierarchyEpoch();
+    if (c.nearestBodyEpoch != epoch) {
+      c.nearestBody = AttachedBody(col);
+      c.nearestBodyEpoch = epoch;
+    }
+    return c.nearestBody;
+  }
+
   PhysicsCollider::Role DesiredRole(PhysicsCollider& c, Collider* col, PhysicsBody*& body) {
     body = nullptr;
     if (!col->enabled_ || !col->gameObject()->activeInHierarchy()) return PhysicsCollider::Role::Off;
     if (c.isWheel) {
-      body = BodyEntryOf(AttachedBody(col));
+      body = BodyEntryOf(NearestBody(c, col));
       return body ? PhysicsCollider::Role::Wheel : PhysicsCollider::Role::Off;
     }
     if (c.isCharacter) return PhysicsCollider::Role::Character;
     ColliderShape::Kind kind = col->Shape().kind;
     if (kind == ColliderShape::Kind::None) return PhysicsCollider::Role::Off;
-    body = BodyEntryOf(AttachedBody(col));
+    body = BodyEntryOf(NearestBody(c, col));
     if (col->isTrigger_) return PhysicsCollider::Role::Trigger;
     if (body && kind == ColliderShape::Kind::TriangleMesh) {
       // Bullet cannot move triangle meshes with a dynamic body: only convex meshes ride on those.
@@ -1090,11 +1101,16 @@ struct PhysicsWorld::Impl {
       if (c->GetType().IsA(Behaviour::StaticType())) return true;
     return false;
   }
-  static bool Listens(const PhysicsCollider* c) {
+  static bool Listens(PhysicsCollider* c) {
+    uint64_t epoch = HierarchyEpoch();
+    if (c->listensEpoch == epoch && c->listensBody == c->body) return c->listens;
     GameObject* own = c->raw->gameObject();
-    if (HasBehaviour(own)) return true;
     PhysicsBody* b = c->body;
-    return b && b->raw && b->raw->gameObject() != own && HasBehaviour(b->raw->gameObject());
+    c->listens =
+        HasBehaviour(own) || (b && b->raw && b->raw->gameObject() != own && HasBehaviour(b->raw->gameObject()));
+    c->listensEpoch = epoch;
+    c->listensBody = b;
+    return c->listens;
   }
 
   static bool IsDynamic(const PhysicsCollider* c) {

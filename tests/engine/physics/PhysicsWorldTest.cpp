@@ -404,6 +404,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, TriggerTest,
                                            TriggerCase{"DeactivatedInside", false, TriggerCase::DeactivateInside}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The world remembers each collider's body between steps; every change of which body holds a collider, made after
+// the world has seen it, must still move it (or stop moving it) at the next step.
+struct BodyChangeCase {
+  const char* name;
+  enum Change { BodyAddedAbove, MovedUnderBody, MovedOffBody, BodyDestroyed } change;
+  bool falls;
+};
+
+class BodyChangeTest : public PhysicsTest, public ::testing::WithParamInterface<BodyChangeCase> {};
+
+TEST_P(BodyChangeTest, AColliderFollowsTheBodyItNowBelongsTo) {
+  const BodyChangeCase& tc = GetParam();
+  Ground();
+  GameObject* shelf = GameObject::Create("Shelf");
+  shelf->transform()->SetPosition(Vector3(0, 5, 0));
+  GameObject* cart = GameObject::Create("Cart");
+  cart->transform()->SetPosition(Vector3(5, 5, 0));
+  auto* held = cart->AddComponent<Rigidbody>();
+  held->SetIsKinematic(true);
+  GameObject* box = Box("Box", Vector3(0, 5, 0), Vector3::One(), false);
+  bool underCart = tc.change == BodyChangeCase::MovedOffBody || tc.change == BodyChangeCase::BodyDestroyed;
+  box->transform()->SetParent(underCart ? cart->transform() : shelf->transform(), true);
+  Step(3);
+  ASSERT_NEAR(box->transform()->position().y, 5.0f, 1e-3f);
+
+  switch (tc.change) {
+    case BodyChangeCase::BodyAddedAbove: shelf->AddComponent<Rigidbody>(); break;
+    case BodyChangeCase::MovedUnderBody:
+      box->transform()->SetParent(cart->transform(), true);
+      held->SetIsKinematic(false);
+      break;
+    case BodyChangeCase::MovedOffBody:
+      box->transform()->SetParent(shelf->transform(), true);
+      held->SetIsKinematic(false);
+      break;
+    case BodyChangeCase::BodyDestroyed:
+      Destroy(held);
+      Step(1);
+      // A body above the cart now: the box must find it, not the freed one.
+      shelf->AddComponent<Rigidbody>();
+      cart->transform()->SetParent(shelf->transform(), true);
+      break;
+  }
+  Step(100);
+  if (tc.falls)
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.1f);
+  else
+    EXPECT_NEAR(box->transform()->position().y, 5.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BodyChangeTest,
+                         ::testing::Values(BodyChangeCase{"BodyAddedAbove", BodyChangeCase::BodyAddedAbove, true},
+                                           BodyChangeCase{"MovedUnderBody", BodyChangeCase::MovedUnderBody, true},
+                                           BodyChangeCase{"MovedOffBody", BodyChangeCase::MovedOffBody, false},
+                                           BodyChangeCase{"BodyDestroyed", BodyChangeCase::BodyDestroyed, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Contacts go only to objects with a behaviour; one added to a body already resting hears them from the next step.
+TEST_F(PhysicsTest, ABehaviourAddedToARestingBodyHearsItsContacts) {
+  Ground();
+  GameObject* crate = Box("Crate", Vector3(0, 1, 0), Vector3::One(), true);
+  Step(100);
+  auto* probe = crate->AddComponent<PhysicsProbe>();
+  Step(3);
+  EXPECT_GT(probe->Count("CollisionStay", "Ground"), 0);
+}
+
 TEST_F(PhysicsTest, StaticCollidersInsideATriggerReportNothing) {
   GameObject* zone = Box("Zone", Vector3(0, 0, 0), Vector3(4, 4, 4), false, true);
   auto* probe = zone->AddComponent<PhysicsProbe>();

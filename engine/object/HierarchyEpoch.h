@@ -1,0 +1,12 @@
+#pragma once
+// A count of changes to which components sit where: a component added or removed, an object freed, a transform
+// reparented or replaced. A cache of "the nearest component of a kind above this object" holds while it stands
+// still, which spares hot loops an ancestor walk per object per step.
+#include <cstdint>
+
+namespace engine {
+
+uint64_t HierarchyEpoch();
+void BumpHierarchyEpoch();
+
+}  // namespace engine
