@@ -158,3 +158,22 @@ def label(ids, text, size=18):
         pivoted_rect((0, 0), (1, 1), (0, 0), (0, 0)),
         {"type": "Text", "fields": {"text": text, "fontSize": size, "alignment": "MiddleCenter",
                                     "color": [1, 1, 1, 1]}}]}
+
+
+def panel_readouts(ids, children, fields):
+    """A vehicle panel's speed, direction and radio read-outs and its three gauge needles, added to `children`,
+    their references to the panel's `fields`."""
+    for field, text, pos in (("speedText", "0KM/H", (-150, -92)), ("dirText", "D", (150, -92)),
+                             ("audioMusicText", "", (-300, -92))):
+        oid, tid = ids(), ids()
+        children.append({"id": oid, "name": field, "active": field != "audioMusicText", "components": [
+            pivoted_rect((0.5, 1), (0.5, 1), pos, (140, 36)),
+            {"id": tid, "type": "Text", "fields": {"text": text, "fontSize": 22, "alignment": "MiddleCenter",
+                                                    "color": [1, 1, 1, 1]}}]})
+        fields[field] = ref(tid)
+    for field, pos in (("speedArrow", (-40, 30)), ("rpmArrow", (0, 30)), ("waterArrow", (40, 30))):
+        oid = ids()
+        children.append({"id": oid, "name": field, "components": [
+            pivoted_rect((0.5, 0), (0.5, 0), pos, (4, 40), pivot=(0.5, 0)),
+            {"type": "Image", "fields": {"color": [0.95, 0.2, 0.15, 0.9]}}]})
+        fields[field] = ref(oid)
