@@ -112,7 +112,12 @@ Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
   fresh->localScale_ = old->localScale_;
   fresh->parent_ = old->parent_;
   fresh->children_ = std::move(old->children_);
-  for (Transform* child : fresh->children_) child->parent_ = fresh;
+  // One more change than the old one had: the chain's sums move on, and the children's kept world values go.
+  fresh->version_ = old->version_ + 1;
+  for (Transform* child : fresh->children_) {
+    child->parent_ = fresh;
+    child->MarkWorldDirty();
+  }
   // A derived transform may keep state that follows the pose (a UI rectangle's anchored position).
   fresh->OnLocalPoseChanged();
   if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, fresh);

@@ -56,6 +56,8 @@ class GameObject final : public Object {
   // Null when refused (a busy object) or when the new transform's own callbacks destroyed it.
   Transform* ReplaceTransform(const TypeInfo& type);
 
+  // Changes whenever a component is added or removed: a component found once stays valid while it stands still.
+  uint32_t componentsVersion() const { return componentsVersion_; }
   Component* GetComponent(const TypeInfo& type) const;
   Component* GetComponent(std::string_view typeName) const;
   template <class T>

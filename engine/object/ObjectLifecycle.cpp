@@ -189,6 +189,7 @@ void ObjectLifecycle::DestroyGameObjectNow(GameObject* root) {
     auto& kids = p->children_;
     kids.erase(std::find(kids.begin(), kids.end(), t));
     t->parent_ = nullptr;
+    t->MarkWorldDirty();
   }
   for (GameObject* g : order) {
     g->transform_->children_.clear();

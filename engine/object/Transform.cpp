@@ -14,13 +14,35 @@ void Transform::Reflect(TypeInfo&) {}
 
 void Transform::Touch() {
   ++version_;
+  MarkWorldDirty();
   OnLocalPoseChanged();
 }
 
+void Transform::MarkWorldDirty() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  known_ = 0;
+  for (Transform* c : children_) c->MarkWorldDirty();
+}
+
+void Transform::CleanPath() const {
+  // A clean transform's ancestors are clean, so the climb ends at the first clean one.
+  for (const Transform* t = this; t && t->worldDirty_; t = t->parent_) t->worldDirty_ = false;
+}
+
 uint64_t Transform::Version() const {
-  uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v += t->version_;
-  return v;
+  if (!(known_ & kVersion)) {
+    CleanPath();
+    versionSum_ = parent_ ? parent_->Version() + version_ : version_;
+    known_ |= kVersion;
+  }
+  return versionSum_;
+}
+
+void Transform::KeepVersionGrowing(uint64_t before) {
+  // A shallower parent has a smaller sum: without this the new sum could repeat one a cache still holds.
+  const uint64_t base = parent_ ? parent_->Version() : 0;
+  if (version_ + base < before) version_ = before - base;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -39,18 +61,37 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
+  if (!(known_ & kMatrix)) {
+    CleanPath();
+    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+    known_ |= kMatrix;
+  }
+  return worldMatrix_;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  if (!(known_ & kPosition)) {
+    CleanPath();
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    known_ |= kPosition;
+  }
+  return worldPosition_;
+}
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   Touch();
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+  if (!(known_ & kRotation)) {
+    CleanPath();
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    known_ |= kRotation;
+  }
+  return worldRotation_;
+}
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).Normalized();
@@ -64,9 +105,15 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-  Vector3 s = localScale_;
-  for (const Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(s, t->localScale_);
-  return s;
+  if (!(known_ & kScale)) {
+    CleanPath();
+    // Multiplied in this order (own scale first), not the parent's product: the same rounding as ever.
+    Vector3 s = localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(s, t->localScale_);
+    lossyScale_ = s;
+    known_ |= kScale;
+  }
+  return lossyScale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
@@ -213,6 +260,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
+  const uint64_t versionBefore = Version();
 
   if (parent_) {
     auto& v = parent_->children_;
@@ -231,6 +279,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
   }
   parent_ = newParent;
+  MarkWorldDirty();
   if (newParent)
     newParent->children_.push_back(this);
   else if (self->scene())
@@ -242,6 +291,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::One();
     localScale_ = SafeDivide(worldScale, parentScale);
   }
+  KeepVersionGrowing(versionBefore);
   BumpHierarchyEpoch();
   Touch();
   Ref<GameObject> alive(self);

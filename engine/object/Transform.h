@@ -1,6 +1,6 @@
 #pragma once
 // Position, rotation and scale in a hierarchy. Children are ordered (sibling index); world values are derived from
-// the parent chain on request.
+// the parent chain on request and kept until this transform or an ancestor changes.
 #include <string_view>
 #include <vector>
 
@@ -77,7 +77,8 @@ class Transform : public Component {
   bool IsChildOf(const Transform* other) const;
   void DetachChildren();
 
-  // Incremented on every change of this transform or an ancestor; lets caches see a move.
+  // Grows on every change of this transform or an ancestor; lets caches see a move. It is the sum of the own change
+  // counts up the chain, so the difference between a transform's and an ancestor's counts the changes in between.
   uint64_t Version() const;
 
  protected:
@@ -88,12 +89,31 @@ class Transform : public Component {
 
  private:
   void Touch();
+  // Forgets the world values of this transform and its subtree. A dirty transform's descendants are all dirty, so
+  // the walk stops at the first one already dirty.
+  void MarkWorldDirty();
+  // Before a world value is kept: this transform and its ancestors hear of changes again.
+  void CleanPath() const;
+  // Starts this transform's own count where the chain's sum keeps growing under a new parent.
+  void KeepVersionGrowing(uint64_t before);
+
+  enum WorldValue : uint8_t { kPosition = 1, kRotation = 2, kMatrix = 4, kScale = 8, kVersion = 16 };
+
   Vector3 localPosition_{};
   Quaternion localRotation_ = Quaternion::Identity();
   Vector3 localScale_ = Vector3::One();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 0;
+
+  // World values as last worked out; `known_` says which are current. Only ever set while not dirty.
+  mutable bool worldDirty_ = true;
+  mutable uint8_t known_ = 0;
+  mutable Vector3 worldPosition_{};
+  mutable Quaternion worldRotation_ = Quaternion::Identity();
+  mutable Vector3 lossyScale_{};
+  mutable uint64_t versionSum_ = 0;
+  mutable Matrix4x4 worldMatrix_;
 };
 
 }  // namespace engine

@@ -6,8 +6,19 @@
 
 namespace engine {
 
+MeshFilter* MeshRenderer::Filter() const {
+  const GameObject* g = gameObject();
+  if (!g) return nullptr;
+  if (!filterKnown_ || filterComponents_ != g->componentsVersion()) {
+    filter_ = GetComponent<MeshFilter>();
+    filterComponents_ = g->componentsVersion();
+    filterKnown_ = true;
+  }
+  return filter_;
+}
+
 std::shared_ptr<Mesh> MeshRenderer::DrawnMesh() const {
-  auto* filter = GetComponent<MeshFilter>();
+  MeshFilter* filter = Filter();
   return filter ? filter->sharedMesh() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Mesh;
+class MeshFilter;
 
 class MeshRenderer : public Renderer {
   ENGINE_TYPE(MeshRenderer, Renderer)
@@ -13,6 +14,13 @@ class MeshRenderer : public Renderer {
   Bounds localBounds() const override;
   // The mesh drawn (the MeshFilter's), or null.
   std::shared_ptr<Mesh> DrawnMesh() const;
+
+ private:
+  // The object's filter as last found, kept while its component list stands still (every frame asks).
+  MeshFilter* Filter() const;
+  mutable MeshFilter* filter_ = nullptr;
+  mutable uint32_t filterComponents_ = 0;
+  mutable bool filterKnown_ = false;
 };
 
 }  // namespace engine

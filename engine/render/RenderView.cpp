@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Cubemap.h"
 #include "engine/render/Material.h"
@@ -147,7 +148,16 @@ FrameScene FrameScene::Gather() {
       e.isSprite = type.IsA(SpriteRenderer::StaticType());
       local = r->localBounds();
     }
-    e.bounds = Renderer::WorldBounds(local, e.model);
+    // Most renderers stand still from frame to frame: their box is the one worked out last time.
+    Renderer::GatheredBounds& kept = r->gathered_;
+    const uint64_t version = r->transform()->Version();
+    if (!kept.known || kept.transformVersion != version || std::memcmp(&kept.local, &local, sizeof(Bounds)) != 0) {
+      kept.world = Renderer::WorldBounds(local, e.model);
+      kept.local = local;
+      kept.transformVersion = version;
+      kept.known = true;
+    }
+    e.bounds = kept.world;
     scene.renderers.push_back(std::move(e));
   });
   return scene;

@@ -50,7 +50,18 @@ class Renderer : public Behaviour {
   void OnEnable() override;
 
  private:
+  friend struct FrameScene;
+  // World bounds as the last frame's gather worked them out, and what from: reused while the transform has not
+  // changed and the local bounds are the same bits.
+  struct GatheredBounds {
+    bool known = false;
+    uint64_t transformVersion = 0;
+    Bounds local;
+    Bounds world;
+  };
+
   void EnsureOwn(size_t index);
+  GatheredBounds gathered_;
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> own_;
   bool visible_ = false;

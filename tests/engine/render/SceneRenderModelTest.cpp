@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/object/TypeInfo.h"
 #include "engine/render/Camera.h"
@@ -155,6 +156,79 @@ TEST_F(RenderModelTest, VisibilityOnlyCullingSeesWhatFullCullingDraws) {
     EXPECT_TRUE(GameObject::Find(name)->GetComponent<Renderer>()->isVisible()) << name;
   for (const char* name : {"no mesh", "mesh without triangles", "sprite renderer without sprite", "disabled"})
     EXPECT_FALSE(GameObject::Find(name)->GetComponent<Renderer>()->isVisible()) << name;
+}
+
+// The gather keeps each renderer's world box between frames: after any change of what the box depends on it must
+// be the box worked out afresh.
+TEST_F(RenderModelTest, GatheredBoundsFollowEveryChangeTheyDependOn) {
+  struct Case {
+    const char* name;
+    std::function<void(MeshRenderer*, SpriteRenderer*)> change;
+  };
+  const std::vector<Case> cases = {
+      {"parent moved",
+       [](MeshRenderer* box, SpriteRenderer*) {
+         box->transform()->parent()->Translate({3, 0, 0});
+       }},
+      {"grandparent turned",
+       [](MeshRenderer* box, SpriteRenderer*) {
+         box->transform()->root()->Rotate({0, 40, 0}, Space::World);
+       }},
+      {"box scaled",
+       [](MeshRenderer* box, SpriteRenderer*) {
+         box->transform()->SetLocalScale({4, 1, 1});
+       }},
+      {"mesh swapped",
+       [](MeshRenderer* box, SpriteRenderer*) {
+         box->GetComponent<MeshFilter>()->SetSharedMesh(Mesh::BuiltIn(PrimitiveType::Capsule));
+       }},
+      {"own mesh's vertices changed",
+       [](MeshRenderer* box, SpriteRenderer*) {
+         box->GetComponent<MeshFilter>()->mesh()->SetVertices({{0, 0, 0}, {5, 6, 7}, {-1, 0, 2}});
+       }},
+      {"mesh bounds set directly",
+       [](MeshRenderer* box, SpriteRenderer*) {
+         box->GetComponent<MeshFilter>()->mesh()->SetBounds(Bounds({1, 1, 1}, {10, 1, 1}));
+       }},
+      {"filter removed", [](MeshRenderer* box, SpriteRenderer*) { DestroyImmediate(box->GetComponent<MeshFilter>()); }},
+      {"filter replaced by one with another mesh",
+       [](MeshRenderer* box, SpriteRenderer*) {
+         DestroyImmediate(box->GetComponent<MeshFilter>());
+         box->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::BuiltIn(PrimitiveType::Sphere));
+       }},
+      {"sprite replaced",
+       [](MeshRenderer*, SpriteRenderer* s) {
+         s->sprite = Sprite::Create(Texture2D::WhiteTexture(), Rect(0, 0, 4, 2), Vector2(0, 0), 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* top = GameObject::Create("top");
+    auto* mid = GameObject::Create("mid");
+    mid->transform()->SetParent(top->transform());
+    MeshRenderer* box = MakeBox("box", {1, 2, 3});
+    box->transform()->SetParent(mid->transform());
+    auto* spriteObject = GameObject::Create("sprite");
+    spriteObject->transform()->SetParent(mid->transform());
+    auto* sprite = spriteObject->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Create(Texture2D::WhiteTexture(), Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f));
+    (void)FrameScene::Gather();
+    c.change(box, sprite);
+    const FrameScene scene = FrameScene::Gather();
+    for (Renderer* r : {static_cast<Renderer*>(box), static_cast<Renderer*>(sprite)}) {
+      auto it = std::find_if(scene.renderers.begin(), scene.renderers.end(),
+                             [r](const FrameScene::Entry& e) { return e.renderer == r; });
+      ASSERT_NE(it, scene.renderers.end());
+      const Bounds fresh = r->bounds();
+      EXPECT_EQ(it->bounds.center, fresh.center) << r->name();
+      EXPECT_EQ(it->bounds.extents, fresh.extents) << r->name();
+    }
+    auto* filter = box->GetComponent<MeshFilter>();
+    auto drawn = std::find_if(scene.renderers.begin(), scene.renderers.end(),
+                              [box](const FrameScene::Entry& e) { return e.renderer == box; });
+    EXPECT_EQ(drawn->mesh, filter ? filter->sharedMesh() : nullptr);
+    DestroyImmediate(top);
+  }
 }
 
 TEST_F(RenderModelTest, OpaqueFrontToBackTransparentBackToFront) {
