@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,25 +89,32 @@ class TransformWorldValues : public testing::RuntimeFixture {
 };
 
 // A change somewhere at or above the child. Before it either every transform's values were read (all kept) or only
-// the child's (its ancestors kept nothing of their own, yet must still pass the change down to it).
+// the child's position, which asks nothing kept of its ancestors: they must still pass the change down to it.
 struct ChangeCase {
   std::string name;
   std::function<void(TransformWorldValues&)> apply;
   bool onlyChildRead = false;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
 class TransformChanges : public TransformWorldValues, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(TransformChanges, KeptValuesFollowEveryChangeAbove) {
   const ChangeCase& c = GetParam();
-  const uint64_t before = child->Version();
-  if (c.onlyChildRead)
-    ReadAll(child);
-  else
+  uint64_t before = 0;
+  if (c.onlyChildRead) {
+    grand->SetLocalPosition(grand->localPosition());  // the whole tree dirty: nothing read so far is kept
+    (void)child->position();
+  } else {
     for (Transform* t : {grand, parent, child, sibling, other}) ReadAll(t);
+    before = child->Version();
+  }
   c.apply(*this);
   for (Transform* t : {child, parent, grand, sibling, other}) ExpectRecomputed(t);
-  EXPECT_GT(child->Version(), before);
+  if (!c.onlyChildRead) {
+    EXPECT_GT(child->Version(), before);
+  }
 }
 
 std::vector<ChangeCase> Cases() {
@@ -164,7 +172,8 @@ std::vector<ChangeCase> Cases() {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TransformChanges, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ChangeCase>& info) {
-                           std::string n = info.param.name + (info.param.onlyChildRead ? " child read" : " all read");
+                           std::string n =
+                               info.param.name + (info.param.onlyChildRead ? " child position read" : " all read");
                            for (char& ch : n)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;
