@@ -25,6 +25,20 @@ inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y()
 // User index of Bullet objects, telling what the user pointer is.
 enum PhysicsObjectKind { kPhysicsColliderObject = 1, kPhysicsBodyObject = 2 };
 
+class Component;
+
+// The components of one object that take trigger or collision callbacks, as of a hierarchy epoch: events go to
+// these only. Shared so that a walk over the list survives a callback that makes it be built again.
+struct ContactReceivers {
+  struct Entry {
+    Ref<Component> component;
+    uint8_t callbacks = 0;  // ContactCallback bits of its type
+  };
+  ObjectRegistry::Handle object{};
+  uint64_t epoch = UINT64_MAX;
+  std::shared_ptr<const std::vector<Entry>> list;
+};
+
 struct PhysicsCollider {
   enum class Role { Off, Static, Trigger, Child, Wheel, Character };
   uint64_t id = 0;
@@ -44,6 +58,8 @@ struct PhysicsCollider {
   bool listens = false;  // a behaviour on its object or its body's, as of `listensEpoch` and `listensBody`
   uint64_t listensEpoch = UINT64_MAX;
   const PhysicsBody* listensBody = nullptr;
+  ContactReceivers ownReceivers;   // its object's
+  ContactReceivers bodyReceivers;  // its body's object's, when that is another one
   int childIndex = -1;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;

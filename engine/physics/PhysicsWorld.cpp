@@ -11,8 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <iterator>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -106,13 +107,20 @@ struct ColliderPairKey {
   friend bool operator<(const ColliderPairKey& x, const ColliderPairKey& y) {
     return x.a != y.a ? x.a < y.a : x.b < y.b;
   }
+  friend bool operator==(const ColliderPairKey&, const ColliderPairKey&) = default;
+};
+
+struct ColliderPairHash {
+  size_t operator()(const ColliderPairKey& k) const {
+    return static_cast<size_t>(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x7F4A7C159E3779B9ull + (k.a << 6)));
+  }
 };
 
 struct PairState {
+  ColliderPairKey key{0, 0};
   PhysicsCollider* a = nullptr;  // the lower id
   PhysicsCollider* b = nullptr;
   bool trigger = false;
-  bool fresh = true;
   bool listenA = false;  // a behaviour on a's object (or its body's) hears it
   bool listenB = false;
   std::vector<ContactPoint> contacts;  // seen from a
@@ -176,7 +184,11 @@ struct PhysicsWorld::Impl {
   bool needsCompaction = false;
   float lastDt = 0.02f;
 
-  std::map<ColliderPairKey, PairState> pairs;
+  // The pairs touching after the last step, in ascending key order (the order their callbacks run in).
+  std::vector<PairState> pairs;
+  // GatherContacts' working sets, kept between steps for their storage.
+  std::vector<PairState> touching;
+  std::unordered_map<ColliderPairKey, size_t, ColliderPairHash> touchingIndex;
 
   struct PendingEvent {
     Phase phase;
@@ -375,12 +387,14 @@ struct PhysicsWorld::Impl {
 
   // Exits for every pair of `c`; `deliverToSelf` is false when c's own side is going away.
   void DropPairs(PhysicsCollider& c, bool deliverToSelf, bool immediate) {
-    for (auto it = pairs.begin(); it != pairs.end();) {
-      PairState& p = it->second;
-      if (p.a != &c && p.b != &c) {
-        ++it;
-        continue;
-      }
+    // Taken out before any callback runs: one that removes another collider drops pairs of its own meanwhile.
+    std::vector<PairState> dropped;
+    auto kept =
+        std::stable_partition(pairs.begin(), pairs.end(), [&](const PairState& p) { return p.a != &c && p.b != &c; });
+    if (kept == pairs.end()) return;
+    std::move(kept, pairs.end(), std::back_inserter(dropped));
+    pairs.erase(kept, pairs.end());
+    for (PairState& p : dropped) {
       PhysicsCollider* other = p.a == &c ? p.b : p.a;
       std::vector<PendingEvent> events;
       PendingEvent toOther{Phase::Exit, p.trigger, Ref<Collider>(other->raw), Ref<Collider>(c.raw), {}};
@@ -391,7 +405,6 @@ struct PhysicsWorld::Impl {
         if (!p.trigger) toSelf.collision = MakeCollision(&c, other, {});
         events.push_back(std::move(toSelf));
       }
-      it = pairs.erase(it);
       if (immediate) {
         // The collider is going away: its pointer is only good now.
         for (auto& e : events) DeliverOne(e, e.other.Get());
@@ -1082,7 +1095,7 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  Collision MakeCollision(PhysicsCollider* receiver, PhysicsCollider* other, const std::vector<ContactPoint>& seen) {
+  Collision MakeCollision(PhysicsCollider* receiver, PhysicsCollider* other, std::vector<ContactPoint> seen) {
     Collision col;
     col.collider = Ref<Collider>(other->raw);
     Rigidbody* otherBody = other->body ? other->body->raw : nullptr;
@@ -1090,15 +1103,15 @@ struct PhysicsWorld::Impl {
     Vector3 vr = receiver->body && receiver->body->body ? FromBt(receiver->body->body->getLinearVelocity()) : Vector3();
     Vector3 vo = other->body && other->body->body ? FromBt(other->body->body->getLinearVelocity()) : Vector3();
     col.relativeVelocity = vo - vr;
-    col.contacts = seen;
+    col.contacts = std::move(seen);
     return col;
   }
 
-  // Only behaviours react to contacts (the engine's own components ignore them), so pairs between objects without
-  // one cost no events.
-  static bool HasBehaviour(const GameObject* g) {
+  // Only components whose class takes a trigger or collision callback react to contacts (the engine's own
+  // components ignore them), so pairs between objects without one cost no events.
+  static bool TakesContacts(const GameObject* g) {
     for (auto& c : g->Components())
-      if (c->GetType().IsA(Behaviour::StaticType())) return true;
+      if (c->ExactType().ContactCallbacks() != 0) return true;
     return false;
   }
   static bool Listens(PhysicsCollider* c) {
@@ -1107,7 +1120,7 @@ struct PhysicsWorld::Impl {
     GameObject* own = c->raw->gameObject();
     PhysicsBody* b = c->body;
     c->listens =
-        HasBehaviour(own) || (b && b->raw && b->raw->gameObject() != own && HasBehaviour(b->raw->gameObject()));
+        TakesContacts(own) || (b && b->raw && b->raw->gameObject() != own && TakesContacts(b->raw->gameObject()));
     c->listensEpoch = epoch;
     c->listensBody = b;
     return c->listens;
@@ -1118,7 +1131,9 @@ struct PhysicsWorld::Impl {
   }
 
   void GatherContacts() {
-    std::map<ColliderPairKey, PairState> now;
+    touching.clear();
+    touchingIndex.clear();
+    size_t last = SIZE_MAX;  // a manifold's points mostly name one pair: the last one found is tried first
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -1142,15 +1157,21 @@ struct PhysicsWorld::Impl {
         bool swap = c1->id < c0->id;
         PhysicsCollider* a = swap ? c1 : c0;
         PhysicsCollider* b = swap ? c0 : c1;
-        PairState& p = now[ColliderPairKey{a->id, b->id}];
-        if (p.fresh) {
-          p.fresh = false;
-          p.a = a;
-          p.b = b;
-          p.trigger = trigger;
-          p.listenA = Listens(a);
-          p.listenB = Listens(b);
+        ColliderPairKey key{a->id, b->id};
+        if (last == SIZE_MAX || !(touching[last].key == key)) {
+          auto [it, added] = touchingIndex.try_emplace(key, touching.size());
+          if (added) {
+            PairState& fresh = touching.emplace_back();
+            fresh.key = key;
+            fresh.a = a;
+            fresh.b = b;
+            fresh.trigger = trigger;
+            fresh.listenA = Listens(a);
+            fresh.listenB = Listens(b);
+          }
+          last = it->second;
         }
+        PairState& p = touching[last];
         if (!trigger && (p.listenA || p.listenB)) {
           ContactPoint cp;
           Vector3 pa = FromBt(pt.getPositionWorldOnA()), pb = FromBt(pt.getPositionWorldOnB());
@@ -1165,31 +1186,41 @@ struct PhysicsWorld::Impl {
         }
       }
     }
-    std::vector<PendingEvent> events;
-    auto add = [&](Phase phase, PairState& p) {
+    std::sort(touching.begin(), touching.end(), [](const PairState& x, const PairState& y) { return x.key < y.key; });
+    // `keep`: the pair's contacts are still wanted afterwards (a pair that stays reports them again at its exit).
+    auto add = [&](Phase phase, PairState& p, bool keep) {
       if (p.listenA) {
         PendingEvent ea{phase, p.trigger, Ref<Collider>(p.a->raw), Ref<Collider>(p.b->raw), {}};
-        if (!p.trigger) ea.collision = MakeCollision(p.a, p.b, p.contacts);
-        events.push_back(std::move(ea));
+        if (!p.trigger)
+          ea.collision = MakeCollision(
+              p.a, p.b, keep || p.listenB ? p.contacts : std::vector<ContactPoint>(std::move(p.contacts)));
+        pending.push_back(std::move(ea));
       }
       if (p.listenB) {
         PendingEvent eb{phase, p.trigger, Ref<Collider>(p.b->raw), Ref<Collider>(p.a->raw), {}};
         if (!p.trigger) {
-          std::vector<ContactPoint> flipped = p.contacts;
+          std::vector<ContactPoint> flipped = keep ? p.contacts : std::move(p.contacts);
           for (auto& cp : flipped) {
             cp.normal = -cp.normal;
             std::swap(cp.thisCollider, cp.otherCollider);
           }
-          eb.collision = MakeCollision(p.b, p.a, flipped);
+          eb.collision = MakeCollision(p.b, p.a, std::move(flipped));
         }
-        events.push_back(std::move(eb));
+        pending.push_back(std::move(eb));
       }
     };
-    for (auto& [key, p] : now) add(pairs.count(key) ? Phase::Stay : Phase::Enter, p);
-    for (auto& [key, p] : pairs)
-      if (!now.count(key)) add(Phase::Exit, p);
-    pairs = std::move(now);
-    for (auto& e : events) pending.push_back(std::move(e));
+    // Enter or stay for what touches now, then exits for what touched before, each in key order.
+    size_t before = 0;
+    for (PairState& p : touching) {
+      while (before < pairs.size() && pairs[before].key < p.key) ++before;
+      add(before < pairs.size() && pairs[before].key == p.key ? Phase::Stay : Phase::Enter, p, true);
+    }
+    size_t now = 0;
+    for (PairState& p : pairs) {
+      while (now < touching.size() && touching[now].key < p.key) ++now;
+      if (now == touching.size() || !(touching[now].key == p.key)) add(Phase::Exit, p, false);
+    }
+    pairs.swap(touching);
   }
 
   void DeliverPending() {
@@ -1207,19 +1238,50 @@ struct PhysicsWorld::Impl {
     Collider* self = e.self.Get();
     if (!self || !other) return;
     GameObject* own = self->gameObject();
-    Rigidbody* body = self->attachedRigidbody();
+    PhysicsCollider* entry = self->physics_;
+    // On an active object every ancestor is active too: the collider's remembered body is the one it asks for.
+    Rigidbody* body =
+        entry && !entry->dead && own->activeInHierarchy() ? NearestBody(*entry, self) : self->attachedRigidbody();
     Ref<Collider> otherRef(other);
-    SendTo(own, e, otherRef);
-    if (body && body->gameObject() != own) SendTo(body->gameObject(), e, otherRef);
+    SendTo(own, e, otherRef, entry ? &entry->ownReceivers : nullptr);
+    if (body && body->gameObject() != own)
+      SendTo(body->gameObject(), e, otherRef, entry ? &entry->bodyReceivers : nullptr);
   }
 
-  static void SendTo(GameObject* g, PendingEvent& e, const Ref<Collider>& other) {
+  // The object's receivers, from `cache` while no component was added or removed anywhere.
+  static std::shared_ptr<const std::vector<ContactReceivers::Entry>> ReceiversOf(GameObject* g,
+                                                                                 ContactReceivers* cache) {
+    uint64_t epoch = HierarchyEpoch();
+    ObjectRegistry::Handle handle = g->GetHandle();
+    if (cache && cache->list && cache->epoch == epoch && cache->object == handle) return cache->list;
+    auto list = std::make_shared<std::vector<ContactReceivers::Entry>>();
+    for (auto& c : g->Components())
+      if (uint8_t bits = c->ExactType().ContactCallbacks()) list->push_back({Ref<Component>(c.get()), bits});
+    if (cache) {
+      cache->object = handle;
+      cache->epoch = epoch;
+      cache->list = list;
+    }
+    return list;
+  }
+
+  static uint8_t CallbackOf(const PendingEvent& e) {
+    switch (e.phase) {
+      case Phase::Enter: return e.trigger ? kTriggerEnterCallback : kCollisionEnterCallback;
+      case Phase::Stay: return e.trigger ? kTriggerStayCallback : kCollisionStayCallback;
+      case Phase::Exit: break;
+    }
+    return e.trigger ? kTriggerExitCallback : kCollisionExitCallback;
+  }
+
+  static void SendTo(GameObject* g, PendingEvent& e, const Ref<Collider>& other, ContactReceivers* cache) {
     if (!g || !g->IsAlive() || !g->activeInHierarchy()) return;
-    std::vector<Ref<Component>> receivers;
-    receivers.reserve(g->Components().size());
-    for (auto& c : g->Components()) receivers.emplace_back(c.get());
-    for (auto& r : receivers) {
-      Component* c = r.Get();
+    // Held for the walk: callbacks may add or remove components, and one removed meanwhile is skipped.
+    std::shared_ptr<const std::vector<ContactReceivers::Entry>> receivers = ReceiversOf(g, cache);
+    const uint8_t wanted = CallbackOf(e);
+    for (const auto& r : *receivers) {
+      if (!(r.callbacks & wanted)) continue;
+      Component* c = r.component.Get();
       Collider* o = other.Get();
       if (!c || !o || !c->IsAlive() || !c->IsAwake()) continue;
       if (e.trigger) {
