@@ -50,6 +50,7 @@ struct PhysicsCollider {
   bool isWheel = false;              // the component's kind never changes
   bool isCharacter = false;
   uint32_t revision = UINT32_MAX;
+  bool retry = false;  // its last sync could not give it the role it wants
   int layer = 0;
   bool moving = false;               // counts as moving for the pair filter (bodies, triggers on bodies)
   PhysicsBody* body = nullptr;       // the attached body's entry (children, wheels, triggers on a body)
@@ -66,6 +67,7 @@ struct PhysicsCollider {
   std::vector<btScalar> meshVertices;
   std::vector<int> meshIndices;
   std::unique_ptr<btCollisionObject> object;  // static, trigger and character colliders
+  btDbvtNode* rayLeaf = nullptr;              // its leaf in the world's tree of statics for rays
   uint64_t poseVersion = UINT64_MAX;
   uint64_t localVersion = UINT64_MAX;  // children: this transform's version relative to the body's
   Vector3 scale;

@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsLayers.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -181,6 +183,9 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<PhysicsJoint>> joints;
   uint64_t nextId = 1;
   bool structureDirty = true;
+  // The epochs the last Sync ran at.
+  uint64_t syncedHierarchy = UINT64_MAX;
+  uint64_t syncedActivity = UINT64_MAX;
   bool needsCompaction = false;
   float lastDt = 0.02f;
 
@@ -198,6 +203,16 @@ struct PhysicsWorld::Impl {
     Collision collision;
   };
   std::vector<PendingEvent> pending;
+
+  // Rays look for candidates here rather than in Bullet's broadphase, whose tree mixes the few things that move
+  // with the many that never do. The static colliders sit in a tree of their own, tidied once they stop coming;
+  // what moves is few and is tried one by one. Every candidate is then judged by its volume in Bullet's broadphase,
+  // exactly as Bullet's ray walk judges its leaves, so a ray finds the same colliders either way.
+  btDbvt rayStatics;
+  std::vector<PhysicsCollider*> rayMoving;  // colliders with an object of their own that moves
+  int rayStaticsAdded = 0;                  // since the tree was last tidied
+  btAlignedObjectArray<const btDbvtNode*> rayStack;
+  std::vector<const btCollisionObject*> rayCandidates;
 
   // ---- pair filter ----------------------------------------------------------------------------------------------
   struct ObjectInfo {
@@ -356,7 +371,30 @@ struct PhysicsWorld::Impl {
     return rb->body_;
   }
 
-  void AddToWorld(PhysicsCollider& c) { world.addCollisionObject(c.object.get(), -1, -1); }
+  void AddToWorld(PhysicsCollider& c) {
+    world.addCollisionObject(c.object.get(), -1, -1);
+    if (c.moving) {
+      rayMoving.push_back(&c);
+    } else {
+      c.rayLeaf = rayStatics.insert(BroadphaseVolume(c.object.get()), c.object.get());
+      ++rayStaticsAdded;
+    }
+  }
+
+  void RemoveFromWorld(PhysicsCollider& c) {
+    if (c.rayLeaf) {
+      rayStatics.remove(c.rayLeaf);
+      c.rayLeaf = nullptr;
+    } else {
+      rayMoving.erase(std::remove(rayMoving.begin(), rayMoving.end(), &c), rayMoving.end());
+    }
+    world.removeCollisionObject(c.object.get());
+  }
+
+  // The object's leaf volume in Bullet's broadphase (its bounds, padded as Bullet pads them).
+  static const btDbvtVolume& BroadphaseVolume(const btCollisionObject* o) {
+    return static_cast<const btDbvtProxy*>(o->getBroadphaseHandle())->leaf->volume;
+  }
 
   void Detach(PhysicsCollider& c) {
     if (c.isWheel && c.role == PhysicsCollider::Role::Wheel && c.ref.Get()) {
@@ -367,7 +405,7 @@ struct PhysicsWorld::Impl {
       w->hit_ = WheelHit{};
     }
     if (c.object) {
-      world.removeCollisionObject(c.object.get());
+      RemoveFromWorld(c);
       c.object.reset();
     }
     if (c.body) {
@@ -675,7 +713,35 @@ struct PhysicsWorld::Impl {
       if (j->a == &b || j->b == &b) RemoveConstraint(*j);
   }
 
+  // Whether a collider's scale moved since it was built: its shape is built at that scale.
+  static bool ScaleMoved(PhysicsCollider& c, Collider* col) {
+    if (c.role == PhysicsCollider::Role::Off || c.role == PhysicsCollider::Role::Wheel) return false;
+    uint64_t v = col->transform()->Version();
+    return v != c.poseVersion && col->transform()->lossyScale() != c.scale;
+  }
+
+  // Brings one collider to the role it should have now.
+  void SyncCollider(PhysicsCollider& c, Collider* col) {
+    PhysicsBody* body = nullptr;
+    PhysicsCollider::Role role = DesiredRole(c, col, body);
+    bool changed =
+        role != c.role || body != c.body || c.revision != col->revision_ || c.layer != col->gameObject()->layer();
+    if (!changed) changed = ScaleMoved(c, col);
+    if (!changed) return;
+    bool wasOn = c.role != PhysicsCollider::Role::Off;
+    Detach(c);
+    if (wasOn && role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
+    Attach(c, col, role, body);
+    if (wasOn && c.role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
+    // Refused for now (no usable size, or a non-finite pose): tried again at every sync, as it may be moved back.
+    c.retry = c.role != role;
+  }
+
   void Sync() {
+    // A collider's role, body and layer follow from its components, revisions, parents, activity and layers: while
+    // none of those changed anywhere since the last sync, only scales are looked at again.
+    const uint64_t hierarchy = HierarchyEpoch(), activity = ActivityEpoch();
+    bool everything = structureDirty || hierarchy != syncedHierarchy || activity != syncedActivity;
     // Bodies: gone, switched off, or changed settings.
     for (auto& up : bodies) {
       PhysicsBody& b = *up;
@@ -683,6 +749,7 @@ struct PhysicsWorld::Impl {
       Rigidbody* rb = b.ref.Get();
       if (!rb) {
         KillBody(b);
+        everything = true;
         continue;
       }
       bool want = rb->gameObject()->activeInHierarchy();
@@ -691,6 +758,7 @@ struct PhysicsWorld::Impl {
           world.removeRigidBody(b.body.get());
           b.active = false;
           b.shapeDirty = true;
+          everything = true;
           for (auto& j : joints)
             if (j->a == &b || j->b == &b) RemoveConstraint(*j);
         }
@@ -708,20 +776,7 @@ struct PhysicsWorld::Impl {
         KillCollider(c);
         continue;
       }
-      PhysicsBody* body = nullptr;
-      PhysicsCollider::Role role = DesiredRole(c, col, body);
-      bool changed =
-          role != c.role || body != c.body || c.revision != col->revision_ || c.layer != col->gameObject()->layer();
-      if (!changed && role != PhysicsCollider::Role::Off && role != PhysicsCollider::Role::Wheel) {
-        uint64_t v = col->transform()->Version();
-        if (v != c.poseVersion && col->transform()->lossyScale() != c.scale) changed = true;
-      }
-      if (!changed) continue;
-      bool wasOn = c.role != PhysicsCollider::Role::Off;
-      Detach(c);
-      if (wasOn && role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
-      Attach(c, col, role, body);
-      if (wasOn && c.role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
+      if (everything || c.retry || ScaleMoved(c, col)) SyncCollider(c, col);
     }
     // Bodies whose shape or settings changed.
     for (auto& up : bodies) {
@@ -734,6 +789,8 @@ struct PhysicsWorld::Impl {
     SyncJoints();
     if (needsCompaction) Compact();
     structureDirty = false;
+    syncedHierarchy = hierarchy;
+    syncedActivity = activity;
   }
 
   void Compact() {
@@ -922,6 +979,10 @@ struct PhysicsWorld::Impl {
       }
       c.object->setWorldTransform(pose);
       world.updateSingleAabb(c.object.get());
+      if (c.rayLeaf) {
+        btDbvtVolume volume = BroadphaseVolume(c.object.get());
+        rayStatics.update(c.rayLeaf, volume);
+      }
     }
   }
 
@@ -1324,13 +1385,11 @@ struct PhysicsWorld::Impl {
     int triangle = -1;
   };
 
-  struct Candidates : btBroadphaseRayCallback {
-    std::vector<const btCollisionObject*> objects;
-    const btCollisionObject* exclude = nullptr;
-    bool process(const btBroadphaseProxy* proxy) override {
-      auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      if (o != exclude) objects.push_back(o);
-      return true;
+  struct Candidates : btDbvt::ICollide {
+    explicit Candidates(std::vector<const btCollisionObject*>& list) : objects(list) {}
+    std::vector<const btCollisionObject*>& objects;
+    void Process(const btDbvtNode* leaf) override {
+      objects.push_back(static_cast<const btCollisionObject*>(leaf->data));
     }
   };
 
@@ -1413,16 +1472,36 @@ struct PhysicsWorld::Impl {
   // Every accepted hit along from..to, one per collider (its nearest).
   template <class OnHit>
   void RayVisit(const btVector3& from, const btVector3& to, const Filter& f, OnHit&& onHit) {
-    Candidates cands;
-    cands.exclude = f.exclude;
     btVector3 dir = (to - from).normalized();
+    btVector3 inverse;
+    unsigned int signs[3];
     for (int i = 0; i < 3; ++i) {
-      cands.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
-      cands.m_signs[i] = cands.m_rayDirectionInverse[i] < 0.0 ? 1u : 0u;
+      inverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+      signs[i] = inverse[i] < 0.0 ? 1u : 0u;
     }
-    cands.m_lambda_max = dir.dot(to - from);
-    broadphase.rayTest(from, to, cands);
-    for (const btCollisionObject* o : cands.objects) {
+    const btScalar lambdaMax = dir.dot(to - from);
+    if (rayStaticsAdded > 0 && rayStaticsAdded * 8 >= rayStatics.m_leaves) {
+      rayStatics.optimizeTopDown();
+      rayStaticsAdded = 0;
+    }
+    // Taken out of the member for the walk, so the list stays sound should a hit handler ever cast a ray itself.
+    std::vector<const btCollisionObject*> found;
+    found.swap(rayCandidates);
+    found.clear();
+    Candidates cands(found);
+    const btVector3 none(0, 0, 0);
+    rayStatics.rayTestInternal(rayStatics.m_root, from, to, inverse, signs, lambdaMax, none, none, rayStack, cands);
+    for (PhysicsCollider* c : rayMoving) found.push_back(c->object.get());
+    for (auto& b : bodies)
+      if (b->active) found.push_back(b->body.get());
+    auto hitsVolume = [&](const btCollisionObject* o) {
+      const btDbvtVolume& v = BroadphaseVolume(o);
+      btVector3 bounds[2] = {v.Mins(), v.Maxs()};
+      btScalar tmin = 1.f;
+      return btRayAabb2(from, inverse, signs, bounds, tmin, 0.f, lambdaMax);
+    };
+    for (const btCollisionObject* o : found) {
+      if (o == f.exclude || !hitsVolume(o)) continue;
       const btCollisionShape* shape = o->getCollisionShape();
       if (o->getUserIndex() == kPhysicsBodyObject && shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
         auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
@@ -1457,6 +1536,7 @@ struct PhysicsWorld::Impl {
         onHit(h);
       }
     }
+    rayCandidates.swap(found);
   }
 
   struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
