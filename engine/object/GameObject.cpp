@@ -51,7 +51,9 @@ void GameObject::SetLayer(int layer) {
     Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31]", name_);
     return;
   }
+  if (layer_ == layer) return;
   layer_ = layer;
+  BumpActivityEpoch();
 }
 
 void GameObject::SetActive(bool value) {

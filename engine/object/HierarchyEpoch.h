@@ -9,4 +9,9 @@ namespace engine {
 uint64_t HierarchyEpoch();
 void BumpHierarchyEpoch();
 
+// A count of changes to which objects are active in the hierarchy and to objects' layers: what decides whether an
+// object takes part in a system at all, so a system can skip asking each object again while it stands still.
+uint64_t ActivityEpoch();
+void BumpActivityEpoch();
+
 }  // namespace engine

@@ -77,6 +77,7 @@ void ObjectLifecycle::RefreshActive(GameObject* root) {
     bool active = g->activeSelf_ && ParentActive(g);
     if (active != g->activeInHierarchy_) {
       g->activeInHierarchy_ = active;
+      BumpActivityEpoch();
       changed.emplace_back(g);
       nowActive.push_back(active);
     }

@@ -32,9 +32,21 @@ namespace engine {
 class Object;
 class Routine;
 class Behaviour;
+class Component;
+class Collider;
+struct Collision;
 
 // The per-frame callbacks a behaviour class overrides; the frame calls only those.
 enum FrameCallback : uint8_t { kFixedUpdateCallback = 1, kUpdateCallback = 2, kLateUpdateCallback = 4 };
+// The trigger and collision callbacks a component class overrides; the physics world calls only those.
+enum ContactCallback : uint8_t {
+  kTriggerEnterCallback = 1,
+  kTriggerStayCallback = 2,
+  kTriggerExitCallback = 4,
+  kCollisionEnterCallback = 8,
+  kCollisionStayCallback = 16,
+  kCollisionExitCallback = 32,
+};
 
 struct FieldInfo {
   std::string name;
@@ -69,6 +81,8 @@ class TypeInfo {
   void* Adjust(Object* o) const { return fromObject_ ? fromObject_(o) : nullptr; }
   // FrameCallback bits: which of Update, FixedUpdate and LateUpdate the class overrides (itself or through a base).
   uint8_t FrameCallbacks() const { return frameCallbacks_; }
+  // ContactCallback bits: which trigger and collision callbacks the class overrides (itself or through a base).
+  uint8_t ContactCallbacks() const { return contactCallbacks_; }
 
   const FieldInfo* FindField(std::string_view name) const;  // own, then bases
   const FieldInfo* FindField(std::string_view name, const TypeInfo*& owner) const;
@@ -127,6 +141,7 @@ class TypeInfo {
     frameCallbacks_ = static_cast<uint8_t>((OverridesFixedUpdate<C>() ? kFixedUpdateCallback : 0) |
                                            (OverridesUpdate<C>() ? kUpdateCallback : 0) |
                                            (OverridesLateUpdate<C>() ? kLateUpdateCallback : 0));
+    contactCallbacks_ = ContactCallbacksOf<C>();
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
       factory_ = [] { return std::unique_ptr<Object>(new C()); };
     }
@@ -164,6 +179,26 @@ class TypeInfo {
       return requires { static_cast<void (C::*)()>(&C::LateUpdate); };
   }
 
+  // The same test for the contact callbacks, whose empty defaults Component declares.
+#define ENGINE_OVERRIDES_CONTACT(NAME, ARG)                                 \
+  [] {                                                                      \
+    if constexpr (requires { &C::NAME; })                                   \
+      return !std::is_same_v<decltype(&C::NAME), void (Component::*)(ARG)>; \
+    else                                                                    \
+      return requires { static_cast<void (C::*)(ARG)>(&C::NAME); };         \
+  }()
+  template <class C>
+  static constexpr uint8_t ContactCallbacksOf() {
+    return static_cast<uint8_t>(
+        (ENGINE_OVERRIDES_CONTACT(OnTriggerEnter, Collider*) ? kTriggerEnterCallback : 0) |
+        (ENGINE_OVERRIDES_CONTACT(OnTriggerStay, Collider*) ? kTriggerStayCallback : 0) |
+        (ENGINE_OVERRIDES_CONTACT(OnTriggerExit, Collider*) ? kTriggerExitCallback : 0) |
+        (ENGINE_OVERRIDES_CONTACT(OnCollisionEnter, const Collision&) ? kCollisionEnterCallback : 0) |
+        (ENGINE_OVERRIDES_CONTACT(OnCollisionStay, const Collision&) ? kCollisionStayCallback : 0) |
+        (ENGINE_OVERRIDES_CONTACT(OnCollisionExit, const Collision&) ? kCollisionExitCallback : 0));
+  }
+#undef ENGINE_OVERRIDES_CONTACT
+
   std::string name_;
   const TypeInfo* base_;
   std::type_index id_;
@@ -172,6 +207,7 @@ class TypeInfo {
   std::function<std::unique_ptr<Object>()> factory_;
   void* (*fromObject_)(Object*) = nullptr;
   uint8_t frameCallbacks_ = 0;
+  uint8_t contactCallbacks_ = 0;
   struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

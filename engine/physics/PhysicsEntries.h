@@ -25,6 +25,20 @@ inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y()
 // User index of Bullet objects, telling what the user pointer is.
 enum PhysicsObjectKind { kPhysicsColliderObject = 1, kPhysicsBodyObject = 2 };
 
+class Component;
+
+// The components of one object that take trigger or collision callbacks, as of a hierarchy epoch: events go to
+// these only. Shared so that a walk over the list survives a callback that makes it be built again.
+struct ContactReceivers {
+  struct Entry {
+    Ref<Component> component;
+    uint8_t callbacks = 0;  // ContactCallback bits of its type
+  };
+  ObjectRegistry::Handle object{};
+  uint64_t epoch = UINT64_MAX;
+  std::shared_ptr<const std::vector<Entry>> list;
+};
+
 struct PhysicsCollider {
   enum class Role { Off, Static, Trigger, Child, Wheel, Character };
   uint64_t id = 0;
@@ -36,6 +50,7 @@ struct PhysicsCollider {
   bool isWheel = false;              // the component's kind never changes
   bool isCharacter = false;
   uint32_t revision = UINT32_MAX;
+  bool retry = false;  // its last sync could not give it the role it wants
   int layer = 0;
   bool moving = false;               // counts as moving for the pair filter (bodies, triggers on bodies)
   PhysicsBody* body = nullptr;       // the attached body's entry (children, wheels, triggers on a body)
@@ -44,12 +59,15 @@ struct PhysicsCollider {
   bool listens = false;  // a behaviour on its object or its body's, as of `listensEpoch` and `listensBody`
   uint64_t listensEpoch = UINT64_MAX;
   const PhysicsBody* listensBody = nullptr;
+  ContactReceivers ownReceivers;   // its object's
+  ContactReceivers bodyReceivers;  // its body's object's, when that is another one
   int childIndex = -1;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;
   std::vector<btScalar> meshVertices;
   std::vector<int> meshIndices;
   std::unique_ptr<btCollisionObject> object;  // static, trigger and character colliders
+  btDbvtNode* rayLeaf = nullptr;              // its leaf in the world's tree of statics for rays
   uint64_t poseVersion = UINT64_MAX;
   uint64_t localVersion = UINT64_MAX;  // children: this transform's version relative to the body's
   Vector3 scale;

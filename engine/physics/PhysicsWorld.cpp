@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsLayers.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -11,8 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -106,13 +109,20 @@ struct ColliderPairKey {
   friend bool operator<(const ColliderPairKey& x, const ColliderPairKey& y) {
     return x.a != y.a ? x.a < y.a : x.b < y.b;
   }
+  friend bool operator==(const ColliderPairKey&, const ColliderPairKey&) = default;
+};
+
+struct ColliderPairHash {
+  size_t operator()(const ColliderPairKey& k) const {
+    return static_cast<size_t>(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x7F4A7C159E3779B9ull + (k.a << 6)));
+  }
 };
 
 struct PairState {
+  ColliderPairKey key{0, 0};
   PhysicsCollider* a = nullptr;  // the lower id
   PhysicsCollider* b = nullptr;
   bool trigger = false;
-  bool fresh = true;
   bool listenA = false;  // a behaviour on a's object (or its body's) hears it
   bool listenB = false;
   std::vector<ContactPoint> contacts;  // seen from a
@@ -173,10 +183,17 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<PhysicsJoint>> joints;
   uint64_t nextId = 1;
   bool structureDirty = true;
+  // The epochs the last Sync ran at.
+  uint64_t syncedHierarchy = UINT64_MAX;
+  uint64_t syncedActivity = UINT64_MAX;
   bool needsCompaction = false;
   float lastDt = 0.02f;
 
-  std::map<ColliderPairKey, PairState> pairs;
+  // The pairs touching after the last step, in ascending key order (the order their callbacks run in).
+  std::vector<PairState> pairs;
+  // GatherContacts' working sets, kept between steps for their storage.
+  std::vector<PairState> touching;
+  std::unordered_map<ColliderPairKey, size_t, ColliderPairHash> touchingIndex;
 
   struct PendingEvent {
     Phase phase;
@@ -186,6 +203,16 @@ struct PhysicsWorld::Impl {
     Collision collision;
   };
   std::vector<PendingEvent> pending;
+
+  // Rays look for candidates here rather than in Bullet's broadphase, whose tree mixes the few things that move
+  // with the many that never do. The static colliders sit in a tree of their own, tidied once they stop coming;
+  // what moves is few and is tried one by one. Every candidate is then judged by its volume in Bullet's broadphase,
+  // exactly as Bullet's ray walk judges its leaves, so a ray finds the same colliders either way.
+  btDbvt rayStatics;
+  std::vector<PhysicsCollider*> rayMoving;  // colliders with an object of their own that moves
+  int rayStaticsAdded = 0;                  // since the tree was last tidied
+  btAlignedObjectArray<const btDbvtNode*> rayStack;
+  std::vector<const btCollisionObject*> rayCandidates;
 
   // ---- pair filter ----------------------------------------------------------------------------------------------
   struct ObjectInfo {
@@ -344,7 +371,30 @@ struct PhysicsWorld::Impl {
     return rb->body_;
   }
 
-  void AddToWorld(PhysicsCollider& c) { world.addCollisionObject(c.object.get(), -1, -1); }
+  void AddToWorld(PhysicsCollider& c) {
+    world.addCollisionObject(c.object.get(), -1, -1);
+    if (c.moving) {
+      rayMoving.push_back(&c);
+    } else {
+      c.rayLeaf = rayStatics.insert(BroadphaseVolume(c.object.get()), c.object.get());
+      ++rayStaticsAdded;
+    }
+  }
+
+  void RemoveFromWorld(PhysicsCollider& c) {
+    if (c.rayLeaf) {
+      rayStatics.remove(c.rayLeaf);
+      c.rayLeaf = nullptr;
+    } else {
+      rayMoving.erase(std::remove(rayMoving.begin(), rayMoving.end(), &c), rayMoving.end());
+    }
+    world.removeCollisionObject(c.object.get());
+  }
+
+  // The object's leaf volume in Bullet's broadphase (its bounds, padded as Bullet pads them).
+  static const btDbvtVolume& BroadphaseVolume(const btCollisionObject* o) {
+    return static_cast<const btDbvtProxy*>(o->getBroadphaseHandle())->leaf->volume;
+  }
 
   void Detach(PhysicsCollider& c) {
     if (c.isWheel && c.role == PhysicsCollider::Role::Wheel && c.ref.Get()) {
@@ -355,7 +405,7 @@ struct PhysicsWorld::Impl {
       w->hit_ = WheelHit{};
     }
     if (c.object) {
-      world.removeCollisionObject(c.object.get());
+      RemoveFromWorld(c);
       c.object.reset();
     }
     if (c.body) {
@@ -375,12 +425,14 @@ struct PhysicsWorld::Impl {
 
   // Exits for every pair of `c`; `deliverToSelf` is false when c's own side is going away.
   void DropPairs(PhysicsCollider& c, bool deliverToSelf, bool immediate) {
-    for (auto it = pairs.begin(); it != pairs.end();) {
-      PairState& p = it->second;
-      if (p.a != &c && p.b != &c) {
-        ++it;
-        continue;
-      }
+    // Taken out before any callback runs: one that removes another collider drops pairs of its own meanwhile.
+    std::vector<PairState> dropped;
+    auto kept =
+        std::stable_partition(pairs.begin(), pairs.end(), [&](const PairState& p) { return p.a != &c && p.b != &c; });
+    if (kept == pairs.end()) return;
+    std::move(kept, pairs.end(), std::back_inserter(dropped));
+    pairs.erase(kept, pairs.end());
+    for (PairState& p : dropped) {
       PhysicsCollider* other = p.a == &c ? p.b : p.a;
       std::vector<PendingEvent> events;
       PendingEvent toOther{Phase::Exit, p.trigger, Ref<Collider>(other->raw), Ref<Collider>(c.raw), {}};
@@ -391,7 +443,6 @@ struct PhysicsWorld::Impl {
         if (!p.trigger) toSelf.collision = MakeCollision(&c, other, {});
         events.push_back(std::move(toSelf));
       }
-      it = pairs.erase(it);
       if (immediate) {
         // The collider is going away: its pointer is only good now.
         for (auto& e : events) DeliverOne(e, e.other.Get());
@@ -662,7 +713,35 @@ struct PhysicsWorld::Impl {
       if (j->a == &b || j->b == &b) RemoveConstraint(*j);
   }
 
+  // Whether a collider's scale moved since it was built: its shape is built at that scale.
+  static bool ScaleMoved(PhysicsCollider& c, Collider* col) {
+    if (c.role == PhysicsCollider::Role::Off || c.role == PhysicsCollider::Role::Wheel) return false;
+    uint64_t v = col->transform()->Version();
+    return v != c.poseVersion && col->transform()->lossyScale() != c.scale;
+  }
+
+  // Brings one collider to the role it should have now.
+  void SyncCollider(PhysicsCollider& c, Collider* col) {
+    PhysicsBody* body = nullptr;
+    PhysicsCollider::Role role = DesiredRole(c, col, body);
+    bool changed =
+        role != c.role || body != c.body || c.revision != col->revision_ || c.layer != col->gameObject()->layer();
+    if (!changed) changed = ScaleMoved(c, col);
+    if (!changed) return;
+    bool wasOn = c.role != PhysicsCollider::Role::Off;
+    Detach(c);
+    if (wasOn && role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
+    Attach(c, col, role, body);
+    if (wasOn && c.role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
+    // Refused for now (no usable size, or a non-finite pose): tried again at every sync, as it may be moved back.
+    c.retry = c.role != role;
+  }
+
   void Sync() {
+    // A collider's role, body and layer follow from its components, revisions, parents, activity and layers: while
+    // none of those changed anywhere since the last sync, only scales are looked at again.
+    const uint64_t hierarchy = HierarchyEpoch(), activity = ActivityEpoch();
+    bool everything = structureDirty || hierarchy != syncedHierarchy || activity != syncedActivity;
     // Bodies: gone, switched off, or changed settings.
     for (auto& up : bodies) {
       PhysicsBody& b = *up;
@@ -670,6 +749,7 @@ struct PhysicsWorld::Impl {
       Rigidbody* rb = b.ref.Get();
       if (!rb) {
         KillBody(b);
+        everything = true;
         continue;
       }
       bool want = rb->gameObject()->activeInHierarchy();
@@ -678,6 +758,7 @@ struct PhysicsWorld::Impl {
           world.removeRigidBody(b.body.get());
           b.active = false;
           b.shapeDirty = true;
+          everything = true;
           for (auto& j : joints)
             if (j->a == &b || j->b == &b) RemoveConstraint(*j);
         }
@@ -695,20 +776,7 @@ struct PhysicsWorld::Impl {
         KillCollider(c);
         continue;
       }
-      PhysicsBody* body = nullptr;
-      PhysicsCollider::Role role = DesiredRole(c, col, body);
-      bool changed =
-          role != c.role || body != c.body || c.revision != col->revision_ || c.layer != col->gameObject()->layer();
-      if (!changed && role != PhysicsCollider::Role::Off && role != PhysicsCollider::Role::Wheel) {
-        uint64_t v = col->transform()->Version();
-        if (v != c.poseVersion && col->transform()->lossyScale() != c.scale) changed = true;
-      }
-      if (!changed) continue;
-      bool wasOn = c.role != PhysicsCollider::Role::Off;
-      Detach(c);
-      if (wasOn && role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
-      Attach(c, col, role, body);
-      if (wasOn && c.role == PhysicsCollider::Role::Off) DropPairs(c, true, false);
+      if (everything || c.retry || ScaleMoved(c, col)) SyncCollider(c, col);
     }
     // Bodies whose shape or settings changed.
     for (auto& up : bodies) {
@@ -721,6 +789,8 @@ struct PhysicsWorld::Impl {
     SyncJoints();
     if (needsCompaction) Compact();
     structureDirty = false;
+    syncedHierarchy = hierarchy;
+    syncedActivity = activity;
   }
 
   void Compact() {
@@ -909,6 +979,10 @@ struct PhysicsWorld::Impl {
       }
       c.object->setWorldTransform(pose);
       world.updateSingleAabb(c.object.get());
+      if (c.rayLeaf) {
+        btDbvtVolume volume = BroadphaseVolume(c.object.get());
+        rayStatics.update(c.rayLeaf, volume);
+      }
     }
   }
 
@@ -1082,7 +1156,7 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  Collision MakeCollision(PhysicsCollider* receiver, PhysicsCollider* other, const std::vector<ContactPoint>& seen) {
+  Collision MakeCollision(PhysicsCollider* receiver, PhysicsCollider* other, std::vector<ContactPoint> seen) {
     Collision col;
     col.collider = Ref<Collider>(other->raw);
     Rigidbody* otherBody = other->body ? other->body->raw : nullptr;
@@ -1090,15 +1164,15 @@ struct PhysicsWorld::Impl {
     Vector3 vr = receiver->body && receiver->body->body ? FromBt(receiver->body->body->getLinearVelocity()) : Vector3();
     Vector3 vo = other->body && other->body->body ? FromBt(other->body->body->getLinearVelocity()) : Vector3();
     col.relativeVelocity = vo - vr;
-    col.contacts = seen;
+    col.contacts = std::move(seen);
     return col;
   }
 
-  // Only behaviours react to contacts (the engine's own components ignore them), so pairs between objects without
-  // one cost no events.
-  static bool HasBehaviour(const GameObject* g) {
+  // Only components whose class takes a trigger or collision callback react to contacts (the engine's own
+  // components ignore them), so pairs between objects without one cost no events.
+  static bool TakesContacts(const GameObject* g) {
     for (auto& c : g->Components())
-      if (c->GetType().IsA(Behaviour::StaticType())) return true;
+      if (c->ExactType().ContactCallbacks() != 0) return true;
     return false;
   }
   static bool Listens(PhysicsCollider* c) {
@@ -1107,7 +1181,7 @@ struct PhysicsWorld::Impl {
     GameObject* own = c->raw->gameObject();
     PhysicsBody* b = c->body;
     c->listens =
-        HasBehaviour(own) || (b && b->raw && b->raw->gameObject() != own && HasBehaviour(b->raw->gameObject()));
+        TakesContacts(own) || (b && b->raw && b->raw->gameObject() != own && TakesContacts(b->raw->gameObject()));
     c->listensEpoch = epoch;
     c->listensBody = b;
     return c->listens;
@@ -1118,7 +1192,9 @@ struct PhysicsWorld::Impl {
   }
 
   void GatherContacts() {
-    std::map<ColliderPairKey, PairState> now;
+    touching.clear();
+    touchingIndex.clear();
+    size_t last = SIZE_MAX;  // a manifold's points mostly name one pair: the last one found is tried first
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -1142,15 +1218,21 @@ struct PhysicsWorld::Impl {
         bool swap = c1->id < c0->id;
         PhysicsCollider* a = swap ? c1 : c0;
         PhysicsCollider* b = swap ? c0 : c1;
-        PairState& p = now[ColliderPairKey{a->id, b->id}];
-        if (p.fresh) {
-          p.fresh = false;
-          p.a = a;
-          p.b = b;
-          p.trigger = trigger;
-          p.listenA = Listens(a);
-          p.listenB = Listens(b);
+        ColliderPairKey key{a->id, b->id};
+        if (last == SIZE_MAX || !(touching[last].key == key)) {
+          auto [it, added] = touchingIndex.try_emplace(key, touching.size());
+          if (added) {
+            PairState& fresh = touching.emplace_back();
+            fresh.key = key;
+            fresh.a = a;
+            fresh.b = b;
+            fresh.trigger = trigger;
+            fresh.listenA = Listens(a);
+            fresh.listenB = Listens(b);
+          }
+          last = it->second;
         }
+        PairState& p = touching[last];
         if (!trigger && (p.listenA || p.listenB)) {
           ContactPoint cp;
           Vector3 pa = FromBt(pt.getPositionWorldOnA()), pb = FromBt(pt.getPositionWorldOnB());
@@ -1165,31 +1247,41 @@ struct PhysicsWorld::Impl {
         }
       }
     }
-    std::vector<PendingEvent> events;
-    auto add = [&](Phase phase, PairState& p) {
+    std::sort(touching.begin(), touching.end(), [](const PairState& x, const PairState& y) { return x.key < y.key; });
+    // `keep`: the pair's contacts are still wanted afterwards (a pair that stays reports them again at its exit).
+    auto add = [&](Phase phase, PairState& p, bool keep) {
       if (p.listenA) {
         PendingEvent ea{phase, p.trigger, Ref<Collider>(p.a->raw), Ref<Collider>(p.b->raw), {}};
-        if (!p.trigger) ea.collision = MakeCollision(p.a, p.b, p.contacts);
-        events.push_back(std::move(ea));
+        if (!p.trigger)
+          ea.collision = MakeCollision(
+              p.a, p.b, keep || p.listenB ? p.contacts : std::vector<ContactPoint>(std::move(p.contacts)));
+        pending.push_back(std::move(ea));
       }
       if (p.listenB) {
         PendingEvent eb{phase, p.trigger, Ref<Collider>(p.b->raw), Ref<Collider>(p.a->raw), {}};
         if (!p.trigger) {
-          std::vector<ContactPoint> flipped = p.contacts;
+          std::vector<ContactPoint> flipped = keep ? p.contacts : std::move(p.contacts);
           for (auto& cp : flipped) {
             cp.normal = -cp.normal;
             std::swap(cp.thisCollider, cp.otherCollider);
           }
-          eb.collision = MakeCollision(p.b, p.a, flipped);
+          eb.collision = MakeCollision(p.b, p.a, std::move(flipped));
         }
-        events.push_back(std::move(eb));
+        pending.push_back(std::move(eb));
       }
     };
-    for (auto& [key, p] : now) add(pairs.count(key) ? Phase::Stay : Phase::Enter, p);
-    for (auto& [key, p] : pairs)
-      if (!now.count(key)) add(Phase::Exit, p);
-    pairs = std::move(now);
-    for (auto& e : events) pending.push_back(std::move(e));
+    // Enter or stay for what touches now, then exits for what touched before, each in key order.
+    size_t before = 0;
+    for (PairState& p : touching) {
+      while (before < pairs.size() && pairs[before].key < p.key) ++before;
+      add(before < pairs.size() && pairs[before].key == p.key ? Phase::Stay : Phase::Enter, p, true);
+    }
+    size_t now = 0;
+    for (PairState& p : pairs) {
+      while (now < touching.size() && touching[now].key < p.key) ++now;
+      if (now == touching.size() || !(touching[now].key == p.key)) add(Phase::Exit, p, false);
+    }
+    pairs.swap(touching);
   }
 
   void DeliverPending() {
@@ -1207,19 +1299,50 @@ struct PhysicsWorld::Impl {
     Collider* self = e.self.Get();
     if (!self || !other) return;
     GameObject* own = self->gameObject();
-    Rigidbody* body = self->attachedRigidbody();
+    PhysicsCollider* entry = self->physics_;
+    // On an active object every ancestor is active too: the collider's remembered body is the one it asks for.
+    Rigidbody* body =
+        entry && !entry->dead && own->activeInHierarchy() ? NearestBody(*entry, self) : self->attachedRigidbody();
     Ref<Collider> otherRef(other);
-    SendTo(own, e, otherRef);
-    if (body && body->gameObject() != own) SendTo(body->gameObject(), e, otherRef);
+    SendTo(own, e, otherRef, entry ? &entry->ownReceivers : nullptr);
+    if (body && body->gameObject() != own)
+      SendTo(body->gameObject(), e, otherRef, entry ? &entry->bodyReceivers : nullptr);
   }
 
-  static void SendTo(GameObject* g, PendingEvent& e, const Ref<Collider>& other) {
+  // The object's receivers, from `cache` while no component was added or removed anywhere.
+  static std::shared_ptr<const std::vector<ContactReceivers::Entry>> ReceiversOf(GameObject* g,
+                                                                                 ContactReceivers* cache) {
+    uint64_t epoch = HierarchyEpoch();
+    ObjectRegistry::Handle handle = g->GetHandle();
+    if (cache && cache->list && cache->epoch == epoch && cache->object == handle) return cache->list;
+    auto list = std::make_shared<std::vector<ContactReceivers::Entry>>();
+    for (auto& c : g->Components())
+      if (uint8_t bits = c->ExactType().ContactCallbacks()) list->push_back({Ref<Component>(c.get()), bits});
+    if (cache) {
+      cache->object = handle;
+      cache->epoch = epoch;
+      cache->list = list;
+    }
+    return list;
+  }
+
+  static uint8_t CallbackOf(const PendingEvent& e) {
+    switch (e.phase) {
+      case Phase::Enter: return e.trigger ? kTriggerEnterCallback : kCollisionEnterCallback;
+      case Phase::Stay: return e.trigger ? kTriggerStayCallback : kCollisionStayCallback;
+      case Phase::Exit: break;
+    }
+    return e.trigger ? kTriggerExitCallback : kCollisionExitCallback;
+  }
+
+  static void SendTo(GameObject* g, PendingEvent& e, const Ref<Collider>& other, ContactReceivers* cache) {
     if (!g || !g->IsAlive() || !g->activeInHierarchy()) return;
-    std::vector<Ref<Component>> receivers;
-    receivers.reserve(g->Components().size());
-    for (auto& c : g->Components()) receivers.emplace_back(c.get());
-    for (auto& r : receivers) {
-      Component* c = r.Get();
+    // Held for the walk: callbacks may add or remove components, and one removed meanwhile is skipped.
+    std::shared_ptr<const std::vector<ContactReceivers::Entry>> receivers = ReceiversOf(g, cache);
+    const uint8_t wanted = CallbackOf(e);
+    for (const auto& r : *receivers) {
+      if (!(r.callbacks & wanted)) continue;
+      Component* c = r.component.Get();
       Collider* o = other.Get();
       if (!c || !o || !c->IsAlive() || !c->IsAwake()) continue;
       if (e.trigger) {
@@ -1262,13 +1385,11 @@ struct PhysicsWorld::Impl {
     int triangle = -1;
   };
 
-  struct Candidates : btBroadphaseRayCallback {
-    std::vector<const btCollisionObject*> objects;
-    const btCollisionObject* exclude = nullptr;
-    bool process(const btBroadphaseProxy* proxy) override {
-      auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      if (o != exclude) objects.push_back(o);
-      return true;
+  struct Candidates : btDbvt::ICollide {
+    explicit Candidates(std::vector<const btCollisionObject*>& list) : objects(list) {}
+    std::vector<const btCollisionObject*>& objects;
+    void Process(const btDbvtNode* leaf) override {
+      objects.push_back(static_cast<const btCollisionObject*>(leaf->data));
     }
   };
 
@@ -1351,16 +1472,36 @@ struct PhysicsWorld::Impl {
   // Every accepted hit along from..to, one per collider (its nearest).
   template <class OnHit>
   void RayVisit(const btVector3& from, const btVector3& to, const Filter& f, OnHit&& onHit) {
-    Candidates cands;
-    cands.exclude = f.exclude;
     btVector3 dir = (to - from).normalized();
+    btVector3 inverse;
+    unsigned int signs[3];
     for (int i = 0; i < 3; ++i) {
-      cands.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
-      cands.m_signs[i] = cands.m_rayDirectionInverse[i] < 0.0 ? 1u : 0u;
+      inverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+      signs[i] = inverse[i] < 0.0 ? 1u : 0u;
     }
-    cands.m_lambda_max = dir.dot(to - from);
-    broadphase.rayTest(from, to, cands);
-    for (const btCollisionObject* o : cands.objects) {
+    const btScalar lambdaMax = dir.dot(to - from);
+    if (rayStaticsAdded > 0 && rayStaticsAdded * 8 >= rayStatics.m_leaves) {
+      rayStatics.optimizeTopDown();
+      rayStaticsAdded = 0;
+    }
+    // Taken out of the member for the walk, so the list stays sound should a hit handler ever cast a ray itself.
+    std::vector<const btCollisionObject*> found;
+    found.swap(rayCandidates);
+    found.clear();
+    Candidates cands(found);
+    const btVector3 none(0, 0, 0);
+    rayStatics.rayTestInternal(rayStatics.m_root, from, to, inverse, signs, lambdaMax, none, none, rayStack, cands);
+    for (PhysicsCollider* c : rayMoving) found.push_back(c->object.get());
+    for (auto& b : bodies)
+      if (b->active) found.push_back(b->body.get());
+    auto hitsVolume = [&](const btCollisionObject* o) {
+      const btDbvtVolume& v = BroadphaseVolume(o);
+      btVector3 bounds[2] = {v.Mins(), v.Maxs()};
+      btScalar tmin = 1.f;
+      return btRayAabb2(from, inverse, signs, bounds, tmin, 0.f, lambdaMax);
+    };
+    for (const btCollisionObject* o : found) {
+      if (o == f.exclude || !hitsVolume(o)) continue;
       const btCollisionShape* shape = o->getCollisionShape();
       if (o->getUserIndex() == kPhysicsBodyObject && shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
         auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
@@ -1395,6 +1536,7 @@ struct PhysicsWorld::Impl {
         onHit(h);
       }
     }
+    rayCandidates.swap(found);
   }
 
   struct ClosestSweep : btCollisionWorld::ConvexResultCallback {

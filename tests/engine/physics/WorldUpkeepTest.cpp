@@ -1,0 +1,143 @@
+// The world skips re-reading colliders whose inputs cannot have changed and keeps its own list of statics for rays;
+// every change below is one that such kept state could miss.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/RuntimeFixture.h"
+
+namespace engine {
+namespace {
+
+class WorldUpkeepTest : public testing::RuntimeFixture {
+ protected:
+  WorldUpkeepTest() { SetFrameTime(0.02f); }
+
+  GameObject* Box(const std::string& name, Vector3 pos, Vector3 size) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetPosition(pos);
+    g->AddComponent<BoxCollider>()->SetSize(size);
+    return g;
+  }
+  // The distance to what a ray straight down from `x` metres along, 5 m up, hits; -1 for nothing.
+  static float DownAt(float x, int mask = Physics::kAllLayers) {
+    RaycastHit hit;
+    if (!Physics::Raycast(Vector3(x, 5, 0), Vector3(0, -1, 0), hit, 20.0f, mask)) return -1;
+    return hit.distance;
+  }
+};
+
+struct SlabChange {
+  const char* name;
+  enum Kind {
+    Nothing,
+    Disabled,
+    ParentDeactivated,
+    ParentReactivated,
+    LayerChanged,
+    ParentScaledUp,
+    ColliderRemoved,
+    ObjectDestroyed,
+    BodyAdded,
+    MovedBackFromNonFinite,
+  } kind;
+  float x;    // where the ray looks down
+  int mask;   // the layers it sees
+  bool hits;  // whether it hits the slab afterwards (at its top, 4.9 m down)
+};
+
+class SlabChangeTest : public WorldUpkeepTest, public ::testing::WithParamInterface<SlabChange> {};
+
+// A static slab under a holder, synced for some steps; one change, one step, then a ray.
+TEST_P(SlabChangeTest, TheNextStepSeesTheChange) {
+  const SlabChange& tc = GetParam();
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* slab = Box("Slab", Vector3::Zero(), Vector3(2, 0.2f, 2));
+  slab->transform()->SetParent(holder->transform(), false);
+  if (tc.kind == SlabChange::ParentReactivated) holder->SetActive(false);
+  // Refused by the world while it stands there.
+  if (tc.kind == SlabChange::MovedBackFromNonFinite)
+    slab->transform()->SetPosition(Vector3(std::numeric_limits<float>::infinity(), 0, 0));
+  Step(3);
+  switch (tc.kind) {
+    case SlabChange::Nothing: break;
+    case SlabChange::Disabled: slab->GetComponent<BoxCollider>()->SetEnabled(false); break;
+    case SlabChange::ParentDeactivated: holder->SetActive(false); break;
+    case SlabChange::ParentReactivated: holder->SetActive(true); break;
+    case SlabChange::LayerChanged: slab->SetLayer(10); break;
+    case SlabChange::ParentScaledUp: holder->transform()->SetLocalScale(Vector3(3, 1, 3)); break;
+    case SlabChange::ColliderRemoved: DestroyImmediate(slab->GetComponent<BoxCollider>()); break;
+    case SlabChange::ObjectDestroyed: Destroy(slab); break;
+    case SlabChange::BodyAdded: slab->AddComponent<Rigidbody>(); break;
+    case SlabChange::MovedBackFromNonFinite: slab->transform()->SetPosition(Vector3::Zero()); break;
+  }
+  Step(1);
+  if (tc.kind == SlabChange::BodyAdded) Step(30);
+  const float distance = DownAt(tc.x, tc.mask);
+  if (tc.hits)
+    EXPECT_NEAR(distance, 4.9f, 1e-3f);
+  else
+    EXPECT_FALSE(std::fabs(distance - 4.9f) < 1e-3f) << "still hit where it was, at " << distance;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlabChangeTest,
+    ::testing::Values(SlabChange{"Nothing", SlabChange::Nothing, 0, Physics::kAllLayers, true},
+                      SlabChange{"NothingBeyondItsEdge", SlabChange::Nothing, 2.5f, Physics::kAllLayers, false},
+                      SlabChange{"Disabled", SlabChange::Disabled, 0, Physics::kAllLayers, false},
+                      SlabChange{"ParentDeactivated", SlabChange::ParentDeactivated, 0, Physics::kAllLayers, false},
+                      SlabChange{"ParentReactivated", SlabChange::ParentReactivated, 0, Physics::kAllLayers, true},
+                      SlabChange{"LayerChangedOldMask", SlabChange::LayerChanged, 0, 1 << 0, false},
+                      SlabChange{"LayerChangedNewMask", SlabChange::LayerChanged, 0, 1 << 10, true},
+                      SlabChange{"ParentScaledUp", SlabChange::ParentScaledUp, 2.5f, Physics::kAllLayers, true},
+                      SlabChange{"ColliderRemoved", SlabChange::ColliderRemoved, 0, Physics::kAllLayers, false},
+                      SlabChange{"ObjectDestroyed", SlabChange::ObjectDestroyed, 0, Physics::kAllLayers, false},
+                      SlabChange{"BodyAddedFalls", SlabChange::BodyAdded, 0, Physics::kAllLayers, false},
+                      SlabChange{"MovedBackFromNonFinite", SlabChange::MovedBackFromNonFinite, 0, Physics::kAllLayers,
+                                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rays find statics in a tree the world keeps and tidies once many have come; what joins, moves or leaves after
+// that must be found where it is now, and bodies wherever they have got to.
+TEST_F(WorldUpkeepTest, RaysFindStaticsWhereTheyAreNowAndBodiesAsTheyMove) {
+  std::vector<GameObject*> row;
+  for (int i = 0; i < 40; ++i) row.push_back(Box("Row" + std::to_string(i), Vector3(i * 3.0f, 0, 0), Vector3::One()));
+  Step(2);
+  for (int i = 0; i < 40; ++i) ASSERT_NEAR(DownAt(i * 3.0f), 4.5f, 1e-3f) << i;
+  EXPECT_EQ(DownAt(1.5f), -1);
+
+  // Joins after the tidy, moves, and leaves.
+  Box("Late", Vector3(1.5f, 1, 0), Vector3::One());
+  row[5]->transform()->SetPosition(Vector3(15, 2, 0));
+  row[7]->transform()->SetPosition(Vector3(22.5f, 0, 0));
+  DestroyImmediate(row[9]);
+  Step(1);
+  EXPECT_NEAR(DownAt(1.5f), 3.5f, 1e-3f) << "joined late";
+  EXPECT_NEAR(DownAt(15), 2.5f, 1e-3f) << "raised in place";
+  EXPECT_NEAR(DownAt(22.5f), 4.5f, 1e-3f) << "moved along";
+  EXPECT_EQ(DownAt(21), -1) << "left its old place";
+  EXPECT_EQ(DownAt(27), -1) << "destroyed";
+
+  // A body falling past a ray's end is hit at its new height each step.
+  GameObject* crate = Box("Crate", Vector3(100, 4, 0), Vector3::One());
+  crate->AddComponent<Rigidbody>();
+  float last = DownAt(100);
+  for (int i = 0; i < 10; ++i) {
+    Step(1);
+    const float now = DownAt(100);
+    const float top = crate->transform()->position().y + 0.5f;
+    ASSERT_NEAR(now, 5 - top, 1e-3f) << "step " << i;
+    EXPECT_GT(now, last);
+    last = now;
+  }
+}
+
+}  // namespace
+}  // namespace engine
