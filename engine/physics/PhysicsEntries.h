@@ -67,10 +67,12 @@ struct PhysicsCollider {
   std::vector<btScalar> meshVertices;
   std::vector<int> meshIndices;
   std::unique_ptr<btCollisionObject> object;  // static, trigger and character colliders
-  btDbvtNode* rayLeaf = nullptr;              // its leaf in the world's tree of statics for rays
+  btDbvtNode* rayLeaf = nullptr;  // its leaf in the world's trees of statics for rays
+  int rayTree = 0;                // which of them (its layer when it joined)
   uint64_t poseVersion = UINT64_MAX;
   uint64_t localVersion = UINT64_MAX;  // children: this transform's version relative to the body's
   Vector3 scale;
+  uint64_t scaleVersion = UINT64_MAX;  // a transform version at which its scale was still `scale`
   float volume = 0;
   bool reportedBad = false;
   bool reportedPose = false;

@@ -205,12 +205,16 @@ struct PhysicsWorld::Impl {
   std::vector<PendingEvent> pending;
 
   // Rays look for candidates here rather than in Bullet's broadphase, whose tree mixes the few things that move
-  // with the many that never do. The static colliders sit in a tree of their own, tidied once they stop coming;
-  // what moves is few and is tried one by one. Every candidate is then judged by its volume in Bullet's broadphase,
-  // exactly as Bullet's ray walk judges its leaves, so a ray finds the same colliders either way.
-  btDbvt rayStatics;
+  // with the many that never do. The static colliders sit in a tree per layer, so a ray walks only the layers it
+  // looks for, each tidied once its colliders stop coming; what moves is few and is tried one by one. Every
+  // candidate is then judged by its volume in Bullet's broadphase, exactly as Bullet's ray walk judges its leaves,
+  // so a ray finds the same colliders either way.
+  struct StaticTree {
+    btDbvt tree;
+    int added = 0;  // since it was last tidied
+  };
+  std::array<StaticTree, 32> rayStatics;
   std::vector<PhysicsCollider*> rayMoving;  // colliders with an object of their own that moves
-  int rayStaticsAdded = 0;                  // since the tree was last tidied
   btAlignedObjectArray<const btDbvtNode*> rayStack;
   std::vector<const btCollisionObject*> rayCandidates;
 
@@ -376,14 +380,16 @@ struct PhysicsWorld::Impl {
     if (c.moving) {
       rayMoving.push_back(&c);
     } else {
-      c.rayLeaf = rayStatics.insert(BroadphaseVolume(c.object.get()), c.object.get());
-      ++rayStaticsAdded;
+      c.rayTree = c.layer & 31;
+      StaticTree& t = rayStatics[static_cast<size_t>(c.rayTree)];
+      c.rayLeaf = t.tree.insert(BroadphaseVolume(c.object.get()), c.object.get());
+      ++t.added;
     }
   }
 
   void RemoveFromWorld(PhysicsCollider& c) {
     if (c.rayLeaf) {
-      rayStatics.remove(c.rayLeaf);
+      rayStatics[static_cast<size_t>(c.rayTree)].tree.remove(c.rayLeaf);
       c.rayLeaf = nullptr;
     } else {
       rayMoving.erase(std::remove(rayMoving.begin(), rayMoving.end(), &c), rayMoving.end());
@@ -541,6 +547,7 @@ struct PhysicsWorld::Impl {
     c.revision = col->revision_;
     c.layer = col->gameObject()->layer();
     c.scale = col->transform()->lossyScale();
+    c.scaleVersion = UINT64_MAX;
     c.poseVersion = UINT64_MAX;
     c.localVersion = UINT64_MAX;
     c.role = PhysicsCollider::Role::Off;
@@ -713,11 +720,15 @@ struct PhysicsWorld::Impl {
       if (j->a == &b || j->b == &b) RemoveConstraint(*j);
   }
 
-  // Whether a collider's scale moved since it was built: its shape is built at that scale.
+  // Whether a collider's scale moved since it was built: its shape is built at that scale. Asked twice a step, it
+  // compares scales again only after the transform or an ancestor changed.
   static bool ScaleMoved(PhysicsCollider& c, Collider* col) {
     if (c.role == PhysicsCollider::Role::Off || c.role == PhysicsCollider::Role::Wheel) return false;
     uint64_t v = col->transform()->Version();
-    return v != c.poseVersion && col->transform()->lossyScale() != c.scale;
+    if (v == c.poseVersion || v == c.scaleVersion) return false;
+    if (col->transform()->lossyScale() != c.scale) return true;
+    c.scaleVersion = v;
+    return false;
   }
 
   // Brings one collider to the role it should have now.
@@ -981,7 +992,7 @@ struct PhysicsWorld::Impl {
       world.updateSingleAabb(c.object.get());
       if (c.rayLeaf) {
         btDbvtVolume volume = BroadphaseVolume(c.object.get());
-        rayStatics.update(c.rayLeaf, volume);
+        rayStatics[static_cast<size_t>(c.rayTree)].tree.update(c.rayLeaf, volume);
       }
     }
   }
@@ -1480,20 +1491,27 @@ struct PhysicsWorld::Impl {
       signs[i] = inverse[i] < 0.0 ? 1u : 0u;
     }
     const btScalar lambdaMax = dir.dot(to - from);
-    if (rayStaticsAdded > 0 && rayStaticsAdded * 8 >= rayStatics.m_leaves) {
-      rayStatics.optimizeTopDown();
-      rayStaticsAdded = 0;
-    }
     // Taken out of the member for the walk, so the list stays sound should a hit handler ever cast a ray itself.
     std::vector<const btCollisionObject*> found;
     found.swap(rayCandidates);
     found.clear();
     Candidates cands(found);
     const btVector3 none(0, 0, 0);
-    rayStatics.rayTestInternal(rayStatics.m_root, from, to, inverse, signs, lambdaMax, none, none, rayStack, cands);
-    for (PhysicsCollider* c : rayMoving) found.push_back(c->object.get());
+    const uint32_t mask = static_cast<uint32_t>(f.mask);
+    for (uint32_t layer = 0; layer < 32; ++layer) {
+      StaticTree& t = rayStatics[layer];
+      if (!((mask >> layer) & 1u) || !t.tree.m_root) continue;
+      if (t.added > 0 && t.added * 8 >= t.tree.m_leaves) {
+        t.tree.optimizeTopDown();
+        t.added = 0;
+      }
+      t.tree.rayTestInternal(t.tree.m_root, from, to, inverse, signs, lambdaMax, none, none, rayStack, cands);
+    }
+    // Only what has a collider on a layer the ray looks for can be hit.
+    for (PhysicsCollider* c : rayMoving)
+      if ((mask >> (c->layer & 31)) & 1u) found.push_back(c->object.get());
     for (auto& b : bodies)
-      if (b->active) found.push_back(b->body.get());
+      if (b->active && (mask & b->layerBits)) found.push_back(b->body.get());
     auto hitsVolume = [&](const btCollisionObject* o) {
       const btDbvtVolume& v = BroadphaseVolume(o);
       btVector3 bounds[2] = {v.Mins(), v.Maxs()};

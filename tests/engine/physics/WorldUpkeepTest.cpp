@@ -43,6 +43,7 @@ struct SlabChange {
     ParentReactivated,
     LayerChanged,
     ParentScaledUp,
+    ParentMovedThenScaled,
     ColliderRemoved,
     ObjectDestroyed,
     BodyAdded,
@@ -73,6 +74,12 @@ TEST_P(SlabChangeTest, TheNextStepSeesTheChange) {
     case SlabChange::ParentReactivated: holder->SetActive(true); break;
     case SlabChange::LayerChanged: slab->SetLayer(10); break;
     case SlabChange::ParentScaledUp: holder->transform()->SetLocalScale(Vector3(3, 1, 3)); break;
+    case SlabChange::ParentMovedThenScaled:
+      // The move leaves the scale as it was, and a step notes that; the scale that follows must still be seen.
+      holder->transform()->SetPosition(Vector3(0, 0, 0.25f));
+      Step(1);
+      holder->transform()->SetLocalScale(Vector3(3, 1, 3));
+      break;
     case SlabChange::ColliderRemoved: DestroyImmediate(slab->GetComponent<BoxCollider>()); break;
     case SlabChange::ObjectDestroyed: Destroy(slab); break;
     case SlabChange::BodyAdded: slab->AddComponent<Rigidbody>(); break;
@@ -89,19 +96,20 @@ TEST_P(SlabChangeTest, TheNextStepSeesTheChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlabChangeTest,
-    ::testing::Values(SlabChange{"Nothing", SlabChange::Nothing, 0, Physics::kAllLayers, true},
-                      SlabChange{"NothingBeyondItsEdge", SlabChange::Nothing, 2.5f, Physics::kAllLayers, false},
-                      SlabChange{"Disabled", SlabChange::Disabled, 0, Physics::kAllLayers, false},
-                      SlabChange{"ParentDeactivated", SlabChange::ParentDeactivated, 0, Physics::kAllLayers, false},
-                      SlabChange{"ParentReactivated", SlabChange::ParentReactivated, 0, Physics::kAllLayers, true},
-                      SlabChange{"LayerChangedOldMask", SlabChange::LayerChanged, 0, 1 << 0, false},
-                      SlabChange{"LayerChangedNewMask", SlabChange::LayerChanged, 0, 1 << 10, true},
-                      SlabChange{"ParentScaledUp", SlabChange::ParentScaledUp, 2.5f, Physics::kAllLayers, true},
-                      SlabChange{"ColliderRemoved", SlabChange::ColliderRemoved, 0, Physics::kAllLayers, false},
-                      SlabChange{"ObjectDestroyed", SlabChange::ObjectDestroyed, 0, Physics::kAllLayers, false},
-                      SlabChange{"BodyAddedFalls", SlabChange::BodyAdded, 0, Physics::kAllLayers, false},
-                      SlabChange{"MovedBackFromNonFinite", SlabChange::MovedBackFromNonFinite, 0, Physics::kAllLayers,
-                                 true}),
+    ::testing::Values(
+        SlabChange{"Nothing", SlabChange::Nothing, 0, Physics::kAllLayers, true},
+        SlabChange{"NothingBeyondItsEdge", SlabChange::Nothing, 2.5f, Physics::kAllLayers, false},
+        SlabChange{"Disabled", SlabChange::Disabled, 0, Physics::kAllLayers, false},
+        SlabChange{"ParentDeactivated", SlabChange::ParentDeactivated, 0, Physics::kAllLayers, false},
+        SlabChange{"ParentReactivated", SlabChange::ParentReactivated, 0, Physics::kAllLayers, true},
+        SlabChange{"LayerChangedOldMask", SlabChange::LayerChanged, 0, 1 << 0, false},
+        SlabChange{"LayerChangedNewMask", SlabChange::LayerChanged, 0, 1 << 10, true},
+        SlabChange{"ParentScaledUp", SlabChange::ParentScaledUp, 2.5f, Physics::kAllLayers, true},
+        SlabChange{"ParentMovedThenScaled", SlabChange::ParentMovedThenScaled, 2.5f, Physics::kAllLayers, true},
+        SlabChange{"ColliderRemoved", SlabChange::ColliderRemoved, 0, Physics::kAllLayers, false},
+        SlabChange{"ObjectDestroyed", SlabChange::ObjectDestroyed, 0, Physics::kAllLayers, false},
+        SlabChange{"BodyAddedFalls", SlabChange::BodyAdded, 0, Physics::kAllLayers, false},
+        SlabChange{"MovedBackFromNonFinite", SlabChange::MovedBackFromNonFinite, 0, Physics::kAllLayers, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Rays find statics in a tree the world keeps and tidies once many have come; what joins, moves or leaves after
@@ -136,6 +144,34 @@ TEST_F(WorldUpkeepTest, RaysFindStaticsWhereTheyAreNowAndBodiesAsTheyMove) {
     ASSERT_NEAR(now, 5 - top, 1e-3f) << "step " << i;
     EXPECT_GT(now, last);
     last = now;
+  }
+}
+
+// Statics on different layers are looked for by layer; a ray that sees several must still find the nearest of them.
+TEST_F(WorldUpkeepTest, RaysSeeTheNearestStaticOfTheLayersTheyLookFor) {
+  struct Slab {
+    int layer;
+    float y;
+  };
+  for (const Slab& s : {Slab{0, 1}, Slab{3, 2}, Slab{7, 3}})
+    Box("Slab" + std::to_string(s.layer), Vector3(0, s.y, 0), Vector3(2, 0.2f, 2))->SetLayer(s.layer);
+  Step(2);
+  struct Case {
+    const char* name;
+    int mask;
+    float distance;  // -1 for nothing
+  };
+  const Case cases[] = {
+      {"all", Physics::kAllLayers, 1.9f},     {"layer 0 only", 1 << 0, 3.9f},
+      {"layers 0 and 3", 1 | (1 << 3), 2.9f}, {"layers 3 and 7", (1 << 3) | (1 << 7), 1.9f},
+      {"layers 0 and 7", 1 | (1 << 7), 1.9f}, {"an empty layer", 1 << 5, -1},
+  };
+  for (const Case& c : cases) {
+    const float d = DownAt(0, c.mask);
+    if (c.distance < 0)
+      EXPECT_EQ(d, -1) << c.name;
+    else
+      EXPECT_NEAR(d, c.distance, 1e-3f) << c.name;
   }
 }
 
