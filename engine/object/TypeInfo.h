@@ -98,6 +98,17 @@ class TypeInfo {
                                 [member](void* self) -> void* { return &(static_cast<C*>(self)->*member); }});
     return *this;
   }
+  // A field whose owner hears each time its address is handed out: writes through it bypass the owner's setters,
+  // so an owner that keeps state derived from the field learns it may be stale.
+  template <class C, class F>
+  TypeInfo& Field(std::string name, F C::*member, void (*addressTaken)(C&)) {
+    fields_.push_back(FieldInfo{std::move(name), &CodecFor<F>(), [member, addressTaken](void* self) -> void* {
+                                  C* owner = static_cast<C*>(self);
+                                  addressTaken(*owner);
+                                  return &(owner->*member);
+                                }});
+    return *this;
+  }
 
   template <class C, class R, class... A>
   TypeInfo& Method(std::string name, R (C::*fn)(A...)) {

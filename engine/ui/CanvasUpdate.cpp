@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasUpdate.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
@@ -33,7 +34,23 @@ std::vector<T*> Live(std::vector<Ref<T>>& list) {
   return out;
 }
 
+std::atomic<uint64_t> unplacedChanges{1};
+
 }  // namespace
+
+void CanvasUpdate::LayoutChangedUnplaced() { unplacedChanges.fetch_add(1, std::memory_order_relaxed); }
+
+bool CanvasUpdate::NeedsPlacing(Canvas* canvas) {
+  const uint64_t now = unplacedChanges.load(std::memory_order_relaxed);
+  for (Placed& p : placed_)
+    if (p.canvas.Get() == canvas) {
+      if (p.unplacedCount == now) return false;
+      p.unplacedCount = now;
+      return true;
+    }
+  placed_.push_back({Ref<Canvas>(canvas), now});
+  return true;
+}
 
 CanvasUpdate* CanvasUpdate::current() {
   Runtime* r = Runtime::TryCurrent();
@@ -43,6 +60,7 @@ CanvasUpdate* CanvasUpdate::current() {
 void CanvasUpdate::Register(Canvas* canvas) { Insert(canvases_, canvas); }
 void CanvasUpdate::Unregister(Canvas* canvas) {
   std::erase_if(canvases_, [canvas](const Ref<Canvas>& r) { return !r || r.Get() == canvas; });
+  std::erase_if(placed_, [canvas](const Placed& p) { return !p.canvas || p.canvas.Get() == canvas; });
 }
 void CanvasUpdate::Register(LayoutGroup* group) { Insert(groups_, group); }
 void CanvasUpdate::Unregister(LayoutGroup* group) {
@@ -52,11 +70,12 @@ void CanvasUpdate::Unregister(LayoutGroup* group) {
 std::vector<Canvas*> CanvasUpdate::Canvases() { return Live(canvases_); }
 
 void CanvasUpdate::UpdateAll() {
+  std::erase_if(placed_, [](const Placed& p) { return !p.canvas; });
   for (Canvas* c : Live(canvases_)) {
     if (!c->isRootCanvas()) continue;
     if (CanvasScaler* s = c->GetComponent<CanvasScaler>(); s && s->isActiveAndEnabled()) s->Apply();
     c->UpdatePlacement();
-    if (RectTransform* rt = c->rectTransform()) rt->SyncSubtree();
+    if (RectTransform* rt = c->rectTransform(); rt && NeedsPlacing(c)) rt->SyncSubtree();
   }
   LayoutGroup::RebuildAll(Live(groups_));
 }

@@ -1,15 +1,18 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/CanvasUpdate.h"
 
 namespace engine {
 
 void RectTransform::Reflect(TypeInfo& t) {
-  t.Field("anchorMin", &RectTransform::anchorMin_);
-  t.Field("anchorMax", &RectTransform::anchorMax_);
-  t.Field("anchoredPosition", &RectTransform::anchoredPosition_);
-  t.Field("sizeDelta", &RectTransform::sizeDelta_);
-  t.Field("pivot", &RectTransform::pivot_);
+  // Loaders and game code write these straight through their addresses: the frame's update places them.
+  auto written = [](RectTransform&) { CanvasUpdate::LayoutChangedUnplaced(); };
+  t.Field("anchorMin", &RectTransform::anchorMin_, +written);
+  t.Field("anchorMax", &RectTransform::anchorMax_, +written);
+  t.Field("anchoredPosition", &RectTransform::anchoredPosition_, +written);
+  t.Field("sizeDelta", &RectTransform::sizeDelta_, +written);
+  t.Field("pivot", &RectTransform::pivot_, +written);
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
@@ -146,7 +149,11 @@ void RectTransform::PlaceSubtree(const Rect& parentRect) {
 
 void RectTransform::SyncSubtree() { Changed(); }
 
-void RectTransform::Awake() { Place(); }
+void RectTransform::Awake() {
+  Place();
+  // A replaced transform's children still name the old one as where they were placed.
+  CanvasUpdate::LayoutChangedUnplaced();
+}
 
 void RectTransform::OnLocalPoseChanged() {
   if (placing_) return;
@@ -162,9 +169,13 @@ void RectTransform::OnLocalPoseChanged() {
     return;
   }
   // Any other move of the transform becomes the anchored position.
-  anchoredPosition_ = Vector2(localPosition()) - AnchorReference();
+  const Vector2 reference = AnchorReference();
+  anchoredPosition_ = Vector2(localPosition()) - reference;
   placedParent_ = parent();
   placedLocal_ = localPosition();
+  // Placing it again could land a rounding away from where it was moved.
+  const Vector2 xy = reference + anchoredPosition_;
+  if (!(Vector3(xy.x, xy.y, localPosition().z) == localPosition())) CanvasUpdate::LayoutChangedUnplaced();
 }
 
 void RectTransform::OnTransformParentChanged() { Changed(); }

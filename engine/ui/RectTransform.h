@@ -49,7 +49,7 @@ class RectTransform : public Transform {
   std::array<Vector3, 4> GetWorldCorners() const;
 
   // Re-derives the local position of this rectangle and its subtree from the layout fields (after fields were
-  // written directly, e.g. by a scene loader).
+  // written directly, e.g. by a scene loader; a root canvas's update calls it only after such a change).
   void SyncSubtree();
 
   void Awake() override;

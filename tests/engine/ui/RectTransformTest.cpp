@@ -104,6 +104,44 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndParentRes
   EXPECT_EQ(corner->localPosition(), Vector3(280, 120, 7));
 }
 
+// Loaders and game code write layout fields straight through their reflected addresses. The frame's update places
+// what they wrote even after frames with nothing to place, and lands where the setter would have.
+TEST_F(RectTransformTest, FieldsWrittenThroughTheirAddressesArePlacedByTheNextFrame) {
+  struct Case {
+    const char* field;
+    bool onParent;  // written on the parent: the child must follow
+    Vector2 value;
+    void (RectTransform::*set)(const Vector2&);
+  };
+  const Case cases[] = {
+      {"anchoredPosition", false, {-20, 30}, &RectTransform::SetAnchoredPosition},
+      {"anchorMin", false, {0, 0}, &RectTransform::SetAnchorMin},
+      {"anchorMax", false, {1, 1}, &RectTransform::SetAnchorMax},
+      {"pivot", false, {0, 1}, &RectTransform::SetPivot},
+      {"sizeDelta", true, {500, 200}, &RectTransform::SetSizeDelta},
+      {"anchorMin", true, {0.25f, 0}, &RectTransform::SetAnchorMin},
+      {"pivot", true, {1, 0}, &RectTransform::SetPivot},
+  };
+  const TypeInfo& type = RectTransform::StaticType();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + (c.onParent ? " of the parent" : ""));
+    RectTransform* writtenParent = MakeRect("written parent", Root(), {300, 300}, {-100, 0});
+    RectTransform* written = MakeRect("written", writtenParent, {40, 60}, {10, 10}, {0.2f, 0.8f});
+    RectTransform* setParent = MakeRect("set parent", Root(), {300, 300}, {-100, 0});
+    RectTransform* set = MakeRect("set", setParent, {40, 60}, {10, 10}, {0.2f, 0.8f});
+    Step(3);  // settled: these frames have nothing to place
+    RectTransform* target = c.onParent ? writtenParent : written;
+    *static_cast<Vector2*>(type.FindField(c.field)->address(type.Adjust(target))) = c.value;
+    ((c.onParent ? setParent : set)->*c.set)(c.value);
+    Step();
+    EXPECT_EQ(written->localPosition().x, set->localPosition().x);
+    EXPECT_EQ(written->localPosition().y, set->localPosition().y);
+    ExpectRect(written->rect(), set->rect());
+    DestroyImmediate(writtenParent->gameObject());
+    DestroyImmediate(setParent->gameObject());
+  }
+}
+
 TEST_F(RectTransformTest, ReparentingKeepsTheLayoutOrTheWorldPlaceAsAsked) {
   RectTransform* a = MakeRect("A", Root(), {400, 300}, {-200, 0});
   RectTransform* b = MakeRect("B", Root(), {200, 100}, {300, 0});
