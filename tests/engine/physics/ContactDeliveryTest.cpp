@@ -95,24 +95,10 @@ class LastCollision : public Behaviour {
 };
 ENGINE_TEST_TYPE(LastCollision)
 
-class ContactDeliveryTest : public testing::RuntimeFixture {
+class ContactDeliveryTest : public testing::PhysicsFixture {
  protected:
-  ContactDeliveryTest() {
-    SetFrameTime(0.02f);
-    Heard().clear();
-  }
+  ContactDeliveryTest() { Heard().clear(); }
   ~ContactDeliveryTest() override { Heard().clear(); }
-
-  GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, bool body, bool trigger = false) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetPosition(pos);
-    auto* box = g->AddComponent<BoxCollider>();
-    box->SetSize(size);
-    box->SetIsTrigger(trigger);
-    if (body) g->AddComponent<Rigidbody>();
-    return g;
-  }
-  GameObject* Ground() { return Box("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40), false); }
   // The calls heard since the last Take, then forgets them.
   std::vector<std::string> Take() {
     std::vector<std::string> calls;

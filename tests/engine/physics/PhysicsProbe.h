@@ -1,11 +1,14 @@
 #pragma once
-// Counts the physics callbacks an object receives.
+// Counts the physics callbacks an object receives; a fixture that makes boxes for it to hear.
 #include <string>
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/RuntimeFixture.h"
 
 namespace engine::testing {
 
@@ -44,6 +47,23 @@ class PhysicsProbe : public Behaviour {
   void Record(const std::string& what, Collider* other) {
     events.emplace_back(what, other && other->gameObject() ? other->gameObject()->name() : std::string("?"));
   }
+};
+
+// One fixed step per frame, so "frames" and "physics steps" are the same count.
+class PhysicsFixture : public RuntimeFixture {
+ protected:
+  PhysicsFixture() { SetFrameTime(0.02f); }
+
+  GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, bool body, bool trigger = false) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetPosition(pos);
+    auto* box = g->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(trigger);
+    if (body) g->AddComponent<Rigidbody>();
+    return g;
+  }
+  GameObject* Ground() { return Box("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40), false); }
 };
 
 }  // namespace engine::testing

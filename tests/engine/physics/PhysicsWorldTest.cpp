@@ -32,22 +32,7 @@ namespace {
 
 using testing::PhysicsProbe;
 
-// One fixed step per frame, so "frames" and "physics steps" are the same count.
-class PhysicsTest : public testing::RuntimeFixture {
- protected:
-  PhysicsTest() { SetFrameTime(0.02f); }
-
-  GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, bool body, bool trigger = false) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetPosition(pos);
-    auto* box = g->AddComponent<BoxCollider>();
-    box->SetSize(size);
-    box->SetIsTrigger(trigger);
-    if (body) g->AddComponent<Rigidbody>();
-    return g;
-  }
-  GameObject* Ground() { return Box("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40), false); }
-};
+using PhysicsTest = testing::PhysicsFixture;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
