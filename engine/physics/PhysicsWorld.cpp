@@ -104,6 +104,68 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
+// Bullet recomputes every object's box each step. Only bodies move on their own: the engine places its static,
+// trigger and character objects itself and updates their boxes as it does. For those the step only renews their
+// place in the broadphase's current stage, as an unchanged box would: they stay among the proxies the broadphase
+// treats as moving, so pairs are found in the same order and the simulation stays the same to the bit.
+class EngineDynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  EngineDynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+                      btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), dbvt_(broadphase) {}
+
+  // A proxy is made with the bare box; Bullet's first step widens it by the contact threshold.
+  void addCollisionObject(btCollisionObject* o, int group, int mask) override {
+    btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+    o->setUserIndex3(kBoxAsAdded);
+  }
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+      if (o->getInternalType() != btCollisionObject::CO_RIGID_BODY && proxy && KeepsItsBox(o, *proxy))
+        Renew(*proxy);
+      else
+        updateSingleAabb(o);
+    }
+  }
+
+ private:
+  // Whether Bullet would hand the broadphase this proxy's box again, unchanged (anything else takes its usual way).
+  static bool KeepsItsBox(btCollisionObject* o, const btDbvtProxy& proxy) {
+    if (o->getUserIndex3() == kBoxAsAdded) {
+      o->setUserIndex3(kBoxKept);
+      return false;
+    }
+    if (proxy.stage == btDbvtBroadphase::STAGECOUNT) return false;  // among the fixed proxies: Bullet moves it out
+    return o->isStaticObject() || (proxy.m_aabbMax - proxy.m_aabbMin).length2() < btScalar(1e12);
+  }
+
+  // What the broadphase does with an unchanged box in its moving set: counts the call and moves the proxy to the
+  // head of the current stage's list.
+  void Renew(btDbvtProxy& p) {
+    ++dbvt_->m_updates_call;
+    if (p.links[0])
+      p.links[0]->links[1] = p.links[1];
+    else
+      dbvt_->m_stageRoots[p.stage] = p.links[1];
+    if (p.links[1]) p.links[1]->links[0] = p.links[0];
+    btDbvtProxy*& head = dbvt_->m_stageRoots[dbvt_->m_stageCurrent];
+    p.links[0] = nullptr;
+    p.links[1] = head;
+    if (head) head->links[0] = &p;
+    head = &p;
+    p.stage = dbvt_->m_stageCurrent;
+  }
+
+  // Kept in the object's third user index, which nothing else here uses.
+  static constexpr int kBoxKept = -1;  // Bullet's default
+  static constexpr int kBoxAsAdded = 1;
+
+  btDbvtBroadphase* dbvt_;
+};
+
 struct ColliderPairKey {
   uint64_t a, b;
   friend bool operator<(const ColliderPairKey& x, const ColliderPairKey& y) {
@@ -174,7 +236,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  EngineDynamicsWorld world;
   PairFilter filter;
   uint32_t matrix[32];
 

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "tests/engine/physics/PhysicsProbe.h"
 
 namespace engine {
 namespace {
@@ -145,6 +146,37 @@ TEST_F(WorldUpkeepTest, RaysFindStaticsWhereTheyAreNowAndBodiesAsTheyMove) {
     EXPECT_GT(now, last);
     last = now;
   }
+}
+
+// A step recomputes the boxes of bodies only: statics and triggers moved by their transforms must still meet what
+// they are moved onto, a body at rest as well as a falling one.
+TEST_F(WorldUpkeepTest, StaticsAndTriggersMovedByTheirTransformsMeetWhatTheyReach) {
+  Box("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
+  GameObject* resting = Box("Resting", Vector3(0, 0.5f, 0), Vector3::One());
+  resting->AddComponent<Rigidbody>();
+  GameObject* zone = Box("Zone", Vector3(-6, 1, 0), Vector3(2, 2, 2));
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  auto* probe = zone->AddComponent<testing::PhysicsProbe>();
+  GameObject* falling = Box("Falling", Vector3(10, 6, 0), Vector3::One());
+  falling->AddComponent<Rigidbody>();
+  GameObject* slab = Box("Slab", Vector3(30, 2, 0), Vector3(3, 0.2f, 3));
+  Step(150);  // the resting box has gone to sleep; the falling one is on the ground
+  ASSERT_TRUE(resting->GetComponent<Rigidbody>()->IsSleeping());
+
+  // The zone slides over the resting box and on past it.
+  for (int i = 0; i < 120; ++i) {
+    zone->transform()->SetPosition(zone->transform()->position() + Vector3(0.1f, 0, 0));
+    Step(1);
+  }
+  EXPECT_EQ(probe->Count("TriggerEnter", "Resting"), 1);
+  EXPECT_EQ(probe->Count("TriggerExit", "Resting"), 1);
+
+  // The slab is put in the way of a box dropped again: it lands on the slab, not the ground.
+  falling->transform()->SetPosition(Vector3(10, 6, 0));
+  falling->GetComponent<Rigidbody>()->SetVelocity(Vector3::Zero());
+  slab->transform()->SetPosition(Vector3(10, 2, 0));
+  Step(60);
+  EXPECT_NEAR(falling->transform()->position().y, 2.6f, 0.05f);
 }
 
 // Statics on different layers are looked for by layer; a ray that sees several must still find the nearest of them.
