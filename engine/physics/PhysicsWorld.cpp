@@ -15,7 +15,6 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -174,12 +173,6 @@ struct ColliderPairKey {
   friend bool operator==(const ColliderPairKey&, const ColliderPairKey&) = default;
 };
 
-struct ColliderPairHash {
-  size_t operator()(const ColliderPairKey& k) const {
-    return static_cast<size_t>(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x7F4A7C159E3779B9ull + (k.a << 6)));
-  }
-};
-
 struct PairState {
   ColliderPairKey key{0, 0};
   PhysicsCollider* a = nullptr;  // the lower id
@@ -253,9 +246,8 @@ struct PhysicsWorld::Impl {
 
   // The pairs touching after the last step, in ascending key order (the order their callbacks run in).
   std::vector<PairState> pairs;
-  // GatherContacts' working sets, kept between steps for their storage.
+  // GatherContacts' working set, kept between steps for its storage.
   std::vector<PairState> touching;
-  std::unordered_map<ColliderPairKey, size_t, ColliderPairHash> touchingIndex;
 
   struct PendingEvent {
     Phase phase;
@@ -1266,8 +1258,9 @@ struct PhysicsWorld::Impl {
 
   void GatherContacts() {
     touching.clear();
-    touchingIndex.clear();
-    size_t last = SIZE_MAX;  // a manifold's points mostly name one pair: the last one found is tried first
+    // A manifold's points mostly name one pair, so a pair is noted once per run of points; the runs of one pair
+    // are merged after sorting.
+    size_t last = SIZE_MAX;
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -1293,17 +1286,14 @@ struct PhysicsWorld::Impl {
         PhysicsCollider* b = swap ? c0 : c1;
         ColliderPairKey key{a->id, b->id};
         if (last == SIZE_MAX || !(touching[last].key == key)) {
-          auto [it, added] = touchingIndex.try_emplace(key, touching.size());
-          if (added) {
-            PairState& fresh = touching.emplace_back();
-            fresh.key = key;
-            fresh.a = a;
-            fresh.b = b;
-            fresh.trigger = trigger;
-            fresh.listenA = Listens(a);
-            fresh.listenB = Listens(b);
-          }
-          last = it->second;
+          last = touching.size();
+          PairState& fresh = touching.emplace_back();
+          fresh.key = key;
+          fresh.a = a;
+          fresh.b = b;
+          fresh.trigger = trigger;
+          fresh.listenA = Listens(a);
+          fresh.listenB = Listens(b);
         }
         PairState& p = touching[last];
         if (!trigger && (p.listenA || p.listenB)) {
@@ -1320,7 +1310,21 @@ struct PhysicsWorld::Impl {
         }
       }
     }
-    std::sort(touching.begin(), touching.end(), [](const PairState& x, const PairState& y) { return x.key < y.key; });
+    // Stable, so a pair's contacts stay in the order they were found.
+    std::stable_sort(touching.begin(), touching.end(),
+                     [](const PairState& x, const PairState& y) { return x.key < y.key; });
+    size_t kept = 0;
+    for (size_t i = 0; i < touching.size(); ++i) {
+      if (kept > 0 && touching[kept - 1].key == touching[i].key) {
+        std::vector<ContactPoint>& into = touching[kept - 1].contacts;
+        std::vector<ContactPoint>& from = touching[i].contacts;
+        into.insert(into.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+      } else {
+        if (kept != i) touching[kept] = std::move(touching[i]);
+        ++kept;
+      }
+    }
+    touching.resize(kept);
     // `keep`: the pair's contacts are still wanted afterwards (a pair that stays reports them again at its exit).
     auto add = [&](Phase phase, PairState& p, bool keep) {
       if (p.listenA) {

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -74,6 +75,7 @@ Runtime::~Runtime() {
   tasks_.clear();
   invokes_.clear();
   systemOrder_.clear();
+  systemSlots_.clear();
   systems_.clear();
   if (prefs_) prefs_->Flush();
   scenes_.clear();
@@ -84,9 +86,16 @@ Runtime::~Runtime() {
   ObjectHost::SetCurrent(previous_);
 }
 
-void Runtime::AddSystem(std::type_index id, std::unique_ptr<RuntimeSystem> system) {
+size_t Runtime::NextSystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Runtime::AddSystem(std::type_index id, size_t slot, std::unique_ptr<RuntimeSystem> system) {
   RuntimeSystem* raw = system.get();
   systems_.emplace(id, std::move(system));
+  if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+  systemSlots_[slot] = raw;
   systemOrder_.push_back(raw);
   std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
                    [](RuntimeSystem* a, RuntimeSystem* b) { return a->Order() < b->Order(); });

@@ -70,17 +70,16 @@ class Runtime final : public ObjectHost {
   // Services of the frame, made on first use.
   template <class T>
   T& System() {
-    auto it = systems_.find(std::type_index(typeid(T)));
-    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    if (T* known = FindSystem<T>()) return *known;
     auto owned = std::make_unique<T>(*this);
     T& ref = *owned;
-    AddSystem(std::type_index(typeid(T)), std::move(owned));
+    AddSystem(std::type_index(typeid(T)), SystemSlot<T>(), std::move(owned));
     return ref;
   }
   template <class T>
   T* FindSystem() {
-    auto it = systems_.find(std::type_index(typeid(T)));
-    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = SystemSlot<T>();
+    return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
   }
 
   // Scenes (the scene manager builds on these).
@@ -128,7 +127,14 @@ class Runtime final : public ObjectHost {
   };
 
   static std::vector<void (*)()>& StaticResets();
-  void AddSystem(std::type_index id, std::unique_ptr<RuntimeSystem> system);
+  void AddSystem(std::type_index id, size_t slot, std::unique_ptr<RuntimeSystem> system);
+  // Systems are asked for many times a frame: each type has a slot, numbered the first time any runtime asks.
+  static size_t NextSystemSlot();
+  template <class T>
+  static size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+  }
   void RunStarts();
   void RunFixedSteps();
   enum FrameList { kFixedList = 0, kUpdateList = 1, kLateList = 2 };
@@ -175,6 +181,7 @@ class Runtime final : public ObjectHost {
   std::vector<PendingDestroy> destroys_;
 
   std::map<std::type_index, std::unique_ptr<RuntimeSystem>> systems_;
+  std::vector<RuntimeSystem*> systemSlots_;  // by SystemSlot<T>(), null where not made
   std::vector<RuntimeSystem*> systemOrder_;
   bool quitRequested_ = false;
   Runtime* previous_ = nullptr;
