@@ -6,24 +6,20 @@
 
 namespace engine::render {
 
-int CameraKind() {
-  static const int kind = LiveLists::Kind([](const TypeInfo& t) { return t.IsA(Camera::StaticType()); });
+namespace {
+
+// One list kind per class, numbered on first use.
+template <class T>
+int KindOf() {
+  static const int kind = LiveLists::Kind([](const TypeInfo& t) { return t.IsA(T::StaticType()); });
   return kind;
 }
 
-int LightKind() {
-  static const int kind = LiveLists::Kind([](const TypeInfo& t) { return t.IsA(Light::StaticType()); });
-  return kind;
-}
+}  // namespace
 
-int RendererKind() {
-  static const int kind = LiveLists::Kind([](const TypeInfo& t) { return t.IsA(Renderer::StaticType()); });
-  return kind;
-}
-
-int GuiKind() {
-  static const int kind = LiveLists::Kind([](const TypeInfo& t) { return t.IsA(Behaviour::StaticType()); });
-  return kind;
-}
+int CameraKind() { return KindOf<Camera>(); }
+int LightKind() { return KindOf<Light>(); }
+int RendererKind() { return KindOf<Renderer>(); }
+int GuiKind() { return KindOf<Behaviour>(); }
 
 }  // namespace engine::render

@@ -15,6 +15,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "tests/app/GameRunSupport.h"
 
 namespace {
 
@@ -24,26 +25,15 @@ class CraneLevelRun : public ::testing::Test {
  protected:
   // One run of "ingame" in the crane story line at `level`; the log lines of that run.
   std::vector<std::string> Play(int level, long long frames, long long shotFrame = -1, float fixedDt = 1.0f / 60.0f) {
-    {
-      engine::PreferenceStore store(dir.path() / "preferences.db");
-      store.SetString("UserData_nowMode", "Mode_StoryLine");
-      if (level > 1) store.SetInt("Mode_StoryLine_nowlevel", level);
-      EXPECT_TRUE(store.Flush());
-    }
-    worksite::AppOptions o;
-    o.headless = true;
-    o.dataDir = dir.path();
-    o.scene = "ingame";
-    o.frames = frames;
+    worksite::testing::ChooseMode(dir.path(), "Mode_StoryLine", level > 1 ? level : 0);
+    worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), frames);
     o.fixedDt = fixedDt;
     o.inputFile = kInputs / ("crane_level" + std::to_string(level) + ".jsonl");
     if (shotFrame >= 0) o.screenshots = {{shotFrame, dir.path() / "crane.png"}};
-    engine::LogCapture log(true);
-    EXPECT_EQ(worksite::RunGame(o), 0);
-    errors = log.Count(engine::LogLevel::Error);
-    std::vector<std::string> lines;
-    for (const auto& e : log.Entries()) lines.push_back(e.text);
-    return lines;
+    const std::vector<engine::LogEntry> log = worksite::testing::PlayLogged(o);
+    errors = static_cast<int>(
+        std::count_if(log.begin(), log.end(), [](const auto& e) { return e.level == engine::LogLevel::Error; }));
+    return worksite::testing::TextsOf(log);
   }
   // True when every line of `wanted` appears, in that order.
   static bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {

@@ -18,6 +18,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "tests/app/GameRunSupport.h"
 
 namespace {
 
@@ -75,16 +76,8 @@ std::vector<std::string> BoxesOf(const std::string& layout) {
 class ForkliftLayoutRun : public ::testing::TestWithParam<LayoutRun> {
  protected:
   std::vector<std::string> Play(const LayoutRun& run) {
-    {
-      engine::PreferenceStore store(dir.path() / "preferences.db");
-      store.SetString("UserData_nowMode", run.mode);
-      store.SetInt(run.mode + "_nowlevel", run.level);
-      EXPECT_TRUE(store.Flush());
-    }
-    worksite::AppOptions o;
-    o.headless = true;
-    o.dataDir = dir.path();
-    o.scene = "ingame";
+    worksite::testing::ChooseMode(dir.path(), run.mode, run.level);
+    worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), 0);
     o.inputFile = kSource / "tests" / "app" / "input" / run.script;
     // As long as the script runs, and a little over: it quits soon after the result.
     std::ifstream script(o.inputFile);
@@ -94,14 +87,7 @@ class ForkliftLayoutRun : public ::testing::TestWithParam<LayoutRun> {
     EXPECT_FALSE(last.empty()) << "no script " << o.inputFile;
     if (last.empty()) return {};
     o.frames = static_cast<long long>((nlohmann::json::parse(last)["t"].get<double>() + 3) * 60);
-    engine::LogCapture log(true);
-    EXPECT_EQ(worksite::RunGame(o), 0);
-    std::vector<std::string> lines;
-    for (const auto& e : log.Entries()) {
-      EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
-      lines.push_back(e.text);
-    }
-    return lines;
+    return worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
   }
   engine::testing::TempDir dir;
 };

@@ -14,6 +14,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "tests/app/GameRunSupport.h"
 
 namespace {
 
@@ -72,28 +73,12 @@ TEST(ForkliftLevel, TheScriptDeliversBothBoxesAndWinsTheFirstLevel) {
 // One headless run of "ingame" in a mode and level the menus would have saved; the log lines of that run.
 std::vector<std::string> PlayMode(const std::filesystem::path& data, const std::string& mode, int level,
                                   const std::string& input, long long frames, float fixedDt = 1.0f / 60.0f) {
-  {
-    engine::PreferenceStore store(data / "preferences.db");
-    store.SetString("UserData_nowMode", mode);
-    store.SetInt(mode + "_nowlevel", level);
-    EXPECT_TRUE(store.Flush());
-  }
-  worksite::AppOptions o;
-  o.headless = true;
-  o.dataDir = data;
-  o.scene = "ingame";
-  o.frames = frames;
+  worksite::testing::ChooseMode(data, mode, level);
+  worksite::AppOptions o = worksite::testing::IngameRun(data, frames);
   o.fixedDt = fixedDt;
   o.inputFile = data / "input.jsonl";
   std::ofstream(o.inputFile) << input << "\n";
-  engine::LogCapture log(true);
-  EXPECT_EQ(worksite::RunGame(o), 0);
-  std::vector<std::string> lines;
-  for (const auto& e : log.Entries()) {
-    EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
-    lines.push_back(e.text);
-  }
-  return lines;
+  return worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {

@@ -12,6 +12,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "tests/app/GameRunSupport.h"
 
 namespace {
 
@@ -19,21 +20,13 @@ class LevelRun : public ::testing::Test {
  protected:
   // One run of "ingame" in the test's data folder; the log lines of that run.
   std::vector<std::string> Play(const std::string& input, long long frames, float fixedDt = 1.0f / 60.0f) {
-    worksite::AppOptions o;
-    o.headless = true;
-    o.dataDir = dir.path();
-    o.scene = "ingame";
-    o.frames = frames;
+    worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), frames);
     o.fixedDt = fixedDt;
     if (!input.empty()) {
       o.inputFile = dir.path() / "input.jsonl";
       std::ofstream(o.inputFile) << input << "\n";
     }
-    engine::LogCapture log(true);
-    EXPECT_EQ(worksite::RunGame(o), 0);
-    std::vector<std::string> lines;
-    for (const auto& e : log.Entries()) lines.push_back(e.text);
-    return lines;
+    return worksite::testing::TextsOf(worksite::testing::PlayLogged(o));
   }
   static int CountOf(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));

@@ -13,6 +13,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "tests/app/GameRunSupport.h"
 
 namespace {
 
@@ -27,15 +28,9 @@ class RoadRun : public ::testing::Test {
   }
   // One run of "ingame" from a script of tests/app/input; the log of that run.
   std::vector<engine::LogEntry> Play(const std::string& script, long long frames) {
-    worksite::AppOptions o;
-    o.headless = true;
-    o.dataDir = dir.path();
-    o.scene = "ingame";
-    o.frames = frames;
+    worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), frames);
     o.inputFile = std::string(WORKSITE_SOURCE_DIR) + "/tests/app/input/" + script;
-    engine::LogCapture log(true);
-    EXPECT_EQ(worksite::RunGame(o), 0);
-    return log.Entries();
+    return worksite::testing::PlayLogged(o);
   }
   static int Count(const std::vector<engine::LogEntry>& log, const std::string& line) {
     int n = 0;

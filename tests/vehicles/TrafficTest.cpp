@@ -60,6 +60,13 @@ class Traffic : public engine::testing::RuntimeFixture {
     runtime().Random().ClearInjected();
     runtime().Random().Inject(hundredths);
   }
+  // The first car from the point, once spawning may begin (a draw that lets it come, on the first template).
+  NpcCar* FirstCar() {
+    Advance(1.1f);
+    Draws({99, 0});
+    system->CreatCar(point);
+    return system->npcList.at(0).Get();
+  }
   int Live() {
     int n = 0;
     for (NpcCar* c : engine::FindObjectsOfType<NpcCar>()) n += !c->gameObject()->IsDestroyPending();
@@ -151,10 +158,7 @@ TEST_F(Traffic, ACarDrivesItsLaneAndTakesTheOnlyContinuation) {
   engine::Spline* next = Lane("Next", {40, 0.3f, 100}, 4, {20, 0, 0});
   auto* info = lane->LastVisibleControlPoint()->gameObject()->AddComponent<TrafficPointInfo>();
   info->nextSegments = {engine::Ref<engine::SplineControlPoint>(next->ControlPoint(0))};
-  Advance(1.1f);
-  Draws({99, 0});
-  system->CreatCar(point);
-  NpcCar* car = system->npcList.at(0).Get();
+  NpcCar* car = FirstCar();
   SetFrameTime(0.05f);
   Advance(40);
   // It went the lane's length and round the junction onto the next lane.
@@ -169,10 +173,7 @@ TEST_F(Traffic, ACarDrivesItsLaneAndTakesTheOnlyContinuation) {
 }
 
 TEST_F(Traffic, AHitByABodyStopsTheCarFiveSecondsAndAWallDoesNot) {
-  Advance(1.1f);
-  Draws({99, 0});
-  system->CreatCar(point);
-  NpcCar* car = system->npcList.at(0).Get();
+  NpcCar* car = FirstCar();
   engine::GameObject* wall = engine::GameObject::Create("Wall");
   wall->transform()->SetPosition({500, 0, 0});
   engine::Collision byWall;
@@ -235,10 +236,7 @@ TEST_F(Traffic, ACarStopsBeforeCargoOnItsLaneOnlyOnTheLayersItBrakesFor) {
 }
 
 TEST_F(Traffic, LeavingThePlayersSurroundingsRemovesTheCar) {
-  Advance(1.1f);
-  Draws({99, 0});
-  system->CreatCar(point);
-  NpcCar* car = system->npcList.at(0).Get();
+  NpcCar* car = FirstCar();
   engine::GameObject* other = engine::GameObject::Create("SomeTrigger");
   car->OnTriggerExit(other->AddComponent<engine::BoxCollider>());
   EXPECT_EQ(Live(), 1);
@@ -251,10 +249,7 @@ TEST_F(Traffic, LeavingThePlayersSurroundingsRemovesTheCar) {
 // Each player vehicle carries its surroundings (a truck and the car on its carrier, a vehicle left standing): a car
 // goes when it has left all it was in, not the first.
 TEST_F(Traffic, ACarInsideAnotherVehiclesSurroundingsStays) {
-  Advance(1.1f);
-  Draws({99, 0});
-  system->CreatCar(point);
-  NpcCar* car = system->npcList.at(0).Get();
+  NpcCar* car = FirstCar();
   engine::GameObject* second = engine::GameObject::Create("CarMainTrigger");
   auto* secondRange = second->AddComponent<engine::BoxCollider>();
   secondRange->SetIsTrigger(true);

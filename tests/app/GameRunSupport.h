@@ -1,0 +1,54 @@
+#pragma once
+// What the game-run tests share: the mode a player chose in the menus, a headless run of the play scene, and the
+// log that run wrote.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/core/LogCapture.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace worksite::testing {
+
+// Saves the mode, and its level when `level` is above 0, where the menus save them.
+inline void ChooseMode(const std::filesystem::path& dataDir, const std::string& mode, int level) {
+  engine::PreferenceStore store(dataDir / "preferences.db");
+  store.SetString("UserData_nowMode", mode);
+  if (level > 0) store.SetInt(mode + "_nowlevel", level);
+  EXPECT_TRUE(store.Flush());
+}
+
+// A headless run of the play scene "ingame" on the data folder, `frames` frames long.
+inline AppOptions IngameRun(const std::filesystem::path& dataDir, long long frames) {
+  AppOptions o;
+  o.headless = true;
+  o.dataDir = dataDir;
+  o.scene = "ingame";
+  o.frames = frames;
+  return o;
+}
+
+// Plays the run, which must exit 0; the log written meanwhile.
+inline std::vector<engine::LogEntry> PlayLogged(const AppOptions& o) {
+  engine::LogCapture log(true);
+  EXPECT_EQ(RunGame(o), 0);
+  return log.Entries();
+}
+
+// The texts of a log's lines; with `errorsFail`, each error line fails the test.
+inline std::vector<std::string> TextsOf(const std::vector<engine::LogEntry>& log, bool errorsFail = false) {
+  std::vector<std::string> lines;
+  for (const auto& e : log) {
+    if (errorsFail) {
+      EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+    }
+    lines.push_back(e.text);
+  }
+  return lines;
+}
+
+}  // namespace worksite::testing
