@@ -9,8 +9,10 @@
 #include "engine/carphysics/CarPhysicsLibrary.h"
 #include "engine/render/canvas/RenderCanvasLibrary.h"
 #include "engine/spline/SplineLibrary.h"
+#include "hud/ingame/HudIngameLibrary.h"
+#include "hud/panels/HudPanelsLibrary.h"
+#include "hud/rewardfly/HudRewardflyLibrary.h"
 #include "menus/MenusLibrary.h"
-#include "menus/hud/MenusHudLibrary.h"
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
 #include "ui/GameUiLibrary.h"
@@ -31,7 +33,9 @@ void RegisterGameLibraries() {
   RegisterCoreCityLibrary();
   RegisterCoreLayoutLibrary();
   RegisterGameUiLibrary();
-  RegisterMenusHudLibrary();
+  RegisterHudRewardflyLibrary();
+  RegisterHudPanelsLibrary();
+  RegisterHudIngameLibrary();
   RegisterVehiclesJointsLibrary();
   RegisterVehiclesCharactersLibrary();
   RegisterMissionsLibrary();

@@ -5,7 +5,6 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "menus/Garage.h"
-#include "menus/MiniMapPoint.h"
 #include "menus/UnlockTypePanel.h"
 #include "engine/runtime/Runtime.h"
 #include "missions/MissionsLibrary.h"
@@ -17,12 +16,10 @@ void RegisterMenusLibrary() {
   std::call_once(once, [] {
     engine::Runtime::AddStaticReset([] {
       Garage::garage = nullptr;
-      MiniMapPoint::Marks().clear();
     });
     RegisterMissionsLibrary();
     RegisterVehiclesControlLibrary();
     engine::RegisterType<Garage>();
-    engine::RegisterType<MiniMapPoint>();
     engine::RegisterType<UnlockTypePanel>();
     CarParkGameRule::garageArrival = [](int widget) {
       Garage::initWidgets = true;

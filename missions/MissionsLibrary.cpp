@@ -8,7 +8,7 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
 #include "engine/render/batch/RenderBatchLibrary.h"
-#include "menus/hud/MenusHudLibrary.h"
+#include "hud/ingame/HudIngameLibrary.h"
 #include "missions/forklift/BoxAddTimeGrounTrigger.h"
 #include "missions/forklift/ChallengeManager.h"
 #include "missions/bus/BusContainer.h"
@@ -125,7 +125,7 @@
 void RegisterMissionsLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterMenusHudLibrary();
+    RegisterHudIngameLibrary();
     RegisterServicesLibrary();
     RegisterToolsUtilitiesLibrary();
     RegisterVehiclesForkliftLibrary();

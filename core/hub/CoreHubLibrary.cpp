@@ -6,6 +6,7 @@
 #include "core/hub/Main.h"
 #include "core/hub/ModeInfo.h"
 #include "core/hub/NotificationCenter.h"
+#include "core/hub/SDKComponent.h"
 #include "core/hub/TimeFreezer.h"
 #include "core/hub/TimeManager.h"
 #include "core/util/CoreUtilLibrary.h"
@@ -22,6 +23,7 @@ void RegisterCoreHubLibrary() {
     engine::RegisterType<Main>();
     engine::RegisterType<ModeInfo>();
     engine::RegisterType<NotificationCenter>();
+    engine::RegisterType<SDKComponent>();
     engine::RegisterType<TimeFreezer>();
     engine::RegisterType<TimeManager>();
     engine::Runtime::AddStaticReset([] { TimeManager::dontDestroyOnLoad = true; });

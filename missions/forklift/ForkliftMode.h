@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "menus/hud/ForkliftModeInGameUI.h"
+#include "hud/ingame/ForkliftModeInGameUI.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/nodes/MissionNode.h"
 

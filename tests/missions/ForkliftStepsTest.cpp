@@ -14,7 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/ui/Text.h"
-#include "menus/hud/ForkliftModeInGameUI.h"
+#include "hud/ingame/ForkliftModeInGameUI.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"

@@ -20,7 +20,7 @@
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
-#include "menus/hud/SavemePanel.h"
+#include "hud/ingame/SavemePanel.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
-#include "menus/MiniMapPoint.h"
+#include "hud/ingame/MiniMapPoint.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/parking/ParkArea.h"
 #include "missions/parking/ParkAreaCenterTrigger.h"

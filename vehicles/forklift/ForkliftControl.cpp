@@ -5,7 +5,7 @@
 
 #include "core/hub/TimeManager.h"
 #include "engine/axes/VirtualAxisManager.h"
-#include "menus/hud/SoundSetting.h"
+#include "hud/panels/SoundSetting.h"
 #include "vehicles/control/VehicleLevel.h"
 #include "vehicles/forklift/ForkliftMachineCtrl.h"
 

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "engine/object/TypeInfo.h"
-#include "menus/hud/MenusHudLibrary.h"
+#include "hud/ingame/HudIngameLibrary.h"
 #include "vehicles/control/VehiclesControlLibrary.h"
 #include "vehicles/forklift/ForkliftAlarmControl.h"
 #include "vehicles/forklift/ForkliftControl.h"
@@ -16,7 +16,7 @@ void RegisterVehiclesForkliftLibrary() {
   std::call_once(once, [] {
     RegisterVehiclesControlLibrary();
     RegisterVehiclesJointsLibrary();
-    RegisterMenusHudLibrary();
+    RegisterHudIngameLibrary();
     engine::RegisterType<ForkliftAlarmControl>();
     engine::RegisterType<ForkliftControl>();
     engine::RegisterType<ForkliftMachineCtrl>();

@@ -1,4 +1,4 @@
-#include "menus/hud/ForkliftLevelMarkShow.h"
+#include "hud/ingame/ForkliftLevelMarkShow.h"
 
 #include "core/data/DataStoreExtensions.h"
 #include "core/data/ForkLiftCareerData.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
-#include "menus/hud/ModeInGameUI.h"
+#include "hud/ingame/ModeInGameUI.h"
 
 class CraneModeInGameUI : public ModeInGameUI {
   ENGINE_TYPE(CraneModeInGameUI, ModeInGameUI)

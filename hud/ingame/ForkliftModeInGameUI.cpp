@@ -1,4 +1,4 @@
-#include "menus/hud/ForkliftModeInGameUI.h"
+#include "hud/ingame/ForkliftModeInGameUI.h"
 
 #include "core/hub/ModeInfo.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "menus/MiniMapPoint.h"
+#include "hud/ingame/MiniMapPoint.h"
 
 #include <algorithm>
 

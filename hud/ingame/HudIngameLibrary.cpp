@@ -1,4 +1,4 @@
-#include "menus/hud/MenusHudLibrary.h"
+#include "hud/ingame/HudIngameLibrary.h"
 
 #include <mutex>
 
@@ -6,19 +6,21 @@
 
 #include "core/city/CoreCityLibrary.h"
 #include "engine/object/TypeInfo.h"
-#include "menus/hud/CarParkUICtrl.h"
-#include "menus/hud/ForkliftLevelMarkShow.h"
-#include "menus/hud/CraneModeInGameUI.h"
-#include "menus/hud/ForkliftModeInGameUI.h"
-#include "menus/hud/ModeInGameUI.h"
-#include "menus/hud/SavemePanel.h"
-#include "menus/hud/SoundSetting.h"
-#include "rewards/anim/RewardsAnimLibrary.h"
+#include "hud/ingame/CarParkUICtrl.h"
+#include "hud/ingame/ForkliftLevelMarkShow.h"
+#include "hud/ingame/CraneModeInGameUI.h"
+#include "hud/ingame/ForkliftModeInGameUI.h"
+#include "hud/ingame/ModeInGameUI.h"
+#include "hud/ingame/SavemePanel.h"
+#include "hud/ingame/MiniMapPoint.h"
+#include "hud/panels/HudPanelsLibrary.h"
+#include "hud/rewardfly/HudRewardflyLibrary.h"
 
-void RegisterMenusHudLibrary() {
+void RegisterHudIngameLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterRewardsAnimLibrary();
+    RegisterHudRewardflyLibrary();
+    RegisterHudPanelsLibrary();
     RegisterCoreCityLibrary();
     engine::RegisterType<CarParkUICtrl>();
     engine::RegisterType<ForkliftLevelMarkShow>();
@@ -26,9 +28,10 @@ void RegisterMenusHudLibrary() {
     engine::RegisterType<ForkliftModeInGameUI>();
     engine::RegisterType<ModeInGameUI>();
     engine::RegisterType<SavemePanel>();
-    engine::RegisterType<SoundSetting>();
+    engine::RegisterType<MiniMapPoint>();
     engine::Runtime::AddStaticReset([] {
       CarParkUICtrl::levelLink = {};
+      MiniMapPoint::Marks().clear();
       SavemePanel::rewardedAdReady = [] { return false; };
     });
   });

@@ -1,4 +1,4 @@
-#include "rewards/anim/AdditionResultReward.h"
+#include "hud/rewardfly/AdditionResultReward.h"
 
 #include "engine/core/Strings.h"
 #include "engine/sound/AudioManager.h"

@@ -1,4 +1,4 @@
-#include "menus/hud/SavemePanel.h"
+#include "hud/ingame/SavemePanel.h"
 
 #include "core/data/DataStoreExtensions.h"
 #include "core/hub/Main.h"

@@ -5,7 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
-#include "rewards/anim/AdditionResultReward.h"
+#include "hud/rewardfly/AdditionResultReward.h"
 
 class ModeInGameUI : public engine::Behaviour {
   ENGINE_TYPE(ModeInGameUI, engine::Behaviour)

@@ -14,10 +14,10 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menus/hud/ForkliftLevelMarkShow.h"
-#include "menus/hud/ForkliftModeInGameUI.h"
-#include "menus/hud/ModeInGameUI.h"
-#include "menus/hud/SavemePanel.h"
+#include "hud/ingame/ForkliftLevelMarkShow.h"
+#include "hud/ingame/ForkliftModeInGameUI.h"
+#include "hud/ingame/ModeInGameUI.h"
+#include "hud/ingame/SavemePanel.h"
 
 class CarParkUICtrl : public engine::Behaviour {
   ENGINE_TYPE(CarParkUICtrl, engine::Behaviour)

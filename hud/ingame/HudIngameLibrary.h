@@ -2,4 +2,4 @@
 
 // Makes the in-game HUD library's types known by name, after those of the libraries it uses. Called once at start
 // by the program and the test kit; later calls do nothing.
-void RegisterMenusHudLibrary();
+void RegisterHudIngameLibrary();

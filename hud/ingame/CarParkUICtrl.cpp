@@ -1,4 +1,4 @@
-#include "menus/hud/CarParkUICtrl.h"
+#include "hud/ingame/CarParkUICtrl.h"
 
 #include <algorithm>
 
@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menus/hud/ForkliftLevelMarkShow.h"
-#include "menus/hud/ForkliftModeInGameUI.h"
-#include "menus/hud/ModeInGameUI.h"
-#include "menus/hud/SavemePanel.h"
-#include "rewards/anim/AdditionResultReward.h"
+#include "hud/ingame/ForkliftLevelMarkShow.h"
+#include "hud/ingame/ForkliftModeInGameUI.h"
+#include "hud/ingame/ModeInGameUI.h"
+#include "hud/ingame/SavemePanel.h"
+#include "hud/rewardfly/AdditionResultReward.h"
 #include "ui/widget/UITween.h"
 
 void CarParkUICtrl::Reflect(engine::TypeInfo& t) {

@@ -1,7 +1,7 @@
-#include "menus/hud/ModeInGameUI.h"
+#include "hud/ingame/ModeInGameUI.h"
 
 #include "engine/ui/Text.h"
-#include "rewards/anim/AdditionResultReward.h"
+#include "hud/rewardfly/AdditionResultReward.h"
 
 void ModeInGameUI::Reflect(engine::TypeInfo& t) {
   t.Field("modeType", &ModeInGameUI::modeType);

@@ -1,4 +1,4 @@
-#include "menus/hud/CraneModeInGameUI.h"
+#include "hud/ingame/CraneModeInGameUI.h"
 
 #include "core/hub/Main.h"
 #include "core/hub/ModeInfo.h"

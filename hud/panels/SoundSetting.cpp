@@ -1,4 +1,4 @@
-#include "menus/hud/SoundSetting.h"
+#include "hud/panels/SoundSetting.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rewards/anim/FinalPosition.h"
+#include "hud/rewardfly/FinalPosition.h"
 
 class RewardAnimType {
  public:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/hud/ModeInGameUI.h"
+#include "hud/ingame/ModeInGameUI.h"
 
 class ForkliftModeInGameUI : public ModeInGameUI {
   ENGINE_TYPE(ForkliftModeInGameUI, ModeInGameUI)

@@ -1,4 +1,4 @@
-#include "rewards/anim/RewardAnimType.h"
+#include "hud/rewardfly/RewardAnimType.h"
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"

@@ -1,12 +1,12 @@
-#include "rewards/anim/RewardsAnimLibrary.h"
+#include "hud/rewardfly/HudRewardflyLibrary.h"
 
 #include <mutex>
 
 #include "engine/object/TypeInfo.h"
-#include "rewards/anim/AdditionResultReward.h"
+#include "hud/rewardfly/AdditionResultReward.h"
 #include "ui/GameUiLibrary.h"
 
-void RegisterRewardsAnimLibrary() {
+void RegisterHudRewardflyLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterGameUiLibrary();
