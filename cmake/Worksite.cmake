@@ -28,7 +28,11 @@ elseif(WORKSITE_SANITIZE)
                                                     -fno-sanitize-recover=undefined)
   target_link_options(worksite_options INTERFACE -fsanitize=address,undefined)
 endif()
-target_compile_definitions(worksite_options INTERFACE WORKSITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The source folder (the built-in assets, the tests' inputs) comes from a generated header that only its users
+# include: a compile definition on every file would make the compiler cache miss for every file of another checkout.
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/WorksiteSourceDir.h"
+     CONTENT "#pragma once\n#define WORKSITE_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\"\n")
+target_include_directories(worksite_options INTERFACE "${PROJECT_BINARY_DIR}/generated")
 
 # Adds every direct subfolder (recursively) of the given folders that has a CMakeLists.txt.
 function(worksite_add_folders)

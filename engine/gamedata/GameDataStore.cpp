@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include "WorksiteSourceDir.h"
 
 namespace engine {
 

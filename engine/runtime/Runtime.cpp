@@ -10,6 +10,7 @@
 #include "engine/object/LiveList.h"
 #include "engine/object/ObjectLifecycle.h"
 #include "engine/storage/PreferenceStore.h"
+#include "WorksiteSourceDir.h"
 
 namespace engine {
 

@@ -253,6 +253,8 @@ void SceneManager::Activate(Request& r) {
   r.op->progress = 1;
   r.op->isDone = true;
   if (r.mode == LoadSceneMode::Single && previousActive != &scene) activeSceneChanged.Invoke(previousActive, &scene);
+  // The log then shows the way a player went through the scenes.
+  Log::Info("Scene loaded: " + name);
   sceneLoaded.Invoke(&scene, r.mode);
   r.op->completed.Invoke(r.op.get());
 }

@@ -16,6 +16,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/app/GameRunSupport.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/app/GameRunSupport.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 

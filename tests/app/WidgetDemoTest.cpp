@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 

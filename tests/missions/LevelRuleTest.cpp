@@ -25,6 +25,7 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 #include "vehicles/control/UserVehicles.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 

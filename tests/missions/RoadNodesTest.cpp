@@ -38,6 +38,7 @@
 #include "vehicles/characters/DancePeople.h"
 #include "vehicles/control/UserVehicles.h"
 #include "vehicles/looks/PartyBus.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 

@@ -33,6 +33,23 @@ def read_json(path, root=RES):
         return json.load(f)
 
 
+def add_to_scene(scene, objects):
+    """Puts `objects` (top-level entries of a scene file, e.g. "scenes/Garage.json") into that scene: an entry with the
+    name of one of them is replaced in place, the others are appended, everything else stays as it is. Several programs
+    each add their own parts to one scene this way; the ids inside one program's entries must not clash with another's
+    (each program keeps to an id range of its own)."""
+    data = read_json(scene, root=ASSETS)
+    entries = data.setdefault("objects", [])
+    for obj in objects:
+        for i, old in enumerate(entries):
+            if old.get("name") == obj["name"]:
+                entries[i] = obj
+                break
+        else:
+            entries.append(obj)
+    write_json(scene, data, root=ASSETS)
+
+
 def write_wav(path, frames, rate):
     """A mono 16-bit clip from packed little-endian samples; `path` is relative to the resources folder."""
     full = os.path.join(RES, path)

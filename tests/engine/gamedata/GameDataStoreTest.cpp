@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "WorksiteSourceDir.h"
 
 namespace engine {
 namespace {

@@ -193,6 +193,18 @@ TEST_F(Scenes, AdditiveLoadKeepsTheActiveScene) {
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "First");
   EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
   EXPECT_TRUE(Log().Contains("Scene 'Nowhere' couldn't be loaded"));
+  EXPECT_FALSE(Log().Contains("Scene loaded: Nowhere"));
+}
+
+TEST_F(Scenes, EachFinishedLoadIsLoggedByName) {
+  SceneManager::Get().LoadSceneFileNow("First", 0, engine::LoadSceneMode::Single);
+  SceneManager::LoadScene("Second", engine::LoadSceneMode::Additive);
+  EXPECT_FALSE(Log().Contains("Scene loaded: Second")) << "not before the load finishes";
+  Step();
+  std::vector<std::string> loaded;
+  for (const auto& entry : Log().Entries())
+    if (entry.text.rfind("Scene loaded: ", 0) == 0) loaded.push_back(entry.text);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Scene loaded: First", "Scene loaded: Second"}));
 }
 
 TEST_F(Scenes, ResourcePathsStayInsideTheResourcesFolder) {

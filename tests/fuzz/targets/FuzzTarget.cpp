@@ -8,6 +8,7 @@
 
 #include "app/GameLibraries.h"
 #include "engine/runtime/Runtime.h"
+#include "WorksiteSourceDir.h"
 
 namespace fuzz {
 

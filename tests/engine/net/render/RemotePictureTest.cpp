@@ -16,6 +16,7 @@
 #include "engine/testing/net/LoopbackServer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "WorksiteSourceDir.h"
 
 namespace engine {
 namespace {
