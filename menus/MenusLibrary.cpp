@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "missions/MissionsLibrary.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "ui/widget/UpperLinks.h"
 #include "vehicles/control/VehiclesControlLibrary.h"
 
 void RegisterMenusLibrary() {
@@ -24,6 +25,10 @@ void RegisterMenusLibrary() {
     CarParkGameRule::garageArrival = [](int widget) {
       Garage::initWidgets = true;
       Garage::initWidgetType = widget;
+    };
+    UpperLinks::Get().setUnlockPanel = [](engine::Component* panel, const std::shared_ptr<UnLockItemData>& item,
+                                          std::function<void()> success, bool available) {
+      if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel)) unlock->SetUnlockType(item, std::move(success), available);
     };
     engine::Runtime::AddStaticReset([] {
       Garage::initWidgets = false;

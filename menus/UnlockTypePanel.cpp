@@ -12,3 +12,10 @@ void UnlockTypePanel::ToggleOjectActive(const std::vector<engine::Ref<engine::Ga
   if (!items) return;
   for (const auto& ref : *items) ToggleOjectActive(ref.Get(), active);
 }
+
+void UnlockTypePanel::SetUnlockType(const std::shared_ptr<UnLockItemData>& item, std::function<void()> success,
+                                    bool availableFlag) {
+  if (item) unLockItem = item;
+  successCallback = std::move(success);
+  available = availableFlag;
+}

@@ -25,6 +25,9 @@ class IAchievementCounters {
   virtual void StoreValue_SpendCashNumber(int addNumber) = 0;
   // The counters of the scene's achievement manager, which is made when there is none.
   virtual AchievementLevelCounters& LevelCounters() = 0;
+  // Whether a reached achievement stage waits to be collected (the top bar's red point); none until the
+  // achievements say so.
+  virtual bool HaveNotGet() { return false; }
 
   static IAchievementCounters* Registered() { return registered_; }
   static void Register(IAchievementCounters* counters) { registered_ = counters; }

@@ -16,6 +16,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Font.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,6 +45,7 @@ void RegisterRenderLibrary() {
     RegisterType<SpriteRenderer>();
     Resources::RegisterLoader<Cubemap>("Cubemap", {".cubemap.json"}, &LoadCubemapAsset);
     Resources::RegisterLoader<Material>("Material", {".mat.json"}, &LoadMaterialAsset);
+    Resources::RegisterLoader<Font>("Font", {".font.json"}, &LoadFontAsset);
     Resources::RegisterLoader<Texture2D>("Texture2D", {".png", ".jpg", ".jpeg"}, &LoadTexture2DAsset);
     Resources::RegisterLoader<Sprite>("Sprite", {".sprite.json", ".png", ".jpg", ".jpeg"}, &LoadSpriteAsset);
     Resources::RegisterLoader<UITexture>("UITexture", {".sprite.json", ".png", ".jpg", ".jpeg", ".rendertexture.json"},

@@ -8,6 +8,7 @@
 
 #include "engine/object/Asset.h"
 #include "engine/object/Enum.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
@@ -35,7 +36,8 @@ class Text : public Graphic {
   static void Reflect(TypeInfo& t);
 
   std::string text;
-  std::shared_ptr<Asset> font;
+  // None: DejaVu Sans.
+  std::shared_ptr<Font> font;
   int fontSize = 14;
   FontStyle fontStyle = FontStyle::Normal;
   float lineSpacing = 1.0f;

@@ -7,7 +7,7 @@ WORKSITE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsqlite3-dev libbullet-dev libsdl2-dev libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libpng-dev libjpeg-dev libopenal-dev libvorbis-dev
-  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev fonts-dejavu-core
+  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev fonts-dejavu-core fonts-font-awesome
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
 )
 

@@ -194,3 +194,80 @@ def panel_readouts(ids, children, fields):
             pivoted_rect((0.5, 0), (0.5, 0), pos, (4, 40), pivot=(0.5, 0)),
             {"type": "Image", "fields": {"color": [0.95, 0.2, 0.15, 0.9]}}]})
         fields[field] = ref(oid)
+
+
+# ---- vector pictures ---------------------------------------------------------------------------------------------------
+
+def write_shapes_png(path, width, height, layers, samples=4, background=(0, 0, 0, 0)):
+    """An RGBA PNG of flat-coloured shapes painted in order, each edge smoothed from `samples` x `samples` points per
+    pixel. `layers` is a list of (rgba bytes, inside) where `inside(x, y)` tells whether a point (pixels, y down)
+    is in the shape."""
+    step = 1.0 / samples
+    offsets = [(i + 0.5) * step for i in range(samples)]
+    count = samples * samples
+
+    def pixel(x, y):
+        r, g, b, a = (c / 255.0 for c in background)
+        for colour, inside in layers:
+            hits = sum(1 for oy in offsets for ox in offsets if inside(x + ox, y + oy))
+            if not hits:
+                continue
+            cover = hits / count * colour[3] / 255.0
+            out_a = cover + a * (1 - cover)
+            if out_a > 0:
+                r = (colour[0] / 255.0 * cover + r * a * (1 - cover)) / out_a
+                g = (colour[1] / 255.0 * cover + g * a * (1 - cover)) / out_a
+                b = (colour[2] / 255.0 * cover + b * a * (1 - cover)) / out_a
+            a = out_a
+        return bytes(int(round(v * 255)) for v in (r, g, b, a))
+
+    write_png(path, width, height, pixel, level=9)
+
+
+def circle(cx, cy, radius):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius
+
+
+def ring(cx, cy, outer, inner):
+    return lambda x, y: inner * inner <= (x - cx) ** 2 + (y - cy) ** 2 <= outer * outer
+
+
+def box(x0, y0, x1, y1, radius=0.0):
+    """A rectangle, its corners rounded by `radius`."""
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        dx = max(x0 + radius - x, 0, x - (x1 - radius))
+        dy = max(y0 + radius - y, 0, y - (y1 - radius))
+        return dx * dx + dy * dy <= radius * radius
+    return inside
+
+
+def polygon(points):
+    """Even-odd fill of a closed outline."""
+    def inside(x, y):
+        hit = False
+        n = len(points)
+        for i in range(n):
+            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                hit = not hit
+        return hit
+    return inside
+
+
+def star_points(cx, cy, outer, inner, tips=5):
+    pts = []
+    for i in range(tips * 2):
+        angle = math.pi * i / tips - math.pi / 2
+        r = outer if i % 2 == 0 else inner
+        pts.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return pts
+
+
+def union(*shapes):
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+
+def minus(shape, *holes):
+    return lambda x, y: shape(x, y) and not any(h(x, y) for h in holes)

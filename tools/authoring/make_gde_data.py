@@ -67,7 +67,7 @@ for i, (amount, price) in enumerate(GOLD_PACKS, 1):
     unlock(f"goldPackUnlock{i}", "GoldPack", "TokenKey", f"{amount} diamonds", f"GoldPack{i}", gold=amount,
            token_key=price)
 for i, (amount, price) in enumerate(KEY_PACKS, 1):
-    unlock(f"tokenKeyPackUnlock{i}", "TokenKeyPack", "Coin", f"{amount} keys", f"KeyPack{i}", coin=price,
+    unlock(f"tokenKeyPackUnlock{i}", "TokenKeyPack", "Coin", f"{amount} keys", f"Icon/Symbol/KeyPack{i}", coin=price,
            token_key=amount)
 
 # Vehicle price tiers: the first vehicle of every kind is free, the seventh tier is the premium one.

@@ -2,20 +2,39 @@
 // What the widget library and the controls ask of the menus and rewards above them. Those libraries fill these in
 // when they start; until then each answer is the plain one given here (no garage, no top bar, no daily offer).
 #include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/data/DataKeys.h"
+#include "core/data/UnLockItemData.h"
+#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/UITexture.h"
 
 struct UpperLinks {
   // menus/garage: a garage controller exists, and its current vehicle falls back from trial paint and wheels.
   std::function<bool()> garageExists;
   std::function<void()> checkCarSurface;
-  // menus/panels: the scene has a top bar.
+  // hud/panels: the scene has a top bar.
   std::function<bool()> topBarExists;
   // rewards: today's advert-doubled daily bonus was taken; a lottery spin is on offer.
   std::function<bool()> hasGotAdsReward;
   std::function<bool()> isLotteryAvailable;
+
+  // ---- for hud/panels (the message dialog, the top bar) ----
+  // menus/garage: an unlock panel of the scene is handed `item` (none keeps its own) and the action to run once it
+  // is unlocked, and shows its routes available or greyed. Without the menus nothing happens.
+  std::function<void(engine::Component* panel, const std::shared_ptr<UnLockItemData>& item,
+                     std::function<void()> success, bool available)>
+      setUnlockPanel;
+  // rewards: listeners of the daily bonus's reward event (the top bar's red point); the id removes one again.
+  std::function<int(std::function<void()>)> subscribeDailyReward;
+  std::function<void(int)> unsubscribeDailyReward;
+  // ---- end of hud/panels ----
 
   static UpperLinks& Get();
 
@@ -26,6 +45,17 @@ struct UpperLinks {
   static bool TopBarExists() { return Get().topBarExists && Get().topBarExists(); }
   static bool HasGotAdsReward() { return Get().hasGotAdsReward && Get().hasGotAdsReward(); }
   static bool IsLotteryAvailable() { return Get().isLotteryAvailable && Get().isLotteryAvailable(); }
+  // hud/panels
+  static int SubscribeDailyReward(std::function<void()> listener) {
+    return Get().subscribeDailyReward ? Get().subscribeDailyReward(std::move(listener)) : 0;
+  }
+  static void UnsubscribeDailyReward(int id) {
+    if (id && Get().unsubscribeDailyReward) Get().unsubscribeDailyReward(id);
+  }
+  static void SetUnlockPanel(engine::Component* panel, const std::shared_ptr<UnLockItemData>& item,
+                             std::function<void()> success, bool available) {
+    if (panel && Get().setUnlockPanel) Get().setUnlockPanel(panel, item, std::move(success), available);
+  }
 };
 
 // Switches an object on or off: nothing when it is missing or its own flag already has the value.
@@ -36,3 +66,22 @@ inline void ToggleOjectActive(engine::GameObject* item, bool flag) {
 inline void ToggleOjectActive(const std::vector<engine::Ref<engine::GameObject>>& items, bool flag) {
   for (const auto& item : items) ToggleOjectActive(item.Get(), flag);
 }
+
+// The picture at a resource path ("Icon/Symbol/Coin"); none for an empty path or when there is none. No log.
+inline std::shared_ptr<engine::UITexture> GetIcon(std::string_view iconPath) {
+  if (iconPath.empty()) return nullptr;
+  return engine::Resources::Load<engine::UITexture>(iconPath, true);
+}
+
+// Which payment routes an unlock-type key allows: an empty key allows every route, any other the routes whose
+// name it contains ("CoinAndWatchAd": coins and adverts).
+inline bool UnlockTypeAvailable(std::string_view unlockType, UnlockTypeDataKeys targetType) {
+  return unlockType.empty() || unlockType.find(engine::EnumName(targetType)) != std::string_view::npos;
+}
+inline bool OnlyUnlockTypeAvailable(std::string_view unlockType, UnlockTypeDataKeys targetType) {
+  return !unlockType.empty() && unlockType == engine::EnumName(targetType);
+}
+inline bool CoinUnlockAvailable(std::string_view t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::Coin); }
+inline bool WatchUnlockAvailable(std::string_view t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::WatchAd); }
+inline bool GoldUnlockAvailable(std::string_view t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::Gold); }
+inline bool TokenKeyUnlockAvailable(std::string_view t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::TokenKey); }

@@ -216,12 +216,13 @@ void CanvasPainter::DrawText(gl::GlRenderer& r, const Text& text) {
   const int textStyle = static_cast<int>(text.fontStyle);  // bold 1, italic 2, both 3
   auto styleOf = [textStyle](const TextRun& run) { return textStyle | (run.bold ? 1 : 0) | (run.italic ? 2 : 0); };
   const float align = HorizontalFraction(text.alignment);
+  const std::string font = text.font ? text.font->path : std::string();
   for (const TextLine& line : text.Lines()) {
     // The UI placed the line with its own glyph widths; the real ones are aligned inside it the same way.
     float realWidth = 0;
     for (const TextRun& run : line.runs)
       realWidth += r.MeasureText(run.text, static_cast<float>(run.size > 0 ? run.size : text.fontSize) * pixelsPerUnit,
-                                 styleOf(run));
+                                 styleOf(run), font);
     const Vector2 topLeft = map.At((line.x - local.x) / local.width, (line.top - local.y) / local.height);
     float x = topLeft.x + (line.width * pixelsPerUnit - realWidth) * align;
     for (const TextRun& run : line.runs) {
@@ -230,8 +231,8 @@ void CanvasPainter::DrawText(gl::GlRenderer& r, const Text& text) {
       const float lineHeight = line.height * pixelsPerUnit;
       // Centred in the line's height.
       const float top = topLeft.y - std::max(0.0f, (lineHeight - size) / 2);
-      r.Text2D(run.text, size, styleOf(run), x, top, c);
-      x += r.MeasureText(run.text, size, styleOf(run));
+      r.Text2D(run.text, size, styleOf(run), x, top, c, font);
+      x += r.MeasureText(run.text, size, styleOf(run), font);
     }
   }
 }

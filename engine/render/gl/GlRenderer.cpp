@@ -720,15 +720,16 @@ void GlRenderer::Fan2D(const std::vector<Vector2>& points, const std::vector<Vec
   }
 }
 
-float GlRenderer::MeasureText(const std::string& utf8, float pixelSize, int style) {
-  return text_.Measure(utf8, std::max(1, static_cast<int>(std::lround(pixelSize))), style);
+float GlRenderer::MeasureText(const std::string& utf8, float pixelSize, int style, const std::string& font) {
+  return text_.Measure(utf8, std::max(1, static_cast<int>(std::lround(pixelSize))), style, font);
 }
 
-void GlRenderer::Text2D(const std::string& utf8, float pixelSize, int style, float x, float top, Color color) {
+void GlRenderer::Text2D(const std::string& utf8, float pixelSize, int style, float x, float top, Color color,
+                        const std::string& font) {
   if (!text_.Ready()) return;
   const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
   std::vector<GlyphQuad> quads;
-  text_.Layout(utf8, px, style, x, top - text_.Ascender(px, style), quads);
+  text_.Layout(utf8, px, style, x, top - text_.Ascender(px, style), quads, font);
   Use2DTexture(text_.Atlas(), 1);
   for (const GlyphQuad& q : quads) {
     Push2D(q.x0, q.y0, q.u0, q.v0, color);

@@ -48,8 +48,10 @@ class GlRenderer : public RenderBackend {
   void Fan2D(const std::vector<Vector2>& points, const std::vector<Vector2>& uvs, Color color,
              const std::shared_ptr<Texture>& texture);
   // One line of text whose left edge is at x and top at `top` (style: 1 bold, 2 italic, 3 both).
-  void Text2D(const std::string& utf8, float pixelSize, int style, float x, float top, Color color);
-  float MeasureText(const std::string& utf8, float pixelSize, int style);
+  // `font`: a font file, or empty for DejaVu Sans.
+  void Text2D(const std::string& utf8, float pixelSize, int style, float x, float top, Color color,
+              const std::string& font = {});
+  float MeasureText(const std::string& utf8, float pixelSize, int style, const std::string& font = {});
   void SetClip2D(const std::optional<Rect>& clip);
   void Flush2D();
 

@@ -26,6 +26,8 @@ GlText::~GlText() {
   if (atlas_) glDeleteTextures(1, &atlas_);
   for (void* f : faces_)
     if (f) FT_Done_Face(static_cast<FT_Face>(f));
+  for (auto& f : fonts_)
+    if (f.second) FT_Done_Face(static_cast<FT_Face>(f.second));
   if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
@@ -82,12 +84,26 @@ std::vector<uint32_t> GlText::Decode(const std::string& s) {
   return out;
 }
 
-const GlText::Glyph& GlText::Get(uint32_t codepoint, int pixelSize, int style) {
-  const auto key = std::make_tuple(codepoint, pixelSize, style & 3);
+int GlText::FontId(const std::string& font) {
+  if (font.empty() || !library_) return 0;
+  for (size_t i = 0; i < fonts_.size(); ++i)
+    if (fonts_[i].first == font) return fonts_[i].second ? static_cast<int>(i) + 1 : 0;
+  FT_Face face = nullptr;
+  if (FT_New_Face(static_cast<FT_Library>(library_), font.c_str(), 0, &face)) face = nullptr;
+  fonts_.emplace_back(font, face);
+  return face ? static_cast<int>(fonts_.size()) : 0;
+}
+
+const GlText::Glyph& GlText::Get(uint32_t codepoint, int pixelSize, int style, int font) {
+  const auto key = std::make_tuple(codepoint, pixelSize, style & 3, font);
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return it->second;
   Glyph g;
   auto face = static_cast<FT_Face>(Face(style));
+  if (font > 0) {
+    auto own = static_cast<FT_Face>(fonts_[static_cast<size_t>(font) - 1].second);
+    if (FT_Get_Char_Index(own, codepoint) != 0) face = own;
+  }
   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
   if (FT_Load_Char(face, codepoint, FT_LOAD_RENDER) == 0) {
     const FT_GlyphSlot slot = face->glyph;
@@ -126,10 +142,11 @@ const GlText::Glyph& GlText::Get(uint32_t codepoint, int pixelSize, int style) {
   return glyphs_.emplace(key, g).first->second;
 }
 
-float GlText::Measure(const std::string& utf8, int pixelSize, int style) {
+float GlText::Measure(const std::string& utf8, int pixelSize, int style, const std::string& font) {
   if (!Ready() || pixelSize <= 0) return 0;
+  const int id = FontId(font);
   float w = 0;
-  for (uint32_t cp : Decode(utf8)) w += Get(cp, pixelSize, style).advance;
+  for (uint32_t cp : Decode(utf8)) w += Get(cp, pixelSize, style, id).advance;
   return w;
 }
 
@@ -141,10 +158,11 @@ float GlText::Ascender(int pixelSize, int style) {
 }
 
 float GlText::Layout(const std::string& utf8, int pixelSize, int style, float x, float baseline,
-                     std::vector<GlyphQuad>& out) {
+                     std::vector<GlyphQuad>& out, const std::string& font) {
   if (!Ready() || pixelSize <= 0) return x;
+  const int id = FontId(font);
   for (uint32_t cp : Decode(utf8)) {
-    const Glyph& g = Get(cp, pixelSize, style);
+    const Glyph& g = Get(cp, pixelSize, style, id);
     if (g.width > 0) {
       const float k = 1.0f / kAtlasSize;
       GlyphQuad q;

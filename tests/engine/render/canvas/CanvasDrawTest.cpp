@@ -1,6 +1,9 @@
 // UI canvases drawn headless over the cameras: fills, text, rich-text colours, masks and group alpha in pixels.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +19,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -178,6 +183,50 @@ TEST_F(CanvasDrawTest, RawImageShowsWhatAPreviewCameraDrawsIntoItsTexture) {
   EXPECT_EQ(At(img, 150, 90), Color32(255, 0, 255, 255));  // the model, in the middle
   EXPECT_EQ(At(img, 102, 42), Color32(0, 0, 0, 255));      // the preview's own background
   EXPECT_EQ(At(img, 90, 90), Color32(kSky));               // the main camera's sky around it
+}
+
+TEST_F(CanvasDrawTest, ATextDrawsInItsFontAndLettersTheFontLacksInTheDefaultOne) {
+  auto symbols = Resources::Load<Font>("Fonts/FontAwesome");
+  ASSERT_TRUE(symbols);
+  ASSERT_FALSE(symbols->path.empty()) << "fonts-font-awesome is not installed";
+  struct Case {
+    const char* text;
+    bool withFont;
+  };
+  // U+F005 is the symbol font's filled star; the default font has no such glyph.
+  const Case cases[] = {{"\uf005", true}, {"\uf005", false}, {"A", true}, {"A", false}};
+  int dark[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    auto* label = Place("label" + std::to_string(i), Rect(10, 40, 120, 100))->gameObject()->AddComponent<Text>();
+    label->text = cases[i].text;
+    label->fontSize = 80;
+    label->color = Color::Black();
+    label->alignment = TextAnchor::MiddleCenter;
+    if (cases[i].withFont) label->font = symbols;
+    PixelImage img = Frame();
+    for (int y = 40; y < 140; ++y)
+      for (int x = 10; x < 130; ++x) dark[i] += At(img, x, y).r < 80 ? 1 : 0;
+    DestroyImmediate(label->gameObject());
+  }
+  EXPECT_GT(dark[0], 1500) << "a filled star";
+  EXPECT_GT(dark[0], 2 * dark[1]) << "not the default font's stand-in";
+  EXPECT_GT(dark[2], 200);
+  EXPECT_EQ(dark[2], dark[3]) << "the letter comes from the default font";
+}
+
+TEST_F(CanvasDrawTest, AFontResourceWithoutAFileIsRefusedAndOneOutsideTheFontFoldersFindsNoFile) {
+  testing::TempDir dir;
+  std::ofstream(dir.path() / "bad.font.json") << R"({"name": "x"})";
+  std::ofstream(dir.path() / "gone.font.json") << R"({"file": "truetype/none/such.ttf"})";
+  std::ofstream(dir.path() / "escape.font.json") << R"({"file": "../../etc/passwd"})";
+  std::string error;
+  EXPECT_FALSE(LoadFontAsset(dir.path() / "bad.font.json", error));
+  EXPECT_FALSE(error.empty());
+  for (const char* name : {"gone.font.json", "escape.font.json"}) {
+    auto font = std::dynamic_pointer_cast<Font>(LoadFontAsset(dir.path() / name, error));
+    ASSERT_TRUE(font) << name;
+    EXPECT_TRUE(font->path.empty()) << name;
+  }
 }
 
 }  // namespace
