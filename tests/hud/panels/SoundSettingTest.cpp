@@ -8,7 +8,10 @@
 #include "engine/sound/AudioManager.h"
 #include "engine/sound/PersistentAudioSettings.h"
 #include "engine/sound/PlaylistController.h"
+#include "core/hub/NotificationCenter.h"
+#include "hud/panels/SoundOpenClose.h"
 #include "hud/panels/SoundSetting.h"
+#include "hud/panels/SoundSetting_AudioSource.h"
 #include "tests/hud/panels/GarageFixture.h"
 
 namespace panels_test {
@@ -134,6 +137,48 @@ TEST_F(Sound, ANewScenesAudioManagerTakesTheStoredStatesWithinAFrame) {
   EXPECT_EQ(engine::AudioManager::MasterVolume(), 0.0f);
   EXPECT_EQ(engine::AudioManager::PlaylistMasterVolume(), 0.0f);
   EXPECT_NE(engine::GameObject::Find("SoundsTimeFreezeChecker"), nullptr) << "the keeper stays";
+}
+
+}  // namespace
+}  // namespace panels_test
+
+namespace panels_test {
+namespace {
+
+class SoundParts : public Sound {};
+
+TEST_F(SoundParts, TheGaragesMusicStartsAMomentAfterTheScene) {
+  ASSERT_NE(Controller(), nullptr);
+  Advance(0.2f);
+  EXPECT_EQ(Controller()->State(), engine::PlaylistState::Playing);
+  EXPECT_EQ(Controller()->PlaylistName(), "Cover");
+}
+
+TEST_F(SoundParts, AGroupOfSourcesIsSwitchedOffASecondAfterStartWhenSoundIsOffAndOnAgainByMessage) {
+  SoundSetting::MixerMuted(true);
+  engine::AudioSource* source = Playing("engine");
+  source->gameObject()->AddComponent<SoundOpenClose>();
+  Advance(0.9f);
+  EXPECT_TRUE(source->enabled());
+  Advance(0.2f);
+  EXPECT_FALSE(source->enabled());
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OpenAudioSource");
+  EXPECT_TRUE(source->enabled());
+}
+
+TEST_F(SoundParts, ChildrenAddedLaterRegisterTheirSourcesOnceAndTakeTheCurrentState) {
+  SoundSetting::MixerMuted(true);
+  engine::GameObject* holder = engine::GameObject::Create("Holder");
+  auto* watcher = holder->AddComponent<SoundSetting_AudioSource>();
+  watcher->autoDetectSelfChild = true;
+  Step();
+  engine::AudioSource* child = Playing("Child");
+  child->transform()->SetParent(holder->transform(), false);
+  Step(3);
+  EXPECT_TRUE(child->mute);
+  SoundSetting::MixerMuted(false);
+  EXPECT_FALSE(child->mute) << "it follows the setting";
+  EXPECT_EQ(Panel()->viewAdditionSoundMuteInTimeFreezeList.size(), 1u);
 }
 
 }  // namespace
