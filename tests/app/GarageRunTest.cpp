@@ -24,22 +24,26 @@ int Find(const std::vector<std::string>& lines, const std::string& prefix, int f
   return -1;
 }
 
-TEST(GarageRun, SettingsSoundShopPurchaseAndTheNotEnoughCashQuestion) {
-  engine::testing::TempDir dir;
-  {
-    engine::PreferenceStore store(dir.path() / "preferences.db");
-    store.SetInt("UserData_money", 12000);
-    store.SetInt("UsedNormalLottery_Day", 0);
-    store.SetInt("IsFirstEnter_TodayData",
-                 engine::LocalDateTime::FromTimePoint(std::chrono::system_clock::now()).dayOfYear);
-    ASSERT_TRUE(store.Flush());
-  }
+// A garage run on a fresh data folder whose player has 12000 coins and already had today's first entry.
+worksite::AppOptions GarageRun(const std::filesystem::path& dataDir, long long frames, const char* input) {
+  engine::PreferenceStore store(dataDir / "preferences.db");
+  store.SetInt("UserData_money", 12000);
+  store.SetInt("UsedNormalLottery_Day", 0);
+  store.SetInt("IsFirstEnter_TodayData",
+               engine::LocalDateTime::FromTimePoint(std::chrono::system_clock::now()).dayOfYear);
+  EXPECT_TRUE(store.Flush());
   worksite::AppOptions o;
   o.headless = true;
-  o.dataDir = dir.path();
+  o.dataDir = dataDir;
   o.scene = "Garage";
-  o.frames = 600;
-  o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/hud_garage.jsonl";
+  o.frames = frames;
+  o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input" / input;
+  return o;
+}
+
+TEST(GarageRun, SettingsSoundShopPurchaseAndTheNotEnoughCashQuestion) {
+  engine::testing::TempDir dir;
+  worksite::AppOptions o = GarageRun(dir.path(), 600, "hud_garage.jsonl");
   o.screenshots = {{400, dir.path() / "dialog.png"}};
   const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
 
@@ -72,6 +76,25 @@ TEST(GarageRun, SettingsSoundShopPurchaseAndTheNotEnoughCashQuestion) {
   EXPECT_GT(lit, 300) << "\"Not enough cash!\" and its question";
   const engine::Color shopBehind = picture->GetPixel(340, 240);
   EXPECT_LT(shopBehind.r + shopBehind.g + shopBehind.b, 1.6f) << "the shop's cells are dimmed";
+}
+
+TEST(GarageRun, TheDailyPanelAndTheShopCloseWithTheirOwnButtons) {
+  engine::testing::TempDir dir;
+  worksite::AppOptions o = GarageRun(dir.path(), 400, "hud_garage_daily.jsonl");
+  o.screenshots = {{130, dir.path() / "daily.png"}};
+  const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
+  int at = -1;
+  for (const char* step : {"Widget pushed: DailyPanel, stack 1", "Widget popped: DailyPanel, stack 0",
+                           "Widget pushed: CompositeShops, stack 1", "Widget popped: CompositeShops, stack 0"}) {
+    at = Find(lines, step, at);
+    EXPECT_NE(at, -1) << "missing, or out of order: " << step;
+  }
+  engine::PreferenceStore saved(dir.path() / "preferences.db");
+  EXPECT_EQ(saved.GetInt("UserData_money", -1), 12000) << "nothing bought";
+  auto picture = engine::Texture2D::LoadFile(dir.path() / "daily.png");
+  ASSERT_TRUE(picture);
+  const engine::Color claim = picture->GetPixel(545, 165);
+  EXPECT_TRUE(claim.r > 0.8f && claim.g > 0.6f && claim.b < 0.4f) << "the gold claim button";
 }
 
 }  // namespace

@@ -330,13 +330,13 @@ def daily_panel():
     w = 1000
     children = [
         dimmer(ids, 0.5),
-        card(ids, (640, 380), (760, 420), [
-            label(ids, "Title", "Daily Bonus", (0, 160), (500, 50), 36),
-            {"id": ids(), "name": "Icon", "components": [in_parent((0, 40), (128, 128)),
+        card(ids, (640, 405), (760, 370), [
+            label(ids, "Title", "Daily Bonus", (0, 140), (500, 50), 36),
+            {"id": ids(), "name": "Icon", "components": [in_parent((0, 25), (128, 128)),
                                                         image(SYMBOL + "Daily", raycast=False)]},
-            label(ids, "Info", "Come back every day for a reward.", (0, -70), (640, 40), 26)]),
+            label(ids, "Info", "Come back every day for a reward.", (0, -100), (640, 40), 26)]),
         button(ids, "Claim", (640, 170), (220, 70), PANELS + "ButtonGold", [call(w, "onClaim")], "Claim", 30),
-        button(ids, "Close", (1180, 620), (64, 64), PANELS + "TopButton", [call(w, "onClose")], "\uf00d", 32),
+        button(ids, "Close", (1180, 620), (56, 56), PANELS + "TopButton", [call(w, "onClose")], "\uf00d", 30),
     ]
     children[-1]["children"][0]["components"][1]["fields"]["font"] = FONT
     write_json(PANELS + "DailyPanel.json", widget_root("DailyPanel", "_DailyPanelW", children=children, rid=w))
@@ -474,7 +474,7 @@ def top_bar(ids):
         {"id": tick, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Tick"}}],
         "children": [{"id": ids(), "name": "Strip", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                                 "anchoredPosition": [0, 0], "sizeDelta": [0, 100]}},
+                                                 "anchoredPosition": [0, 0], "sizeDelta": [0, 80]}},
             image(colour=(0.06, 0.07, 0.1, 0.75), raycast=False)]}, daily, setting, cash]}
 
 
