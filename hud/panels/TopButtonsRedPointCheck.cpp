@@ -22,7 +22,11 @@ void TopButtonsRedPointCheck::Start() {
 void TopButtonsRedPointCheck::Update() {
   if (freshLeftTime < 0) return;
   freshLeftTime -= engine::Time::deltaTime();
-  if (freshLeftTime <= 0) freshLeftTime = freshInterval;
+  if (freshLeftTime > 0) return;
+  freshLeftTime = freshInterval;
+  // The daily button's point is the top bar's; the other two light while their predicate holds.
+  if (settingButton) settingButton->SetLight(CheckSetting());
+  if (achievementButton) achievementButton->SetLight(CheckAchievement());
 }
 
 void TopButtonsRedPointCheck::OnSettingClick() {

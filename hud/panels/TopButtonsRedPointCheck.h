@@ -1,6 +1,7 @@
 #pragma once
 // The red-point predicates of the top bar's settings, daily and achievement buttons, the settings button's
-// first-click flag ("HaveClickSetting") and the refresh interval they are read at.
+// first-click flag ("HaveClickSetting") and the refresh interval they are read at: at the end of each interval the
+// settings button's point shows until its first click and the achievement button's while a stage waits.
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "ui/widget/ThreeStateButton.h"

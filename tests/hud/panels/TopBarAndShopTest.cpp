@@ -42,12 +42,15 @@ TEST_F(TopBar, SettingsOverTheDailyPanelKeepItVisibleWithoutInputAndMoveTheMark)
   EXPECT_TRUE(bar->settingButton->choosed);
 }
 
-TEST_F(TopBar, TheFirstSettingsClickIsRememberedOnce) {
+TEST_F(TopBar, TheFirstSettingsClickIsRememberedOnceAndPutsOutItsRedPoint) {
   EXPECT_EQ(engine::Preferences::GetInt("HaveClickSetting", 0), 0);
+  Advance(0.3f);
+  EXPECT_TRUE(bar->settingButton->isRedPointOn);
   for (int i = 0; i < 3; ++i) {
     Click(bar->settingButton.Get());
     Advance(1);
     EXPECT_EQ(engine::Preferences::GetInt("HaveClickSetting", 0), 1);
+    EXPECT_FALSE(bar->settingButton->isRedPointOn);
   }
   EXPECT_EQ(Lines("Widget pushed: SettingPanel, stack 1"), 2) << "open, closed, open";
 }
