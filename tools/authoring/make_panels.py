@@ -9,7 +9,7 @@ Coordinates are (x, y) in a 1280x720 screen from its bottom-left corner. Objects
 
 import math
 
-from authoring import (ASSETS, add_to_scene, asset, box, chime, circle, minus, polygon, read_json, ref, ring,
+from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, circle, minus, polygon, read_json, ref, ring,
                        star_points, tone, union, write_json, write_shapes_png)
 
 SYMBOL = "Icon/Symbol/"
@@ -180,15 +180,6 @@ def audio_objects(ids):
 
 # ---- UI pieces -----------------------------------------------------------------------------------------------------------
 
-class Ids:
-    def __init__(self, start):
-        self.n = start
-
-    def __call__(self):
-        self.n += 1
-        return self.n
-
-
 def at(pos, size):
     """A rectangle centred at (x, y) from the screen's bottom-left corner."""
     return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": list(pos),
@@ -343,6 +334,7 @@ def daily_panel():
 
 
 SHOP_CELLS = [(340, 470), (640, 470), (940, 470), (340, 240), (640, 240), (940, 240)]
+INK_F = (0.16, 0.17, 0.21, 1)
 
 
 def shop_cell(ids, index, pos):
@@ -363,9 +355,6 @@ def shop_cell(ids, index, pos):
             {"id": ids(), "name": "Hot", "active": False, "components": [
                 in_parent((-100, 78), (70, 32)), image(PANELS + "ButtonRed", raycast=False, iid=hot)],
              "children": [label(ids, "Label", "HOT", (0, 0), (70, 32), 20)]}]}
-
-
-INK_F = (0.16, 0.17, 0.21, 1)
 
 
 def composite_shops():
@@ -478,35 +467,43 @@ def top_bar(ids):
             image(colour=(0.06, 0.07, 0.1, 0.75), raycast=False)]}, daily, setting, cash]}
 
 
+def ours(obj):
+    return 2000 <= obj.get("id", 0) < 3000
+
+
+def wanted(scene, name):
+    """Shared objects go only into a scene without them; once this program made one, it keeps it up to date."""
+    for obj in scene["objects"]:
+        if obj.get("name") == name:
+            return ours(obj)
+    return True
+
+
+def foreign_stack(objects):
+    """Whether another program's object is tagged "Parent" (the widget stack's root)."""
+    return any((o.get("tag") == "Parent" and not ours(o)) or foreign_stack(o.get("children", [])) for o in objects)
+
+
 def garage():
     scene = read_json("scenes/Garage.json", root=ASSETS)
-    names = {o.get("name") for o in scene.get("objects", [])}
-    tagged = any(o.get("tag") == "Parent" for o in scene.get("objects", []) for o in [o] + o.get("children", []))
-    ids = Ids(2000)
+    scene.setdefault("objects", [])
     objects = []
-    shared = [("Main Camera", lambda: {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
-                                       "components": [{"type": "Camera", "fields": {
-                                           "clearFlags": "SolidColor", "backgroundColor": [0.12, 0.14, 0.2, 1]}}]}),
-              ("Canvas", lambda: canvas("Canvas", 0, [
-                  {"id": ids(), "name": "Background", "components": [full(), image(colour=(0.16, 0.19, 0.26, 1))]},
-                  {"id": ids(), "name": "Stack", "tag": "Parent", "components": [full()]}], ids())),
-              ("WidgetManager", lambda: {"id": ids(), "name": "WidgetManager", "components": [{"type": "WidgetManager"}]})]
-    for name, make in shared:
-        if name == "Canvas" and tagged and name not in names:
-            continue
-        if name not in names or any(o.get("name") == name and 2000 <= o.get("id", 0) < 3000 for o in scene["objects"]):
-            objects.append(make())
-        else:
-            ids()
-    if "AudioManager" not in names or any(o.get("name") == "AudioManager" and 2000 <= o.get("id", 0) < 3000
-                                          for o in scene["objects"]):
-        objects += audio_objects(ids)
-    ids.n = 2100
+    if wanted(scene, "Main Camera"):
+        objects.append({"id": 2001, "name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
+                        "components": [{"type": "Camera", "fields": {
+                            "clearFlags": "SolidColor", "backgroundColor": [0.12, 0.14, 0.2, 1]}}]})
+    if wanted(scene, "Canvas") and not foreign_stack(scene["objects"]):
+        objects.append(canvas("Canvas", 0, [
+            {"id": 2011, "name": "Background", "components": [full(), image(colour=(0.16, 0.19, 0.26, 1))]},
+            {"id": 2012, "name": "Stack", "tag": "Parent", "components": [full()]}], 2010))
+    if wanted(scene, "WidgetManager"):
+        objects.append({"id": 2020, "name": "WidgetManager", "components": [{"type": "WidgetManager"}]})
+    if wanted(scene, "AudioManager"):
+        objects += audio_objects(Ids(2030))
+    ids = Ids(2100)
     objects.append(canvas("TopBarCanvas", 1, [top_bar(ids)], ids()))
-    ids.n = 2200
-    objects.append(canvas("WindowCanvas", 2, [{"id": ids(), "name": "FWindow", "components": [full()]}], ids()))
-    ids.n = 2300
-    objects.append({"id": ids(), "name": "BGM", "components": [{"type": "BGMStayCtrl", "fields": {"MusicName": "Cover"}}]})
+    objects.append(canvas("WindowCanvas", 2, [{"id": 2201, "name": "FWindow", "components": [full()]}], 2200))
+    objects.append({"id": 2300, "name": "BGM", "components": [{"type": "BGMStayCtrl", "fields": {"MusicName": "Cover"}}]})
     add_to_scene("scenes/Garage.json", objects)
 
 
