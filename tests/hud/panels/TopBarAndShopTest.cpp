@@ -55,6 +55,16 @@ TEST_F(TopBar, TheFirstSettingsClickIsRememberedOnceAndPutsOutItsRedPoint) {
   EXPECT_EQ(Lines("Widget pushed: SettingPanel, stack 1"), 2) << "open, closed, open";
 }
 
+TEST_F(TopBar, APanelThatHidItselfWithoutAPopLeavesTheStackSoonAfterTheClick) {
+  Click(bar->dailyButton.Get());
+  manager->GetTopWidget()->Hide(false);  // its hide ran to the end, nobody popped it
+  Advance(0.5f);
+  EXPECT_EQ(manager->nowStackSize(), 1);
+  Advance(0.2f);
+  EXPECT_EQ(manager->nowStackSize(), 0);
+  EXPECT_FALSE(bar->dailyButton->choosed);
+}
+
 TEST_F(TopBar, TheDailyRedPointFollowsAClaimThreeSecondsLater) {
   bool claimed = false;
   UpperLinks::Get().hasGotAdsReward = [&] { return claimed; };
