@@ -21,6 +21,8 @@ void VorbelManagers::ResetStatics() {
   promotGamesCount = 0;
   preBannerShowOptions = {};
   promotBannerReady = false;
+  promotInterstitialReady = false;
+  promotFullScreenInterstitialReady = false;
   showingBanner = false;
 }
 

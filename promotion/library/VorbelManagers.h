@@ -32,8 +32,11 @@ class VorbelManagers : public engine::Behaviour {
   static inline int promotGamesCount = 0;
   static inline PromotBannerShowOptions preBannerShowOptions;
 
-  static bool IsPromotInterstitialReady() { return false; }
-  static bool IsPromotFullScreenInterstitialReady() { return false; }
+  // House interstitials: ready only once a server supplied them (never yet).
+  static inline bool promotInterstitialReady = false;
+  static inline bool promotFullScreenInterstitialReady = false;
+  static bool IsPromotInterstitialReady() { return promotInterstitialReady; }
+  static bool IsPromotFullScreenInterstitialReady() { return promotFullScreenInterstitialReady; }
   // The house banner: ready only once a server supplied one (never yet); shown with preBannerShowOptions.
   static inline bool promotBannerReady = false;
   static inline bool showingBanner = false;
