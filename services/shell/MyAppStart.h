@@ -9,7 +9,7 @@ class MyAppStart : public engine::Behaviour {
  public:
   static void Reflect(engine::TypeInfo& t);
 
-  std::string appKey = "85460dcd";
+  std::string appKey;  // the network's key for this application, authored on the scene
   bool setAdaptersDebug = false;
 
   void Start() override;

@@ -155,4 +155,37 @@ TEST_F(ShellRun, FirstStartThenAnInterstitialStartThenBackAndQuit) {
   EXPECT_GT(Share(fresh.path() / "exit.png", 400, 280, 600, 290, Yellow), 0.3f);
 }
 
+// The advert test scene, adverts filled: its Interstitial button shows one, closed after the countdown; its Reward
+// video button plays a video to its reward, which the panel's console reports.
+TEST_F(ShellRun, AdvertTestSceneShowsAnInterstitialAndPaysARewardedVideo) {
+  worksite::AppOptions o = Options(data.path(), 720);
+  o.assetsDir = filled.path();
+  o.scene = "AdsTest";
+  o.inputFile = kSource / "tests/app/input/ads_test.jsonl";
+  o.screenshots = {{200, data.path() / "countdown.png"}, {700, data.path() / "console.png"}};
+  const RunResult run = Play(o);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(InOrder(run.log, {"Local ad network: interstitial shown", "Local ad network: interstitial closed",
+                                "Local ad network: rewardedvideo shown", "Local ad network: rewardedvideo rewarded",
+                                "Local ad network: rewardedvideo closed"}));
+  // The countdown's yellow text top right, then the console's first line top left of its box.
+  EXPECT_GT(Share(data.path() / "countdown.png", 1090, 670, 1210, 690, Yellow), 0.05f);
+  EXPECT_GT(Share(data.path() / "console.png", 590, 575, 820, 595,
+                  [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }), 0.05f);
+}
+
+// The SDK test scene: Freeze time stops the clock (its label reads 0), Quit ends the run.
+TEST_F(ShellRun, SdkTestSceneFreezesTimeAndQuits) {
+  worksite::AppOptions o = Options(data.path(), 600);
+  o.scene = "SDKDemo";
+  o.inputFile = kSource / "tests/app/input/sdk_demo.jsonl";
+  o.screenshots = {{120, data.path() / "frozen.png"}};
+  const RunResult run = Play(o);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(InOrder(run.log, {"SDKDemoScene -> Start ", "Quit Game"}));
+  EXPECT_NE(run.lastLine.find("1.10 s of game time"), std::string::npos) << run.lastLine;
+  EXPECT_GT(Share(data.path() / "frozen.png", 1165, 670, 1195, 690,
+                  [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }), 0.05f);
+}
+
 }  // namespace

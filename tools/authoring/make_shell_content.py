@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the application shell's content: the splash scene "Spalsh_QX" with its two logos, the advert facade's and
 the network wrapper's templates, the local advert network's settings, views and creatives, the exit dialog
-"UI/ExitGame" (and its watcher in "Garage"), the advert and SDK test scenes and the exit run's input script.
+"UI/ExitGame" (and its watcher in "Garage"), the advert and SDK test scenes and the input scripts of their runs.
 
 Objects this program adds to the shared scene "Garage" keep to the ids 3000-3999. Run it from anywhere:
     python3 tools/authoring/make_shell_content.py
@@ -314,7 +314,7 @@ def ads_test():
     console_text = ids()
     toggles = {}
     children = [backing((0.1, 0.12, 0.16, 1), False),
-                text("Title", "Advert test", (640, 680), (600, 50), 36)]
+                text("Title", "Advert test", (640, 640), (600, 50), 36)]
     buttons = [("Interstitial", "ShowInterstitialAd"), ("House ad", "ShowInterstitialHouseAd"),
                ("Reward video", "ShowRewardVideo"), ("Load banner", "LoadBannerAd"),
                ("Show banner", "ShowBannerAd"), ("Hide banner", "HideBannerAd"),
@@ -350,7 +350,7 @@ def ads_test():
                     font=22, oid=available), active=False),
         button("NoAdAvailable", "No advert yet", (420, 240), (240, 54), tip, "OnClick", font=22, oid=unavailable)]
     children.append({"name": "Console", "components": [
-        pivoted_rect((0, 0), (0, 0), (880, 330), (700, 560)),
+        pivoted_rect((0, 0), (0, 0), (900, 330), (640, 560)),
         {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}], "children": [
         {"name": "Text", "components": [
             pivoted_rect((0, 1), (1, 1), (0, 0), (-20, 40), pivot=(0.5, 1)),
@@ -383,7 +383,8 @@ def sdk_demo():
                 text("Title", "SDK test", (640, 680), (600, 50), 36),
                 {"name": "Dot", "components": [at((640, 360), (24, 24)), {"type": "Image", "fields": {
                     "color": [1, 0.8, 0.2, 1], "raycastTarget": False}}], "id": dot},
-                text("TimeScale", "1", (1180, 680), (160, 40), 26, tid=scale_text)]
+                text("TimeScaleLabel", "Time scale", (1060, 680), (160, 40), 22, (0.8, 0.8, 0.9, 1)),
+                text("TimeScale", "1", (1180, 680), (80, 40), 26, tid=scale_text)]
     for i, (label, method) in enumerate([("Test analytics", "TestAnalytics"), ("Level complete", "TriggerComplete"),
                                          ("Freeze time", "SetTimeScaleFreeze"), ("Normal time", "SetTimeScaleNormal"),
                                          ("Reset rating", "ResetShowRateme"), ("Show advert", "ShowAd"),
@@ -395,7 +396,7 @@ def sdk_demo():
         {"name": "SDKDemoScene", "components": [{"id": demo, "type": "SDKDemoScene", "fields": {
             "dot": ref(dot), "timeScaleText": ref(scale_text), "targetPosition": [640, 360, 0],
             "gameScenName": "SDKDemo"}}]},
-        {"name": "MyAppStart", "components": [{"type": "MyAppStart"}]},
+        {"name": "MyAppStart", "components": [{"type": "MyAppStart", "fields": {"appKey": "85460dcd"}}]},
         exit_watcher(ids())]})
 
 
@@ -410,15 +411,26 @@ def build_list():
         f.write("\n")
 
 
-def exit_script():
-    """Back at 6 s (an interstitial, then the exit dialog), the advert's close at 9.5 s, Quit at 10.5 s."""
-    events = [{"t": 6, "back": True}]
-    for t, (x, y) in ((9.5, (1220, 660)), (10.5, (500, 300))):
+def input_script(name, clicks, first=()):
+    """tests/app/input/<name>.jsonl: the `first` events, then each click (time, point) as a press and, 0.1 s
+    later, its release."""
+    events = list(first)
+    for t, (x, y) in clicks:
         events += [{"t": t, "pointer": [x, y], "phase": "down"}, {"t": round(t + 0.1, 1), "pointer": [x, y],
                                                                    "phase": "up"}]
-    with open(os.path.join(ROOT, "tests", "app", "input", "exit.jsonl"), "w", encoding="utf-8") as f:
+    with open(os.path.join(ROOT, "tests", "app", "input", name + ".jsonl"), "w", encoding="utf-8") as f:
         for e in events:
             f.write(json.dumps(e, separators=(",", ":")) + "\n")
+
+
+def input_scripts():
+    close = (1220, 660)
+    # Back at 6 s (an interstitial, then the exit dialog), the advert's close at 9.5 s, Quit at 10.5 s.
+    input_script("exit", [(9.5, close), (10.5, (500, 300))], first=[{"t": 6, "back": True}])
+    # The advert test panel: an interstitial closed after its countdown, then a rewarded video watched to its reward.
+    input_script("ads_test", [(1, (150, 600)), (4.5, close), (5, (150, 476)), (10.5, close)])
+    # The SDK test scene: time frozen, then Quit.
+    input_script("sdk_demo", [(1, (150, 468)), (2.5, (150, 138))])
 
 
 def main():
@@ -432,7 +444,7 @@ def main():
     ads_test()
     sdk_demo()
     build_list()
-    exit_script()
+    input_scripts()
 
 
 if __name__ == "__main__":
