@@ -223,6 +223,18 @@ void LocalAdNetwork::ClickBanner() {
   if (ShownBanner()) Raise([this] { bannerClicked.Invoke(); });
 }
 
+void LocalAdNetwork::Loaded(Unit& unit, const std::string& name) {
+  unit.state = State::Ready;
+  unit.failing = false;
+  Say(name, "loaded");
+}
+
+void LocalAdNetwork::LoadFailed(Unit& unit, const std::string& name) {
+  unit.state = State::Idle;
+  if (!unit.failing) Say(name, "load failed");
+  unit.failing = true;
+}
+
 void LocalAdNetwork::FinishLoads(float dt) {
   using Fill = LocalAdUnitSettings::Fill;
   auto due = [dt](Unit& u) {
@@ -232,37 +244,31 @@ void LocalAdNetwork::FinishLoads(float dt) {
   };
   if (due(interstitial_)) {
     if (settings_.interstitial.fill == Fill::None) {
-      interstitial_.state = State::Idle;
-      Say("interstitial", "load failed");
+      LoadFailed(interstitial_, "interstitial");
       Raise([this] { interstitialLoadFailed.Invoke({1, "No fill"}); });
     } else {
-      interstitial_.state = State::Ready;
-      Say("interstitial", "loaded");
+      Loaded(interstitial_, "interstitial");
       Raise([this] { interstitialReady.Invoke(); });
     }
   }
   if (due(rewarded_)) {
     // Without a fill the video stays unavailable; the network does not keep asking.
     if (settings_.rewardedVideo.fill == Fill::None) {
-      rewarded_.state = State::Idle;
-      Say("rewardedvideo", "load failed");
+      LoadFailed(rewarded_, "rewardedvideo");
     } else {
-      rewarded_.state = State::Ready;
-      Say("rewardedvideo", "loaded");
+      Loaded(rewarded_, "rewardedvideo");
       Raise([this] { rewardedVideoAvailabilityChanged.Invoke(true); });
     }
   }
   if (due(banner_)) {
     if (settings_.banner.fill == Fill::Ready) {
-      banner_.state = State::Ready;
+      Loaded(banner_, "banner");
       bannerLoaded_ = true;
       bannerCreative_ = NextCreative(banner_, settings_.banner);
-      Say("banner", "loaded");
       Raise([this] { bannerLoaded.Invoke(); });
     } else {
-      banner_.state = State::Idle;
+      LoadFailed(banner_, "banner");
       const AdError error = settings_.banner.fill == Fill::None ? AdError{1, "No fill"} : AdError{2, "Show failed"};
-      Say("banner", "load failed");
       Raise([this, error] { bannerLoadFailed.Invoke(error); });
     }
   }

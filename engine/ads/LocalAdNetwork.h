@@ -19,7 +19,8 @@
 // loaded unless hidden, and a hide before its load keeps it hidden. Creatives are taken in turn.
 //
 // Events go out in AfterUpdate of a frame later than their cause; the info log gets "Local ad network: " + unit +
-// " loaded", "load failed", "shown", "show failed", "rewarded" or "closed".
+// " loaded", "load failed", "shown", "show failed", "rewarded" or "closed". An unfilled unit asked again and again
+// logs "load failed" once until a load succeeds, so a game retrying without pause does not fill its log.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -121,12 +122,15 @@ class LocalAdNetwork final : public AdNetwork, public RuntimeSystem {
     State state = State::Idle;
     float loadLeft = 0;
     size_t nextCreative = 0;
+    bool failing = false;  // the last load failed (and was logged)
   };
   void Raise(std::function<void()> event);
   static void Say(const std::string& unit, const std::string& what);
   AdCreative NextCreative(Unit& unit, const LocalAdUnitSettings& settings);
   void StartLoad(Unit& unit, const LocalAdUnitSettings& settings);
   void FinishLoads(float dt);
+  static void Loaded(Unit& unit, const std::string& name);
+  static void LoadFailed(Unit& unit, const std::string& name);
   void EndShowing();
 
   Runtime& runtime_;

@@ -94,7 +94,8 @@ void LocalAdNetworkView::LateUpdate() {
 void LocalAdNetworkView::ReleaseInput() {
   if (!holding_) return;
   holding_ = false;
-  if (Runtime* r = Runtime::TryCurrent()) r->System<InputSystem>().ReleaseOverlay(this);
+  Runtime* r = Runtime::TryCurrent();
+  if (InputSystem* input = r ? r->FindSystem<InputSystem>() : nullptr) input->ReleaseOverlay(this);
 }
 
 void LocalAdNetworkView::OnDisable() { ReleaseInput(); }

@@ -5,17 +5,11 @@
 namespace services_test {
 namespace {
 
-int Lines(const engine::testing::RuntimeFixture&, const std::vector<engine::LogEntry>& log, const std::string& text) {
-  int n = 0;
-  for (const auto& e : log) n += e.text == text;
-  return n;
-}
-
 struct RefetchCase {
   const char* name;
   Fill fill;
   bool autoRefetch;
-  int loads;  // "interstitial loaded" or "load failed" lines in 100 frames
+  int loads;  // interstitial loads finished (loaded or failed) in 100 frames
   friend void PrintTo(const RefetchCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -24,6 +18,9 @@ class Refetch : public AdvertFixture, public ::testing::WithParamInterface<Refet
 TEST_P(Refetch, RequestsAgainByOutcome) {
   const RefetchCase& c = GetParam();
   Fills(c.fill, Fill::None, Fill::None);
+  int loads = 0;
+  Net().interstitialReady.Subscribe([&] { ++loads; });
+  Net().interstitialLoadFailed.Subscribe([&](engine::AdError) { ++loads; });
   SDKManager::Instance();
   AdNetworkAdsManagers::Instance()->autoRefetchWhileFetchFail = c.autoRefetch;
   // Show whatever loaded and close it as soon as it may close, for 100 frames (1.67 s).
@@ -32,9 +29,6 @@ TEST_P(Refetch, RequestsAgainByOutcome) {
                                                                      false);
     Step();
   }
-  const auto log = Log().Entries();
-  const int loads = Lines(*this, log, "Local ad network: interstitial loaded") +
-                    Lines(*this, log, "Local ad network: interstitial load failed");
   EXPECT_EQ(loads, c.loads);
 }
 

@@ -15,11 +15,16 @@
 #include "services/shell/AppVersionAction.h"
 #include "services/shell/CheckExitGame.h"
 #include "services/shell/ExitGame.h"
+#include "services/shell/InterstitialAdStateButton.h"
+#include "services/shell/SDKBannarTest.h"
+#include "services/shell/SDKDemoScene.h"
 #include "services/shell/ScreenSleepManager.h"
 #include "services/shell/SplashScreen.h"
 
 namespace services_test {
 namespace {
+
+using T = SDKManager::InterstitialAdsType;
 
 std::string Active() {
   engine::Scene* s = engine::SceneManager::GetActiveScene();
@@ -297,6 +302,65 @@ TEST_F(AdvertFixture, VersionActionsRunOnceEvenWhenTheyFail) {
   EXPECT_TRUE(Log().Contains("VersionAction (1.1:2) exception Invoke Addition Action : broken"));
   EXPECT_TRUE(Log().Contains("VersionAction (1.0:1) end Invoke Addition Action"));
   EXPECT_TRUE(Log().Contains("End VersionAction Checker"));
+}
+
+// ---- test-scene pieces ----------------------------------------------------------------------------------------
+
+struct StateCase {
+  const char* name;
+  SDKManager::InterstitialAdsType type;
+  bool autoDetect;
+  bool network, house, fullScreen;  // ready
+  bool available;
+};
+
+class StateButton : public AdvertFixture, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(StateButton, ShowsTheLookOfItsTypesAvailability) {
+  const StateCase& c = GetParam();
+  Fills(c.network ? Fill::Ready : Fill::None, Fill::None, Fill::None);
+  StartFacade();
+  VorbelManagers::promotInterstitialReady = c.house;
+  VorbelManagers::promotFullScreenInterstitialReady = c.fullScreen;
+  auto* button = engine::GameObject::Create("State")->AddComponent<InterstitialAdStateButton>();
+  button->adType = c.type;
+  button->autoDetectAdStateAndChangeType = c.autoDetect;
+  engine::GameObject* on = engine::GameObject::Create("on");
+  engine::GameObject* off = engine::GameObject::Create("off");
+  button->availableStateItems = {engine::Ref<engine::GameObject>(on), {}};  // a missing entry is skipped
+  button->noAvailableStateItems = {engine::Ref<engine::GameObject>(off)};
+  Step(2);
+  EXPECT_EQ(on->activeSelf(), c.available);
+  EXPECT_EQ(off->activeSelf(), !c.available);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InterstitialAdState, StateButton,
+    ::testing::Values(StateCase{"networkTypeOnlyHouseReady", T::InterstitialAd, false, false, true, false, false},
+                      StateCase{"anyTypeFullScreenReady", T::InterstitialAd, true, false, false, true, true},
+                      StateCase{"houseTypeHouseReady", T::InterstitialHouseAd, false, false, true, false, true},
+                      StateCase{"nothingReady", T::InterstitialAd, true, false, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdvertFixture, SdkSceneAsksForAHouseInterstitialOnlyOnItsFirstCount) {
+  Fills(Fill::Ready, Fill::None, Fill::None);
+  StartFacade();
+  for (int count : {1, 2}) {
+    SDKDemoScene::count = count;
+    engine::GameObject::Create("Demo")->AddComponent<SDKDemoScene>();  // the empty game scene name fits any scene
+  }
+  EXPECT_TRUE(Log().Contains("ShowInterstitialAds : True --> ad type :InterstitialHouseAd"));
+  EXPECT_TRUE(Log().Contains("ShowInterstitialAds : True --> ad type :InterstitialAd"));
+}
+
+TEST_F(AdvertFixture, BannerTestWithoutALoaderDoesNothing) {
+  auto* test = engine::GameObject::Create("BannerTest")->AddComponent<SDKBannarTest>();
+  Step();
+  test->ChangeAdsBannerSizeType(nullptr);
+  test->CloseBannerAd();
+  test->ShowBannerAd();
+  EXPECT_FALSE(AdNetworkAdsManagers::IsWantShowShowBanner());
+  EXPECT_EQ(SDKManager::UnSafeInstance(), nullptr);  // nothing asked the facade
 }
 
 }  // namespace

@@ -180,6 +180,33 @@ TEST_F(LocalAdNetworkTest, UnfilledRewardedVideoStaysUnavailable) {
             1);
 }
 
+TEST_F(LocalAdNetworkTest, UnfilledUnitAskedAgainLogsItsFailureOnceUntilALoadSucceeds) {
+  Use(Fill::None);
+  Listen();
+  auto failedLines = [this] {
+    const auto entries = Log().Entries();
+    return std::count_if(entries.begin(), entries.end(),
+                         [](const LogEntry& e) { return e.text == "Local ad network: interstitial load failed"; });
+  };
+  for (int i = 0; i < 3; ++i) {
+    Net().LoadInterstitial();
+    Advance(0.6f);
+  }
+  EXPECT_EQ(std::count(events.begin(), events.end(), "load failed 1"), 3);
+  EXPECT_EQ(failedLines(), 1);
+  LocalAdNetworkSettings s = Net().Settings();
+  s.interstitial.fill = Fill::Ready;
+  Net().SetSettings(s);
+  Net().LoadInterstitial();
+  Advance(0.6f);
+  Net().ShowInterstitial();  // used up
+  s.interstitial.fill = Fill::None;
+  Net().SetSettings(s);
+  Net().LoadInterstitial();
+  Advance(0.6f);
+  EXPECT_EQ(failedLines(), 2);
+}
+
 struct SettingsCase {
   const char* name;
   const char* text;
