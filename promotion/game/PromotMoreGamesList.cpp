@@ -35,7 +35,6 @@ PromotMoreGamesList* PromotMoreGamesList::Instance() {
     engine::GameObject* object = nullptr;
     if (auto original = engine::Resources::Load<engine::Template>(GetTargetName(), true))
       object = engine::Instantiate(original);
-    if (object && !object->GetComponent<PromotMoreGamesList>()) engine::Destroy(object), object = nullptr;
     if (!object) object = engine::GameObject::Create(GetTargetName());
     engine::KeepAcrossLoads(object);
     PromotMoreGamesList* list = object->GetComponent<PromotMoreGamesList>();

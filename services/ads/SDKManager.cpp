@@ -74,8 +74,9 @@ SDKManager* SDKManager::Instance() {
     engine::GameObject* object = nullptr;
     if (auto original = engine::Resources::Load<engine::Template>("SDKManager", true))
       object = engine::Instantiate(original);
-    if (object && !object->GetComponent<SDKManager>()) object->AddComponent<SDKManager>();
-    if (!object) object = engine::GameObject::Create("SDKManager"), object->AddComponent<SDKManager>();
+    // Without a template the facade stands bare: no publisher or app configuration.
+    if (!object) object = engine::GameObject::Create("SDKManager");
+    if (!object->GetComponent<SDKManager>()) object->AddComponent<SDKManager>();
     object->SetName("SDKManager");
   }
   return instance.Get();

@@ -16,6 +16,8 @@
 #include "services/shell/CheckExitGame.h"
 #include "services/shell/ExitGame.h"
 #include "services/shell/InterstitialAdStateButton.h"
+#include "services/shell/NoADAvailable.h"
+#include "services/shell/ShellLinks.h"
 #include "services/shell/SDKBannarTest.h"
 #include "services/shell/SDKDemoScene.h"
 #include "services/shell/ScreenSleepManager.h"
@@ -361,6 +363,23 @@ TEST_F(AdvertFixture, BannerTestWithoutALoaderDoesNothing) {
   test->ShowBannerAd();
   EXPECT_FALSE(AdNetworkAdsManagers::IsWantShowShowBanner());
   EXPECT_EQ(SDKManager::UnSafeInstance(), nullptr);  // nothing asked the facade
+}
+
+TEST_F(AdvertFixture, NoAdvertTipGoesToTheInfoWindowHook) {
+  auto* button = engine::GameObject::Create("NoAd")->AddComponent<NoADAvailable>();
+  button->OnClick();  // no panels yet: the text goes to the log
+  EXPECT_TRUE(Log().Contains("Info: Please check you internet connection!"));
+  std::vector<std::string> shown;
+  ShellLinks::Get().addInfo = [&](engine::GameObject* target, const std::string& info, const std::string& yes,
+                                  bool isTip, const std::string& no) {
+    EXPECT_EQ(target, button->gameObject());
+    EXPECT_TRUE(isTip);
+    EXPECT_TRUE(yes.empty() && no.empty());
+    shown.push_back(info);
+  };
+  button->OnClick();
+  ShellLinks::Get().addInfo = nullptr;
+  EXPECT_EQ(shown, (std::vector<std::string>{"Please check you internet connection!"}));
 }
 
 }  // namespace
