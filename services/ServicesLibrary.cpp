@@ -2,18 +2,62 @@
 
 #include <mutex>
 
-#include "engine/runtime/Runtime.h"
-#include "services/SDKManager.h"
-
-#include "core/hub/CoreHubLibrary.h"
+#include "core/scenes/CoreScenesLibrary.h"
+#include "engine/ads/AdsLibrary.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
+#include "promotion/PromotionLibrary.h"
 #include "services/RatemeLevelHandler.h"
+#include "services/ads/AdNetworkAdsManagers.h"
+#include "services/ads/BannerToggler.h"
+#include "services/ads/SDKBannerAdComponent.h"
+#include "services/ads/SDKManager.h"
+#include "services/analytics/AnalyticsBackendSington.h"
+#include "services/analytics/AnalyticsEvent.h"
+#include "services/shell/AdsTestDemo.h"
+#include "services/shell/AppVersionAction.h"
+#include "services/shell/CheckExitGame.h"
+#include "services/shell/ExitGame.h"
+#include "services/shell/InterstitialAdStateButton.h"
+#include "services/shell/MyAppStart.h"
+#include "services/shell/NoADAvailable.h"
+#include "services/shell/SDKBannarTest.h"
+#include "services/shell/SDKDemoScene.h"
+#include "services/shell/ScreenSleepManager.h"
+#include "services/shell/SplashScreen.h"
+#include "ui/controls/UiControlsLibrary.h"
 
 void RegisterServicesLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterCoreHubLibrary();
+    RegisterCoreScenesLibrary();
+    RegisterUiControlsLibrary();
+    RegisterPromotionLibrary();
+    engine::RegisterAdsLibrary();
     engine::RegisterType<RatemeLevelHandler>();
-    engine::Runtime::AddStaticReset([] { SDKManager::interstitialRequests = 0; });
+    engine::RegisterType<SDKManager>();
+    engine::RegisterType<AdNetworkAdsManagers>();
+    engine::RegisterType<SDKBannerAdComponent>();
+    engine::RegisterType<BannerToggler>();
+    engine::RegisterType<AnalyticsEvent>();
+    engine::RegisterType<AnalyticsBackendSington>();
+    engine::RegisterType<SplashScreen>();
+    engine::RegisterType<CheckExitGame>();
+    engine::RegisterType<ExitGame>();
+    engine::RegisterType<ScreenSleepManager>();
+    engine::RegisterType<AppVersionAction>();
+    engine::RegisterType<InterstitialAdStateButton>();
+    engine::RegisterType<NoADAvailable>();
+    engine::RegisterType<AdsTestDemo>();
+    engine::RegisterType<SDKBannarTest>();
+    engine::RegisterType<SDKDemoScene>();
+    engine::RegisterType<MyAppStart>();
+    SDKManager::RegisterLinks();
+    engine::Runtime::AddStaticReset(&SDKManager::ResetStatics);
+    engine::Runtime::AddStaticReset(&AdNetworkAdsManagers::ResetStatics);
+    engine::Runtime::AddStaticReset(&AnalyticsBackendSington::ResetStatics);
+    engine::Runtime::AddStaticReset(&ScreenSleepManager::ResetStatics);
+    engine::Runtime::AddStaticReset(&SDKDemoScene::ResetStatics);
+    engine::Runtime::AddStaticReset([] { SDKBannerAdComponent::hasInitAds = false; });
   });
 }

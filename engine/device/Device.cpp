@@ -233,4 +233,11 @@ void Device::Quit() {
   }
 }
 
+void Device::SetScreenSleepTimeout(int value) {
+  sleepTimeout = value;
+  if (!screenSaverBackend) return;
+  if (value == SleepTimeout::NeverSleep) screenSaverBackend(false);
+  if (value == SleepTimeout::SystemSetting) screenSaverBackend(true);
+}
+
 }  // namespace engine

@@ -83,7 +83,11 @@ class Device {
   std::function<void()> onQuit;
 
   int ScreenSleepTimeout() const { return sleepTimeout; }
-  void SetScreenSleepTimeout(int value) { sleepTimeout = value; }
+  // Never sleep (-1) holds the desktop's screen saver off, the system setting (-2) gives it back; other values
+  // (seconds) are only kept, a desktop has no per-application time-out.
+  void SetScreenSleepTimeout(int value);
+  // The window back end puts the screen saver behind this (true: allowed); without one nothing is switched.
+  void SetScreenSaverBackend(std::function<void(bool)> allow) { screenSaverBackend = std::move(allow); }
   // The orientation the game asked for and the four rotations automatic rotation may use are kept as they were
   // set; a desktop window does not rotate, so the screen's actual orientation stays landscape.
   ScreenOrientation RequestedOrientation() const { return orientation; }
@@ -115,6 +119,7 @@ class Device {
   std::function<std::string()> clipboardRead;
   std::function<void(std::string_view)> clipboardWrite;
   std::function<void(const std::string&)> urlLauncher;
+  std::function<void(bool)> screenSaverBackend;
   std::function<std::chrono::system_clock::time_point()> timeSource;
   bool quitRequested = false;
   int sleepTimeout = SleepTimeout::SystemSetting;

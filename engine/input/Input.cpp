@@ -10,16 +10,26 @@ InputSystem* Input::System() {
   return r ? &r->System<InputSystem>() : nullptr;
 }
 
+namespace {
+// The input system when the game may read the pointer and the back key, or null while a full-screen overlay holds
+// them (the game then sees them at rest).
+InputSystem* PointerSystem() {
+  InputSystem* s = Input::System();
+  return s && !s->OverlayHeld() ? s : nullptr;
+}
+InputSystem* KeySystem(KeyCode key) { return key == KeyCode::Escape ? PointerSystem() : Input::System(); }
+}  // namespace
+
 bool Input::GetKey(KeyCode key) {
-  auto* s = System();
+  auto* s = KeySystem(key);
   return s && s->GetKey(key);
 }
 bool Input::GetKeyDown(KeyCode key) {
-  auto* s = System();
+  auto* s = KeySystem(key);
   return s && s->GetKeyDown(key);
 }
 bool Input::GetKeyUp(KeyCode key) {
-  auto* s = System();
+  auto* s = KeySystem(key);
   return s && s->GetKeyUp(key);
 }
 bool Input::GetKey(std::string_view name) {
@@ -65,34 +75,34 @@ bool Input::GetButtonUp(std::string_view name) {
 }
 
 bool Input::GetMouseButton(int button) {
-  auto* s = System();
+  auto* s = PointerSystem();
   return s && s->GetMouseButton(button);
 }
 bool Input::GetMouseButtonDown(int button) {
-  auto* s = System();
+  auto* s = PointerSystem();
   return s && s->GetMouseButtonDown(button);
 }
 bool Input::GetMouseButtonUp(int button) {
-  auto* s = System();
+  auto* s = PointerSystem();
   return s && s->GetMouseButtonUp(button);
 }
 Vector3 Input::mousePosition() {
-  auto* s = System();
+  auto* s = PointerSystem();
   if (!s) return Vector3::Zero();
   Vector2 p = s->mousePosition();
   return Vector3(p.x, p.y, 0);
 }
 Vector2 Input::mouseScrollDelta() {
-  auto* s = System();
+  auto* s = PointerSystem();
   return s ? s->mouseScrollDelta() : Vector2::Zero();
 }
 
 int Input::touchCount() {
-  auto* s = System();
+  auto* s = PointerSystem();
   return s ? s->touchCount() : 0;
 }
 Touch Input::GetTouch(int index) {
-  auto* s = System();
+  auto* s = PointerSystem();
   if (s) return s->GetTouch(index);
   Touch none;
   none.fingerId = -1;
@@ -100,7 +110,7 @@ Touch Input::GetTouch(int index) {
   return none;
 }
 std::vector<Touch> Input::touches() {
-  auto* s = System();
+  auto* s = PointerSystem();
   return s ? s->touches() : std::vector<Touch>{};
 }
 

@@ -341,4 +341,13 @@ bool InputSystem::GetControllerButton(ControllerButton button) const {
   return i < kButtons && padHeld_[i];
 }
 
+void InputSystem::HoldOverlay(const void* holder) {
+  if (std::find(overlayHolders_.begin(), overlayHolders_.end(), holder) == overlayHolders_.end())
+    overlayHolders_.push_back(holder);
+}
+
+void InputSystem::ReleaseOverlay(const void* holder) {
+  overlayHolders_.erase(std::remove(overlayHolders_.begin(), overlayHolders_.end(), holder), overlayHolders_.end());
+}
+
 }  // namespace engine

@@ -88,6 +88,16 @@ class InputSystem final : public RuntimeSystem {
   bool GetButtonUp(std::string_view name) const;
   bool HasAxis(std::string_view name) const;
 
+  // ---- full-screen overlays ----
+  // A full-screen overlay (an advert) takes the pointer and the back key first: while any holder is registered, the
+  // reads through Input see the back key, the mouse buttons and the touches at rest, so the game underneath does not
+  // act on them; the holder reads them from this system, and the UI still gets the pointer (the overlay's canvas is
+  // the topmost). Holding twice counts once.
+  void HoldOverlay(const void* holder);
+  void ReleaseOverlay(const void* holder);
+  bool OverlayHeld() const { return !overlayHolders_.empty(); }
+  bool BackKeyDown() const { return GetKeyDown(KeyCode::Escape); }
+
   // Controllers opened by the SDL adapter, closed with the system (opaque here).
   std::map<int, std::shared_ptr<void>>& OpenedDevices() { return openedDevices_; }
 
@@ -124,6 +134,7 @@ class InputSystem final : public RuntimeSystem {
   std::string inputString_;
   std::vector<AxisState> axes_;
   std::map<int, std::shared_ptr<void>> openedDevices_;
+  std::vector<const void*> overlayHolders_;
 };
 
 }  // namespace engine

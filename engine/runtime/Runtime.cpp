@@ -520,12 +520,20 @@ void Runtime::Quit() {
 }
 
 void Runtime::SetPaused(bool paused) {
+  paused_ = paused;
   for (auto& ref : AwakeComponents(*this))
     if (Component* c = ref.Get()) c->OnApplicationPause(paused);
   auto systems = systemOrder_;
   for (auto* s : systems) s->ApplicationPause(paused);
   onPause.Invoke(paused);
   prefs_->Flush();
+}
+
+void Runtime::SetFocused(bool focused) {
+  focused_ = focused;
+  for (auto& ref : AwakeComponents(*this))
+    if (Component* c = ref.Get()) c->OnApplicationFocus(focused);
+  onFocus.Invoke(focused);
 }
 
 // ---- Time ------------------------------------------------------------------------------------------------------

@@ -57,6 +57,10 @@ class Runtime final : public ObjectHost {
   void Quit();
   bool QuitRequested() const { return quitRequested_; }
   void SetPaused(bool paused);  // application pause: callbacks and a preference flush
+  // The application gained or lost the input focus: every awake component hears OnApplicationFocus.
+  void SetFocused(bool focused);
+  bool Focused() const { return focused_; }
+  bool Paused() const { return paused_; }
 
   const RuntimeOptions& Options() const { return options_; }
   const std::filesystem::path& AssetsDir() const { return assetsDir_; }
@@ -91,6 +95,7 @@ class Runtime final : public ObjectHost {
 
   Event<> onQuit;
   Event<bool> onPause;
+  Event<bool> onFocus;
 
   // ObjectHost
   Scene* ActiveScene() override { return active_; }
@@ -185,6 +190,8 @@ class Runtime final : public ObjectHost {
   std::vector<RuntimeSystem*> systemOrder_;
   bool quitRequested_ = false;
   Runtime* previous_ = nullptr;
+  bool focused_ = true;
+  bool paused_ = false;
   static inline Runtime* current_ = nullptr;
 };
 

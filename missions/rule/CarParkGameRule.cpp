@@ -44,7 +44,7 @@
 #include "missions/tasks/InGameMission.h"
 #include "hud/rewardfly/AdditionResultReward.h"
 #include "services/RatemeLevelHandler.h"
-#include "services/SDKManager.h"
+#include "services/ads/SDKManager.h"
 #include "tools/utilities/SkySplines.h"
 #include "ui/widget/UITween.h"
 #include "ui/widget/UITweenList.h"

@@ -365,6 +365,9 @@ def scene():
          "children": [tween_holder("CheckPoint", "CheckPointAnimation",
                                    text_obj("Text", "CHECKPOINT!", (0, 0), (700, 90), 60, (0.3, 1, 0.4, 1)),
                                    (0, 240), (700, 90))]},
+        # The back key's exit dialog (make_shell_content.py writes it).
+        {"name": "CheckExitGame", "components": [{"type": "CheckExitGame", "fields": {
+            "showAdaBeforeDialog": True, "exitGamePrefab": asset("UI/ExitGame")}}]},
     ]
     write("scenes/ingame.json", {"objects": objects + level_groups()})
 

@@ -35,6 +35,10 @@ BackendKind StartBackend(Runtime& runtime, bool headless) {
         float dpi = 0;
         if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) runtime.ScreenInfo().dpi = dpi;
         system.SetBackend(std::move(renderer));
+        // The window system may hold the screen saver off on its own; the game's sleep setting decides instead.
+        Device& device = runtime.GetDevice();
+        device.SetScreenSaverBackend([](bool allow) { allow ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); });
+        device.SetScreenSleepTimeout(device.ScreenSleepTimeout());
         return BackendKind::Window;
       }
     }

@@ -17,6 +17,20 @@ void PumpEvents(Runtime& runtime) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: runtime.Quit(); break;
+      case SDL_WINDOWEVENT:
+        // A minimised window is a paused application, as a phone sends a game to the background.
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SetFocused(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SetFocused(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (!runtime.Paused()) runtime.SetPaused(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            if (runtime.Paused()) runtime.SetPaused(false);
+            break;
+          default: break;
+        }
+        break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
           // Window points to drawable pixels (they differ on high-density screens).

@@ -155,5 +155,19 @@ TEST_F(DeviceTest, ClipboardUsesTheBackEndWhenThereIsOne) {
   EXPECT_EQ(system, "");
 }
 
+// The sleep setting drives the desktop's screen saver: never sleep holds it off, the system setting gives it back,
+// other values (seconds) leave it as it is; without a window back end the value is only kept.
+TEST_F(TempFolder, SleepTimeoutSwitchesTheScreenSaver) {
+  Device device(AppPaths::FromDataDir(folder));
+  device.SetScreenSleepTimeout(SleepTimeout::NeverSleep);
+  EXPECT_EQ(device.ScreenSleepTimeout(), SleepTimeout::NeverSleep);
+  std::vector<bool> allowed;
+  device.SetScreenSaverBackend([&](bool allow) { allowed.push_back(allow); });
+  for (int value : {SleepTimeout::NeverSleep, 30, SleepTimeout::SystemSetting, SleepTimeout::NeverSleep})
+    device.SetScreenSleepTimeout(value);
+  EXPECT_EQ(allowed, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(device.ScreenSleepTimeout(), SleepTimeout::NeverSleep);
+}
+
 }  // namespace
 }  // namespace engine

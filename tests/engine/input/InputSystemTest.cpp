@@ -193,5 +193,33 @@ TEST(InputWithoutRuntime, ReadsRestValues) {
   EXPECT_EQ(Input::GetTouch(0).fingerId, -1);
 }
 
+// A full-screen overlay takes the pointer and the back key: the game's reads see them at rest while any holder is
+// registered, the holder still reads the back key, and other keys stay the game's.
+TEST_F(InputTest, OverlayHoldsPointerAndBackKeyFromTheGame) {
+  int holderA = 0, holderB = 0;
+  In().HoldOverlay(&holderA);
+  In().HoldOverlay(&holderA);
+  In().HoldOverlay(&holderB);
+  In().InjectBack();
+  In().InjectMouseButton(0, true);
+  In().InjectTouch(2, {100, 100}, TouchPhase::Began);
+  In().InjectKey(KeyCode::UpArrow, true);
+  Step();
+  EXPECT_FALSE(Input::backKeyDown());
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::UpArrow));
+  EXPECT_TRUE(In().BackKeyDown());
+
+  In().ReleaseOverlay(&holderA);
+  EXPECT_TRUE(In().OverlayHeld());  // one release per holder, however often it held
+  In().ReleaseOverlay(&holderB);
+  EXPECT_FALSE(In().OverlayHeld());
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::touchCount(), 1);
+}
+
 }  // namespace
 }  // namespace engine

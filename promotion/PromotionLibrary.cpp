@@ -1,0 +1,26 @@
+#include "promotion/PromotionLibrary.h"
+
+#include <mutex>
+
+#include "core/hub/CoreHubLibrary.h"
+#include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
+#include "promotion/game/AppInfos.h"
+#include "promotion/game/MoreGameButton.h"
+#include "promotion/game/PromotMoreGamesList.h"
+#include "promotion/game/PublisherInfos.h"
+#include "promotion/library/VorbelManagers.h"
+
+void RegisterPromotionLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterCoreHubLibrary();
+    engine::RegisterType<VorbelManagers>();
+    engine::RegisterType<PromotMoreGamesList>();
+    engine::RegisterType<MoreGameButton>();
+    engine::RegisterType<PublisherInfos>();
+    engine::RegisterType<AppInfos>();
+    engine::Runtime::AddStaticReset(&VorbelManagers::ResetStatics);
+    engine::Runtime::AddStaticReset(&PromotMoreGamesList::ResetStatics);
+  });
+}

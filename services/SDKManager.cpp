@@ -1,3 +1,0 @@
-#include "services/SDKManager.h"
-
-void SDKManager::ShowInterstitialAdByCheckAllAdTypes(bool, const std::string&, bool) { ++interstitialRequests; }
