@@ -6,6 +6,7 @@
 #include "engine/ads/AdsLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/runtime/Runtime.h"
+#include "hud/panels/HudPanelsLibrary.h"
 #include "promotion/PromotionLibrary.h"
 #include "services/RatemeLevelHandler.h"
 #include "services/ads/AdNetworkAdsManagers.h"
@@ -31,6 +32,7 @@ void RegisterServicesLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterCoreScenesLibrary();
+    RegisterHudPanelsLibrary();
     RegisterUiControlsLibrary();
     RegisterPromotionLibrary();
     engine::RegisterAdsLibrary();

@@ -1,7 +1,9 @@
 #include "services/shell/NoADAvailable.h"
 
-#include "services/shell/ShellLinks.h"
+#include "hud/panels/InfoWindowsCtrl.h"
 
 void NoADAvailable::Reflect(engine::TypeInfo& t) { t.Method("OnClick", &NoADAvailable::OnClick); }
 
-void NoADAvailable::OnClick() { ShellLinks::AddInfo(gameObject(), "Please check you internet connection!", "", true, ""); }
+void NoADAvailable::OnClick() {
+  InfoWindowsCtrl::AddInfo(gameObject(), "Please check you internet connection!", "", true, "");
+}

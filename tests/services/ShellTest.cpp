@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "hud/panels/InfoWindowsCtrl.h"
 #include "promotion/game/PromotMoreGamesList.h"
 #include "promotion/library/VorbelManagers.h"
 #include "services/shell/AppVersionAction.h"
@@ -17,7 +18,6 @@
 #include "services/shell/ExitGame.h"
 #include "services/shell/InterstitialAdStateButton.h"
 #include "services/shell/NoADAvailable.h"
-#include "services/shell/ShellLinks.h"
 #include "services/shell/SDKBannarTest.h"
 #include "services/shell/SDKDemoScene.h"
 #include "services/shell/ScreenSleepManager.h"
@@ -365,21 +365,14 @@ TEST_F(AdvertFixture, BannerTestWithoutALoaderDoesNothing) {
   EXPECT_EQ(SDKManager::UnSafeInstance(), nullptr);  // nothing asked the facade
 }
 
-TEST_F(AdvertFixture, NoAdvertTipGoesToTheInfoWindowHook) {
+TEST_F(AdvertFixture, NoAdvertTipOpensTheMessageDialogAsANotice) {
   auto* button = engine::GameObject::Create("NoAd")->AddComponent<NoADAvailable>();
-  button->OnClick();  // no panels yet: the text goes to the log
-  EXPECT_TRUE(Log().Contains("Info: Please check you internet connection!"));
-  std::vector<std::string> shown;
-  ShellLinks::Get().addInfo = [&](engine::GameObject* target, const std::string& info, const std::string& yes,
-                                  bool isTip, const std::string& no) {
-    EXPECT_EQ(target, button->gameObject());
-    EXPECT_TRUE(isTip);
-    EXPECT_TRUE(yes.empty() && no.empty());
-    shown.push_back(info);
-  };
   button->OnClick();
-  ShellLinks::Get().addInfo = nullptr;
-  EXPECT_EQ(shown, (std::vector<std::string>{"Please check you internet connection!"}));
+  InfoWindowsCtrl* dialog = InfoWindowsCtrl::Sington();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->info->text, "Please check you internet connection!");
+  EXPECT_EQ(dialog->ok->transform()->localScale().x, 1) << "a notice shows its OK button";
+  EXPECT_EQ(dialog->yes->transform()->localScale().x, 0);
 }
 
 }  // namespace
