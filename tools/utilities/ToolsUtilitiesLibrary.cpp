@@ -8,6 +8,8 @@
 #include "tools/utilities/MatColorAnim.h"
 #include "tools/utilities/SetGroundPosition.h"
 #include "tools/utilities/SkySplines.h"
+#include "tools/utilities/TransformAdjust.h"
+#include "tools/utilities/TransformAdjustRandom.h"
 
 void RegisterToolsUtilitiesLibrary() {
   static std::once_flag once;
@@ -17,5 +19,7 @@ void RegisterToolsUtilitiesLibrary() {
     engine::RegisterType<SetGroundPosition>();
     engine::RegisterType<MatColorAnim>();
     engine::RegisterType<SkySplines>();
+    engine::RegisterType<TransformAdjust>();
+    engine::RegisterType<TransformAdjustRandom>();
   });
 }
