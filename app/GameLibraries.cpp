@@ -15,6 +15,8 @@
 #include "menus/MenusLibrary.h"
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
+#include "tools/screenshot/ToolsScreenshotLibrary.h"
+#include "tools/utilities/ToolsUtilitiesLibrary.h"
 #include "ui/GameUiLibrary.h"
 #include "vehicles/characters/VehiclesCharactersLibrary.h"
 #include "vehicles/joints/VehiclesJointsLibrary.h"
@@ -41,6 +43,8 @@ void RegisterGameLibraries() {
   RegisterMissionsLibrary();
   RegisterRewardsLibrary();
   RegisterMenusLibrary();
+  RegisterToolsUtilitiesLibrary();
+  RegisterToolsScreenshotLibrary();
 }
 
 }  // namespace worksite
