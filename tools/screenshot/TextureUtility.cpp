@@ -89,12 +89,13 @@ std::shared_ptr<engine::Texture2D> TextureUtility::ScaleTexture(const engine::Te
       const int x0 = static_cast<int>(std::floor(fx));
       const float tx = fx - x0;
       const engine::Color32 &a = at(x0, y0), &b = at(x0 + 1, y0), &c = at(x0, y0 + 1), &d = at(x0 + 1, y0 + 1);
+      // Mixed in byte units and rounded to the nearest byte: the same value as the float colour's conversion.
       auto mix = [&](float pa, float pb, float pc, float pd) {
         const float top = pa + (pb - pa) * tx, bottom = pc + (pd - pc) * tx;
-        return (top + (bottom - top) * ty) / 255.0f;
+        return static_cast<uint8_t>(top + (bottom - top) * ty + 0.5f);
       };
-      pixels[static_cast<size_t>(x + W * y)] = engine::Color(mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g),
-                                                             mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a));
+      pixels[static_cast<size_t>(x + W * y)] = engine::Color32(mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g),
+                                                               mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a));
     }
   }
   out->SetPixels32(pixels);
