@@ -15,6 +15,7 @@
 #include "menus/MenusLibrary.h"
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
+#include "tools/editor/ToolsEditorLibrary.h"
 #include "tools/screenshot/ToolsScreenshotLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
 #include "ui/GameUiLibrary.h"
@@ -45,6 +46,7 @@ void RegisterGameLibraries() {
   RegisterMenusLibrary();
   RegisterToolsUtilitiesLibrary();
   RegisterToolsScreenshotLibrary();
+  RegisterToolsEditorLibrary();
 }
 
 }  // namespace worksite
