@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,45 @@ TEST_F(ScreenshotRun, AnUnusablePicturesFolderFallsBackToTheDataFolderAndClearsO
   EXPECT_FALSE(fs::exists(dir.path() / "20260314092654.jpg")) << "cleared";
   EXPECT_TRUE(fs::exists(dir.path() / "notes.txt"));
   EXPECT_TRUE(fs::exists(dir.path() / "preferences.db"));
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a region (x0..x1, y0..y1 from the bottom) that the test calls of one colour.
+int CountWhere(const engine::Texture2D& shot, int x0, int x1, int y0, int y1,
+               const std::function<bool(const engine::Color&)>& is) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += is(shot.GetPixel(x, y)) ? 1 : 0;
+  return n;
+}
+
+TEST(UtilitiesRun, TheSceneLaysOutRingsAndGridAndItsHelpersReportOnce) {
+  engine::testing::TempDir dir;
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = dir.path();
+  o.scene = "UtilitiesTest";
+  o.frames = 240;
+  o.screenshots = {{200, dir.path() / "utilities.png"}};
+  const auto log = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
+  for (const char* once : {"xdcfds", "hhhhhh", "CaptureHide -> Init :Screenshot"})
+    EXPECT_EQ(std::count(log.begin(), log.end(), once), 1) << once;
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& l) { return l.rfind("CaptureHide Start :", 0) == 0; }),
+            1);
+  auto shot = engine::Texture2D::LoadFile(dir.path() / "utilities.png");
+  // The orange cones on their rings at the left, the crates of the grid in the middle.
+  const int cones = CountWhere(*shot, 320, 520, 380, 500, [](const engine::Color& c) {
+    return c.r > 0.8f && c.g > 0.3f && c.g < 0.65f && c.b < 0.25f;
+  });
+  const int crates = CountWhere(*shot, 590, 830, 360, 490, [](const engine::Color& c) {
+    return c.r > 0.55f && c.g > 0.4f && c.g < 0.7f && c.b > 0.2f && c.b < 0.45f && c.r > c.g;
+  });
+  EXPECT_GT(cones, 2500) << "thirteen cones spread on their rings, not stacked";
+  EXPECT_GT(crates, 12000) << "twenty-seven crates side by side";
 }
 
 }  // namespace

@@ -346,11 +346,101 @@ def test_scene():
         os.path.dirname(os.path.abspath(__file__)))), "assets"))
 
 
+# ---- the utilities scene -------------------------------------------------------------------------------------------------
+
+def cone_mesh(path, segments=16):
+    """A unit cone standing on its base: base radius 0.5 at y -0.5, apex at y 0.5."""
+    verts, tris = [], []
+    for i in range(segments):
+        a0, a1 = 2 * math.pi * i / segments, 2 * math.pi * (i + 1) / segments
+        p0 = [round(0.5 * math.sin(a0), 5), -0.5, round(0.5 * math.cos(a0), 5)]
+        p1 = [round(0.5 * math.sin(a1), 5), -0.5, round(0.5 * math.cos(a1), 5)]
+        n = len(verts)
+        verts += [[0, 0.5, 0], p0, p1, [0, -0.5, 0], p1, p0]
+        tris += [n, n + 1, n + 2, n + 3, n + 4, n + 5]
+    write_json(path, {"vertices": verts, "triangles": tris})
+
+
+def utilities_scene():
+    ids = Ids(100)
+    mat = "Screenshot/Materials/"
+    for name, colour in (("Cone", [0.95, 0.5, 0.1, 1]), ("Rod", [0.25, 0.25, 0.3, 1]), ("Ball", [0.9, 0.9, 0.2, 1]),
+                         ("Marker", [0.3, 0.8, 0.9, 1]), ("Zone", [0.6, 0.9, 0.6, 1])):
+        material(mat + name, colour)
+    cone_mesh("Screenshot/Meshes/Cone.mesh.json")
+    write_json("Screenshot/Meshes/Sphere.mesh.json", {"primitive": "Sphere"})
+    write_png("Screenshot/BeltStripes.png", 64, 64,
+              lambda x, y: (230, 190, 40) if (y // 16) % 2 == 0 else (40, 40, 45))
+    write_json(mat + "Belt.mat.json", {"shader": "Standard", "colors": {"_Color": [1, 1, 1, 1]},
+                                        "textures": {"_MainTex": {"texture": "Screenshot/BeltStripes"}}})
+    write_json("Screenshot/UtilityMarker.json", {"root": mesh_object(None, "UtilityMarker", [0, 0, 0],
+                                                                    [0.8, 0.8, 0.8], mat + "Marker")})
+
+    CONES, GRID, ROD, TARGET, BALL, AREA, FPS = ids(), ids(), ids(), ids(), ids(), ids(), ids()
+    AREA_ANIM = ids()
+    cone_root = {"id": CONES, "name": "ConeRings", "position": [-7, 0.5, 3], "components": [
+        {"type": "SetPositionCircles", "fields": {
+            "targetRoot": ref(CONES), "circleElementInitCount": 1, "circleElementCountOffset": 6,
+            "radiuSettingBetweenCircle": [1.5, 0, 0]}}],
+        "children": [mesh_object(ids(), "Cone%02d" % i, [0, 0, 0], [0.7, 1, 0.7], mat + "Cone",
+                                 mesh="Screenshot/Meshes/Cone") for i in range(13)]}
+    grid_root = {"id": GRID, "name": "CrateGrid", "position": [1, 0.5, 0], "components": [
+        {"type": "GridSetPosition", "fields": {"targetRoot": ref(GRID), "offset": [1.3, 1.05, 1.3]}}],
+        "children": [mesh_object(ids(), "Crate%02d" % i, [0, 0, 0], [1, 1, 1], mat + "Crate") for i in range(27)]}
+    rod = {"id": ROD, "name": "Rod", "position": [9.5, 0.3, -3], "components": [
+        {"type": "LineItemTrack", "fields": {"rootItem": ref(ROD), "targetDot": ref(TARGET), "unitLength": 1}}],
+        "children": [mesh_object(ids(), "RodBody", [0, 0, 0.5], [0.15, 0.15, 1], mat + "Rod")]}
+    target = {"id": TARGET, "name": "RodTarget", "position": [9.5, 3, 0], "components": [
+        {"type": "TransformTrack", "fields": {"targetTrackPositionTransform": ref(BALL),
+                                              "currentPositionTransform": ref(TARGET),
+                                              "trackPositionFlag": [0, 1, 0]}}]}
+    ball = mesh_object(BALL, "Ball", [9.5, 9, 0], [0.6, 0.6, 0.6], mat + "Ball", mesh="Screenshot/Meshes/Sphere", extra=[
+        {"type": "SphereCollider", "fields": {"radius": 0.5}}, {"type": "Rigidbody", "fields": {"mass": 1}}])
+    area = mesh_object(AREA, "BlinkArea", [6, 0.13, -3], [3, 0.05, 3], mat + "Zone", extra=[
+        {"id": AREA_ANIM, "type": "MatColorAnim", "fields": {"shaderColorName": "_Color", "time": 0.25}}])
+    zone = {"id": ids(), "name": "BlinkTrigger", "position": [9.5, 4.5, 0], "components": [
+        {"type": "BoxCollider", "fields": {"size": [1.5, 3, 1.5], "isTrigger": True}},
+        {"type": "ColliderTriggerChecker", "fields": {
+            "triggerInAction": [call(AREA_ANIM, "StartMaterialAnimation")],
+            "triggerExitAction": [call(AREA_ANIM, "StopMaterialAnimation")]}}]}
+    catcher = {"id": ids(), "name": "Catcher", "position": [9.5, 0.6, 0], "components": [
+        {"type": "BoxCollider", "fields": {"size": [1.5, 1, 1.5], "isTrigger": True}},
+        {"type": "triggrttrrtrt"}]}
+    belt = mesh_object(ids(), "Belt", [-1, 0.13, -5], [8, 0.05, 1.2], mat + "Belt", extra=[
+        {"type": "MaterialMovingOffset", "fields": {"targetMaterial": asset(mat + "Belt"), "moveSpeed": [0, 0.5]}}])
+    grounded = mesh_object(ids(), "GroundedCrate", [-6, 4, -3.5], [1, 1, 1], mat + "Red", extra=[
+        {"type": "SetGroundPosition", "fields": {"setTOGroundInAwake": True, "upOffset": 0.5}}])
+    ui = {"id": ids(), "name": "UI", "components": canvas(0), "children": [
+        text(ids, "FrameRate", "", 90, 696, 160, 32, 20, tid=FPS, anchor="MiddleLeft")]}
+    ui["components"].append({"type": "ShowTestInfo", "fields": {"info": ref(FPS)}})
+    scene = {"objects": [
+        {"id": ids(), "name": "Lighting", "components": [
+            {"type": "SceneLighting", "fields": {"skybox": asset("RenderTest/Sky"),
+                                                 "ambientLight": [0.45, 0.47, 0.5, 1]}},
+            {"type": "SkyBoxRotationControl", "fields": {"detectRenderSettingSkybox": True, "speed": 6}}]},
+        {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "position": [1.5, 11, -16], "rotation": [36, 0, 0],
+         "components": [{"type": "Camera", "fields": {"farClipPlane": 300}}]},
+        {"id": ids(), "name": "Sun", "rotation": [50, -30, 0],
+         "components": [{"type": "Light", "fields": {"type": "Directional", "color": [1, 0.96, 0.9, 1],
+                                                     "intensity": 1}}]},
+        mesh_object(ids(), "Ground", [0, -0.1, 0], [30, 0.2, 24], mat + "Ground", collider={"size": [1, 1, 1]}),
+        cone_root, grid_root, rod, target, ball, area, zone, catcher, belt, grounded,
+        {"id": ids(), "name": "ReplaceMe", "position": [-3, 0.4, -4],
+         "components": [{"type": "Replace", "fields": {"replaceObj": asset("Screenshot/UtilityMarker")}}]},
+        {"id": ids(), "name": "CaptureHide", "components": [
+            {"type": "Screenshot", "fields": {"disableGameObject": [ref(ui["id"])]}}]},
+        ui,
+    ]}
+    write_json("scenes/UtilitiesTest.json", scene, root=os.path.join(os.path.dirname(os.path.dirname(
+        os.path.dirname(os.path.abspath(__file__)))), "assets"))
+
+
 def main():
     pictures()
     manager_template()
     buttons_template()
     test_scene()
+    utilities_scene()
 
 
 if __name__ == "__main__":
