@@ -12,6 +12,7 @@ class PhysicsCast {
   enum class ColliderType { BothTriggerAndCollider = 0, OnlyTrigger = 1, OnlyCollider = 2 };
   ENGINE_NESTED_ENUM(ColliderType, BothTriggerAndCollider, OnlyTrigger, OnlyCollider)
 
+  static constexpr float kNoLimit = engine::Physics::kInfinity;
   // How far past a skipped hit the next cast starts.
   static inline float nextCastIntervalDistance = 0.001f;
 

@@ -1,6 +1,8 @@
 #include "tools/utilities/SetGroundPosition.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -69,10 +71,16 @@ engine::Vector3 SetGroundPosition::GetGroundPosition(const engine::Vector3& sour
   float offset = std::isfinite(detectOffset) ? std::fabs(detectOffset) : kUnboundedOffset;
   if (offset > kUnboundedOffset) offset = kUnboundedOffset;
   if (!(offset > 0)) return source;
-  const engine::Vector3 origin = source + engine::Vector3::Up() * offset;
   const int mask = layerMask >= 1 ? layerMask : engine::Physics::kDefaultRaycastLayers;
-  const auto hits = engine::Physics::RaycastAll(origin, engine::Vector3::Down(), 2 * offset, mask,
-                                                engine::QueryTriggerInteraction::Ignore);
+  // The physics engine loses hits and precision on very long rays, so a long cast goes down in pieces.
+  std::vector<engine::RaycastHit> hits;
+  const float top = source.y + offset, bottom = source.y - offset;
+  for (float from = top; from > bottom; from -= kCastPiece) {
+    const float length = std::min(kCastPiece, from - bottom);
+    auto piece = engine::Physics::RaycastAll({source.x, from, source.z}, engine::Vector3::Down(), length, mask,
+                                             engine::QueryTriggerInteraction::Ignore);
+    hits.insert(hits.end(), piece.begin(), piece.end());
+  }
   const engine::RaycastHit* best = nullptr;
   for (const auto& hit : hits) {
     const engine::Collider* c = hit.collider.Get();

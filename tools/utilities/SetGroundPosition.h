@@ -18,6 +18,7 @@ class SetGroundPosition : public engine::Behaviour {
 
   // How far a query without an offset looks each way: as good as the whole vertical line in this world.
   static constexpr float kUnboundedOffset = 100000;
+  static constexpr float kCastPiece = 2000;
 
   int groundLayer = 0;  // 0 or less: the default cast layers
   int groundDetectOffset = 1;
