@@ -18,6 +18,9 @@ void MobileScreenshotBrowerButton::Reflect(engine::TypeInfo& t) {
   t.Field("dotFlag", &MobileScreenshotBrowerButton::dotFlag);
   t.Field("targetElementCountText", &MobileScreenshotBrowerButton::targetElementCountText);
   t.Field("rootTransform", &MobileScreenshotBrowerButton::rootTransform);
+  t.Method("ShowScreenshotBrowser", &MobileScreenshotBrowerButton::OpenGallery);
+  t.Method("ShowScreenshotBrowserWithIndex", &MobileScreenshotBrowerButton::OpenGalleryAtNewCount);
+  t.Method("ClearElementCount", &MobileScreenshotBrowerButton::ClearCount);
 }
 
 void MobileScreenshotBrowerButton::ResetStatics() {

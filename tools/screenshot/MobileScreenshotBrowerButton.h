@@ -32,6 +32,10 @@ class MobileScreenshotBrowerButton : public engine::Behaviour {
   static void ResetStatics();
 
   void Start() override;
+  // The same operations for buttons and events bound in scenes.
+  void OpenGallery() { ShowScreenshotBrowser(); }
+  void OpenGalleryAtNewCount() { ShowScreenshotBrowserWithIndex(); }
+  void ClearCount() { ClearElementCount(); }
 
  private:
   void FreshElementCount(bool withoutTween);

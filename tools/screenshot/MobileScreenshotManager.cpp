@@ -40,7 +40,10 @@ void MobileScreenshotManager::Reflect(engine::TypeInfo& t) {
   t.Method("Hide", &MobileScreenshotManager::Hide);
   t.Method("ClearAllScreenshots", &MobileScreenshotManager::ClearAllScreenshots);
   t.Method("UnlockScreenshotProcess", &MobileScreenshotManager::UnlockScreenshotProcess);
+  t.Method("AuthoringSetUp", &MobileScreenshotManager::AuthoringSetUp);
 }
+
+void MobileScreenshotManager::AuthoringSetUp() { gameObject()->SetName(GetShortTypeName<MobileScreenshotManager>()); }
 
 const std::vector<std::string>& MobileScreenshotManager::invalidCharList() {
   static const std::vector<std::string> list = {"\\", "/", ":", "*", "?", "\"", "|", "<", ">"};

@@ -45,6 +45,8 @@ class MobileScreenshotManager : public engine::Behaviour {
 
   static MobileScreenshotManager* Instance();
   void Awake() override { Init(); }
+  // When the component is added by a tool: its object takes the class's short name.
+  void AuthoringSetUp();
   void Init();
 
   // Full screen at the end of this frame; the callback gets the record. Ignored while a capture is under way.

@@ -7,6 +7,7 @@ void AnimatorStatePreview::Reflect(engine::TypeInfo& t) {
   t.Field("targetAnimator", &AnimatorStatePreview::targetAnimator);
   t.Field("crossfadeTime", &AnimatorStatePreview::crossfadeTime);
   t.Method("PlayState", &AnimatorStatePreview::PlayState);
+  t.Method("CrossState", &AnimatorStatePreview::CrossFadeByDefault);
 }
 
 void AnimatorStatePreview::PlayState(const std::string& stateName) {

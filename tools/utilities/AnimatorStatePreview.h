@@ -17,6 +17,13 @@ class AnimatorStatePreview : public engine::Behaviour {
 
   void PlayState(const std::string& stateName);
   void CrossState(const std::string& stateName, float transitionDuration);
+  // For a bound control, which passes only the state: the authored cross-fade time.
+  void CrossFadeByDefault(const std::string& stateName) { CrossState(stateName, crossfadeTime); }
   // The text after the last "/", else after the last backslash, else all of it.
   static std::string GetFileName(const std::string& source);
+  // Asset search belongs to an editor: in the game there is nothing to find.
+  template <class T>
+  static std::vector<T*> GetSelectedTypeObject() {
+    return {};
+  }
 };

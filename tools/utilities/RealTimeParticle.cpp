@@ -9,6 +9,7 @@
 void RealTimeParticle::Reflect(engine::TypeInfo& t) {
   t.Field("useUnscaleDelta", &RealTimeParticle::useUnscaleDelta);
   t.Field("_particle", &RealTimeParticle::_particle);
+  t.Method("AuthoringSetUp", &RealTimeParticle::AuthoringSetUp);
 }
 
 void RealTimeParticle::Update() {

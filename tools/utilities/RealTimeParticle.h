@@ -17,6 +17,7 @@ class RealTimeParticle : public engine::Behaviour {
     if (!_particle) GetRequireComponent();
   }
   void Update() override;
+  void AuthoringSetUp() { GetRequireComponent(); }
 
  private:
   void GetRequireComponent() { _particle = GetComponent<engine::ParticleSystem>(); }
