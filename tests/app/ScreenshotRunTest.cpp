@@ -119,6 +119,24 @@ TEST_F(ScreenshotRun, KeptCapturesCountUntilTheGalleryOpens) {
   EXPECT_EQ(StoredCount(), 2);
 }
 
+TEST_F(ScreenshotRun, TheGaragesButtonsCaptureAndOpenTheGallery) {
+  auto o = Run("garage_screenshot.jsonl", 300);
+  o.scene = "Garage";
+  o.screenshots = {{150, dir.path() / "badge.png"}};
+  const auto log = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
+  const std::string folder = dir.path().string() + "/pictures/Screenshots/Worksite City/";
+  const std::vector<std::string> expected = {"Save Screenshot " + folder + "20260314092653.jpg",
+                                             "Screenshot kept: 20260314092653.jpg", "EndShowAnimation",
+                                             "Screenshot gallery: page 1 / 1"};
+  EXPECT_EQ(Seen(log, expected), expected);
+  EXPECT_EQ(StoredCount(), 0);
+  // Before the gallery opened the badge stood on the gallery button, red with its count.
+  auto shot = engine::Texture2D::LoadFile(dir.path() / "badge.png");
+  const engine::Color badge = shot->GetPixel(1246, 514);
+  EXPECT_GT(badge.r, 0.7f);
+  EXPECT_LT(badge.g, 0.35f);
+}
+
 TEST_F(ScreenshotRun, AnUnusablePicturesFolderFallsBackToTheDataFolderAndClearsOnlyCaptures) {
   std::ofstream(dir.path() / "pictures") << "not a folder";
   std::ofstream(dir.path() / "notes.txt") << "keep me";
