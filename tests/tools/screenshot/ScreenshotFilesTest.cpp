@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "core/hub/TimeManager.h"
 #include "engine/device/Files.h"
@@ -29,6 +31,7 @@ namespace fs = std::filesystem;
 class ScreenshotFiles : public engine::testing::RuntimeFixture {
  protected:
   ScreenshotFiles() {
+    if (const char* tz = std::getenv("TZ")) oldTz = tz;
     setenv("TZ", "UTC", 1);
     tzset();
     using namespace std::chrono;
@@ -37,9 +40,10 @@ class ScreenshotFiles : public engine::testing::RuntimeFixture {
     manager = MobileScreenshotManager::Instance();
   }
   ~ScreenshotFiles() override {
-    unsetenv("TZ");
+    oldTz ? setenv("TZ", oldTz->c_str(), 1) : unsetenv("TZ");
     tzset();
   }
+  std::optional<std::string> oldTz;
   std::string Folder() const { return DataDir().string() + "/pictures/Screenshots/Worksite City/"; }
   static std::shared_ptr<engine::Texture2D> Picture() {
     return TextureUtility::CreateColorTexture(engine::Color(0.2f, 0.6f, 0.3f, 1), 64, 36);
