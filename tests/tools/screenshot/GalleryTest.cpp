@@ -197,6 +197,36 @@ TEST_F(Gallery, WithALimitOnlyPicturesInRangeAreDecodedAndFarOnesReleased) {
   EXPECT_EQ(decoded(), (std::vector<int>{3, 4, 5, 6})) << "page -3 is record 5: its window is 3 to 7";
 }
 
+TEST_F(Gallery, APictureIsReadOnceKeptUntilDisposedAndAGoneFileShowsThePlainPageAndTheSpinner) {
+  const std::string path = (DataDir() / "20260101000000.png").string();
+  MobileScreenshotManager::TextureToFile(TextureUtility::CreateColorTexture(engine::Color(1, 0, 0, 1), 16, 9), path);
+  auto record = std::make_shared<ScreenshotData>(path);
+  auto sprite = record->Load(manager);
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(record->tex->PixelWidth(), 16) << "the file's own size";
+  EXPECT_EQ(record->Load(manager), sprite) << "read once";
+  record->Dispose();
+  EXPECT_FALSE(record->tex);
+  EXPECT_FALSE(record->sprite);
+  EXPECT_NE(record->Load(manager), nullptr) << "read again after a dispose";
+  EXPECT_EQ(record->shotFileName(), "20260101000000.png");
+  EXPECT_TRUE(ScreenshotData::IsNullOrEmpty(std::make_shared<ScreenshotData>()));
+  EXPECT_TRUE(ScreenshotData::Same(nullptr, nullptr));
+  EXPECT_FALSE(ScreenshotData::Same(record.get(), nullptr));
+
+  auto gone = std::make_shared<ScreenshotData>((DataDir() / "20250101000000.jpg").string());
+  view->gameObject()->SetActive(true);
+  view->Load({gone, record}, 0);
+  Step();
+  auto* page = view->Element(0);
+  EXPECT_EQ(page->image->sprite, nullptr);
+  EXPECT_EQ(page->image->color, engine::Color::White()) << "a plain page, not the empty colour";
+  EXPECT_EQ(view->loadingFlag->localScale(), engine::Vector3::One()) << "the spinner turns";
+  view->PageStep(1, true);
+  Step();
+  EXPECT_EQ(view->loadingFlag->localScale(), engine::Vector3::Zero());
+}
+
 TEST_F(Gallery, DraggingSettlesOnTheNearestPage) {
   view->Load(Records(4), 0);
   view->gameObject()->SetActive(true);
