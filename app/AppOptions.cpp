@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/device/LocalDateTime.h"
+
 namespace worksite {
 
 namespace {
@@ -23,6 +25,7 @@ bool ParseFloat(const std::string& s, float& out) {
 const char* AppUsage() {
   return "usage: worksite [--headless] [--frames N] [--fixed-dt SECONDS] [--scene NAME|INDEX]\n"
          "                [--data-dir DIR] [--assets DIR] [--input FILE] [--seed N]\n"
+         "                [--clock YYYY-MM-DDTHH:MM:SSZ]\n"
          "                [--screenshot FRAME:FILE.png]... [--log-file FILE]\n"
          "                [--log-level info|warning|error] [--version] [--help]\n";
 }
@@ -73,6 +76,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseULong(v, o.seed)) return error = "--seed takes a whole number, not \"" + v + "\"", std::nullopt;
+    } else if (a == "--clock") {
+      if (!value(v)) return std::nullopt;
+      o.clock = engine::ParseUtcMoment(v);
+      if (!o.clock) return error = "--clock takes a UTC time YYYY-MM-DDTHH:MM:SSZ, not \"" + v + "\"", std::nullopt;
     } else if (a == "--log-file") {
       if (!value(v)) return std::nullopt;
       o.logFile = v;

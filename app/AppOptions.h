@@ -1,5 +1,6 @@
 #pragma once
 // Command line of the `worksite` program.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct AppOptions {
   std::filesystem::path assetsDir;
   std::filesystem::path inputFile;
   unsigned long long seed = 0;
+  // The wall clock's start (--clock); it then runs on with unscaled game time headless, with real time in a window.
+  std::optional<std::chrono::system_clock::time_point> clock;
   std::filesystem::path logFile;
   std::string logLevel = "info";
   std::vector<std::pair<long long, std::filesystem::path>> screenshots;  // frame, file

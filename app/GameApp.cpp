@@ -63,6 +63,22 @@ int RunGame(const AppOptions& o) {
   ro.seed = o.seed;
   ro.fixedFrameTime = o.fixedDt;
   engine::Runtime runtime(ro);
+  if (o.clock) {
+    // Headless the wall clock follows the frames, so a run gives the same dates (file names, daily bonus) each time.
+    const auto start = *o.clock;
+    if (headless) {
+      runtime.GetDevice().SetTimeSource([&runtime, start] {
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::duration<double>(runtime.Clock().unscaledTime));
+      });
+    } else {
+      const auto began = std::chrono::steady_clock::now();
+      runtime.GetDevice().SetTimeSource([start, began] {
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::steady_clock::now() - began);
+      });
+    }
+  }
 
   // A bad input script stops the run before the first frame.
   if (!o.inputFile.empty()) {

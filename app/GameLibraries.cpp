@@ -15,6 +15,9 @@
 #include "menus/MenusLibrary.h"
 #include "missions/MissionsLibrary.h"
 #include "rewards/RewardsLibrary.h"
+#include "tools/editor/ToolsEditorLibrary.h"
+#include "tools/screenshot/ToolsScreenshotLibrary.h"
+#include "tools/utilities/ToolsUtilitiesLibrary.h"
 #include "ui/GameUiLibrary.h"
 #include "vehicles/characters/VehiclesCharactersLibrary.h"
 #include "vehicles/joints/VehiclesJointsLibrary.h"
@@ -41,6 +44,9 @@ void RegisterGameLibraries() {
   RegisterMissionsLibrary();
   RegisterRewardsLibrary();
   RegisterMenusLibrary();
+  RegisterToolsUtilitiesLibrary();
+  RegisterToolsScreenshotLibrary();
+  RegisterToolsEditorLibrary();
 }
 
 }  // namespace worksite

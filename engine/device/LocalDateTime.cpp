@@ -30,6 +30,26 @@ LocalDateTime LocalDateTime::FromTimePoint(std::chrono::system_clock::time_point
   return out;
 }
 
+std::optional<std::chrono::system_clock::time_point> ParseUtcMoment(std::string_view text) {
+  using namespace std::chrono;
+  static constexpr std::string_view shape = "dddd-dd-ddTdd:dd:ddZ";
+  if (text.size() != shape.size()) return std::nullopt;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (shape[i] == 'd' ? !digit : text[i] != shape[i]) return std::nullopt;
+  }
+  auto number = [&](size_t at, size_t count) {
+    int v = 0;
+    for (size_t i = at; i < at + count; ++i) v = v * 10 + (text[i] - '0');
+    return v;
+  };
+  const year_month_day date{year{number(0, 4)}, month{static_cast<unsigned>(number(5, 2))},
+                            day{static_cast<unsigned>(number(8, 2))}};
+  const int h = number(11, 2), m = number(14, 2), s = number(17, 2);
+  if (!date.ok() || h > 23 || m > 59 || s > 59) return std::nullopt;
+  return sys_days{date} + hours{h} + minutes{m} + seconds{s};
+}
+
 std::string LocalDateTime::LongTimeString() const {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, minute, second);

@@ -2,7 +2,9 @@
 // A moment on the player's local calendar and clock, as the game shows and keys things by it (screenshot file
 // names, the daily bonus's day of the year, log stamps).
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -18,5 +20,9 @@ struct LocalDateTime {
   // "HH:mm:ss", the invariant long time form.
   std::string LongTimeString() const;
 };
+
+// Reads a UTC moment written "YYYY-MM-DDTHH:MM:SSZ" (the form runs are started at); nothing for any other text or
+// for a date that does not exist (2026-02-30, hour 24).
+std::optional<std::chrono::system_clock::time_point> ParseUtcMoment(std::string_view text);
 
 }  // namespace engine

@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{{"--fixed-dt", "nan"}, false, "--fixed-dt takes"},
                       ArgsCase{{"--log-level", "loud"}, false, "--log-level takes"},
                       ArgsCase{{"--screenshot", "shot.png"}, false, "--screenshot takes"},
-                      ArgsCase{{"--seed", "-1"}, false, "--seed takes"}));
+                      ArgsCase{{"--seed", "-1"}, false, "--seed takes"},
+                      ArgsCase{{"--clock", "2026-03-14T09:26:53Z"}, true, ""},
+                      ArgsCase{{"--clock", "2026-03-14T09:26:53"}, false, "--clock takes"},
+                      ArgsCase{{"--clock", "2026-02-30T00:00:00Z"}, false, "--clock takes"},
+                      ArgsCase{{"--clock"}, false, "--clock needs a value"}));
 
 TEST(CommandLine, ValuesArrive) {
   std::string error;

@@ -1,39 +1,41 @@
 #include "tools/utilities/MatColorAnim.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/TypeInfo.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 
 void MatColorAnim::Reflect(engine::TypeInfo& t) {
-  t.Field("shaderColorName", &MatColorAnim::shaderColorName);
   t.Field("time", &MatColorAnim::time);
   t.Field("ignoreTimeScale", &MatColorAnim::ignoreTimeScale);
+  t.Field("autoPlay", &MatColorAnim::autoPlay);
+  t.Field("shaderColorName", &MatColorAnim::shaderColorName);
   t.Method("StartMaterialAnimation", &MatColorAnim::StartMaterialAnimation);
   t.Method("StopMaterialAnimation", &MatColorAnim::StopMaterialAnimation);
 }
 
-void MatColorAnim::SaveColor() {
-  if (saved) return;
+bool MatColorAnim::TakeMaterial() {
+  if (taken_) return material != nullptr;
   auto* r = GetComponent<engine::MeshRenderer>();
-  if (!r || !r->sharedMaterial()) return;
-  saved_ = r->material()->GetColor(shaderColorName);
-  saved = true;
+  if (!r || !r->sharedMaterial()) return false;
+  taken_ = true;
+  material = r->material();
+  tempColor = material->GetColor(shaderColorName);
+  return true;
 }
 
-void MatColorAnim::Start() { SaveColor(); }
+void MatColorAnim::Start() {
+  TakeMaterial();
+  if (autoPlay) StartMaterialAnimation();
+}
 
 void MatColorAnim::StartMaterialAnimation() {
-  SaveColor();
-  auto* r = GetComponent<engine::MeshRenderer>();
-  if (!r || !saved) return;
-  auto m = r->material();
-  engine::Tween::Kill(this);
-  engine::Color end = saved_;
+  if (!TakeMaterial()) return;
+  engine::Color end = tempColor;
   end.a = 0.1f;
   const std::string property = shaderColorName;
-  std::weak_ptr<engine::Material> weak = m;
+  std::weak_ptr<engine::Material> weak = material;
   engine::Tween::To<engine::Color>(
-      this,
       [weak, property] {
         auto mat = weak.lock();
         return mat ? mat->GetColor(property) : engine::Color{};
@@ -42,15 +44,16 @@ void MatColorAnim::StartMaterialAnimation() {
         if (auto mat = weak.lock()) mat->SetColor(property, c);
       },
       end, time)
+      ->SetAssetTarget(material)
       ->SetLoops(10000, engine::LoopType::Yoyo)
       ->SetIgnoreTimeScale(ignoreTimeScale);
   animating_ = true;
 }
 
 void MatColorAnim::StopMaterialAnimation() {
-  engine::Tween::Kill(this);
   animating_ = false;
-  auto* r = GetComponent<engine::MeshRenderer>();
-  if (!r || !saved || !r->sharedMaterial()) return;
-  r->material()->SetColor(shaderColorName, saved_);
+  if (!material) return;
+  // Every blink on the material, also one started twice.
+  engine::Tween::KillAsset(material.get());
+  material->SetColor(shaderColorName, tempColor);
 }

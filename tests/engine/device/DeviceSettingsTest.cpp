@@ -110,6 +110,20 @@ TEST_F(DeviceSettingsTest, WallClockCanBeReplacedAndReadsOnTheLocalCalendar) {
   tzset();
 }
 
+TEST(UtcMoment, ReadsOnlyTheFullFormOfARealMoment) {
+  using namespace std::chrono;
+  const auto moment = ParseUtcMoment("2024-02-29T23:59:59Z");
+  ASSERT_TRUE(moment);
+  EXPECT_EQ(*moment, sys_days{year{2024} / 2 / 29} + hours{23} + minutes{59} + seconds{59});
+  EXPECT_EQ(ParseUtcMoment("1970-01-01T00:00:00Z")->time_since_epoch().count(), 0);
+  for (const char* bad : {"", "2026-03-14", "2026-03-14T09:26:53", "2026-03-14 09:26:53Z", "2026-3-14T09:26:53Z",
+                          "2026-03-14T09:26:53+01", "2026-03-14T09:26:53Zx", "2025-02-29T00:00:00Z",
+                          "2026-13-01T00:00:00Z", "2026-00-10T00:00:00Z", "2026-04-31T00:00:00Z",
+                          "2026-03-14T24:00:00Z", "2026-03-14T09:60:00Z", "2026-03-14T09:26:60Z",
+                          "2026-03-1aT09:26:53Z"})
+    EXPECT_FALSE(ParseUtcMoment(bad)) << bad;
+}
+
 TEST_F(DeviceSettingsTest, FileHelpersWriteListAndDelete) {
   const auto cache = folder / "cachePromot";
   ASSERT_TRUE(Files::CreateDirectory(cache));

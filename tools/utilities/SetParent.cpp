@@ -1,0 +1,5 @@
+#include "tools/utilities/SetParent.h"
+
+#include "engine/object/Transform.h"
+
+void SetParent::Init() { transform()->SetParent(nullptr, true); }
