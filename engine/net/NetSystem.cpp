@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/net/FileUrl.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ std::string Lower(std::string text) {
 }
 
 struct UrlParts {
-  std::string scheme, host, path;
+  std::string scheme, host;
   bool ok = false;
 };
 
@@ -41,8 +42,6 @@ UrlParts Parse(const std::string& url) {
     if (curl_url_get(u, CURLUPART_SCHEME, &value, 0) == CURLUE_OK) parts.scheme = Lower(value), curl_free(value);
     value = nullptr;
     if (curl_url_get(u, CURLUPART_HOST, &value, 0) == CURLUE_OK) parts.host = Lower(value), curl_free(value);
-    value = nullptr;
-    if (curl_url_get(u, CURLUPART_PATH, &value, CURLU_URLDECODE) == CURLUE_OK) parts.path = value, curl_free(value);
     parts.ok = !parts.scheme.empty();
   }
   curl_url_cleanup(u);
@@ -164,14 +163,16 @@ NetSystem::~NetSystem() {
 }
 
 std::string NetSystem::CheckAddress(const std::string& url, bool isRedirect) {
+  if (FileUrl::IsFileUrl(url)) {
+    if (isRedirect) return "Unsupported address: " + url;
+    std::string why;
+    return FileUrl::ToPath(url, &why) ? std::string() : "Malformed address: " + url + " (" + why + ")";
+  }
   const UrlParts parts = Parse(url);
   if (!parts.ok) return "Malformed address: " + url;
   if (parts.scheme == "https") return {};
   if (parts.scheme == "http") {
     return IsLoopback(parts.host) ? std::string() : "Insecure address refused (use https): " + url;
-  }
-  if (parts.scheme == "file" && !isRedirect) {
-    return parts.host.empty() || parts.host == "localhost" ? std::string() : "File address on another host: " + url;
   }
   return "Unsupported address: " + url;
 }
@@ -184,7 +185,7 @@ void NetSystem::Start(const std::shared_ptr<WebRequest>& request) {
     request->Finish(WebRequest::Result::ConnectionError, refused);
     return;
   }
-  if (Parse(request->url_).scheme == "file") {
+  if (FileUrl::IsFileUrl(request->url_)) {
     files_.push_back(request);
     return;
   }
@@ -269,7 +270,7 @@ void NetSystem::Cancel(WebRequest& request) {
 
 void NetSystem::ReadFile(const std::shared_ptr<WebRequest>& request) {
   request->system_ = nullptr;
-  const std::filesystem::path path = Parse(request->url_).path;
+  const std::filesystem::path path = FileUrl::ToPath(request->url_).value_or(std::filesystem::path());
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error || !std::filesystem::is_regular_file(path, error)) {

@@ -8,6 +8,7 @@
 //   player->loopPointReached.Subscribe([](engine::VideoPlayer&) { ... });
 //   player->Play();  rawImage->texture = player->texture();  // each frame, once it is there
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ class VideoPlayer : public Behaviour {
   void Update() override;
 
  private:
-  std::string ResolveFile();
+  std::optional<std::string> ResolveFile(std::string& error);
   void Fail(const std::string& message);
   void OpenFile(const std::string& path);
   void StartSound();

@@ -170,13 +170,17 @@ TEST_F(WebRequestTest, FileAddressesReadLocalFilesOnTheNextFrame) {
   const auto file = DataDir() / "cached video.bin";
   std::ofstream(file, std::ios::binary) << std::string("\x00\x01\x02", 3);
   auto present = WebRequest::Get("file://" + (DataDir() / "cached%20video.bin").string());
+  auto local = WebRequest::Get("file://localhost" + (DataDir() / "cached video.bin").string());
   auto missing = WebRequest::Get("file://" + (DataDir() / "gone.png").string());
   present->Send();
+  local->Send();
   missing->Send();
   EXPECT_FALSE(present->isDone()) << "a read completes on the frame, like any request";
   Step();
-  ASSERT_EQ(present->error(), "");
-  EXPECT_EQ(present->data(), (std::vector<std::uint8_t>{0, 1, 2}));
+  for (const auto& request : {present, local}) {
+    ASSERT_EQ(request->error(), "") << request->url();
+    EXPECT_EQ(request->data(), (std::vector<std::uint8_t>{0, 1, 2}));
+  }
   EXPECT_TRUE(missing->error().starts_with("File not found: ")) << missing->error();
   EXPECT_TRUE(missing->data().empty());
 }
