@@ -72,6 +72,8 @@ void Runtime::AddStaticReset(void (*reset)()) {
 Runtime::~Runtime() {
   // Objects first (their callbacks may still use services), then the services, then the stores.
   while (!scenes_.empty()) UnloadScene(*scenes_.front());
+  // What the last callbacks create goes where they can still be destroyed properly.
+  active_ = persistent_.get();
   UnloadScene(*persistent_);
   tasks_.clear();
   invokes_.clear();
@@ -478,10 +480,23 @@ Scene& Runtime::CreateScene(const std::string& name, int buildIndex) {
 }
 
 void Runtime::UnloadScene(Scene& scene) {
-  std::vector<Ref<GameObject>> roots;
-  for (GameObject* g : scene.GetRootGameObjects()) roots.emplace_back(g);
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-    if (GameObject* g = it->Get()) ObjectLifecycle::DestroyNow(g);
+  // Destroy callbacks may create objects in the scene that is going (the active one): those are destroyed in turn,
+  // with their callbacks, so nothing the scene frees stays waiting for its Start. Callbacks that create without end
+  // are cut off after a few rounds.
+  constexpr int kRounds = 16;
+  for (int round = 0; !scene.GetRootGameObjects().empty(); ++round) {
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* g : scene.GetRootGameObjects()) roots.emplace_back(g);
+    if (round == kRounds) {
+      Log::Error("Unloading scene '" + scene.name() + "': destroy callbacks keep creating objects; " +
+                 std::to_string(roots.size()) + " freed without their callbacks");
+      for (auto& g : roots)
+        if (g) ObjectLifecycle::FreeWithoutCallbacks(g.Get());
+      break;
+    }
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+      if (GameObject* g = it->Get()) ObjectLifecycle::DestroyNow(g);
+  }
   scene.SetLoaded(false);
   if (&scene == persistent_.get()) return;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
