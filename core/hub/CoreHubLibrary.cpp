@@ -21,6 +21,7 @@ void RegisterCoreHubLibrary() {
     RegisterCoreUtilLibrary();
     engine::RegisterSoundLibrary();
     engine::RegisterType<Main>();
+    Main::RegisterPerGameStatics();
     engine::RegisterType<ModeInfo>();
     engine::RegisterType<NotificationCenter>();
     engine::RegisterType<SDKComponent>();

@@ -57,6 +57,22 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
   scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
   active_ = scenes_.back().get();
   for (void (*reset)() : StaticResets()) reset();
+  for (auto& value : PerGameStatics()) {
+    outerStatics_.push_back(value->Save());
+    value->Reset();
+  }
+}
+
+std::vector<std::unique_ptr<PerGameStatic>>& Runtime::PerGameStatics() {
+  static std::vector<std::unique_ptr<PerGameStatic>> values;
+  return values;
+}
+
+void Runtime::AddPerGameStatic(std::unique_ptr<PerGameStatic> value) {
+  auto& values = PerGameStatics();
+  for (const auto& known : values)
+    if (known->address() == value->address()) return;
+  values.push_back(std::move(value));
 }
 
 std::vector<void (*)()>& Runtime::StaticResets() {
@@ -84,6 +100,9 @@ Runtime::~Runtime() {
   scenes_.clear();
   persistent_.reset();
   LiveLists::Forget(*this);
+  // Values registered after this runtime began were never saved for it, so they are left as they are.
+  auto& statics = PerGameStatics();
+  for (size_t i = 0; i < outerStatics_.size() && i < statics.size(); ++i) statics[i]->Restore(outerStatics_[i]);
   current_ = previous_;
   ObjectRegistry::SetCurrent(previous_ ? &previous_->registry_ : nullptr);
   ObjectHost::SetCurrent(previous_);

@@ -13,5 +13,6 @@ void RegisterHudPanelsLibrary() {
     RegisterCoreHubLibrary();
     RegisterGameUiLibrary();
     engine::RegisterType<SoundSetting>();
+    SoundSetting::RegisterPerGameStatics();
   });
 }

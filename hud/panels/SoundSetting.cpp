@@ -5,6 +5,7 @@
 #include "core/hub/TimeManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Preferences.h"
+#include "engine/runtime/Runtime.h"
 
 SoundSetting::List& SoundSetting::SoundList() {
   static List list;
@@ -14,6 +15,11 @@ SoundSetting::List& SoundSetting::SoundList() {
 SoundSetting::List& SoundSetting::FreezeList() {
   static List list;
   return list;
+}
+
+void SoundSetting::RegisterPerGameStatics() {
+  engine::Runtime::AddPerGameStatic(preNotMuteTimeFreeze, false);
+  engine::Runtime::AddPerGameStatic(TimeFreezeChecker, engine::Ref<SoundSetting>());
 }
 
 bool SoundSetting::IsTimeFreeze() { return TimeManager::IsTimeFreeze(); }

@@ -25,6 +25,8 @@ class SoundSetting : public engine::Behaviour {
   static void CheckTimeScaleAdditionMixerMuted();
 
   void Update() override;
+  // The keeper and the frozen state it last saw belong to one game: a new runtime starts without them.
+  static void RegisterPerGameStatics();
 
  private:
   using List = std::vector<engine::Ref<engine::AudioSource>>;
