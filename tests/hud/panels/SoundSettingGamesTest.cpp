@@ -17,8 +17,8 @@ TEST_F(SoundSettingGames, ASoundOfTheNextGameFallsSilentWhenItsTimeFreezes) {
     if (game > 0) Restart();
     auto* source = engine::GameObject::Create("Engine sound")->AddComponent<engine::AudioSource>();
     SoundSetting::AdditionSoundAudio(source, true);
-    Step();
     EXPECT_FALSE(source->mute);
+    // Frozen before the keeper has looked even once in this game.
     TimeManager::FreezeTime(engine::GameObject::Create("Pause panel"));
     Step(2);
     EXPECT_TRUE(source->mute);
