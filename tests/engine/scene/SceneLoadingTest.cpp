@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/object/Find.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -110,6 +111,51 @@ TEST_F(Scenes, InvalidJsonFailsCleanlyNamingFileAndLine) {
   EXPECT_TRUE(Log().Contains("scenes/Broken.json:2:"));
   EXPECT_NE(GameObject::Find("Other"), nullptr) << "the loaded scene stays";
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second");
+}
+
+// A chain of `depth` objects, each the only child of the one before, the innermost named "Deepest".
+std::string ObjectChain(int depth) {
+  std::string text;
+  for (int i = 1; i < depth; ++i) text += R"({"name": "Level", "children": [)";
+  text += R"({"name": "Deepest"})";
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text;
+}
+
+// Nested content is read up to a stated depth and refused past it with one error naming the file, before any
+// reader recurses into it (30,000 levels used to overflow the stack).
+TEST_F(Scenes, ContentNestedPastTheLimitIsRefusedNamingTheFile) {
+  struct Case {
+    const char* what;
+    int depth;  // objects of the scene, each a child of the one before
+    bool loads;
+  };
+  const Case cases[] = {
+      {"as deep as content may go", (engine::kMaxJsonNesting - 2) / 2, true},
+      {"one object too deep", (engine::kMaxJsonNesting - 2) / 2 + 1, false},
+      {"30,000 levels", 30000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log().Clear();
+    Write("scenes/First.json", "{\"objects\": [" + ObjectChain(c.depth) + "]}");
+    // A template holds its root one level less deep than a scene its objects: one more object takes it as deep.
+    const std::string templatePath = "Props/Deep" + std::to_string(c.depth);  // loaded templates are cached by path
+    Write("resources/" + templatePath + ".json", "{\"root\": " + ObjectChain(c.depth + 1) + "}");
+    const bool sceneLoaded = SceneManager::Get().LoadSceneFileNow("First", 0, engine::LoadSceneMode::Single);
+    const auto tpl = engine::Resources::Load<engine::Template>(templatePath);
+    EXPECT_EQ(sceneLoaded, c.loads);
+    EXPECT_EQ(tpl != nullptr, c.loads);
+    if (c.loads) {
+      EXPECT_NE(GameObject::Find("Deepest"), nullptr);
+      ASSERT_NE(engine::Instantiate(tpl), nullptr);
+      EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0);
+    } else {
+      EXPECT_EQ(Log().Count(engine::LogLevel::Error), 2);
+      EXPECT_TRUE(Log().Contains("scenes/First.json: nested deeper than 256 levels"));
+      EXPECT_TRUE(Log().Contains(templatePath + ".json: nested deeper than 256 levels"));
+    }
+  }
 }
 
 struct AuthoringFault {
