@@ -311,4 +311,40 @@ INSTANTIATE_TEST_SUITE_P(CallbackTimesChange, TreeChanges, ::testing::ValuesIn(A
                            return Name(info.param.hook) + "_" + Name(info.param.change);
                          });
 
+// Each one destroyed makes another: a scene that goes cannot destroy them for ever.
+struct Breeder : engine::Behaviour {
+  ENGINE_TYPE(Breeder, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeInfo&) {}
+  static inline int made = 0;
+  void OnDestroy() override {
+    ++made;
+    GameObject::Create("bred")->AddComponent<Breeder>();
+  }
+};
+ENGINE_TEST_TYPE(Breeder)
+
+class EndlessCreation : public engine::testing::RuntimeFixture {};
+
+TEST_F(EndlessCreation, IsCutOffWithOneErrorAndNothingLeftWaitingToStart) {
+  for (const bool teardown : {false, true}) {
+    SCOPED_TRACE(teardown ? "runtime teardown" : "unload of the active scene");
+    Breeder::made = 0;
+    Log().Clear();
+    engine::Scene& extra = runtime().CreateScene("Extra", -1);
+    runtime().SetActiveScene(extra);
+    GameObject::Create("first")->AddComponent<Breeder>();
+    if (teardown) {
+      Restart();
+    } else {
+      engine::SceneManager::UnloadSceneAsync("Extra");
+    }
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(Log().Contains("Unloading scene 'Extra': destroy callbacks keep creating objects; 1 freed without "
+                               "their callbacks"));
+    EXPECT_EQ(Breeder::made, 16);
+    Step(2);  // the game runs on, with no start left for what was freed
+  }
+}
+
 }  // namespace
