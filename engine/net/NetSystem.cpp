@@ -394,12 +394,13 @@ void NetSystem::BeginFrame() {
   for (auto [transfer, code] : failed) Complete(*transfer, code);
   // Non-blocking passes while data keeps arriving and the budget lasts: a frame takes what the sockets hold, never
   // waits for more.
-  int running = 0;
+  // A pass right after resuming may only wake the resumed transfers, so one pass without data does not end the frame.
+  int running = 0, idle = 0;
   do {
     const std::int64_t before = receivedBytes_;
     curl_multi_perform(multi_, &running);
-    if (receivedBytes_ == before) break;
-  } while (!OverBudget());
+    idle = receivedBytes_ == before ? idle + 1 : 0;
+  } while (idle < 2 && !OverBudget());
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
