@@ -38,7 +38,8 @@ class VideoPlayer : public Behaviour {
   VideoSource source = VideoSource::Url;
   // A path under the resources folder (VideoClip source).
   std::string clip;
-  // "file:///...", a plain file path, or an https address (Url source).
+  // "file:///...", "file://localhost/..." (percent escapes decoded), a plain file path, or an https address (Url
+  // source).
   std::string url;
   bool playOnAwake = true;  // start when enabled
   bool isLooping = false;
