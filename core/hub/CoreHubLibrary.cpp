@@ -22,6 +22,8 @@ void RegisterCoreHubLibrary() {
     engine::RegisterSoundLibrary();
     engine::RegisterType<Main>();
     Main::RegisterPerGameStatics();
+    ModeInfo::RegisterPerGameStatics();
+    NotificationCenter::RegisterPerGameStatics();
     engine::RegisterType<ModeInfo>();
     engine::RegisterType<NotificationCenter>();
     engine::RegisterType<SDKComponent>();

@@ -220,6 +220,8 @@ class NestedRuntimeTest : public engine::testing::RuntimeFixture {
     engine::testing::TempDir dir;
     engine::Runtime inner(engine::testing::TestOptions(dir.path()));
     Main* hub = Main::Sington();
+    EXPECT_TRUE(ModeInfo::GetSington());
+    EXPECT_TRUE(NotificationCenter::DefaultCenter());
     EXPECT_FALSE(DataStoreExtensions::initDataFlag) << "the inner game opened its game data";
     EXPECT_TRUE(hub->GetUserData());
     return hub;
@@ -233,9 +235,15 @@ TEST_F(NestedRuntimeTest, AnInnerRuntimeLeavesTheOuterGamesHubAndGameDataAsTheyW
   Main* outer = Main::Sington();
   EXPECT_FALSE(DataStoreExtensions::initDataFlag);
   ASSERT_TRUE(outer->GetUserData());
+  ModeInfo* modes = ModeInfo::GetSington();
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
   EXPECT_NE(HubOfAnInnerGame(), outer);
   EXPECT_EQ(Main::Sington(), outer);
+  EXPECT_EQ(ModeInfo::GetSington(), modes);
+  EXPECT_EQ(NotificationCenter::DefaultCenter(), centre);
   EXPECT_EQ(engine::FindObjectsOfType<Main>().size(), 1u) << "no second hub in the outer game";
+  EXPECT_EQ(engine::FindObjectsOfType<ModeInfo>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<NotificationCenter>().size(), 1u);
   EXPECT_FALSE(DataStoreExtensions::initDataFlag);
 }
 
