@@ -10,6 +10,6 @@ void RegisterCoreDataLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     engine::RegisterObjectLibrary();
-    engine::Runtime::AddStaticReset(&DataStoreExtensions::ResetStatics);
+    engine::Runtime::AddPerGameStatic(DataStoreExtensions::initDataFlag, true);
   });
 }

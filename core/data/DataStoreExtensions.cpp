@@ -55,8 +55,6 @@ void DataStoreExtensions::UseStore(engine::GameDataStore* store) {
   initDataFlag = true;
 }
 
-void DataStoreExtensions::ResetStatics() { initDataFlag = true; }
-
 void DataStoreExtensions::InitDataStore() {
   if (!initDataFlag) return;
   // Cleared first: a failed opening is not tried again.

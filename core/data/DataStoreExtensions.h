@@ -23,8 +23,6 @@ class DataStoreExtensions {
   static engine::GameDataStore& Store();
   // Tests and tools hand the records their own store; nullptr returns to the runtime's.
   static void UseStore(engine::GameDataStore* store);
-  // A new runtime's game data is not opened yet.
-  static void ResetStatics();
 
   static void InitDataStore();
   static const engine::GameDataTable& GetDataDictionary();

@@ -21,6 +21,9 @@ void RegisterCoreHubLibrary() {
     RegisterCoreUtilLibrary();
     engine::RegisterSoundLibrary();
     engine::RegisterType<Main>();
+    Main::RegisterPerGameStatics();
+    ModeInfo::RegisterPerGameStatics();
+    NotificationCenter::RegisterPerGameStatics();
     engine::RegisterType<ModeInfo>();
     engine::RegisterType<NotificationCenter>();
     engine::RegisterType<SDKComponent>();

@@ -6,7 +6,10 @@
 #include "core/hub/IAchievementCounters.h"
 #include "core/hub/ModeInfo.h"
 #include "core/hub/NotificationCenter.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/sound/AudioManager.h"
+
+void Main::RegisterPerGameStatics() { engine::Runtime::AddPerGameStatic(_Sington, engine::Ref<Main>()); }
 
 Main* Main::Sington() {
   if (!_Sington) {

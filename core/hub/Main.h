@@ -26,6 +26,8 @@ class Main : public engine::Behaviour {
 
   // The hub; on first use a kept object "Main" is made and the game data opened.
   static Main* Sington();
+  // Each runtime has its own hub (one started inside another leaves the outer one's in place).
+  static void RegisterPerGameStatics();
 
   std::shared_ptr<UserDataData> GetUserData();
   // Every level record in data order, filled on first use; lookups hand out these very objects.

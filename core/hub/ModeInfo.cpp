@@ -8,7 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/object/FieldCodec.h"
 #include "engine/runtime/Preferences.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+
+void ModeInfo::RegisterPerGameStatics() { engine::Runtime::AddPerGameStatic(sington, engine::Ref<ModeInfo>()); }
 
 ModeInfo* ModeInfo::GetSington() {
   if (!sington) {

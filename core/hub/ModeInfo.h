@@ -18,6 +18,8 @@ class ModeInfo : public engine::Behaviour {
 
   // The holder; on first use a kept object "ModeInfoSington" is made and the saved mode read.
   static ModeInfo* GetSington();
+  // Each runtime has its own holder (one started inside another leaves the outer one's in place).
+  static void RegisterPerGameStatics();
 
   ModeDataDataKeys nowModeType() const { return _nowModeType; }
   // Also saves the mode's name as the player's nowMode and brings the cached record along.

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+
+void NotificationCenter::RegisterPerGameStatics() {
+  engine::Runtime::AddPerGameStatic(defaultCenter, engine::Ref<NotificationCenter>());
+}
 
 NotificationCenter* NotificationCenter::DefaultCenter() {
   if (!defaultCenter) {

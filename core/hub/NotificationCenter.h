@@ -30,6 +30,8 @@ class NotificationCenter : public engine::Behaviour {
 
   // The current scene's centre; a new one when there is none (or the last one went with its scene).
   static NotificationCenter* DefaultCenter();
+  // Each runtime has its own centre (one started inside another leaves the outer one's in place).
+  static void RegisterPerGameStatics();
 
   void AddObserver(engine::Component* observer, std::string_view name);
   // The sender is not used; kept for callers that name one.

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -67,25 +66,60 @@ std::optional<std::vector<std::filesystem::path>> Files::ListFiles(const std::fi
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Plain descriptors: a stream reading a folder throws out of its read, and this must never throw.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     Fail(error, "Cannot open " + path.string() + ": " + std::strerror(errno));
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    Fail(error, "Cannot read " + path.string());
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const std::string why = S_ISDIR(info.st_mode) ? "it is a folder" : "not a regular file";
+    ::close(fd);
+    Fail(error, "Cannot read " + path.string() + ": " + why);
     return std::nullopt;
   }
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(info.st_size));
+  std::uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string why = std::strerror(errno);
+      ::close(fd);
+      Fail(error, "Cannot read " + path.string() + ": " + why);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  ::close(fd);
   return bytes;
 }
 
 bool Files::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string* error) {
   static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary = path;
-  temporary += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A file being replaced keeps its permissions (a private 0600 file stays private); a new one gets 0644 less the
+  // umask. The temporary file is created fresh beside the target and never through a link someone left there.
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = path;
+    temporary += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replacing ? 0600 : mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) return Fail(error, "Cannot write " + path.string() + ": " + std::strerror(errno));
+  if (replacing && ::fchmod(fd, mode) != 0) {
+    const std::string why = std::strerror(errno);
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return Fail(error, "Cannot write " + path.string() + ": " + why);
+  }
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);

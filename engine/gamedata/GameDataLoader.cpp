@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/object/JsonNumbers.h"
 
 #include <cmath>
@@ -110,6 +111,10 @@ GameDataTable ParseDocument(const Json& document) {
 }  // namespace
 
 bool GameDataLoader::Parse(std::string_view text, std::string_view origin, GameDataTable& out, std::string& error) {
+  if (JsonNestingDepth(text) > kMaxJsonNesting) {
+    error = std::string(origin) + ": " + JsonNestingError();
+    return false;
+  }
   Json document;
   try {
     document = Json::parse(text.begin(), text.end());

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/net/FileUrl.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ struct NetSystem::Transfer {
   std::shared_ptr<WebRequest> request;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   bool tooLarge = false;
+  bool paused = false;         // held back by the frame budget
+  bool tookThisFrame = false;  // so every transfer moves on, whatever the budget
 };
 
 namespace {
@@ -28,8 +31,10 @@ std::string Lower(std::string text) {
 }
 
 struct UrlParts {
-  std::string scheme, host, path;
+  std::string scheme, host, port;
   bool ok = false;
+  // Where headers the game set may go: the scheme, host and port they were set for.
+  std::string Origin() const { return scheme + "://" + host + ":" + port; }
 };
 
 UrlParts Parse(const std::string& url) {
@@ -42,7 +47,7 @@ UrlParts Parse(const std::string& url) {
     value = nullptr;
     if (curl_url_get(u, CURLUPART_HOST, &value, 0) == CURLUE_OK) parts.host = Lower(value), curl_free(value);
     value = nullptr;
-    if (curl_url_get(u, CURLUPART_PATH, &value, CURLU_URLDECODE) == CURLUE_OK) parts.path = value, curl_free(value);
+    if (curl_url_get(u, CURLUPART_PORT, &value, CURLU_DEFAULT_PORT) == CURLUE_OK) parts.port = value, curl_free(value);
     parts.ok = !parts.scheme.empty();
   }
   curl_url_cleanup(u);
@@ -74,6 +79,11 @@ size_t NetSystem::OnBody(char* data, size_t size, size_t count, void* user) {
     transfer->tooLarge = true;
     return 0;  // stops the transfer
   }
+  if (transfer->tookThisFrame && r.system_ != nullptr && r.system_->OverBudget()) {
+    transfer->paused = true;
+    return CURL_WRITEFUNC_PAUSE;  // libcurl keeps this piece and hands it over again on resuming
+  }
+  transfer->tookThisFrame = true;
   r.data_.insert(r.data_.end(), reinterpret_cast<std::uint8_t*>(data), reinterpret_cast<std::uint8_t*>(data) + n);
   if (r.system_ != nullptr) r.system_->receivedBytes_ += static_cast<std::int64_t>(n);
   return n;
@@ -164,14 +174,16 @@ NetSystem::~NetSystem() {
 }
 
 std::string NetSystem::CheckAddress(const std::string& url, bool isRedirect) {
+  if (FileUrl::IsFileUrl(url)) {
+    if (isRedirect) return "Unsupported address: " + url;
+    std::string why;
+    return FileUrl::ToPath(url, &why) ? std::string() : "Malformed address: " + url + " (" + why + ")";
+  }
   const UrlParts parts = Parse(url);
   if (!parts.ok) return "Malformed address: " + url;
   if (parts.scheme == "https") return {};
   if (parts.scheme == "http") {
     return IsLoopback(parts.host) ? std::string() : "Insecure address refused (use https): " + url;
-  }
-  if (parts.scheme == "file" && !isRedirect) {
-    return parts.host.empty() || parts.host == "localhost" ? std::string() : "File address on another host: " + url;
   }
   return "Unsupported address: " + url;
 }
@@ -184,7 +196,7 @@ void NetSystem::Start(const std::shared_ptr<WebRequest>& request) {
     request->Finish(WebRequest::Result::ConnectionError, refused);
     return;
   }
-  if (Parse(request->url_).scheme == "file") {
+  if (FileUrl::IsFileUrl(request->url_)) {
     files_.push_back(request);
     return;
   }
@@ -236,8 +248,12 @@ bool NetSystem::Launch(const std::shared_ptr<WebRequest>& request) {
     // A server that ignores "Expect: 100-continue" would stall every body above 1 KB for a second.
     transfer->headers = curl_slist_append(transfer->headers, "Expect:");
   }
-  for (const auto& [name, value] : r.requestHeaders_) {
-    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+  // As browsers do with credentials: the game's headers (tokens, keys) go only to the origin they were set for, not
+  // to wherever a redirect points.
+  if (Parse(r.finalUrl_).Origin() == Parse(r.url_).Origin()) {
+    for (const auto& [name, value] : r.requestHeaders_) {
+      transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    }
   }
   if (transfer->headers != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
@@ -269,7 +285,7 @@ void NetSystem::Cancel(WebRequest& request) {
 
 void NetSystem::ReadFile(const std::shared_ptr<WebRequest>& request) {
   request->system_ = nullptr;
-  const std::filesystem::path path = Parse(request->url_).path;
+  const std::filesystem::path path = FileUrl::ToPath(request->url_).value_or(std::filesystem::path());
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error || !std::filesystem::is_regular_file(path, error)) {
@@ -327,6 +343,12 @@ void NetSystem::Complete(Transfer& transfer, int curlCode) {
         r.Finish(WebRequest::Result::ProtocolError, "Redirect refused: " + refused);
         return;
       }
+      // Plain http is for callers on this machine: a secure answer may not send the game (and a 307/308 its POST
+      // body) to plain http, not even on 127.0.0.1.
+      if (Parse(r.finalUrl_).scheme == "https" && Parse(next).scheme != "https") {
+        r.Finish(WebRequest::Result::ProtocolError, "Redirect refused: from https to an insecure address: " + next);
+        return;
+      }
       // As browsers do: 303, and 301/302 after a POST, continue as a GET without the body.
       if (status == 303 || ((status == 301 || status == 302) && r.method_ == WebRequest::Method::Post)) {
         r.method_ = WebRequest::Method::Get;
@@ -352,16 +374,33 @@ void NetSystem::Complete(Transfer& transfer, int curlCode) {
   r.Finish(WebRequest::Result::Success, {});
 }
 
+bool NetSystem::OverBudget() const { return std::chrono::steady_clock::now() >= deadline_; }
+
 void NetSystem::BeginFrame() {
   for (auto& request : std::exchange(files_, {})) ReadFile(request);
   if (transfers_.empty()) return;
-  // A few non-blocking passes while data keeps arriving: a frame takes what the sockets hold, never waits for more.
-  int running = 0;
-  for (int pass = 0; pass < 8; ++pass) {
+  deadline_ = std::chrono::steady_clock::now() +
+              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameBudget_));
+  for (auto& transfer : transfers_) transfer->tookThisFrame = false;
+  // Resuming may hand over the held piece at once; a piece refused then (over the size cap) fails the transfer
+  // here, since libcurl reports no end for it.
+  std::vector<std::pair<Transfer*, CURLcode>> failed;
+  for (auto& transfer : transfers_) {
+    if (!std::exchange(transfer->paused, false)) continue;
+    if (const CURLcode code = curl_easy_pause(transfer->easy, CURLPAUSE_CONT); code != CURLE_OK) {
+      failed.emplace_back(transfer.get(), code);
+    }
+  }
+  for (auto [transfer, code] : failed) Complete(*transfer, code);
+  // Non-blocking passes while data keeps arriving and the budget lasts: a frame takes what the sockets hold, never
+  // waits for more.
+  // A pass right after resuming may only wake the resumed transfers, so one pass without data does not end the frame.
+  int running = 0, idle = 0;
+  do {
     const std::int64_t before = receivedBytes_;
     curl_multi_perform(multi_, &running);
-    if (receivedBytes_ == before) break;
-  }
+    idle = receivedBytes_ == before ? idle + 1 : 0;
+  } while (idle < 2 && !OverBudget());
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;

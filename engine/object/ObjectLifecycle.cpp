@@ -166,7 +166,6 @@ void ObjectLifecycle::DestroyGameObjectNow(GameObject* root) {
   }
   firstComp.push_back(comps.size());
 
-  ObjectHost* host = ObjectHost::Current();
   for (Component* c : comps)
     if (auto* b = dynamic_cast<Behaviour*>(c)) Disable(b, true);
   // Destroy callbacks: per object, components last to first.
@@ -176,6 +175,34 @@ void ObjectLifecycle::DestroyGameObjectNow(GameObject* root) {
       c->destroyed_ = true;
       if (c->awoken_) c->OnDestroy();
     }
+  ReleaseSubtree(root, order, comps);
+}
+
+void ObjectLifecycle::FreeWithoutCallbacks(GameObject* root) {
+  std::vector<GameObject*> order;
+  root->VisitSubtree([&](GameObject* g) { order.push_back(g); });
+  std::reverse(order.begin(), order.end());
+  std::vector<Component*> comps;
+  ObjectHost* host = ObjectHost::Current();
+  for (GameObject* g : order) {
+    g->destroyed_ = g->destroyPending_ = true;
+    for (auto& c : g->components_) {
+      c->destroyed_ = c->destroyPending_ = true;
+      comps.push_back(c.get());
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (b && b->live_ && host) {
+        b->live_ = false;
+        LiveLists::For(*host).Left(b);
+        host->BehaviourDisabled(b);
+      }
+    }
+  }
+  ReleaseSubtree(root, order, comps);
+}
+
+void ObjectLifecycle::ReleaseSubtree(GameObject* root, const std::vector<GameObject*>& order,
+                                     const std::vector<Component*>& comps) {
+  ObjectHost* host = ObjectHost::Current();
   ObjectRegistry* reg = ObjectRegistry::Current();
   for (Component* c : comps) {
     if (host) host->ComponentDestroyed(c);

@@ -22,6 +22,10 @@ class ObjectLifecycle {
   // The real destruction: disable, then destroy callbacks (children before parents), then the memory.
   static void DestroyNow(Object* object);
   static void MarkDestroyPending(Object* o);
+  // Frees a subtree without running any of its callbacks, still leaving no trace in the runtime's lists (starts,
+  // updates, delayed calls, routines) or handles. The last resort of a scene unload whose destroy callbacks keep
+  // creating objects.
+  static void FreeWithoutCallbacks(GameObject* root);
   // For changes refused on a busy object (see GameObject::IsBusy): one error naming the object, what was refused
   // and the deferred way to do it.
   static void RefuseBusy(const GameObject* g, const std::string& change, const std::string& instead);
@@ -31,6 +35,9 @@ class ObjectLifecycle {
   static void Disable(Behaviour* b, bool deactivating);
   static void DestroyComponentNow(Component* c);
   static void DestroyGameObjectNow(GameObject* g);
+  // Unregisters and frees a subtree (children before parents in `order`) whose callbacks are done.
+  static void ReleaseSubtree(GameObject* root, const std::vector<GameObject*>& order,
+                             const std::vector<Component*>& comps);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/object/JsonNumbers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Runtime.h"
 
@@ -23,9 +24,9 @@ const char* kWhat = "physics.json: ";
 
 // A layer given by name or number; -1 with an error when it is neither.
 int LayerOf(const PhysicsWorld& world, const nlohmann::json& v) {
-  if (v.is_number_integer()) {
-    const int n = v.get<int>();
-    if (n >= 0 && n <= 31) return n;
+  // Range-checked before conversion: a plain get<int>() wraps 4294967296 round to layer 0.
+  if (int n = -1; v.is_number_integer() && json::ToInt(v, n, 0, 31)) {
+    return n;
   } else if (v.is_string()) {
     const int n = world.LayerNumber(v.get<std::string>());
     if (n >= 0) return n;
@@ -45,11 +46,12 @@ bool PhysicsLayers::Apply(PhysicsWorld& world, const std::filesystem::path& file
   }
   if (auto it = doc.find("layers"); it != doc.end() && it->is_object())
     for (auto& [name, number] : it->items()) {
-      if (!number.is_number_integer() || number.get<int>() < 0 || number.get<int>() > 31) {
+      int n = -1;
+      if (!number.is_number_integer() || !json::ToInt(number, n, 0, 31)) {
         Log::Error(std::string(kWhat) + "layer " + name + " needs a number 0..31, not " + number.dump());
         continue;
       }
-      world.SetLayerName(number.get<int>(), name);
+      world.SetLayerName(n, name);
     }
   if (auto it = doc.find("only"); it != doc.end() && it->is_object())
     for (auto& [name, meets] : it->items()) {

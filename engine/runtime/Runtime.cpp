@@ -57,6 +57,22 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
   scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
   active_ = scenes_.back().get();
   for (void (*reset)() : StaticResets()) reset();
+  for (auto& value : PerGameStatics()) {
+    outerStatics_.push_back(value->Save());
+    value->Reset();
+  }
+}
+
+std::vector<std::unique_ptr<PerGameStatic>>& Runtime::PerGameStatics() {
+  static std::vector<std::unique_ptr<PerGameStatic>> values;
+  return values;
+}
+
+void Runtime::AddPerGameStatic(std::unique_ptr<PerGameStatic> value) {
+  auto& values = PerGameStatics();
+  for (const auto& known : values)
+    if (known->address() == value->address()) return;
+  values.push_back(std::move(value));
 }
 
 std::vector<void (*)()>& Runtime::StaticResets() {
@@ -72,6 +88,8 @@ void Runtime::AddStaticReset(void (*reset)()) {
 Runtime::~Runtime() {
   // Objects first (their callbacks may still use services), then the services, then the stores.
   while (!scenes_.empty()) UnloadScene(*scenes_.front());
+  // What the last callbacks create goes where they can still be destroyed properly.
+  active_ = persistent_.get();
   UnloadScene(*persistent_);
   tasks_.clear();
   invokes_.clear();
@@ -82,6 +100,9 @@ Runtime::~Runtime() {
   scenes_.clear();
   persistent_.reset();
   LiveLists::Forget(*this);
+  // Values registered after this runtime began were never saved for it, so they are left as they are.
+  auto& statics = PerGameStatics();
+  for (size_t i = 0; i < outerStatics_.size() && i < statics.size(); ++i) statics[i]->Restore(outerStatics_[i]);
   current_ = previous_;
   ObjectRegistry::SetCurrent(previous_ ? &previous_->registry_ : nullptr);
   ObjectHost::SetCurrent(previous_);
@@ -478,10 +499,23 @@ Scene& Runtime::CreateScene(const std::string& name, int buildIndex) {
 }
 
 void Runtime::UnloadScene(Scene& scene) {
-  std::vector<Ref<GameObject>> roots;
-  for (GameObject* g : scene.GetRootGameObjects()) roots.emplace_back(g);
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-    if (GameObject* g = it->Get()) ObjectLifecycle::DestroyNow(g);
+  // Destroy callbacks may create objects in the scene that is going (the active one): those are destroyed in turn,
+  // with their callbacks, so nothing the scene frees stays waiting for its Start. Callbacks that create without end
+  // are cut off after a few rounds.
+  constexpr int kRounds = 16;
+  for (int round = 0; !scene.GetRootGameObjects().empty(); ++round) {
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* g : scene.GetRootGameObjects()) roots.emplace_back(g);
+    if (round == kRounds) {
+      Log::Error("Unloading scene '" + scene.name() + "': destroy callbacks keep creating objects; " +
+                 std::to_string(roots.size()) + " freed without their callbacks");
+      for (auto& g : roots)
+        if (g) ObjectLifecycle::FreeWithoutCallbacks(g.Get());
+      break;
+    }
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+      if (GameObject* g = it->Get()) ObjectLifecycle::DestroyNow(g);
+  }
   scene.SetLoaded(false);
   if (&scene == persistent_.get()) return;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });

@@ -36,6 +36,20 @@ struct RuntimeOptions {
   float fixedFrameTime = 1.0f / 60.0f;  // used by Step() without an argument
 };
 
+// One per-game static as the runtime keeps it (see Runtime::AddPerGameStatic).
+class PerGameStatic {
+ public:
+  explicit PerGameStatic(const void* address) : address_(address) {}
+  virtual ~PerGameStatic() = default;
+  virtual std::shared_ptr<void> Save() = 0;
+  virtual void Restore(const std::shared_ptr<void>& saved) = 0;
+  virtual void Reset() = 0;
+  const void* address() const { return address_; }
+
+ private:
+  const void* address_;
+};
+
 class Runtime final : public ObjectHost {
  public:
   explicit Runtime(RuntimeOptions options = {});
@@ -50,6 +64,21 @@ class Runtime final : public ObjectHost {
   // Their library's registration function hands over how to reset them, and every new runtime runs these before its
   // first object, so one game never sees another's. Adding the same function again changes nothing.
   static void AddStaticReset(void (*reset)());
+  // A per-game static that follows the runtime that is current: a new runtime sets it to `initial` and, when it
+  // goes, hands back the value the runtime around it had (a game, test or tool may run one runtime inside another;
+  // the outer one keeps its hub and its opened game data). Adding the same variable again changes nothing.
+  template <class T>
+  static void AddPerGameStatic(T& variable, T initial) {
+    struct Value final : PerGameStatic {
+      Value(T& v, T i) : PerGameStatic(&v), variable(v), initial(std::move(i)) {}
+      std::shared_ptr<void> Save() override { return std::make_shared<T>(variable); }
+      void Restore(const std::shared_ptr<void>& saved) override { variable = *static_cast<const T*>(saved.get()); }
+      void Reset() override { variable = initial; }
+      T& variable;
+      T initial;
+    };
+    AddPerGameStatic(std::make_unique<Value>(variable, std::move(initial)));
+  }
 
   // One frame with the given real frame time (or the fixed frame time of the options).
   void Step();
@@ -132,6 +161,8 @@ class Runtime final : public ObjectHost {
   };
 
   static std::vector<void (*)()>& StaticResets();
+  static std::vector<std::unique_ptr<PerGameStatic>>& PerGameStatics();
+  static void AddPerGameStatic(std::unique_ptr<PerGameStatic> value);
   void AddSystem(std::type_index id, size_t slot, std::unique_ptr<RuntimeSystem> system);
   // Systems are asked for many times a frame: each type has a slot, numbered the first time any runtime asks.
   static size_t NextSystemSlot();
@@ -192,6 +223,7 @@ class Runtime final : public ObjectHost {
   Runtime* previous_ = nullptr;
   bool focused_ = true;
   bool paused_ = false;
+  std::vector<std::shared_ptr<void>> outerStatics_;  // the per-game statics' values before this runtime
   static inline Runtime* current_ = nullptr;
 };
 

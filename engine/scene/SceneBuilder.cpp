@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/JsonNumbers.h"
@@ -15,6 +16,10 @@
 namespace engine {
 
 bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json& out, std::string& error) {
+  if (JsonNestingDepth(text) > kMaxJsonNesting) {
+    error = file + ": " + JsonNestingError();
+    return false;
+  }
   try {
     out = nlohmann::json::parse(text);
     return true;

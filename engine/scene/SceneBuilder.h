@@ -23,7 +23,8 @@ class Scene;
 class Transform;
 class Component;
 
-// Parses JSON text; on failure `error` is "<file>:<line>:<column>: <what>".
+// Parses JSON text; on failure `error` is "<file>:<line>:<column>: <what>", or "<file>: nested deeper than 256
+// levels" for text past the nesting limit (engine/core/JsonNesting.h).
 bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json& out, std::string& error);
 // Reads and parses a file; on failure `error` names the file.
 bool ParseJsonFile(const std::filesystem::path& path, const std::string& label, nlohmann::json& out,

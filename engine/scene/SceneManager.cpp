@@ -225,18 +225,23 @@ void SceneManager::EndOfFrame() {
 void SceneManager::Activate(Request& r) {
   std::string name = r.name.empty() ? SceneNameAt(r.buildIndex) : r.name;
   if (name.empty()) name = "Scene";
-  if (r.mode == LoadSceneMode::Single) {
-    std::vector<Scene*> old;
+  std::vector<Scene*> old;
+  if (r.mode == LoadSceneMode::Single)
     for (auto& s : runtime_.Scenes()) old.push_back(s.get());
+  Scene& scene = runtime_.CreateScene(name, r.buildIndex);
+  if (r.buildIndex >= 0 && r.buildIndex < static_cast<int>(build_.size()))
+    scene.SetPath(build_[static_cast<size_t>(r.buildIndex)]);
+  Scene* previousActive = nullptr;
+  if (r.mode == LoadSceneMode::Single) {
+    // What the old scenes' destroy callbacks create is kept into the new scene, with its Start to come.
+    runtime_.SetActiveScene(scene);
     for (Scene* s : old) {
       sceneUnloaded.Invoke(s);
       runtime_.UnloadScene(*s);
     }
+  } else {
+    previousActive = runtime_.ActiveScene();
   }
-  Scene& scene = runtime_.CreateScene(name, r.buildIndex);
-  if (r.buildIndex >= 0 && r.buildIndex < static_cast<int>(build_.size()))
-    scene.SetPath(build_[static_cast<size_t>(r.buildIndex)]);
-  Scene* previousActive = runtime_.ActiveScene();
   if (r.mode == LoadSceneMode::Single || !previousActive) runtime_.SetActiveScene(scene);
 
   SceneBuilder builder(scene.path().empty() ? name : scene.path());

@@ -30,9 +30,10 @@ Scene* TargetScene(Transform* parent) {
 }
 
 // Builds `description` detached, poses it, places it, then runs the creation callbacks.
+// `original` is the live object a copy is made of, if any: the world-keeping form keeps its world placement.
 GameObject* BuildAndPlace(const nlohmann::json& description, const std::string& label, SceneBuilder& builder,
                           Transform* parent, const Vector3* position, const Quaternion* rotation,
-                          bool worldPositionStays) {
+                          bool worldPositionStays, Transform* original = nullptr) {
   Scene* scene = TargetScene(parent);
   if (!scene) {
     Log::Error("Instantiate: no scene is loaded");
@@ -50,6 +51,11 @@ GameObject* BuildAndPlace(const nlohmann::json& description, const std::string& 
   if (position) {
     t->SetLocalPosition(parent ? parent->InverseTransformPoint(*position) : *position);
     t->SetLocalRotation(parent ? Quaternion::Inverse(parent->rotation()) * *rotation : *rotation);
+  } else if (worldPositionStays && original) {
+    // The copy is built detached with the original's local pose; the world-keeping form starts from where the
+    // original is in the world instead (a template's root has no parent, so its pose is already that).
+    t->SetPositionAndRotation(original->position(), original->rotation());
+    t->SetLocalScale(original->lossyScale());
   }
   if (parent)
     t->SetParent(parent, position ? false : worldPositionStays);
@@ -155,8 +161,8 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPosit
   CopyWriter writer(builder);
   nlohmann::json j = writer.Write(original);
   j["name"] = original->name() + "(Clone)";
-  GameObject* g = BuildAndPlace(j, original->name(), builder, parent, nullptr, nullptr, worldPositionStays);
-  return g;
+  return BuildAndPlace(j, original->name(), builder, parent, nullptr, nullptr, worldPositionStays,
+                       original->transform());
 }
 
 GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {

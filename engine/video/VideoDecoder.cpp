@@ -26,14 +26,35 @@ std::string AvError(int code) {
   return text;
 }
 
-// Opens the file for reading with the local-file protocol only.
-int OpenInput(AVFormatContext** format, const std::filesystem::path& file) {
+// A picture stream whose declared size the player refuses, or none.
+const AVCodecParameters* OversizedPictures(const AVFormatContext* format) {
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    const AVCodecParameters* p = format->streams[i]->codecpar;
+    if (p->codec_type == AVMEDIA_TYPE_VIDEO && (p->width > VideoDecoder::kMaxSide || p->height > VideoDecoder::kMaxSide))
+      return p;
+  }
+  return nullptr;
+}
+
+std::string SizeRefusal(const std::filesystem::path& file, int width, int height) {
+  const std::string cap = std::to_string(VideoDecoder::kMaxSide);
+  return "Video " + file.string() + " is " + std::to_string(width) + "x" + std::to_string(height) +
+         ", larger than the " + cap + "x" + cap + " pictures the player shows";
+}
+
+// Opens the file for reading with the local-file protocol only. Sizes the header declares are checked before any
+// picture is decoded, so an oversized stream is refused for what it is rather than failing somewhere inside.
+int OpenInput(AVFormatContext** format, const std::filesystem::path& file, std::string* sizeError = nullptr) {
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
   const std::string url = "file:" + file.string();
   int result = avformat_open_input(format, url.c_str(), nullptr, &options);
   av_dict_free(&options);
   if (result < 0) return result;
+  if (const AVCodecParameters* p = OversizedPictures(*format); p != nullptr && sizeError != nullptr) {
+    *sizeError = SizeRefusal(file, p->width, p->height);
+    return AVERROR_INVALIDDATA;
+  }
   return avformat_find_stream_info(*format, nullptr);
 }
 
@@ -174,7 +195,12 @@ void VideoDecoder::Run() {
 
 bool VideoDecoder::Open(std::string& error) {
   context_ = new Context();
-  int result = OpenInput(&context_->format, file_);
+  std::string sizeError;
+  int result = OpenInput(&context_->format, file_, &sizeError);
+  if (!sizeError.empty()) {
+    error = sizeError;
+    return false;
+  }
   if (result < 0) {
     error = "Cannot open video " + file_.string() + ": " + AvError(result);
     return false;
@@ -185,9 +211,12 @@ bool VideoDecoder::Open(std::string& error) {
     return false;
   }
   const AVCodecContext* c = context_->video.context;
-  if (c->width <= 0 || c->height <= 0 || c->width > kMaxSide || c->height > kMaxSide) {
-    error = "Video " + file_.string() + " has an unsupported size " + std::to_string(c->width) + "x" +
-            std::to_string(c->height);
+  if (c->width > kMaxSide || c->height > kMaxSide) {
+    error = SizeRefusal(file_, c->width, c->height);
+    return false;
+  }
+  if (c->width <= 0 || c->height <= 0) {
+    error = "Video " + file_.string() + " has no picture size";
     return false;
   }
   return true;
@@ -296,13 +325,17 @@ void VideoDecoder::DecodeVideo() {
     frames_.push_back(std::move(out));
     return true;
   };
-  const auto drain = [&]() -> bool {
-    while (avcodec_receive_frame(c, x.frame) >= 0) {
-      if (!emit()) return false;
+  // Takes every decoded picture; a decoding error (not a request for more input) ends the stream.
+  enum class Drained { More, Stop, Failed };
+  const auto drain = [&]() -> Drained {
+    while (true) {
+      const int got = avcodec_receive_frame(c, x.frame);
+      if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return Drained::More;
+      if (got < 0) return Drained::Failed;
+      if (!emit()) return Drained::Stop;
       std::lock_guard lock(mutex_);
-      if (restart_) return true;
+      if (restart_) return Drained::More;
     }
-    return true;
   };
 
   while (true) {
@@ -318,25 +351,26 @@ void VideoDecoder::DecodeVideo() {
       }
     }
     const int read = av_read_frame(x.format, x.packet);
-    if (read < 0) {
-      // The end of the file, or a damaged or cut-off rest: play what decoded, then end.
-      avcodec_send_packet(c, nullptr);
-      if (!drain()) return;
-      std::unique_lock lock(mutex_);
-      if (restart_) continue;
-      streamEnded_ = true;
-      wake_.wait(lock, [&] { return stop_ || restart_; });
-      if (stop_) return;
-      continue;
+    bool over = read < 0;
+    if (!over && x.packet->stream_index == x.video.stream) {
+      const int sent = avcodec_send_packet(c, x.packet);
+      av_packet_unref(x.packet);
+      const Drained drained = sent < 0 && sent != AVERROR(EAGAIN) ? Drained::Failed : drain();
+      if (drained == Drained::Stop) return;
+      over = drained == Drained::Failed;
+    } else if (!over) {
+      av_packet_unref(x.packet);
     }
-    if (x.packet->stream_index == x.video.stream) {
-      // A damaged packet is skipped; the decoder resynchronises on the next key frame.
-      if (avcodec_send_packet(c, x.packet) >= 0 && !drain()) {
-        av_packet_unref(x.packet);
-        return;
-      }
-    }
-    av_packet_unref(x.packet);
+    if (!over) continue;
+    // The end of the file, a damaged picture or a cut-off rest: what decoded plays, then the stream ends. A file
+    // whose pictures never decode ends too, so the player can report it instead of waiting for ever.
+    avcodec_send_packet(c, nullptr);
+    if (drain() == Drained::Stop) return;
+    std::unique_lock lock(mutex_);
+    if (restart_) continue;
+    streamEnded_ = true;
+    wake_.wait(lock, [&] { return stop_ || restart_; });
+    if (stop_) return;
   }
 }
 

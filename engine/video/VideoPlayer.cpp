@@ -5,6 +5,7 @@
 #include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/device/Files.h"
+#include "engine/net/FileUrl.h"
 #include "engine/net/WebRequest.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Texture2D.h"
@@ -70,10 +71,11 @@ void VideoPlayer::Fail(const std::string& message) {
   errorReceived.Invoke(*this, message);
 }
 
-std::string VideoPlayer::ResolveFile() {
+std::optional<std::string> VideoPlayer::ResolveFile(std::string& error) {
   if (source == VideoSource::VideoClip) return (Runtime::Current().AssetsDir() / "resources" / clip).string();
-  if (url.starts_with("file://")) return url.substr(7);
-  return url;
+  if (!FileUrl::IsFileUrl(url)) return url;
+  if (auto path = FileUrl::ToPath(url, &error)) return path->string();
+  return std::nullopt;
 }
 
 void VideoPlayer::OpenFile(const std::string& path) {
@@ -98,7 +100,12 @@ void VideoPlayer::Prepare() {
     download_->Send();
     return;
   }
-  OpenFile(ResolveFile());
+  std::string error;
+  if (auto file = ResolveFile(error)) {
+    OpenFile(*file);
+  } else {
+    Fail("cannot open " + url + ": " + error);
+  }
 }
 
 void VideoPlayer::Play() {
@@ -213,6 +220,11 @@ void VideoPlayer::Update() {
     frame_ = shown->index;
     lastFrameTime_ = shown->time;
     frameReady.Invoke(*this);
+  }
+  if (decoder_->Ended() && frame_ < 0) {
+    // Cut off or damaged before its first picture: nothing will ever show, so the play ends as a failure.
+    Fail("no picture could be decoded from " + openedSource_);
+    return;
   }
   const double frameLength = frameRate_ > 0 ? 1.0 / frameRate_ : 0;
   if (decoder_->Ended() && frame_ >= 0 && clock_ >= lastFrameTime_ + frameLength) {

@@ -8,6 +8,7 @@
 //   player->loopPointReached.Subscribe([](engine::VideoPlayer&) { ... });
 //   player->Play();  rawImage->texture = player->texture();  // each frame, once it is there
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ class VideoPlayer : public Behaviour {
   VideoSource source = VideoSource::Url;
   // A path under the resources folder (VideoClip source).
   std::string clip;
-  // "file:///...", a plain file path, or an https address (Url source).
+  // "file:///...", "file://localhost/..." (percent escapes decoded), a plain file path, or an https address (Url
+  // source).
   std::string url;
   bool playOnAwake = true;  // start when enabled
   bool isLooping = false;
@@ -88,7 +90,7 @@ class VideoPlayer : public Behaviour {
   void Update() override;
 
  private:
-  std::string ResolveFile();
+  std::optional<std::string> ResolveFile(std::string& error);
   void Fail(const std::string& message);
   void OpenFile(const std::string& path);
   void StartSound();

@@ -76,5 +76,6 @@ void RegisterHudPanelsLibrary() {
       TopBarW::ForgetInstance();
       ModeScelectSceneNowPanel::ForgetSington();
     });
+    SoundSetting::RegisterPerGameStatics();
   });
 }

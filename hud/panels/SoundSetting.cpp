@@ -4,6 +4,7 @@
 
 #include "core/hub/TimeManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/sound/PersistentAudioSettings.h"
 #include "engine/sound/PlaylistController.h"
 #include "engine/tween/Tween.h"
@@ -40,6 +41,12 @@ void SoundSetting::ResetStatics() {
   MusicList().clear();
   preNotMuteTimeFreeze = false;
   TimeFreezeChecker = nullptr;
+}
+
+// A runtime started inside another (tests, tools) keeps the outer game's keeper and freeze state apart from its own.
+void SoundSetting::RegisterPerGameStatics() {
+  engine::Runtime::AddPerGameStatic(preNotMuteTimeFreeze, false);
+  engine::Runtime::AddPerGameStatic(TimeFreezeChecker, engine::Ref<SoundSetting>());
 }
 
 void SoundSetting::PlaySound(std::string_view sType) {

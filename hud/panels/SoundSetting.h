@@ -63,6 +63,8 @@ class SoundSetting : public engine::Behaviour {
 
   void Start() override { Init(); }
   void Update() override;
+  // The keeper and the frozen state it last saw belong to one game: a new runtime starts without them.
+  static void RegisterPerGameStatics();
 
   List viewAdditionSoundList, viewAdditionSoundMuteInTimeFreezeList, viewAdditionMusicList;
 

@@ -1,5 +1,6 @@
 // Every input a fuzz target ever failed on is kept in regressions/<target>/ and replayed here through the same
-// entry point; in the sanitizer build a memory error in any of them fails the run.
+// entry point; in the sanitizer build a memory error in any of them fails the run. Every target keeps at least one
+// input (a valid file and a damaged one where nothing failed yet), so no replay passes by having nothing to run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,10 +38,11 @@ TEST_P(FuzzRegressions, EveryKeptInputRunsCleanly) {
   const fuzz::Entry run = fuzz::FindTarget(GetParam());
   ASSERT_NE(run, nullptr) << "the fuzz program " << GetParam() << " has no target";
   const std::filesystem::path folder = kRegressions / GetParam();
-  if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no kept inputs for " << GetParam();
+  ASSERT_TRUE(std::filesystem::is_directory(folder)) << "no kept inputs for " << GetParam();
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.is_regular_file()) files.push_back(entry.path());
+  ASSERT_FALSE(files.empty()) << "no kept inputs for " << GetParam();
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
@@ -79,6 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, MendedFindings,
     ::testing::Values(
         Finding{"scene", "number-beyond-a-double.json", "scenes/Fuzz.json: not valid JSON (a number out of range"},
+        Finding{"template", "number-beyond-a-double.json", "Fuzz/Input.json: not valid JSON (a number out of range"},
+        Finding{"layout", "number-beyond-a-double.json", "Fuzz/Input.json: not valid JSON (a number out of range"},
+        Finding{"scene", "nested-past-the-limit.json", "scenes/Fuzz.json: nested deeper than 256 levels"},
+        Finding{"template", "nested-past-the-limit.json", "Fuzz/Input.json: nested deeper than 256 levels"},
+        Finding{"game_data", "nested-past-the-limit.json", "gde_data.json: nested deeper than 256 levels"},
+        Finding{"surface_material", "values-out-of-range.physicmat.json",
+                "Asset.physicmat.json: \"bounciness\" must be a number from 0 to 1"},
+        Finding{"widget_database", "rows-of-the-wrong-kind.json", "Fuzz/Asset.json: database: "},
         Finding{"build_list", "number-beyond-a-double.json", "build.json: not valid JSON (a number out of range"},
         Finding{"game_data", "number-beyond-a-double.json", "gde_data.json: [json.exception.out_of_range.406]"},
         Finding{"game_data", "numbers-beyond-their-fields.json", "/items/0/fields/maxLevel: int out of 32-bit range"},

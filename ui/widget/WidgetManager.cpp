@@ -105,9 +105,10 @@ Widget* WidgetManager::Push(WidgetName id, bool isPlayHideTween, bool lastActive
     if (remove) m_stack.erase(m_stack.begin());
   }
   if (auto* canvas = w->GetComponent<engine::Canvas>()) {
-    if (std::none_of(additionParent.begin(), additionParent.end(),
-                     [canvas](const auto& c) { return c.Get() == canvas; }))
-      additionParent.emplace_back(canvas);
+    // The latest push is the latest parent: a pooled widget pushed again moves back to the end of the list, so what
+    // comes over it lands in it rather than in one pushed before it.
+    std::erase_if(additionParent, [canvas](const auto& c) { return c.Get() == canvas; });
+    additionParent.emplace_back(canvas);
   } else {
     w->transform()->SetParent(TopAvailableParent(), false);
   }

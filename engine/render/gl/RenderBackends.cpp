@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/EglContext.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -39,6 +40,15 @@ BackendKind StartBackend(Runtime& runtime, bool headless) {
         Device& device = runtime.GetDevice();
         device.SetScreenSaverBackend([](bool allow) { allow ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); });
         device.SetScreenSleepTimeout(device.ScreenSleepTimeout());
+        // In a window, copy and paste go through the desktop's clipboard, like any other program's.
+        runtime.GetDevice().SetClipboardBackend(
+            [] {
+              char* text = SDL_GetClipboardText();
+              std::string copied = text != nullptr ? text : "";
+              SDL_free(text);
+              return copied;
+            },
+            [](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
         return BackendKind::Window;
       }
     }
@@ -58,6 +68,9 @@ BackendKind StartBackend(Runtime& runtime, bool headless) {
   return BackendKind::None;
 }
 
-void StopBackend(Runtime& runtime) { runtime.System<RenderSystem>().SetBackend(nullptr); }
+void StopBackend(Runtime& runtime) {
+  runtime.GetDevice().SetClipboardBackend({}, {});  // the window's clipboard goes with the window
+  runtime.System<RenderSystem>().SetBackend(nullptr);
+}
 
 }  // namespace engine::render

@@ -10,6 +10,7 @@
 #include "core/hub/Main.h"
 #include "core/hub/ModeInfo.h"
 #include "core/hub/NotificationCenter.h"
+#include "engine/object/Find.h"
 #include "engine/runtime/Preferences.h"
 #include "engine/scene/Resources.h"
 #include "engine/sound/AudioManager.h"
@@ -209,6 +210,41 @@ TEST_F(MainTest, ADestroyedHubIsMadeAgain) {
   Main* second = Main::Sington();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->gameObject()->name(), "Main");
+}
+
+// Tests and tools run one runtime inside another: the inner game has its own hub and game data, and when it goes
+// the outer game finds its own as it left them.
+class NestedRuntimeTest : public engine::testing::RuntimeFixture {
+ protected:
+  static Main* HubOfAnInnerGame() {
+    engine::testing::TempDir dir;
+    engine::Runtime inner(engine::testing::TestOptions(dir.path()));
+    Main* hub = Main::Sington();
+    EXPECT_TRUE(ModeInfo::GetSington());
+    EXPECT_TRUE(NotificationCenter::DefaultCenter());
+    EXPECT_FALSE(DataStoreExtensions::initDataFlag) << "the inner game opened its game data";
+    EXPECT_TRUE(hub->GetUserData());
+    return hub;
+  }
+};
+
+TEST_F(NestedRuntimeTest, AnInnerRuntimeLeavesTheOuterGamesHubAndGameDataAsTheyWere) {
+  ASSERT_TRUE(DataStoreExtensions::initDataFlag);
+  HubOfAnInnerGame();
+  EXPECT_TRUE(DataStoreExtensions::initDataFlag) << "the outer game has still to open its own game data";
+  Main* outer = Main::Sington();
+  EXPECT_FALSE(DataStoreExtensions::initDataFlag);
+  ASSERT_TRUE(outer->GetUserData());
+  ModeInfo* modes = ModeInfo::GetSington();
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  EXPECT_NE(HubOfAnInnerGame(), outer);
+  EXPECT_EQ(Main::Sington(), outer);
+  EXPECT_EQ(ModeInfo::GetSington(), modes);
+  EXPECT_EQ(NotificationCenter::DefaultCenter(), centre);
+  EXPECT_EQ(engine::FindObjectsOfType<Main>().size(), 1u) << "no second hub in the outer game";
+  EXPECT_EQ(engine::FindObjectsOfType<ModeInfo>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<NotificationCenter>().size(), 1u);
+  EXPECT_FALSE(DataStoreExtensions::initDataFlag);
 }
 
 }  // namespace main_test

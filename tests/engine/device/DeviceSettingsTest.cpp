@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -158,6 +160,52 @@ TEST_F(DeviceSettingsTest, FileHelperFailuresSayWhy) {
   EXPECT_FALSE(Files::Delete(folder, &error)) << "a folder is not deleted as a file";
   std::ofstream(folder / "file") << "x";
   EXPECT_FALSE(Files::CreateDirectory(folder / "file", &error)) << "a file stands in the way";
+}
+
+TEST_F(DeviceSettingsTest, ReadingSomethingThatIsNotAFileFailsWithoutThrowing) {
+  std::filesystem::create_directory(folder / "sub");
+  const struct {
+    const char* name;
+    std::filesystem::path path;
+  } cases[] = {{"a folder", folder / "sub"}, {"a missing file", folder / "none"}, {"a path through a file", "/dev/null/x"}};
+  for (const auto& c : cases) {
+    std::string error;
+    std::optional<std::vector<std::uint8_t>> read;
+    EXPECT_NO_THROW(read = Files::ReadAllBytes(c.path, &error)) << c.name;
+    EXPECT_FALSE(read) << c.name;
+    EXPECT_NE(error.find(c.path.string()), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+TEST_F(DeviceSettingsTest, ReplacingAFileKeepsItsPermissions) {
+  for (const mode_t mode : {0600, 0640, 0644, 0400}) {
+    const auto path = folder / "kept.json";
+    std::filesystem::remove(path);
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_TRUE(Files::WriteAllBytes(path, std::vector<std::uint8_t>{'n', 'e', 'w'}));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(*Files::ReadAllBytes(path), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+  }
+}
+
+TEST_F(DeviceSettingsTest, WritingNeverFollowsALinkLeftAtTheTemporaryName) {
+  const auto target = folder / "save.json";
+  const auto victim = folder / "victim";
+  std::ofstream(victim) << "untouched";
+  // Links at every temporary name this process is likely to pick next.
+  for (int n = 0; n < 50; ++n) {
+    std::filesystem::path link = target;
+    link += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(n);
+    std::filesystem::create_symlink(victim, link);
+  }
+  ASSERT_TRUE(Files::WriteAllBytes(target, std::vector<std::uint8_t>{'o', 'k'}));
+  EXPECT_FALSE(std::filesystem::is_symlink(target));
+  EXPECT_EQ(*Files::ReadAllBytes(target), (std::vector<std::uint8_t>{'o', 'k'}));
+  const auto kept = Files::ReadAllBytes(victim);
+  EXPECT_EQ(std::string(kept->begin(), kept->end()), "untouched");
 }
 
 }  // namespace

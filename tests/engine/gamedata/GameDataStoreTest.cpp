@@ -90,6 +90,10 @@ TEST(GameDataLoaderTest, FaultsNameTheFileAndThePosition) {
       {R"({"items":[{"key":"a","fields":{}}]})", "/items/0: an item needs"},
       {R"({"items":[{"key":"","schema":"S","fields":{}}]})", "/items/0/key: the item key is empty"},
       {R"({"items":{}})", "/: the document"},
+      // Nested past the limit: refused before it is read, however deep (30,000 levels used to overflow the stack).
+      {R"({"items":[)" + Item("a", "S", R"("v":)" + std::string(300, '[') + std::string(300, ']')) + "]}",
+       "test.json: nested deeper than 256 levels"},
+      {std::string(30000, '[') + std::string(30000, ']'), "test.json: nested deeper than 256 levels"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

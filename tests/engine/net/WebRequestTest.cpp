@@ -102,7 +102,7 @@ TEST_F(WebRequestTest, GetAnswersAndErrors) {
     request->maxResponseBytes = 100000;
     request->Send();
     Finish(request);
-    EXPECT_EQ(request->result(), c.result) << c.path << ": " << request->error();
+    EXPECT_EQ(request->result(), c.result) << c.path << ": " << request->error() << " " << request->data().size();
     EXPECT_EQ(request->responseCode(), c.code) << c.path;
     EXPECT_TRUE(request->error().starts_with(c.error)) << c.path << ": " << request->error();
     EXPECT_EQ(c.error.empty(), request->error().empty()) << c.path;
@@ -117,6 +117,117 @@ TEST_F(WebRequestTest, RedirectReportsWhereTheAnswerCameFrom) {
   request->Send();
   Finish(request);
   EXPECT_EQ(request->finalUrl(), server_.Url("/hello"));
+}
+
+// Headers the game set (a token) follow a redirect on the same server only; another host or port never sees them.
+TEST_F(WebRequestTest, SetHeadersGoOnlyToTheServerTheyWereSetFor) {
+  LoopbackServer other;
+  std::string seenByOther = "unset";
+  other.Handle("/headers", [&](const auto& req, auto& res) {
+    seenByOther = req.get_header_value("X-Token");
+    res.set_content("other", "text/plain");
+  });
+  ASSERT_TRUE(other.Start());
+  std::string seenHere = "unset";
+  server_.Handle("/headers", [&](const auto& req, auto& res) {
+    seenHere = req.get_header_value("X-Token");
+    res.set_content("here", "text/plain");
+  });
+  server_.Handle("/to-here", [](const auto&, auto& res) { res.set_redirect("/headers"); });
+  server_.Handle("/to-other", [&](const auto&, auto& res) { res.set_redirect(other.Url("/headers")); });
+  server_.Handle("/to-localhost", [&](const auto&, auto& res) {
+    res.set_redirect("http://localhost:" + std::to_string(server_.port()) + "/headers");
+  });
+  struct Case {
+    const char* path;
+    const std::string* seen;
+    const char* token;  // what the answering server saw
+  };
+  const Case cases[] = {
+      {"/headers", &seenHere, "secret"},
+      {"/to-here", &seenHere, "secret"},
+      {"/to-other", &seenByOther, ""},
+      {"/to-localhost", &seenHere, ""},  // the same machine under another name is another host
+  };
+  for (const Case& c : cases) {
+    seenHere = seenByOther = "unset";
+    auto request = WebRequest::Get(server_.Url(c.path));
+    request->SetRequestHeader("X-Token", "secret");
+    request->Send();
+    Finish(request);
+    ASSERT_EQ(request->error(), "") << c.path;
+    EXPECT_EQ(*c.seen, c.token) << c.path;
+  }
+}
+
+// A secure server may not send the game to plain http, loopback included, nor have a POST body re-sent there.
+TEST_F(WebRequestTest, SecureAnswersNeverRedirectToPlainHttp) {
+  int plainPosts = 0;
+  server_.HandlePost("/collect", [&](const auto&, auto& res) {
+    ++plainPosts;
+    res.set_content("got it", "text/plain");
+  });
+  const auto certificate = testing::TestCertificate::Make(DataDir() / "tls");
+  LoopbackServer secure(certificate);
+  secure.Handle("/down", [&](const auto&, auto& res) { res.set_redirect(server_.Url("/hello")); });
+  secure.Handle("/secure", [&](const auto&, auto& res) { res.set_redirect(secure.Url("/hello")); });
+  secure.Handle("/hello", [](const auto&, auto& res) { res.set_content("secure", "text/plain"); });
+  for (int status : {307, 308}) {
+    secure.HandlePost("/post" + std::to_string(status), [&, status](const auto&, auto& res) {
+      res.set_redirect(server_.Url("/collect"), status);
+    });
+  }
+  ASSERT_TRUE(secure.Start());
+  struct Case {
+    std::shared_ptr<WebRequest> request;
+    const char* error;  // prefix; empty: answered
+  };
+  const Case cases[] = {
+      {WebRequest::Get(secure.Url("/down")), "Redirect refused: from https to an insecure address"},
+      {WebRequest::Post(secure.Url("/post307"), "name=B"), "Redirect refused: from https to an insecure address"},
+      {WebRequest::Post(secure.Url("/post308"), "name=B"), "Redirect refused: from https to an insecure address"},
+      {WebRequest::Get(secure.Url("/secure")), ""},
+  };
+  for (const Case& c : cases) {
+    c.request->caFile = certificate.certificateFile;
+    c.request->Send();
+    Finish(c.request);
+    EXPECT_TRUE(c.request->error().starts_with(c.error)) << c.request->url() << ": " << c.request->error();
+    if (c.error[0] == '\0') {
+      EXPECT_EQ(c.request->text(), "secure");
+    }
+  }
+  EXPECT_EQ(plainPosts, 0) << "no body reached the plain server";
+}
+
+// Beyond its budget a frame leaves the rest of a download for the next one; nothing is lost or reordered, and a
+// download still moves on every frame however small the budget.
+TEST_F(WebRequestTest, ADownloadBeyondTheFrameBudgetContinuesNextFrame) {
+  std::string body(1 << 20, '\0');
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7 % 251);
+  server_.Handle("/megabyte", [&](const auto&, auto& res) { res.set_content(body, "application/octet-stream"); });
+  struct Case {
+    double budget;
+    int minFrames;
+  };
+  // With no time to spare a frame takes one piece (at most 16 KiB) per transfer.
+  for (const Case c : {Case{0.0, 64}, Case{0.002, 1}}) {
+    runtime().System<NetSystem>().SetFrameBudget(c.budget);
+    auto first = WebRequest::Get(server_.Url("/megabyte"));
+    auto second = WebRequest::Get(server_.Url("/megabyte"));
+    first->Send();
+    second->Send();
+    const int before = Time::frameCount();
+    Finish(first, 30);
+    Finish(second, 30);
+    for (const auto& request : {first, second}) {
+      ASSERT_EQ(request->error(), "") << c.budget;
+      EXPECT_TRUE(request->data().size() == body.size() &&
+                  std::equal(body.begin(), body.end(), reinterpret_cast<const char*>(request->data().data())))
+          << c.budget << ": " << request->data().size() << " bytes";
+    }
+    EXPECT_GE(Time::frameCount() - before, c.minFrames) << c.budget;
+  }
 }
 
 TEST_F(WebRequestTest, SlowAndSilentServersTimeOutWhileFramesGoOn) {
@@ -170,13 +281,17 @@ TEST_F(WebRequestTest, FileAddressesReadLocalFilesOnTheNextFrame) {
   const auto file = DataDir() / "cached video.bin";
   std::ofstream(file, std::ios::binary) << std::string("\x00\x01\x02", 3);
   auto present = WebRequest::Get("file://" + (DataDir() / "cached%20video.bin").string());
+  auto local = WebRequest::Get("file://localhost" + (DataDir() / "cached video.bin").string());
   auto missing = WebRequest::Get("file://" + (DataDir() / "gone.png").string());
   present->Send();
+  local->Send();
   missing->Send();
   EXPECT_FALSE(present->isDone()) << "a read completes on the frame, like any request";
   Step();
-  ASSERT_EQ(present->error(), "");
-  EXPECT_EQ(present->data(), (std::vector<std::uint8_t>{0, 1, 2}));
+  for (const auto& request : {present, local}) {
+    ASSERT_EQ(request->error(), "") << request->url();
+    EXPECT_EQ(request->data(), (std::vector<std::uint8_t>{0, 1, 2}));
+  }
   EXPECT_TRUE(missing->error().starts_with("File not found: ")) << missing->error();
   EXPECT_TRUE(missing->data().empty());
 }

@@ -74,6 +74,24 @@ TEST_F(PhysicsLayersTest, BadEntriesAreNamedAndTheRestApplies) {
   EXPECT_EQ(PhysicsLayers::NameToLayer("Far"), -1);
 }
 
+// Numbers past 32 bits once wrapped to small layers (4294967296 named layer 0, renaming "Default"): every number
+// outside 0..31 is refused as it stands, one error each, wherever a layer is given.
+TEST_F(PhysicsLayersTest, NumbersOutsideTheLayerRangeAreRefusedBeforeConversion) {
+  const char* numbers[] = {"4294967296", "4294967300", "-4294967296", "18446744073709551615", "-1", "32", "2.0"};
+  for (const char* number : numbers) {
+    SCOPED_TRACE(number);
+    UseLayerFile(std::string(R"({"layers": {"Default": 0, "Car": 18, "Wrapped": )") + number +
+                 R"(}, "ignore": [["Car", )" + number + "]]}");
+    EXPECT_EQ(Log().Count(LogLevel::Error), 2);
+    EXPECT_TRUE(Log().Contains(std::string("layer Wrapped needs a number 0..31, not ") + number));
+    EXPECT_TRUE(Log().Contains(std::string("unknown layer ") + number));
+    EXPECT_EQ(PhysicsLayers::LayerToName(0), "Default");
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Wrapped"), -1);
+    for (int layer = 0; layer < 32; ++layer) EXPECT_FALSE(PhysicsWorld::Get().GetIgnoreLayerCollision(18, layer));
+    Log().Clear();
+  }
+}
+
 TEST_F(PhysicsLayersTest, AnUnreadableFileIsReportedAndEveryLayerMeets) {
   UseLayerFile("{ not json");
   EXPECT_TRUE(Log().Contains("physics.json: cannot be read as a JSON object"));

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/object/Find.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -90,6 +91,72 @@ TEST_F(Scenes, TemplateInstancesRemapInternalReferencesAndArePosedBeforeAwake) {
   EXPECT_EQ(c->transform()->Find("Lid")->GetComponent<Holder>()->target.Get(), outside->transform());
 }
 
+// A copy is placed by the rule SetParent follows: the world-keeping form keeps the original's place in the world,
+// the other keeps its pose relative to the parent. For a template the root's authored pose is both.
+TEST_F(Scenes, CopiesArePlacedByTheOriginalsPoseUnderTheNewParent) {
+  using engine::Quaternion;
+  using engine::Vector3;
+  Write("resources/Props/Post.json", R"({"root": {"name": "Post", "position": [1, 0, 0], "rotation": [30, 0, 0],
+                                          "scale": [2, 2, 2]}})");
+  SceneManager::Get().LoadSceneFileNow("Second", 1, engine::LoadSceneMode::Single);
+  auto* holder = GameObject::Create("holder")->transform();
+  holder->SetPositionAndRotation(Vector3(1, 2, 3), Quaternion::Euler(0, 90, 0));
+  holder->SetLocalScale(Vector3(2, 2, 2));
+  auto* live = GameObject::Create("Post")->transform();
+  live->SetParent(holder, false);
+  live->SetLocalPosition(Vector3(1, 0, 0));
+  live->SetLocalRotation(Quaternion::Euler(30, 0, 0));
+  auto* other = GameObject::Create("other")->transform();
+  other->SetPositionAndRotation(Vector3(-4, 0, 1), Quaternion::Euler(0, 0, 45));
+  other->SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
+  const auto tpl = engine::Resources::Load<engine::Template>("Props/Post");
+  ASSERT_NE(tpl, nullptr);
+
+  struct Case {
+    const char* what;
+    bool live;  // copy the live child, else instance the template
+    engine::Transform* parent;
+    bool worldPositionStays;
+  };
+  const Case cases[] = {
+      {"live, no parent, world kept", true, nullptr, true},
+      {"live, no parent, local kept", true, nullptr, false},
+      {"live, other parent, world kept", true, other, true},
+      {"live, other parent, local kept", true, other, false},
+      {"live, same parent, world kept", true, holder, true},
+      {"template, other parent, world kept", false, other, true},
+      {"template, other parent, local kept", false, other, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* copy = c.live ? engine::Instantiate(live->gameObject(), c.parent, c.worldPositionStays)
+                              : engine::Instantiate(tpl, c.parent, c.worldPositionStays);
+    ASSERT_NE(copy, nullptr);
+    // The engine's own rule: the original's pose (a template's root is at its authored pose, in no parent),
+    // moved under the parent as SetParent moves an object.
+    auto* reference = GameObject::Create("reference")->transform();
+    if (c.live) {
+      reference->SetParent(holder, false);
+      reference->SetLocalPosition(live->localPosition());
+      reference->SetLocalRotation(live->localRotation());
+      reference->SetLocalScale(live->localScale());
+    } else {
+      reference->SetLocalPosition(Vector3(1, 0, 0));
+      reference->SetLocalRotation(Quaternion::Euler(30, 0, 0));
+      reference->SetLocalScale(Vector3(2, 2, 2));
+    }
+    reference->SetParent(c.parent, c.worldPositionStays);
+    engine::Transform* t = copy->transform();
+    EXPECT_EQ(t->parent(), c.parent);
+    EXPECT_LT(Vector3::Distance(t->position(), reference->position()), 1e-4f);
+    EXPECT_LT(Quaternion::Angle(t->rotation(), reference->rotation()), 0.05f);
+    EXPECT_LT(Vector3::Distance(t->lossyScale(), reference->lossyScale()), 1e-4f);
+    EXPECT_LT(Vector3::Distance(t->localPosition(), reference->localPosition()), 1e-4f);
+    engine::DestroyImmediate(copy);
+    engine::DestroyImmediate(reference->gameObject());
+  }
+}
+
 TEST_F(Scenes, StaticFlagComesFromTheFileForOneObjectAndSurvivesCopies) {
   Write("resources/Props/Slab.json", R"({"root": {"name": "Slab", "static": true, "children": [{"name": "Edge"}]}})");
   Write("scenes/First.json", R"({"objects": [{"name": "Kept", "template": "Props/Slab"},
@@ -110,6 +177,51 @@ TEST_F(Scenes, InvalidJsonFailsCleanlyNamingFileAndLine) {
   EXPECT_TRUE(Log().Contains("scenes/Broken.json:2:"));
   EXPECT_NE(GameObject::Find("Other"), nullptr) << "the loaded scene stays";
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second");
+}
+
+// A chain of `depth` objects, each the only child of the one before, the innermost named "Deepest".
+std::string ObjectChain(int depth) {
+  std::string text;
+  for (int i = 1; i < depth; ++i) text += R"({"name": "Level", "children": [)";
+  text += R"({"name": "Deepest"})";
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text;
+}
+
+// Nested content is read up to a stated depth and refused past it with one error naming the file, before any
+// reader recurses into it (30,000 levels used to overflow the stack).
+TEST_F(Scenes, ContentNestedPastTheLimitIsRefusedNamingTheFile) {
+  struct Case {
+    const char* what;
+    int depth;  // objects of the scene, each a child of the one before
+    bool loads;
+  };
+  const Case cases[] = {
+      {"as deep as content may go", (engine::kMaxJsonNesting - 2) / 2, true},
+      {"one object too deep", (engine::kMaxJsonNesting - 2) / 2 + 1, false},
+      {"30,000 levels", 30000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log().Clear();
+    Write("scenes/First.json", "{\"objects\": [" + ObjectChain(c.depth) + "]}");
+    // A template holds its root one level less deep than a scene its objects: one more object takes it as deep.
+    const std::string templatePath = "Props/Deep" + std::to_string(c.depth);  // loaded templates are cached by path
+    Write("resources/" + templatePath + ".json", "{\"root\": " + ObjectChain(c.depth + 1) + "}");
+    const bool sceneLoaded = SceneManager::Get().LoadSceneFileNow("First", 0, engine::LoadSceneMode::Single);
+    const auto tpl = engine::Resources::Load<engine::Template>(templatePath);
+    EXPECT_EQ(sceneLoaded, c.loads);
+    EXPECT_EQ(tpl != nullptr, c.loads);
+    if (c.loads) {
+      EXPECT_NE(GameObject::Find("Deepest"), nullptr);
+      ASSERT_NE(engine::Instantiate(tpl), nullptr);
+      EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0);
+    } else {
+      EXPECT_EQ(Log().Count(engine::LogLevel::Error), 2);
+      EXPECT_TRUE(Log().Contains("scenes/First.json: nested deeper than 256 levels"));
+      EXPECT_TRUE(Log().Contains(templatePath + ".json: nested deeper than 256 levels"));
+    }
+  }
 }
 
 struct AuthoringFault {

@@ -51,18 +51,20 @@ struct Writer {
 
 std::string WriteClip(const std::filesystem::path& file, const ClipSpec& spec) {
   Writer w;
-  if (avformat_alloc_output_context2(&w.format, nullptr, "matroska", file.c_str()) < 0) return "no matroska muxer";
-  const AVCodec* videoCodec = avcodec_find_encoder(AV_CODEC_ID_FFV1);
-  if (videoCodec == nullptr) return "no ffv1 encoder";
+  // Matroska cannot hold raw pictures here; AVI can.
+  const char* container = spec.raw ? "avi" : "matroska";
+  if (avformat_alloc_output_context2(&w.format, nullptr, container, file.c_str()) < 0) return "no muxer";
+  const AVCodec* videoCodec = avcodec_find_encoder(spec.raw ? AV_CODEC_ID_RAWVIDEO : AV_CODEC_ID_FFV1);
+  if (videoCodec == nullptr) return "no video encoder";
   w.videoStream = avformat_new_stream(w.format, nullptr);
   w.video = avcodec_alloc_context3(videoCodec);
   w.video->width = spec.width;
   w.video->height = spec.height;
   w.video->time_base = AVRational{1, spec.fps};
   w.video->framerate = AVRational{spec.fps, 1};
-  w.video->pix_fmt = AV_PIX_FMT_0RGB32;
+  w.video->pix_fmt = spec.raw ? AV_PIX_FMT_BGR24 : AV_PIX_FMT_0RGB32;
   if (w.format->oformat->flags & AVFMT_GLOBALHEADER) w.video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if (avcodec_open2(w.video, videoCodec, nullptr) < 0) return "cannot open the ffv1 encoder";
+  if (avcodec_open2(w.video, videoCodec, nullptr) < 0) return "cannot open the video encoder";
   avcodec_parameters_from_context(w.videoStream->codecpar, w.video);
   w.videoStream->time_base = w.video->time_base;
 
@@ -129,6 +131,21 @@ std::string WriteClip(const std::filesystem::path& file, const ClipSpec& spec) {
   if (!ok) return "cannot encode the clip";
   if (av_write_trailer(w.format) < 0) return "cannot finish the file";
   return {};
+}
+
+std::vector<PacketSpan> VideoPackets(const std::filesystem::path& file) {
+  std::vector<PacketSpan> spans;
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return spans;
+  const int video = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  AVPacket* packet = av_packet_alloc();
+  while (av_read_frame(format, packet) >= 0) {
+    if (packet->stream_index == video) spans.push_back({packet->pos, packet->size});
+    av_packet_unref(packet);
+  }
+  av_packet_free(&packet);
+  avformat_close_input(&format);
+  return spans;
 }
 
 }  // namespace engine::testing

@@ -3,6 +3,7 @@
 // optional mono sound track of a tone, in a Matroska file.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 
@@ -14,10 +15,16 @@ struct ClipSpec {
   int fps = 10;
   bool sound = false;
   int soundFrequency = 8000;
+  bool raw = false;  // uncompressed pictures in an AVI file instead of ffv1 in Matroska
 };
 
 Color32 ColorOf(int frame);
 // An empty text when written, otherwise what failed.
 std::string WriteClip(const std::filesystem::path& file, const ClipSpec& spec);
+// Where each picture of the file's video stream lies: byte offset and size, in file order.
+struct PacketSpan {
+  long long offset = 0, size = 0;
+};
+std::vector<PacketSpan> VideoPackets(const std::filesystem::path& file);
 
 }  // namespace engine::testing

@@ -77,6 +77,25 @@ TEST_F(VideoPlayerTest, PlaysEveryFrameToTheLastAndEndsOnce) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(VideoPlayerTest, FileAddressesInEveryFormWebRequestsTakeArePlayed) {
+  const std::string file = Clip("my clip.mkv", {.frames = 2});
+  std::string encoded = file;
+  encoded.replace(encoded.find(' '), 1, "%20");
+  for (const std::string& address : {"file://" + encoded, "file://localhost" + file, "file:" + encoded, file}) {
+    ends = 0;
+    VideoPlayer* player = MakePlayer(address);
+    player->Play();
+    RunUntil([&] { return ends == 1 || !errors.empty(); });
+    EXPECT_TRUE(errors.empty()) << address << ": " << errors[0];
+    EXPECT_EQ(player->frame(), 1) << address;
+    DestroyImmediate(player->gameObject());
+  }
+  VideoPlayer* elsewhere = MakePlayer("file://otherhost" + file);
+  elsewhere->Play();
+  RunUntil([&] { return !errors.empty(); });
+  EXPECT_NE(errors[0].find("another host"), std::string::npos) << errors[0];
+}
+
 TEST_F(VideoPlayerTest, LoopingStartsOverAndReportsEachLap) {
   VideoPlayer* player = MakePlayer(Clip("loop.mkv", {.frames = 4}));
   player->isLooping = true;
@@ -186,12 +205,75 @@ TEST_F(VideoPlayerTest, DamagedFilesAreClearErrors) {
     EXPECT_FALSE(player->isPrepared());
     EXPECT_FALSE(player->isPlaying());
   }
-  // Cut off in the middle of the pictures: what decodes plays, then the video ends.
-  ends = 0;
-  VideoPlayer* cut = MakePlayer(write("cut.mkv", bytes.substr(0, bytes.size() / 2)));
-  cut->Play();
-  RunUntil([&] { return ends == 1 || !cut->lastError().empty(); });
-  EXPECT_LT(cut->frame(), 9);
+}
+
+// A file cut off anywhere plays what decodes and ends: with the end event once a picture was shown, with one error
+// when none was; never prepared and "playing" for ever.
+TEST_F(VideoPlayerTest, CutOffFilesEndWithAnErrorOrTheEndEvent) {
+  const auto bytesOf = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string clip = Clip("whole.mkv");
+  const std::string bytes = bytesOf(clip);
+  const auto packets = testing::VideoPackets(clip);
+  ASSERT_EQ(packets.size(), 10u);
+  // Offsets are where a picture's block starts; its data ends a few header bytes past offset + size.
+  const size_t index = (static_cast<size_t>(packets[9].offset + packets[9].size) + bytes.size()) / 2;
+  const std::string big = Clip("big.avi", {.width = 4096, .height = 4096, .frames = 1, .raw = true});
+  const auto bigPackets = testing::VideoPackets(big);
+  ASSERT_EQ(bigPackets.size(), 1u);
+  struct Case {
+    const char* name;
+    std::string file;
+    size_t keep;  // bytes kept from the start
+    long lastFrame;  // -1: no picture, so an error
+  };
+  const Case cases[] = {
+      {"before the first picture", clip, static_cast<size_t>(packets[0].offset), -1},
+      {"inside the first picture", clip, static_cast<size_t>(packets[0].offset + packets[0].size / 2), -1},
+      {"between pictures", clip, static_cast<size_t>(packets[5].offset), 4},
+      {"inside the last picture", clip, static_cast<size_t>(packets[9].offset + packets[9].size / 2), 8},
+      {"in the index after the pictures", clip, index, 9},
+      {"one byte short", clip, bytes.size() - 1, 9},
+      {"a large raw picture cut", big, static_cast<size_t>(bigPackets[0].offset + bigPackets[0].size / 2), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors.clear();
+    shownFrames.clear();
+    ends = 0;
+    const std::string whole = c.file == clip ? bytes : bytesOf(c.file);
+    const auto cut = DataDir() / "cut.mkv";
+    std::ofstream(cut, std::ios::binary | std::ios::trunc) << whole.substr(0, c.keep);
+    VideoPlayer* player = MakePlayer(cut.string());
+    player->Play();
+    RunUntil([&] { return ends > 0 || !errors.empty(); });
+    Step(5);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->frame(), c.lastFrame);
+    if (c.lastFrame >= 0) {
+      EXPECT_EQ(ends, 1);
+      EXPECT_TRUE(errors.empty()) << errors[0];
+    } else {
+      EXPECT_EQ(ends, 0);
+      EXPECT_EQ(errors.size(), 1u);
+    }
+    DestroyImmediate(player->gameObject());
+  }
+}
+
+TEST_F(VideoPlayerTest, PicturesOverTheSizeCapAreRefusedSayingSo) {
+  for (const ClipSpec spec : {ClipSpec{.width = 4098, .height = 16, .frames = 1},
+                              ClipSpec{.width = 16, .height = 4098, .frames = 1}}) {
+    errors.clear();
+    VideoPlayer* player = MakePlayer(Clip("huge.mkv", spec));
+    player->Play();
+    RunUntil([&] { return !errors.empty(); });
+    EXPECT_NE(errors[0].find("larger than"), std::string::npos) << errors[0];
+    EXPECT_FALSE(player->isPrepared());
+    DestroyImmediate(player->gameObject());
+  }
 }
 
 }  // namespace

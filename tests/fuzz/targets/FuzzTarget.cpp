@@ -30,9 +30,11 @@ std::vector<Target> Targets() {
       {"render_texture", FuzzRenderTexture},
       {"scene", FuzzScene},
       {"sprite", FuzzSprite},
+      {"surface_material", FuzzSurfaceMaterial},
       {"template", FuzzTemplate},
       {"tile_map", FuzzTileMap},
       {"wav", FuzzWav},
+      {"widget_database", FuzzWidgetDatabase},
   };
 }
 

@@ -49,6 +49,8 @@ void FuzzCubemap(Bytes bytes);
 void FuzzSprite(Bytes bytes);
 void FuzzRenderTexture(Bytes bytes);
 void FuzzAnimationClip(Bytes bytes);
+void FuzzSurfaceMaterial(Bytes bytes);
+void FuzzWidgetDatabase(Bytes bytes);
 void FuzzPng(Bytes bytes);
 void FuzzJpg(Bytes bytes);
 void FuzzWav(Bytes bytes);

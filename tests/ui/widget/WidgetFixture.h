@@ -1,7 +1,7 @@
 #pragma once
 // A scene with a canvas whose UI root is tagged "Parent", a widget manager, and a registry of small widget
 // templates: a pooled widget, a non-pooled one with a tween, one without a tween, two dialogs, a two-tab composite,
-// a widget with its own canvas, and rows whose template is missing or carries no Widget.
+// two pooled widgets with their own canvas, and rows whose template is missing or carries no Widget.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +39,7 @@ class WidgetFixture : public engine::testing::RuntimeFixture {
       {"Id": "InfoContact", "perfabPath": "W/Dialog2", "dialogWidget": true},
       {"Id": "CompositeShops", "perfabPath": "W/Composite", "PoolOnLoad": true},
       {"Id": "OutletsPanel", "perfabPath": "W/OwnCanvas", "PoolOnLoad": true},
+      {"Id": "OutletsTipPanel", "perfabPath": "W/OwnCanvas2", "PoolOnLoad": true},
       {"Id": "ScenePanel", "perfabPath": "W/NoSuchTemplate"},
       {"Id": "StuntPanel", "perfabPath": "W/NoWidget"}]})");
     Write("resources/W/Pooled.json", PanelTemplate("Pooled", true, R"(, {"type": "Widget"})"));
@@ -48,6 +49,8 @@ class WidgetFixture : public engine::testing::RuntimeFixture {
     Write("resources/W/Dialog2.json", PanelTemplate("Dialog2", true, R"(, {"type": "Widget"})"));
     Write("resources/W/OwnCanvas.json",
           PanelTemplate("OwnCanvas", false, R"(, {"type": "Canvas"}, {"type": "Widget"})"));
+    Write("resources/W/OwnCanvas2.json",
+          PanelTemplate("OwnCanvas2", false, R"(, {"type": "Canvas"}, {"type": "Widget"})"));
     Write("resources/W/NoWidget.json", PanelTemplate("NoWidget", false));
     // A composite of two tabs, ShopPanle and PhotoPanel, each a child widget with a button.
     Write("resources/W/Composite.json", R"({"root": {"name": "Composite", "components": [

@@ -186,6 +186,30 @@ TEST_F(WidgetStack, AWidgetWithItsOwnCanvasStaysPutAndParentsLaterWidgetsWhileAc
   EXPECT_EQ(setting->transform()->parent(), uiRoot);
 }
 
+// Pushed again, a pooled widget with its own canvas is the latest parent again: what is pushed over it lands in it,
+// not in another own-canvas widget that was pushed before it this time.
+TEST_F(WidgetStack, APooledOwnCanvasWidgetPushedAgainParentsWhatComesOverIt) {
+  Widget* outlets = Push(WidgetName::OutletsPanel);
+  Widget* tip = Push(WidgetName::OutletsTipPanel, true);
+  manager->Pop(false);
+  manager->Pop(false);
+  Step(40);
+  struct Case {
+    WidgetName first, second;
+    Widget* parent;  // of a plain widget pushed over both
+  };
+  for (const Case c : {Case{WidgetName::OutletsTipPanel, WidgetName::OutletsPanel, outlets},
+                       Case{WidgetName::OutletsPanel, WidgetName::OutletsTipPanel, tip}}) {
+    SCOPED_TRACE(engine::EnumName(c.second));
+    EXPECT_EQ(Push(c.first), c.first == WidgetName::OutletsPanel ? outlets : tip) << "the pooled one comes back";
+    Push(c.second, true);
+    Widget* news = Push(WidgetName::NewsPanel, true, true);
+    EXPECT_EQ(news->transform()->parent(), c.parent->transform());
+    for (int i = 0; i < 3; ++i) manager->Pop(false);
+    Step(40);
+  }
+}
+
 TEST_F(WidgetStack, PushesThatCannotBeMadeLogAndLeaveTheStackAsItWas) {
   Widget* news = Push(WidgetName::NewsPanel);
   Step(40);

@@ -1,9 +1,11 @@
 // Drawing through the off-screen OpenGL back end (EGL, no display): what reaches the pixels.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/device/Device.h"
 #include "engine/object/Find.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/render/Camera.h"
@@ -268,6 +270,33 @@ TEST_F(BackendStartTest, WithoutADisplayAWindowedRunDrawsOffScreen) {
   render::StopBackend(runtime());
   EXPECT_EQ(RenderSystem::Get().Backend(), nullptr);
   Step();  // and the frame still runs
+}
+
+// A window's copy and paste are the desktop's (SDL's), not a text kept inside the game; without the window the
+// clipboard is the game's own again. SDL's off-screen video driver stands in for a desktop.
+TEST_F(BackendStartTest, InAWindowTheClipboardIsTheDesktops) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string savedDisplay = display ? display : "";
+  setenv("DISPLAY", ":offscreen", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const render::BackendKind kind = render::StartBackend(runtime(), false);
+  if (display) {
+    setenv("DISPLAY", savedDisplay.c_str(), 1);
+  } else {
+    unsetenv("DISPLAY");
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  if (kind != render::BackendKind::Window) GTEST_SKIP() << "SDL's off-screen driver opens no window here";
+  Device& device = runtime().GetDevice();
+  device.SetClipboardText("contact@worksite.city");
+  char* system = SDL_GetClipboardText();
+  EXPECT_STREQ(system, "contact@worksite.city");
+  SDL_free(system);
+  SDL_SetClipboardText("pasted from elsewhere");
+  EXPECT_EQ(device.ClipboardText(), "pasted from elsewhere");
+  render::StopBackend(runtime());
+  device.SetClipboardText("kept in the game");
+  EXPECT_EQ(device.ClipboardText(), "kept in the game");
 }
 
 // EGL finds no driver at all: the game keeps running without drawing, and a screenshot request says why it cannot
