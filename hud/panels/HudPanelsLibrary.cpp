@@ -4,6 +4,7 @@
 
 #include "core/hub/CoreHubLibrary.h"
 #include "engine/object/TypeInfo.h"
+#include "hud/panels/FreeModeLockInfo.h"
 #include "hud/panels/SoundSetting.h"
 #include "ui/GameUiLibrary.h"
 
@@ -13,5 +14,6 @@ void RegisterHudPanelsLibrary() {
     RegisterCoreHubLibrary();
     RegisterGameUiLibrary();
     engine::RegisterType<SoundSetting>();
+    engine::RegisterType<FreeModeLockInfo>();
   });
 }

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "hud/ingame/SavemePanel.h"
+#include "tests/hud/AdvertDouble.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
@@ -170,7 +171,7 @@ TEST_F(LevelRule, ATimeOutReachesTheFailPanelOnRealTimeEvenWhileFrozen) {
 
 TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
   for (bool pay : {true, false}) {
-    SavemePanel::rewardedAdReady = [] { return true; };
+    AdvertDouble advert;
     CarParkGameRule* rule = Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 1);
     // Every colour area has run out (after the mode step gave them their times): the level clock is theirs.
     Advance(0.4f);
@@ -179,16 +180,16 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
     rule->mode6FreshTime();
     Advance(1.1f);
     SavemePanel* panel = rule->uiCtrl->savemePanel.Get();
-    ASSERT_TRUE(panel->IsShown()) << "offered while an advert is ready";
+    ASSERT_TRUE(panel->IsOffering()) << "offered while an advert is ready";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     if (pay) {
-      panel->PayWithAd();
+      panel->OnAdvertClick();
       EXPECT_NEAR(rule->time, 30, 1.0f) << "each area 30 s more; its clock may already have ticked once";
       EXPECT_FALSE(rule->isFail);
       EXPECT_EQ(rule->gameState, CarParkGameRule::GameState::running);
       EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     } else {
-      panel->Cancel();
+      panel->CancelSaveme();
       EXPECT_EQ(Lines("Fail panel: TimeOut"), 1);
     }
     Log().Clear();
@@ -196,12 +197,12 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
 }
 
 TEST_F(LevelRule, TheCareersPaidChanceRestartsTheWavesClock) {
-  SavemePanel::rewardedAdReady = [] { return true; };
+  AdvertDouble advert;
   CarParkGameRule* rule = Enter(ModeDataDataKeys::Mode_ForkliftCareer, 1);
   rule->time = 0;  // no layout here, so no vehicle to count down under
   Step(2);
   Advance(1.1f);
-  rule->uiCtrl->savemePanel->PayWithAd();
+  rule->uiCtrl->savemePanel->OnAdvertClick();
   EXPECT_FLOAT_EQ(rule->time, 63) << "the wave's full time";
   EXPECT_EQ(rule->currentCareerWave, 1) << "the wave is not reloaded";
 }
@@ -247,7 +248,7 @@ TEST_F(LevelRule, ALevelEndsOneWay) {
   EXPECT_FALSE(Log().Contains("Fail panel:"));
 
   // A completion after the time-out began is ignored; after a crash a time-out offers no second chance.
-  SavemePanel::rewardedAdReady = [] { return true; };
+  AdvertDouble advert;
   rule = Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 1);
   rule->CarDead();
   rule->timeList.fill(0);
@@ -256,7 +257,7 @@ TEST_F(LevelRule, ALevelEndsOneWay) {
   Complete(rule);
   Advance(1.1f);
   EXPECT_FALSE(Log().Contains("MissionComplete: ForkliftChallenge_Level1"));
-  EXPECT_FALSE(rule->uiCtrl->savemePanel->IsShown());
+  EXPECT_FALSE(rule->uiCtrl->savemePanel->IsOffering());
   EXPECT_TRUE(Log().Contains("Fail panel:"));
 }
 

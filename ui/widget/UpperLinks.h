@@ -2,6 +2,7 @@
 // What the widget library and the controls ask of the menus and rewards above them. Those libraries fill these in
 // when they start; until then each answer is the plain one given here (no garage, no top bar, no daily offer).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -17,6 +18,11 @@ struct UpperLinks {
   std::function<bool()> hasGotAdsReward;
   std::function<bool()> isLotteryAvailable;
 
+
+  // ---- hud/ingame (filled by services): analytics of the HUD's offers (the second chance's show event).
+  std::function<void(const std::string& itemType)> logItemShowEvent;
+  // ---- end hud/ingame
+
   static UpperLinks& Get();
 
   static bool GarageExists() { return Get().garageExists && Get().garageExists(); }
@@ -26,6 +32,9 @@ struct UpperLinks {
   static bool TopBarExists() { return Get().topBarExists && Get().topBarExists(); }
   static bool HasGotAdsReward() { return Get().hasGotAdsReward && Get().hasGotAdsReward(); }
   static bool IsLotteryAvailable() { return Get().isLotteryAvailable && Get().isLotteryAvailable(); }
+  static void LogItemShowEvent(const std::string& itemType) {
+    if (Get().logItemShowEvent) Get().logItemShowEvent(itemType);
+  }
 };
 
 // Switches an object on or off: nothing when it is missing or its own flag already has the value.
