@@ -292,6 +292,7 @@ void CarParkGameRule::Start() {
   // The city may still be loading in this frame; its weather is applied once it stands.
   Invoke("ApplyLevelWeather", 0.3f);
   OnGameStart();
+  ShowLevelTip();
   ToggleSkipButton(false);
   if (!career && levelInstantiateItem) CollectBoxes(levelInstantiateItem->gameObject());
 }

@@ -7,9 +7,10 @@ Run it from anywhere:
     python3 tools/authoring/make_ingame.py
 """
 
+import json
 import os
 
-from authoring import ASSETS, RES, Ids, asset, chime, rect, ref, write_json, write_png
+from authoring import ASSETS, RES, ROOT, Ids, asset, chime, map_point, rect, ref, write_json, write_png
 
 MODES = ["Mode_StoryLine", "Mode_SmallCar", "Mode_Truck", "Mode_ForkliftLevel", "Mode_Plane",
          "Mode_ForkliftChallenge", "Mode_ForkliftCareer"]
@@ -184,6 +185,7 @@ def hud_pictures():
         return (60, 200, 255, 255) if top >= 2 and dx <= (top - 2) * 0.5 and not (top > 22 and dx < (top - 22)) \
             else (0, 0, 0, 0)
     write_png("UI/HUD/PlayerArrow.png", 32, 32, arrow)
+    write_png("UI/HUD/MapDot.png", 16, 16, disc(16, lambda x, y: (255, 255, 255, 255)))
     for k in range(1, 4):
         colour = [(205, 127, 50), (192, 192, 200), (255, 204, 26)][k - 1]
         write_png("Icon/CareerIcon/CareerIcon%d.png" % k, 64, 64,
@@ -246,18 +248,19 @@ def mode_ui(ctrl, mode):
     ui_id, pause_id, win_id, fail_id, preview_id, reward_id, clock_id, counter_id = (new_id() for _ in range(8))
     lines = {}
     line_objs = []
-    for i, kind in enumerate(["StarReward", "TimeReward", "GoodCountReward", "MissionCountReward", "TotalReward",
-                              "MissionCount", "MissionName"]):
+    captions = {"StarReward": "Stars", "TimeReward": "Time left", "GoodCountReward": "Boxes",
+                "MissionCountReward": "Tasks", "TotalReward": "Total", "MissionCount": "Waves", "MissionName": "Shift"}
+    for i, (kind, caption) in enumerate(captions.items()):
         lines[kind] = new_id()
-        line_objs.append(hud_text(kind, "", (640, 420 - 30 * i), (600, 30), 22, tid=lines[kind]))
+        line_objs.append(hud_text(kind + "Caption", caption, (480, 420 - 30 * i), (200, 30), 22, (0.7, 0.8, 0.9, 1)))
+        line_objs.append(hud_text(kind, "", (700, 420 - 30 * i), (400, 30), 22, tid=lines[kind]))
     reward_lines = [ref(lines[k]) for k in ["StarReward", "TimeReward", "GoodCountReward", "MissionCountReward",
                                             "TotalReward", "MissionCount", "MissionName"]]
     sound_id = new_id()
     pause = card_panel("Pause", pause_id, "Pause", [
         hud_text("Title", "Paused", (640, 560), (600, 70), 44),
+        # The sound and music switches (540, 400) and (740, 400) belong to the sound settings' own panel.
         {"name": "Sound", "components": [at(640, 400, (400, 60)), {"id": sound_id, "type": "SoundSetting"}]},
-        hud_text("SoundLabel", "Sound", (540, 450), (160, 30), 22),
-        hud_text("MusicLabel", "Music", (740, 450), (160, 30), 22),
         hud_button("Resume", "Resume", (640, 260), ctrl, "CallLevel", "HidePause"),
         hud_button("Replay", "Replay", (520, 170), ctrl, "CallLevel", "OnReset"),
         hud_button("Garage", "Garage", (760, 170), ctrl, "CallLevel", "OnGarage")])
@@ -382,12 +385,12 @@ def saveme_panel(saveme_id):
         {"type": "Image", "fields": {"sprite": asset("UI/HUD/ClockRing"), "color": [1, 0.85, 0.2, 1],
                                      "raycastTarget": False}},
         {"type": "SecondClock", "fields": {"ignoreTimeScale": True, "secondTextList": [ref(text_id)]}}],
-        "children": [hud_text("Seconds", "5", (640, 430), (100, 80), 56, tid=text_id)]}
+        "children": [text_obj("Seconds", "5", (0, 0), (100, 80), 56, tid=text_id)]}
     clock["components"][2]["id"] = clock_id + 1000
     o = card_panel("SavemePanel", None, "Saveme", [
-        hud_text("Title", "Time out! Keep going?", (640, 540), (700, 60), 38),
+        hud_text("Title", "Time out! Keep going?", (640, 545), (600, 50), 34),
         clock,
-        hud_button("Coins", "500 coins", (540, 300), saveme_id, "OnCoinClick", size=(180, 64)),
+        hud_button("Coins", "Coins", (540, 300), saveme_id, "OnCoinClick", size=(180, 64)),
         hud_text("Price", "500", (540, 250), (180, 30), 22, (1, 0.85, 0.2, 1), tid=price_id),
         hud_button("Advert", "Watch advert", (740, 300), saveme_id, "OnAdvertClick", size=(180, 64)),
         hud_button("Decline", "X", (900, 520), saveme_id, "CancelSaveme", size=(56, 56))], (760, 440))
@@ -431,7 +434,7 @@ def hud():
     star_bar = {"name": "StarBar", "components": [
         at(110, 570, (200, 36)), {"type": "ShowUIStarsContr", "fields": {
             "StarText": ref(star_text), "Stars": [ref(i) for i in star_ids]}}],
-        "children": [hud_text("StarTime", "00:00", (140, 570), (90, 32), 24, (1, 0.85, 0.2, 1), tid=star_text)] + [
+        "children": [text_obj("StarTime", "00:00", (40, 0), (90, 32), 24, (1, 0.85, 0.2, 1), tid=star_text)] + [
             dict(tween_holder("Star%d" % (k + 1), "ShowStar%d" % (k + 1),
                               picture("Lost", "UI/HUD/StarEmpty", (0, 0), (26, 26)), (-90 + 26 * k - 640 + 640, 0),
                               (26, 26)),
@@ -464,7 +467,7 @@ def hud():
             tween_holder("InfoLine", "ShowInfo", text_obj("Info", "", (0, 0), (900, 90), 56, (1, 0.9, 0.2, 1),
                                                           tid=info_id), (0, 160), (900, 90)),
             {"id": tip_id, "name": "LevelTip", "components": [
-                at(640, 670, (760, 56)), switch_tween("LevelTip", tip_id + 1000)],
+                at(640, 570, (760, 48)), switch_tween("LevelTip", tip_id + 1000)],
              "children": [{"id": tip_id + 1000, "name": "TipText", "active": False, "components": [
                  rect(), {"type": "Image", "fields": {"color": [0, 0, 0, 0.6], "raycastTarget": False}}],
                  "children": [{"name": "Text", "components": [rect(), {"type": "Text", "fields": {
@@ -558,7 +561,7 @@ def node_templates():
          [{"id": 5, "name": "View", "components": [
              {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
              {"type": "MeshRenderer", "fields": {"materials": [asset("City/Materials/RoadLine")]}},
-             {"type": "MiniMapPoint"}], "position": [0, 0.05, 0], "scale": [10, 0.1, 2]}])
+             map_point()], "position": [0, 0.05, 0], "scale": [10, 0.1, 2]}])
     write("resources/Level/Nodes/DeadZone.json", {"root": {
         "name": "DeadZone", "components": [
             {"type": "EasyPrefabNode", "fields": {"assetName": "DeadZone"}},
@@ -621,7 +624,30 @@ def level_groups():
         {"name": key, "template": "Level/Groups/" + key, "active": False} for key in keys]}]
 
 
+def input_scripts():
+    """The HUD's play-throughs: clicks are a press and a release 0.05 s later, at the layout's positions."""
+    def click(t, x, y):
+        return [{"t": round(t, 2), "pointer": [x, y], "phase": "down"},
+                {"t": round(t + 0.05, 2), "pointer": [x, y], "phase": "up"}]
+
+    def script(name, events):
+        with open(os.path.join(ROOT, "tests", "app", "input", name), "w") as f:
+            f.writelines(json.dumps(e, separators=(",", ":")) + "\n" for e in events)
+
+    pause, resume = (50, 670), (640, 260)
+    script("hud_timeout.jsonl", click(100, *pause))
+    script("hud_pause.jsonl", click(2, *pause) + click(3, 540, 400) + click(3.5, 740, 400) + click(6, *resume))
+    script("hud_saveme.jsonl", click(2, 640, 200) + [e for k in range(25) for e in click(63 + 0.5 * k, 540, 300)])
+    # The small-car park run, 0.4 s later for the pause before it.
+    with open(os.path.join(ROOT, "tests", "app", "input", "SmallCarPark.jsonl")) as f:
+        park = [json.loads(line) for line in f if line.strip()]
+    for e in park:
+        e["t"] = round(e["t"] + 0.4, 2)
+    script("hud_smallcar.jsonl", click(1.2, *pause) + click(1.6, *resume) + park)
+
+
 def main():
+    input_scripts()
     sounds()
     hud_pictures()
     hud()
