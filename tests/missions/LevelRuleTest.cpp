@@ -21,7 +21,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "hud/ingame/SavemePanel.h"
-#include "tests/hud/AdvertDouble.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
@@ -171,7 +170,6 @@ TEST_F(LevelRule, ATimeOutReachesTheFailPanelOnRealTimeEvenWhileFrozen) {
 
 TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
   for (bool pay : {true, false}) {
-    AdvertDouble advert;
     CarParkGameRule* rule = Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 1);
     // Every colour area has run out (after the mode step gave them their times): the level clock is theirs.
     Advance(0.4f);
@@ -180,10 +178,10 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
     rule->mode6FreshTime();
     Advance(1.1f);
     SavemePanel* panel = rule->uiCtrl->savemePanel.Get();
-    ASSERT_TRUE(panel->IsOffering()) << "offered while an advert is ready";
+    ASSERT_TRUE(panel->IsOffering()) << "offered while the coins cover it";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     if (pay) {
-      panel->OnAdvertClick();
+      panel->OnCoinClick();
       EXPECT_NEAR(rule->time, 30, 1.0f) << "each area 30 s more; its clock may already have ticked once";
       EXPECT_FALSE(rule->isFail);
       EXPECT_EQ(rule->gameState, CarParkGameRule::GameState::running);
@@ -197,12 +195,11 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
 }
 
 TEST_F(LevelRule, TheCareersPaidChanceRestartsTheWavesClock) {
-  AdvertDouble advert;
   CarParkGameRule* rule = Enter(ModeDataDataKeys::Mode_ForkliftCareer, 1);
   rule->time = 0;  // no layout here, so no vehicle to count down under
   Step(2);
   Advance(1.1f);
-  rule->uiCtrl->savemePanel->OnAdvertClick();
+  rule->uiCtrl->savemePanel->OnCoinClick();
   EXPECT_FLOAT_EQ(rule->time, 63) << "the wave's full time";
   EXPECT_EQ(rule->currentCareerWave, 1) << "the wave is not reloaded";
 }
@@ -248,7 +245,6 @@ TEST_F(LevelRule, ALevelEndsOneWay) {
   EXPECT_FALSE(Log().Contains("Fail panel:"));
 
   // A completion after the time-out began is ignored; after a crash a time-out offers no second chance.
-  AdvertDouble advert;
   rule = Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 1);
   rule->CarDead();
   rule->timeList.fill(0);

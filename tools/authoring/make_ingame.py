@@ -342,8 +342,9 @@ def mode_ui(ctrl, mode):
             for k, colour in enumerate(colours):
                 for lst in (counts, times, over, money):
                     lst.append(new_id())
-                figures.append(hud_text("Count%d" % k, "0", (60, 480 - 40 * k), (60, 36), 26, colour, tid=counts[-1]))
-                figures.append(hud_text("Time%d" % k, "", (130, 480 - 40 * k), (80, 36), 26, colour, tid=times[-1]))
+                # Beside the map, clear of the vehicle panels.
+                figures.append(hud_text("Count%d" % k, "0", (225, 490 - 38 * k), (50, 34), 26, colour, tid=counts[-1]))
+                figures.append(hud_text("Time%d" % k, "", (285, 490 - 38 * k), (70, 34), 26, colour, tid=times[-1]))
                 fail_children.append(hud_text("Boxes%d" % k, "0", (900, 520 - 40 * k), (70, 36), 24, colour,
                                               tid=over[-1]))
                 fail_children.append(hud_text("Coins%d" % k, "", (980, 520 - 40 * k), (80, 36), 24, colour,

@@ -11,7 +11,7 @@
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/ui/Text.h"
 #include "hud/ingame/CarParkUICtrl.h"
-#include "tests/hud/AdvertDouble.h"
+#include "tests/hud/ingame/AdvertDouble.h"
 
 namespace hud_test {
 
