@@ -16,6 +16,12 @@ void ForkliftLevelMarkShow::Reflect(engine::TypeInfo& t) {
   t.Method("FreshInfo", &ForkliftLevelMarkShow::FreshInfo);
 }
 
+void ForkliftLevelMarkShow::Start() {
+  // The HUD is a template of its own: the scene's camera cannot be named in it, so it is the one drawing the scene.
+  if (!worldViewCamera) worldViewCamera = engine::Ref<engine::Camera>(engine::Camera::main());
+  FreshInfo();
+}
+
 void ForkliftLevelMarkShow::FreshInfo() {
   targetShow = nullptr;
   auto records = DataStoreExtensions::GetDataList<ForkLiftCareerData>();

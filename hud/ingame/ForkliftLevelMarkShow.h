@@ -27,7 +27,7 @@ class ForkliftLevelMarkShow : public engine::Behaviour {
   std::shared_ptr<ForkLiftCareerData> targetShow;
   engine::Vector3 targetScreenPostioon{};
 
-  void Start() override { FreshInfo(); }
+  void Start() override;
   void Update() override { TrackItem(); }
   void FreshInfo();
   void TrackItem();

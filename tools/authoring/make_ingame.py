@@ -453,6 +453,18 @@ def hud():
         "children": [{"id": bar_text_obj, "name": "Text", "components": [
             rect(), {"id": bar_text, "type": "Text", "fields": {"text": "", "fontSize": 20,
                                                                       "alignment": "MiddleCenter"}}]}]}
+    mark_id, mark_root, mark_name, mark_icon = new_id(), new_id(), new_id(), new_id()
+    mark = {"name": "CareerMark", "components": [
+        rect(), {"id": mark_id, "type": "ForkliftLevelMarkShow", "fields": {
+            "itemRoot": ref(mark_root), "showName": ref(mark_name), "iconImage": ref(mark_icon)}}],
+        "children": [{"name": "Badge", "components": [
+            {"id": mark_root, "type": "RectTransform", "fields": {
+                "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [150, 40]}},
+            {"type": "Image", "fields": {"color": [0, 0, 0, 0.55], "raycastTarget": False}}],
+            "children": [
+                {"name": "Icon", "components": [centred((-55, 0), (32, 32)), {
+                    "id": mark_icon, "type": "Image", "fields": {"raycastTarget": False}}]},
+                text_obj("Name", "", (18, 0), (110, 34), 20, tid=mark_name)]}]}
     root = {"name": "InGameHUD", "components": [
         rect(),
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
@@ -461,7 +473,7 @@ def hud():
         {"id": ctrl, "type": "CarParkUICtrl", "fields": {
             "blackPanel": ref(cover_id), "infoText": ref(info_id), "levelTipText": ref(tip_id),
             "TipButton": ref(tip_button_id), "skipButton": ref(skip_id), "savemePanel": ref(saveme_id),
-            "missionInfoUI": ref(bar_id), "forkliftVideoRoot": ref(video_id + 2000),
+            "missionInfoUI": ref(bar_id), "forkliftVideoRoot": ref(video_id + 2000), "markShow": ref(mark_id),
             "modeInGameUIs": [{"modeType": m, "modeUI": ref(i)} for m, i in zip(MODES, mode_ids)],
             "forkliftModeInGameUI": ref(mode_ids[MODES.index("Mode_ForkliftChallenge")])}}],
         "children": mode_objs + [
@@ -480,6 +492,7 @@ def hud():
             hud_button("PauseButton", "", (50, 670), ctrl, "CallLevel", "ShowPause", (48, 48)),
             star_bar,
             mini_map(),
+            mark,
             bar,
             {"id": video_id, "name": "ForkliftVideo", "components": [
                 at(160, 120, (256, 160)),
