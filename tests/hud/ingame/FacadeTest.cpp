@@ -7,7 +7,10 @@
 #include "core/hub/NotificationCenter.h"
 #include "core/hub/TimeManager.h"
 #include "engine/object/ObjectLifecycle.h"
+#include "engine/runtime/Preferences.h"
 #include "hud/ingame/CareerModeInGameUI.h"
+#include "hud/ingame/CraneModeInGameUI.h"
+#include "hud/panels/FreeModeLockInfo.h"
 #include "hud/ingame/CarParkUICtrl.h"
 #include "hud/ingame/ForkliftModeInGameUI.h"
 #include "hud/ingame/ModeInGameUI.h"
@@ -301,6 +304,52 @@ TEST_F(Facade, TheSmallCarsResultOpensTheWinPanel) {
 TEST_F(Facade, TheTruckShowsItsDistanceInKilometres) {
   EXPECT_EQ(TruckModeInGameUI::DistanceText(1.5f), "1.50 KM");
   EXPECT_EQ(TruckModeInGameUI::DistanceText(0), "0.00 KM");
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+TEST_F(Facade, TheCraneShowsNewCollectionOnlyForALevelThisRunCompleted) {
+  for (bool before : {false, true}) {
+    level.record = DataStoreExtensions::TryGetCustom<LevelDataData>("ConstructionCrane_Level1");
+    ASSERT_TRUE(level.record);
+    level.record->isCompleted(before);
+    auto* ui = Make<CraneModeInGameUI>("Crane");
+    ui->win = engine::Ref<engine::GameObject>(Panel("Win"));
+    auto* label = MakeText("New");
+    label->gameObject()->SetActive(false);
+    ui->getNewCollection = engine::Ref<engine::Text>(label);
+    Step();  // the completion state is taken at the display's first frame
+    level.record->isCompleted(true);  // the controller marks it before the result opens
+    ui->OpenWin();
+    EXPECT_EQ(label->gameObject()->activeSelf(), !before) << "completed before: " << before;
+    EXPECT_TRUE(ui->win->activeSelf());
+    engine::Destroy(ui->gameObject());
+  }
+}
+
+TEST_F(Facade, TheCareersCongratulationsShowOnceTheFreeModeOpens) {
+  auto user = Main::Sington()->GetUserData();
+  const int stars = FreeModeLockInfo::GetCareerModeStarNumber();
+  struct Case {
+    int needed;
+    bool shown;
+  };
+  for (const Case c : {Case{stars + 1, false}, Case{stars, true}, Case{stars + 5, true}}) {
+    user->FreeModeUnockStarNumber(c.needed);
+    auto* ui = Make<CareerModeInGameUI>("Career");
+    ui->gameObject()->AddComponent<FreeModeLockInfo>();
+    ui->win = engine::Ref<engine::GameObject>(Panel("Win"));
+    ui->congratulations = engine::Ref<engine::Text>(MakeText("Congratulations"));
+    Step();
+    ui->OpenWin();
+    EXPECT_EQ(ui->congratulations->gameObject()->activeSelf(), c.shown) << "needed " << c.needed;
+    engine::Destroy(ui->gameObject());
+  }
+  EXPECT_EQ(engine::Preferences::GetInt("FreeModeLock", 1), 0) << "once open, it stays open";
 }
 
 }  // namespace
