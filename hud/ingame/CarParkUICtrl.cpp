@@ -67,10 +67,9 @@ ModeInGameUI* CarParkUICtrl::Route(const char* operation) {
 
 void CarParkUICtrl::Start() {
   // Only the current mode's display is on screen: the others' clocks and counters would lie over it.
-  const ModeDataDataKeys mode = nowMode();
+  const ModeInGameUI* current = GetNowModeUI();
   for (const auto& row : modeInGameUIs)
-    if (ModeInGameUI* ui = row.modeUI.Get(); ui && row.modeType != mode && ui != GetModeUI(mode))
-      ToggleOjectActive(ui->gameObject(), false);
+    if (ModeInGameUI* ui = row.modeUI.Get(); ui && ui != current) ToggleOjectActive(ui->gameObject(), false);
   FreashCtrl();
 }
 
