@@ -420,6 +420,15 @@ def mini_map():
         + [{"id": i, "name": name, "components": [centred(p, (1, 1))]} for i, (name, p) in zip(limits, edges)]}
 
 
+def skip_level_button():
+    """Skips the level for a rewarded advert; it shows (scale one) only while an advert is ready."""
+    sid = new_id()
+    o = hud_button("SkipLevel", "Skip level", (820, 120), sid, "OnClick", size=(160, 52))
+    o["components"].append({"id": sid, "type": "SkipLevelButton"})
+    o["scale"] = [0, 0, 0]
+    return o
+
+
 def hud():
     ctrl = 1
     cover_id, info_id, tip_id, tip_button_id, skip_id, saveme_id, video_id, bar_id = 2, 3, 4, 5, 6, 7, 8, 9
@@ -490,6 +499,7 @@ def hud():
             dict(hud_button("SkipButton", "Skip", (640, 120), ctrl, "CallLevel", "SkipToFinishCareerMission",
                             (160, 52)), id=skip_id, active=False),
             hud_button("PauseButton", "", (50, 670), ctrl, "CallLevel", "ShowPause", (48, 48)),
+            skip_level_button(),
             star_bar,
             mini_map(),
             mark,
