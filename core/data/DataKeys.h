@@ -65,7 +65,7 @@ ENGINE_ENUM(UnlockTypeDataKeys, None, Coin, WatchAd, CoinAndWatchAd, Gift, Tip, 
       LevelRewardCoin1, LevelRewardCoin2, LevelRewardCoin3, LevelRewardCoin4, LevelRewardCoin5, LevelRewardCoin6,    \
       LevelRewardCoin7, carUpgrade, carPaintUnlock, carWheelUnlock, carBoardUnlock, sceneUnlock1, sceneUnlock2,      \
       sceneUnlock3, sceneUnlock4, sceneUnlock5, sceneUnlock6, gameModeUnlock1, gameModeUnlock2, gameModeUnlock3,     \
-      gameModeUnlock4, gameModeUnlock5, gameModeUnlock6
+      gameModeUnlock4, gameModeUnlock5, gameModeUnlock6, saveMeUnlock
 
 enum class UnLockItemDataKeys { WORKSITE_UNLOCK_ITEM_KEYS };
 // One more macro level, so the list is expanded before the registration turns it into names.

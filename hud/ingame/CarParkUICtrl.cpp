@@ -1,32 +1,32 @@
 #include "hud/ingame/CarParkUICtrl.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/hub/ModeInfo.h"
 #include "core/hub/NotificationCenter.h"
 #include "core/hub/TimeManager.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "hud/ingame/ForkliftLevelMarkShow.h"
-#include "hud/ingame/ForkliftModeInGameUI.h"
-#include "hud/ingame/ModeInGameUI.h"
-#include "hud/ingame/SavemePanel.h"
-#include "hud/rewardfly/AdditionResultReward.h"
-#include "ui/widget/UITween.h"
+#include "ui/widget/UpperLinks.h"
+
+void CarParkUICtrl::ModeInGameUIConfig::Reflect(engine::TypeInfo& t) {
+  t.Field("modeType", &ModeInGameUIConfig::modeType);
+  t.Field("modeUI", &ModeInGameUIConfig::modeUI);
+}
 
 void CarParkUICtrl::Reflect(engine::TypeInfo& t) {
-  t.Field("blackPanel", &CarParkUICtrl::blackPanel);
+  t.Field("missionInfoUI", &CarParkUICtrl::missionInfoUI);
   t.Field("infoText", &CarParkUICtrl::infoText);
+  t.Field("blackPanel", &CarParkUICtrl::blackPanel);
   t.Field("levelTipText", &CarParkUICtrl::levelTipText);
   t.Field("TipButton", &CarParkUICtrl::TipButton);
+  t.Field("markShow", &CarParkUICtrl::markShow);
   t.Field("skipButton", &CarParkUICtrl::skipButton);
   t.Field("savemePanel", &CarParkUICtrl::savemePanel);
-  t.Field("markShow", &CarParkUICtrl::markShow);
-  t.Field("forkliftModeInGameUI", &CarParkUICtrl::forkliftModeInGameUI);
-  t.Field("forkliftVideoRoot", &CarParkUICtrl::forkliftVideoRoot);
   t.Field("forkliftHideVideoViews", &CarParkUICtrl::forkliftHideVideoViews);
-  t.Field("modeUIs", &CarParkUICtrl::modeUIs);
+  t.Field("forkliftVideoRoot", &CarParkUICtrl::forkliftVideoRoot);
+  t.Field("forkliftModeInGameUI", &CarParkUICtrl::forkliftModeInGameUI);
+  t.Field("modeInGameUIs", &CarParkUICtrl::modeInGameUIs);
   t.Method("OpenWin", &CarParkUICtrl::OpenWin);
   t.Method("CloseWin", &CarParkUICtrl::CloseWin);
   t.Method("OpenFail", &CarParkUICtrl::OpenFail);
@@ -35,91 +35,124 @@ void CarParkUICtrl::Reflect(engine::TypeInfo& t) {
   t.Method("ClosePause", &CarParkUICtrl::ClosePause);
   t.Method("OpenPreview", &CarParkUICtrl::OpenPreview);
   t.Method("ClosePreview", &CarParkUICtrl::ClosePreview);
+  t.Method("FreashCtrl", &CarParkUICtrl::FreashCtrl);
+  t.Method("ShowInfo", &CarParkUICtrl::ShowInfo);
   t.Method("CallLevel", &CarParkUICtrl::CallLevel);
+}
+
+void CarParkUICtrl::LevelCall(const std::string& method) {
+  if (!levelLink.call)
+    engine::Log::Error("No level controller for " + method);
+  else if (!levelLink.call(method))
+    engine::Log::Error("The level controller has no " + method);
 }
 
 ModeDataDataKeys CarParkUICtrl::nowMode() const { return ModeInfo::GetSington()->nowModeType(); }
 
 ModeInGameUI* CarParkUICtrl::GetModeUI(ModeDataDataKeys modeType) const {
-  for (const auto& ui : modeUIs)
-    if (ui && ui->modeType == modeType) return ui.Get();
-  engine::Log::Error("No in-game HUD for the mode " + engine::EnumName(modeType), name());
+  for (const auto& row : modeInGameUIs)
+    if (row.modeType == modeType) {
+      if (!row.modeUI) engine::Log::Error("The in-game display of " + engine::EnumName(modeType) + " is missing", name());
+      return row.modeUI.Get();
+    }
+  engine::Log::Error("No in-game display for the mode " + engine::EnumName(modeType), name());
   return nullptr;
 }
 
-void CarParkUICtrl::ShowInfo(const std::string& info) {
-  if (infoText) infoText->text = info;
-  UITween::ShowTween("ShowInfo", true);
+ModeInGameUI* CarParkUICtrl::Route(const char* operation) {
+  ModeInGameUI* ui = GetNowModeUI();
+  if (ui) engine::Log::Info(std::string("HUD ") + operation + ": " + ui->GetType().Name());
+  return ui;
 }
 
-void CarParkUICtrl::OpenWin() {
-  if (auto* ui = CurrentUI()) ui->OpenWin();
+void CarParkUICtrl::Start() {
+  // Only the current mode's display is on screen: the others' clocks and counters would lie over it.
+  const ModeInGameUI* current = GetNowModeUI();
+  for (const auto& row : modeInGameUIs)
+    if (ModeInGameUI* ui = row.modeUI.Get(); ui && ui != current) ToggleOjectActive(ui->gameObject(), false);
+  FreashCtrl();
 }
 
-void CarParkUICtrl::CloseWin() {
-  if (auto* ui = CurrentUI()) ui->CloseWin();
+void CarParkUICtrl::OpenPause() {
+  if (auto* ui = Route("OpenPause")) ui->OpenPause();
+}
+
+void CarParkUICtrl::ClosePause() {
+  FreashCtrl();
+  if (auto* ui = Route("ClosePause")) ui->ClosePause();
 }
 
 void CarParkUICtrl::OpenFail() {
   if (isShowFail) return;
+  if (auto* ui = GetNowModeUI()) {
+    engine::Log::Info(std::string("Fail panel: ") + (LevelFailState() == 0 ? "TimeOut" : "Crashed"));
+    ui->OpenFail();
+  }
   isShowFail = true;
-  auto* ui = CurrentUI();
-  if (!ui) return;
-  ui->failVariant = levelLink.failState ? levelLink.failState() : 1;
-  engine::Log::Info(std::string("Fail panel: ") + (ui->failVariant == 0 ? "TimeOut" : "Crashed"));
-  ui->OpenFail();
 }
 
 void CarParkUICtrl::CloseFail() {
   isShowFail = false;
-  if (auto* ui = CurrentUI()) ui->CloseFail();
+  if (auto* ui = Route("CloseFail")) ui->CloseFail();
 }
 
-void CarParkUICtrl::OpenPause() {
-  if (auto* ui = CurrentUI()) ui->OpenPause();
+void CarParkUICtrl::OpenWin() {
+  if (auto* ui = Route("OpenWin")) ui->OpenWin();
 }
 
-void CarParkUICtrl::ClosePause() {
-  NotificationCenter::DefaultCenter()->PostNotification(this, "FreashCtrl");
-  if (auto* ui = CurrentUI()) ui->ClosePause();
+void CarParkUICtrl::CloseWin() {
+  if (auto* ui = Route("CloseWin")) ui->CloseWin();
 }
 
 void CarParkUICtrl::OpenPreview() {
-  if (levelLink.blackPanelChangeOver) levelLink.blackPanelChangeOver();
+  LevelCall("BlackPanelChangeOver");
   TimeManager::scale(0);
-  auto* ui = CurrentUI();
+  ModeInGameUI* ui = Route("OpenPreview");
   if (!ui) return;
-  auto career = levelLink.careerRecord ? levelLink.careerRecord() : nullptr;
-  if (career && ui->additionResultReward) {
-    AdditionResultReward* lines = ui->additionResultReward.Get();
-    lines->ShowInfo(ResultInfoDetailType::MissionCount, std::to_string(career->waveCount()));
-    lines->ShowInfo(ResultInfoDetailType::TotalReward, career->money(), 1);
-    lines->ShowInfo(ResultInfoDetailType::MissionName, career->showName());
-    lines->SetIcon(ResultInfoDetailType::MissionName, career->icon());
+  if (auto career = LevelCareer()) {
+    const auto& rows = ui->previewInfoDetail;
+    ResultInfoDetail::ShowInfo(rows, ResultInfoDetailType::MissionCount, std::to_string(career->waveCount()));
+    ResultInfoDetail::ShowInfo(rows, ResultInfoDetailType::TotalReward, std::to_string(career->money()));
+    ResultInfoDetail::ShowInfo(rows, ResultInfoDetailType::MissionName, career->showName());
+    ResultInfoDetail::SetIcon(rows, ResultInfoDetailType::MissionName, career->icon());
+  } else {
+    engine::Log::Error("No career record for the level preview", name());
   }
   ui->OpenPreview();
 }
 
 void CarParkUICtrl::ClosePreview() {
   TimeManager::scale(1);
-  if (auto* ui = CurrentUI()) ui->ClosePreview();
+  if (auto* ui = Route("ClosePreview")) ui->ClosePreview();
+}
+
+void CarParkUICtrl::FreashCtrl() { NotificationCenter::DefaultCenter()->PostNotification(this, "FreashCtrl"); }
+
+void CarParkUICtrl::ShowInfo(const std::string& info) {
+  if (infoText) infoText->text = info;
+  UITween::ShowTween("ShowInfo", true);
+}
+
+void CarParkUICtrl::ShowMissionInfo(const std::string& info, bool issuccess) {
+  if (missionInfoUI)
+    missionInfoUI->ShowInfo(info, issuccess);
+  else
+    engine::Log::Error("No mission bar for \"" + info + "\"", name());
+}
+
+std::string CarParkUICtrl::GetTimeString(float mtime) {
+  const int minutes = static_cast<int>(mtime / 60);
+  const int seconds = static_cast<int>(mtime - 60.0f * static_cast<float>(minutes));
+  char buffer[32];
+  // Truncation towards zero: a moment below zero reads 00:00, not -1.
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, seconds);
+  return buffer;
 }
 
 void CarParkUICtrl::CheckShowForkliftVideo(const std::string& cameraView) {
-  const bool hidden = std::find(forkliftHideVideoViews.begin(), forkliftHideVideoViews.end(), cameraView) !=
+  const bool listed = std::find(forkliftHideVideoViews.begin(), forkliftHideVideoViews.end(), cameraView) !=
                       forkliftHideVideoViews.end();
-  auto* tween = forkliftVideoRoot ? forkliftVideoRoot->GetComponent<UITween>() : nullptr;
-  if (!tween) return;
-  if (!cameraView.empty() && !hidden) {
-    if (!tween->isShow) tween->Show();
-  } else if (tween->isShow) {
-    tween->Hide();
-  }
-}
-
-void CarParkUICtrl::CallLevel(const std::string& method) {
-  if (levelLink.call)
-    levelLink.call(method);
-  else
-    engine::Log::Warning("No level controller for " + method, name());
+  if (!forkliftVideoRoot) return;
+  UITween::ToggleToState(std::vector<engine::Ref<UITween>>{forkliftVideoRoot}, !cameraView.empty() && !listed,
+                         false, false);
 }

@@ -1,28 +1,38 @@
 #include "hud/ingame/CraneModeInGameUI.h"
 
-#include "core/hub/Main.h"
-#include "core/hub/ModeInfo.h"
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "hud/ingame/CarParkUICtrl.h"
+#include "ui/widget/UpperLinks.h"
 
-void CraneModeInGameUI::Reflect(engine::TypeInfo& t) { t.Field("collectionIcon", &CraneModeInGameUI::collectionIcon); }
+void CraneModeInGameUI::Reflect(engine::TypeInfo& t) {
+  t.Field("remainTime", &CraneModeInGameUI::remainTime);
+  t.Field("getNewCollection", &CraneModeInGameUI::getNewCollection);
+  t.Field("collectionImage", &CraneModeInGameUI::collectionImage);
+}
 
-std::string CraneModeInGameUI::IconPath() {
-  auto mode = ModeInfo::GetSington()->GetNowModeData(false);
-  auto level = mode ? Main::Sington()->GetNowModeLevelData(mode->nowlevel()) : nullptr;
-  return level ? "Icon/CraneModeLevelIcon/" + level->viewPath() : std::string();
+void CraneModeInGameUI::FreshTimeShow() { SetTime(remainTime.Get(), CarParkUICtrl::LevelTime()); }
+
+void CraneModeInGameUI::Start() {
+  ModeInGameUI::Start();
+  auto level = CarParkUICtrl::LevelRecord();
+  haveCompleted = level && level->isCompleted();
 }
 
 void CraneModeInGameUI::OpenWin() {
-  ModeInGameUI::OpenWin();
-  engine::Image* icon = collectionIcon.Get();
-  if (!icon) return;
-  const std::string path = IconPath();
-  auto picture = path.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(path, true);
-  if (!picture) {
-    engine::Log::Error("No collection picture " + path, name());
-    return;
+  auto level = CarParkUICtrl::LevelRecord();
+  if (engine::Image* image = collectionImage.Get(); image && level) {
+    const std::string path = "Icon/CraneModeLevelIcon/" + level->viewPath();
+    if (auto sprite = engine::Resources::Load<engine::Sprite>(path, true)) {
+      image->sprite = sprite;
+      image->SetNativeSize();
+    } else {
+      engine::Log::Error("No collection picture " + path, name());
+    }
   }
-  icon->sprite = picture;
+  if (getNewCollection)
+    ToggleOjectActive(getNewCollection->gameObject(), !haveCompleted && level && level->isCompleted());
+  StandardOpenWin();
 }

@@ -1,27 +1,32 @@
 #pragma once
-// A mini-map marker: its object is on the scene's mini map while the component is enabled.
-#include <vector>
+// A moving mini-map marker (the player's vehicle, targets, rings): on the scene's map while enabled.
+#include <memory>
 
 #include "engine/core/Color.h"
 #include "engine/object/Component.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/Enum.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UITexture.h"
 
 class MiniMapPoint : public engine::Behaviour {
   ENGINE_TYPE(MiniMapPoint, engine::Behaviour)
  public:
+  enum class MiniPointType { Player = 0, Other = 1 };
+  ENGINE_NESTED_ENUM(MiniPointType, Player, Other)
   static void Reflect(engine::TypeInfo& t);
 
-  engine::Color uiColor = engine::Color::White();  // read when the mark is added
+  MiniPointType type = MiniPointType::Other;
+  std::shared_ptr<engine::UITexture> pointSptite;
+  engine::Ref<engine::Image> inMiniMapUI;  // made at registration
+  engine::Color uiColor = engine::Color::White();
+  bool alwaysShow = true;
+  float width = 32;
+  float height = 32;
 
-  struct Mark {
-    engine::Ref<engine::GameObject> object;
-    engine::Color color;
-  };
-  // The marks on the map, in the order they were added.
-  static std::vector<Mark>& Marks();
-
-  void OnEnable() override;
+  void Start() override { AddMapPoint(); }
+  void OnEnable() override { AddMapPoint(); }
   void OnDisable() override { RemoveMapPoint(); }
+  void AddMapPoint();
   void RemoveMapPoint();
 };

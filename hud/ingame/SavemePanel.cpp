@@ -1,84 +1,163 @@
 #include "hud/ingame/SavemePanel.h"
 
 #include "core/data/DataStoreExtensions.h"
+#include "core/hub/IAdvertFacade.h"
 #include "core/hub/Main.h"
+#include "core/hub/TimeManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "ui/widget/UpperLinks.h"
 
 void SavemePanel::Reflect(engine::TypeInfo& t) {
+  t.Field("analyticsKeyWord", &SavemePanel::analyticsKeyWord);
+  t.Field("setTimeScale", &SavemePanel::setTimeScale);
   t.Field("alwayShowSavemePanel", &SavemePanel::alwayShowSavemePanel);
-  t.Field("allowRewardAd", &SavemePanel::allowRewardAd);
-  t.Field("allowCoins", &SavemePanel::allowCoins);
   t.Field("duration", &SavemePanel::duration);
+  t.Field("priceTypes", &SavemePanel::priceTypes);
   t.Field("unLockItemKey", &SavemePanel::unLockItemKey);
-  t.Field("countText", &SavemePanel::countText);
-  t.Method("PayWithCoins", &SavemePanel::PayWithCoins);
-  t.Method("PayWithAd", &SavemePanel::PayWithAd);
-  t.Method("Cancel", &SavemePanel::Cancel);
+  t.Field("coinPriceText", &SavemePanel::coinPriceText);
+  t.Field("clockDelayInClick", &SavemePanel::clockDelayInClick);
+  t.Field("secondClock", &SavemePanel::secondClock);
+  t.Field("initHide", &SavemePanel::initHide);
+  t.Method("CancelSaveme", &SavemePanel::CancelSaveme);
+  t.Method("OnCoinClick", &SavemePanel::OnCoinClick);
+  t.Method("OnAdvertClick", &SavemePanel::OnAdvertClick);
 }
 
-int SavemePanel::CoinPrice() const {
-  if (!DataStoreExtensions::Store().Find(unLockItemKey)) return -1;
-  auto item = DataStoreExtensions::TryGetCustom<UnLockItemData>(unLockItemKey);
-  return item ? item->coin() : -1;
+std::shared_ptr<UnLockItemData> SavemePanel::unLockItem() const {
+  if (!DataStoreExtensions::Store().Find(unLockItemKey)) return nullptr;
+  return DataStoreExtensions::TryGetCustom<UnLockItemData>(unLockItemKey);
 }
 
-void SavemePanel::Show(SavemePanel* savemepanel, std::function<void()> successAction,
-                       std::function<void()> cancelAction) {
+bool SavemePanel::RouteAllowed(const char* route) const {
+  return engine::EnumName(priceTypes).find(route) != std::string::npos;
+}
+
+void SavemePanel::Start() {
+  auto item = unLockItem();
+  if (!item) engine::Log::Error("No unlock item " + unLockItemKey + " for the second chance", name());
+  if (coinPriceText && item) coinPriceText->text = std::to_string(item->coin());
+  if (initHide) {
+    gameObject()->SetActive(false);
+    initHide = false;
+  }
+}
+
+void SavemePanel::Show(SavemePanel* savemepanel, std::function<void()> _successAction,
+                       std::function<void()> _cancelAction) {
   if (!savemepanel) {
-    engine::Log::Info("Null Saveme Panel ");
-    if (cancelAction) cancelAction();
+    engine::Log::Error("Null Saveme Panel ");
+    if (_cancelAction) _cancelAction();
     return;
   }
-  const int price = savemepanel->CoinPrice();
-  const bool offered = savemepanel->alwayShowSavemePanel || (savemepanel->allowRewardAd && rewardedAdReady()) ||
-                       (savemepanel->allowCoins && price >= 0 && Main::CheckEnoughtMoney(price, false, false));
-  if (!offered) {
-    if (cancelAction) cancelAction();
-    return;
-  }
-  savemepanel->success_ = std::move(successAction);
-  savemepanel->cancel_ = std::move(cancelAction);
-  savemepanel->gameObject()->SetActive(true);
-  const uint64_t id = ++savemepanel->showId_;
-  engine::Ref<SavemePanel> self(savemepanel);
-  engine::Tween::DelayedCall(
-      savemepanel->duration + 0.5f,
-      [self, id] {
-        if (self && self->showId_ == id) self->Finish(false);
-      },
-      true);
+  savemepanel->Show(std::move(_successAction), std::move(_cancelAction));
 }
 
-bool SavemePanel::IsShown() const { return static_cast<bool>(success_ || cancel_); }
+void SavemePanel::Show(std::function<void()> _successAction, std::function<void()> _cancelAction) {
+  if (setTimeScale) TimeManager::scale(0);
+  initHide = false;
+  detectFlag = false;
+  isFinish = false;
+  successAction = std::move(_successAction);
+  cancelAction = std::move(_cancelAction);
+  auto item = unLockItem();
+  const bool can = alwayShowSavemePanel || (RouteAllowed("WatchAd") && IAdvertFacade::RewardAdReady()) ||
+                   (RouteAllowed("Coin") && item && Main::CheckEnoughtMoney(item->coin(), false, false));
+  if (!can) {
+    if (cancelAction) cancelAction();
+    return;
+  }
+  detectFlag = true;
+  gameObject()->SetActive(true);
+  if (secondClock) secondClock->StartClocks(duration, false);
+  ResetCounter();
+  if (!analyticsKeyWord.empty()) UpperLinks::LogItemShowEvent(analyticsKeyWord);
+}
 
-void SavemePanel::Close() {
-  ++showId_;
+void SavemePanel::Update() {
+  if (detectFlag && (!secondClock || !secondClock->inCounting())) CancelSaveWithDelay(0.5f);
+}
+
+void SavemePanel::CancelSaveWithDelay(float delayTime) {
+  detectFlag = false;
+  if (secondClock && secondClock->inCounting()) secondClock->StopClocks();
   gameObject()->SetActive(false);
+  if (delayTime <= 0) {
+    DelayCancelAction();
+    return;
+  }
+  engine::Tween::DelayedCall(
+      delayTime,
+      [self = engine::Ref<SavemePanel>(this)] {
+        if (self) self->DelayCancelAction();
+      },
+      true)
+      ->SetTarget(this);
 }
 
-void SavemePanel::Finish(bool success) {
-  auto action = success ? std::move(success_) : std::move(cancel_);
-  success_ = nullptr;
-  cancel_ = nullptr;
-  Close();
-  if (action) action();
+void SavemePanel::DelayCancelAction() {
+  if (isFinish) return;
+  engine::Log::Info("Invoke cancelAction " + engine::Strings::ToString(engine::Time::time()));
+  if (cancelAction) cancelAction();
+  if (setTimeScale) TimeManager::scale(1);
 }
 
-void SavemePanel::PayWithCoins() {
-  if (!IsShown()) return;
-  const int price = CoinPrice();
-  if (price < 0 || !Main::PayMoeny(price, true, false, false)) return;
-  Finish(true);
+void SavemePanel::SuccessSaveme() {
+  if (!detectFlag) {
+    // The offer ended first: paying now would revive a level already sent to its failure screen.
+    engine::Log::Warning("Second chance paid after the offer ended; ignored", name());
+    return;
+  }
+  detectFlag = false;
+  isFinish = true;
+  if (secondClock) secondClock->StopClocks();
+  gameObject()->SetActive(false);
+  if (setTimeScale) TimeManager::scale(1);
+  engine::Log::Info("Invoke successAction " + engine::Strings::ToString(engine::Time::time()));
+  if (successAction) successAction();
 }
 
-void SavemePanel::PayWithAd() {
-  if (!IsShown() || !rewardedAdReady()) return;
-  Finish(true);
+void SavemePanel::DelayCounter() {
+  engine::Tween::KillById("DelayCounter");
+  if (!secondClock) return;
+  secondClock->SetEnabled(false);
+  engine::Tween::DelayedCall(
+      clockDelayInClick,
+      [clock = engine::Ref<SecondClock>(secondClock)] {
+        if (clock) clock->SetEnabled(true);
+      },
+      true)
+      ->SetId("DelayCounter")
+      ->SetTarget(secondClock.Get());
 }
 
-void SavemePanel::Cancel() {
-  if (IsShown()) Finish(false);
+void SavemePanel::ResetCounter() {
+  engine::Tween::KillById("DelayCounter");
+  if (secondClock) secondClock->SetEnabled(true);
 }
+
+void SavemePanel::OnCoinClick() {
+  if (!detectFlag) return;
+  auto item = unLockItem();
+  if (!item || !Main::PayMoeny(item->coin(), true, false, false)) {
+    engine::Log::Warning("Not enough coins for the second chance", name());
+    return;
+  }
+  Main::SellUnlockItems(item);
+  SuccessSaveme();
+}
+
+void SavemePanel::OnAdvertClick() {
+  if (!detectFlag) return;
+  DelayCounter();
+  if (!IAdvertFacade::RewardAdReady()) {
+    engine::Log::Warning("No rewarded advert ready for the second chance", name());
+    return;
+  }
+  IAdvertFacade::Registered()->WatchRewardAd(this);
+}
+
+void SavemePanel::OnRewardAdCompleted() { SuccessSaveme(); }

@@ -25,6 +25,7 @@
 #include "hud/panels/ShopW.h"
 #include "hud/panels/SidePanelW.h"
 #include "hud/panels/SoundOpenClose.h"
+#include "hud/panels/FreeModeLockInfo.h"
 #include "hud/panels/SoundSetting.h"
 #include "hud/panels/SoundSetting_AudioSource.h"
 #include "hud/panels/Tip.h"
@@ -77,5 +78,6 @@ void RegisterHudPanelsLibrary() {
       ModeScelectSceneNowPanel::ForgetSington();
     });
     SoundSetting::RegisterPerGameStatics();
+    engine::RegisterType<FreeModeLockInfo>();
   });
 }

@@ -10,19 +10,9 @@
 #include "engine/object/Enum.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
+#include "hud/rewardfly/ResultInfoDetail.h"
 #include "ui/widget/UITweenList.h"
 
-enum class ResultInfoDetailType {
-  StarReward = 0,
-  TimeReward = 1,
-  GoodCountReward = 2,
-  MissionCountReward = 3,
-  TotalReward = 4,
-  MissionCount = 5,
-  MissionName = 6
-};
-ENGINE_ENUM(ResultInfoDetailType, StarReward, TimeReward, GoodCountReward, MissionCountReward, TotalReward,
-            MissionCount, MissionName)
 
 class AdditionResultReward : public engine::Behaviour {
   ENGINE_TYPE(AdditionResultReward, engine::Behaviour)

@@ -4,6 +4,7 @@
 
 #include "engine/object/TypeInfo.h"
 #include "hud/rewardfly/AdditionResultReward.h"
+#include "hud/rewardfly/ResultInfoDetail.h"
 #include "ui/GameUiLibrary.h"
 
 void RegisterHudRewardflyLibrary() {
@@ -11,5 +12,6 @@ void RegisterHudRewardflyLibrary() {
   std::call_once(once, [] {
     RegisterGameUiLibrary();
     engine::RegisterType<AdditionResultReward>();
+    engine::RegisterType<ResultInfoDetail>();
   });
 }

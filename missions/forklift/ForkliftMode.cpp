@@ -26,7 +26,9 @@ void ForkliftMode::MissionStart() {
 }
 
 void ForkliftMode::DelayStart() {
-  forkliftModeInGameUI = engine::Ref<ForkliftModeInGameUI>(engine::FindObjectOfType<ForkliftModeInGameUI>(true));
+  // The display on screen: the play scene holds one per forklift mode and switches off those of other modes.
+  ForkliftModeInGameUI* shown = engine::FindObjectOfType<ForkliftModeInGameUI>();
+  forkliftModeInGameUI = engine::Ref<ForkliftModeInGameUI>(shown ? shown : engine::FindObjectOfType<ForkliftModeInGameUI>(true));
   auto areas = engine::FindObjectsOfType<ForkliftBoxArea>();
   std::reverse(areas.begin(), areas.end());
   for (ForkliftBoxArea* area : areas) forkliftBoxAreas.emplace_back(area);

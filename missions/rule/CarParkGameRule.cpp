@@ -31,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/ingame/CarParkUICtrl.h"
+#include "vehicles/air/AirCraftController.h"
 #include "hud/ingame/ForkliftLevelMarkShow.h"
 #include "hud/ingame/ForkliftModeInGameUI.h"
 #include "hud/ingame/ModeInGameUI.h"
@@ -78,6 +79,7 @@ void CarParkGameRule::Reflect(engine::TypeInfo& t) {
   t.Method("showTip3", &CarParkGameRule::showTip3);
   t.Method("ShowLevelTip", &CarParkGameRule::ShowLevelTip);
   t.Method("OnTipButtonClick", &CarParkGameRule::OnTipButtonClick);
+  t.Method("BlackPanelChangeOver", &CarParkGameRule::BlackPanelChangeOver);
   t.Method("DelayHideTip", &CarParkGameRule::DelayHideTip);
   t.Method("PlayMusic", &CarParkGameRule::PlayMusic);
   t.Method("FreashLookTarget", &CarParkGameRule::FreashLookTarget);
@@ -137,16 +139,28 @@ void CarParkGameRule::Awake() {
   // From creation, so the vehicles that start beside it find it.
   VehicleLevel::Register(this, this);
   engine::Ref<CarParkGameRule> self(this);
-  CarParkUICtrl::levelLink = {
-      [self] { return self ? static_cast<int>(self->failState) : 1; },
-      [self] {
-        if (self) self->BlackPanelChangeOver();
-      },
-      [self] { return self ? self->missionData : nullptr; },
-      [self](const std::string& method) {
-        if (self && !self->CallMethod(method)) engine::Log::Error("The level controller has no " + method);
-      },
+  CarParkUICtrl::LevelLink link;
+  link.gameState = [self] { return self ? static_cast<int>(self->gameState) : static_cast<int>(GameState::stop); };
+  link.failState = [self] { return self ? static_cast<int>(self->failState) : 1; };
+  link.time = [self] { return self ? self->time : 0.0f; };
+  link.completeMissionNumber = [self] {
+    return self && self->ingameMission ? self->ingameMission->completeMissionNumber : 0;
   };
+  link.currentCareerWave = [self] { return self ? self->currentCareerWave : 0; };
+  link.currentCareerWaveItemCount = [self] { return self ? self->currentCareerWaveItemCount : 0; };
+  link.missionData = [self] { return self ? self->missionData : nullptr; };
+  link.levelData = [self] { return self ? self->levelData : nullptr; };
+  link.flight = []() -> std::optional<engine::Vector2> {
+    auto* plane = engine::FindObjectOfType<AirCraftController>();
+    if (!plane) return std::nullopt;
+    return engine::Vector2{plane->ForwardSpeed, plane->Altitude};
+  };
+  link.playerVehicle = []() -> engine::GameObject* {
+    UserVehicles* vehicles = UserVehicles::unSafeSington();
+    return vehicles ? vehicles->nowUserCar.Get() : nullptr;
+  };
+  link.call = [self](const std::string& method) { return self && self->CallMethod(method); };
+  CarParkUICtrl::levelLink = std::move(link);
   CityScene::CheckCityScene();
   RequestInterstitial();
   TimeManager::scale(1);
@@ -278,6 +292,7 @@ void CarParkGameRule::Start() {
   // The city may still be loading in this frame; its weather is applied once it stands.
   Invoke("ApplyLevelWeather", 0.3f);
   OnGameStart();
+  ShowLevelTip();
   ToggleSkipButton(false);
   if (!career && levelInstantiateItem) CollectBoxes(levelInstantiateItem->gameObject());
 }

@@ -61,8 +61,8 @@ TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
   EXPECT_TRUE(InOrder(
       lines, {"Level start: ConstructionCrane_Level1, time 160, stars 0, coins 2000", "Crane control: crane work",
               "--------------ParkOK_Load--", "--------------ParkOK_UnLoad", "ContainOK",
-              "MissionComplete: ConstructionCrane_Level1", "Result: ConstructionCrane_Level1 collection CraneBox1",
-              "Level unlocked: ConstructionCrane_Level2"}));
+              "MissionComplete: ConstructionCrane_Level1", "HUD OpenWin: CraneModeInGameUI",
+              "Result: ConstructionCrane_Level1 collection CraneBox1", "Level unlocked: ConstructionCrane_Level2"}));
   EXPECT_EQ(CountOf(lines, "ContainOK"), 1);
   EXPECT_EQ(errors, 0);
 
@@ -105,7 +105,7 @@ TEST_P(CraneLevels, AreWonZoneByZone) {
   const bool flatbed = level % 4 == 0;
   EXPECT_EQ(CountOf(lines, "ContainOK"), zones);
   EXPECT_EQ(CountOf(lines, "--------------ParkOK_Load--"), zones + flatbed);
-  EXPECT_TRUE(InOrder(lines, {"Crane control: crane work", "MissionComplete: " + key,
+  EXPECT_TRUE(InOrder(lines, {"Crane control: crane work", "MissionComplete: " + key, "HUD OpenWin: CraneModeInGameUI",
                               "Result: " + key + " collection CraneBox" + std::to_string(level)}));
   EXPECT_EQ(errors, 0);
 

@@ -120,6 +120,8 @@ TEST_P(ForkliftLayoutRun, DeliversEveryBoxAndCompletes) {
   const std::string result = "Result: " + run.key + " ";
   EXPECT_TRUE(std::any_of(at, lines.end(), [&](const std::string& l) { return l.rfind(result, 0) == 0; }))
       << "no result after the last completion";
+  const std::string display = run.mode == "Mode_ForkliftCareer" ? "CareerModeInGameUI" : "ForkliftModeInGameUI";
+  EXPECT_NE(std::find(at, lines.end(), "HUD OpenWin: " + display), lines.end());
 
   engine::PreferenceStore store(dir.path() / "preferences.db");
   EXPECT_EQ(store.GetInt(run.key + "_isCompleted", 0), 1);
@@ -152,6 +154,12 @@ std::vector<LayoutRun> Challenges() {
 
 TEST_P(ForkliftChallengeRun, DeliversABoxAndRunsDownToTheTimeOut) {
   const LayoutRun& run = GetParam();
+  {
+    // Too few coins for a second chance and no advert: the time-out goes straight to the fail panel.
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetInt("UserData_money", 0);
+    ASSERT_TRUE(store.Flush());
+  }
   const auto lines = Play(run);
   const auto taken = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
     return l.rfind("ForkliftGoodPositionFix Box2_", 0) == 0;

@@ -104,6 +104,7 @@ TEST(ForkliftLevel, TheFirstShiftsTwoWavesAreDeliveredAndTheShiftIsComplete) {
   EXPECT_TRUE(Has(lines, "MissionComplete: ForkliftCareer_Level1_Wave1"));
   EXPECT_TRUE(Has(lines, "MissionComplete: ForkliftCareer_Level1_Wave2"));
   EXPECT_TRUE(Has(lines, "Result: ForkliftCareer_Level1 money 550"));
+  EXPECT_TRUE(Has(lines, "HUD OpenWin: CareerModeInGameUI"));
   engine::PreferenceStore store(dir.path() / "preferences.db");
   EXPECT_EQ(store.GetInt("ForkliftCareer_Level1_isCompleted", 0), 1);
   if (HasFailure())

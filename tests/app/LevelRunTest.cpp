@@ -53,6 +53,7 @@ TEST_F(LevelRun, HoldingUpWinsThreeStarsAndTheReplayOnSavedDataEarnsNoNewOnes) {
       << result;
   const int bonus = std::stoi(m[1]);
   EXPECT_GT(bonus, 3 * 60) << "three new stars at 60 coins and the seconds left";
+  EXPECT_EQ(CountOf(first, "HUD OpenWin: ForkliftModeInGameUI"), 1);
   EXPECT_TRUE(Starting(first, "Time out: ").empty());
   EXPECT_TRUE(Starting(first, "Fail panel: ").empty());
 

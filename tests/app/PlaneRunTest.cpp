@@ -61,6 +61,7 @@ TEST_F(PlaneRun, TakesOffFliesTheRingsLandsOnTheStandAndCountsTheAchievements) {
   const int ring = First("EnterTarget:Plane1"), lowered = First("Landing gear Lowered at ");
   const int complete = First("MissionComplete: Plane_Level1"), store = First(" StoreValue_InGame()");
   const int result = First("Result: Plane_Level1");
+  EXPECT_GT(First("HUD OpenWin: PlaneModeInGameUI"), complete);
   ASSERT_GE(started, 0);
   EXPECT_LT(started, raised);
   EXPECT_LT(ring, raised) << "rings on the climb";

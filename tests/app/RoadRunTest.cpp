@@ -62,6 +62,7 @@ TEST_F(RoadRun, TheSmallCarParksInItsBay) {
   auto log = Play("SmallCarPark.jsonl", 25 * 60);  // parked and won after about 12 s
   EXPECT_EQ(Errors(log), "");
   EXPECT_EQ(Count(log, "MissionComplete: SmallCar_Level1"), 1);
+  EXPECT_EQ(Count(log, "HUD OpenWin: SmallCarModeInGameUI"), 1) << "its result shows the win panel";
   EXPECT_EQ(Saved("SmallCar_Level1_isCompleted"), 1);
 }
 
@@ -70,6 +71,7 @@ TEST_F(RoadRun, TheBusTakesItsPassengersToTheTerminal) {
   auto log = Play("BusRoute.jsonl", 55 * 60);  // done at the terminal after about 50 s
   EXPECT_EQ(Errors(log), "");
   EXPECT_EQ(Count(log, "MissionComplete: Truck_Level2"), 1);
+  EXPECT_EQ(Count(log, "HUD OpenWin: TruckModeInGameUI"), 1);
   EXPECT_EQ(Saved("Truck_Level2_isCompleted"), 1);
 }
 
@@ -83,6 +85,7 @@ TEST_F(RoadRun, TheTruckCarriesTheSmallCarToTheYard) {
   EXPECT_LT(start, complete);
   EXPECT_LT(complete, result);
   EXPECT_LT(result, log.size());
+  EXPECT_LT(First(log, "HUD OpenWin: TruckModeInGameUI"), log.size());
   EXPECT_EQ(Count(log, "MissionComplete: Truck_Level1"), 1);
   EXPECT_EQ(First(log, "Crashed: "), log.size());
   EXPECT_EQ(Saved("Truck_Level1_isCompleted"), 1);

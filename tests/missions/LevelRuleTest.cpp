@@ -170,7 +170,6 @@ TEST_F(LevelRule, ATimeOutReachesTheFailPanelOnRealTimeEvenWhileFrozen) {
 
 TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
   for (bool pay : {true, false}) {
-    SavemePanel::rewardedAdReady = [] { return true; };
     CarParkGameRule* rule = Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 1);
     // Every colour area has run out (after the mode step gave them their times): the level clock is theirs.
     Advance(0.4f);
@@ -179,16 +178,16 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
     rule->mode6FreshTime();
     Advance(1.1f);
     SavemePanel* panel = rule->uiCtrl->savemePanel.Get();
-    ASSERT_TRUE(panel->IsShown()) << "offered while an advert is ready";
+    ASSERT_TRUE(panel->IsOffering()) << "offered while the coins cover it";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     if (pay) {
-      panel->PayWithAd();
+      panel->OnCoinClick();
       EXPECT_NEAR(rule->time, 30, 1.0f) << "each area 30 s more; its clock may already have ticked once";
       EXPECT_FALSE(rule->isFail);
       EXPECT_EQ(rule->gameState, CarParkGameRule::GameState::running);
       EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     } else {
-      panel->Cancel();
+      panel->CancelSaveme();
       EXPECT_EQ(Lines("Fail panel: TimeOut"), 1);
     }
     Log().Clear();
@@ -196,12 +195,11 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
 }
 
 TEST_F(LevelRule, TheCareersPaidChanceRestartsTheWavesClock) {
-  SavemePanel::rewardedAdReady = [] { return true; };
   CarParkGameRule* rule = Enter(ModeDataDataKeys::Mode_ForkliftCareer, 1);
   rule->time = 0;  // no layout here, so no vehicle to count down under
   Step(2);
   Advance(1.1f);
-  rule->uiCtrl->savemePanel->PayWithAd();
+  rule->uiCtrl->savemePanel->OnCoinClick();
   EXPECT_FLOAT_EQ(rule->time, 63) << "the wave's full time";
   EXPECT_EQ(rule->currentCareerWave, 1) << "the wave is not reloaded";
 }
@@ -247,7 +245,6 @@ TEST_F(LevelRule, ALevelEndsOneWay) {
   EXPECT_FALSE(Log().Contains("Fail panel:"));
 
   // A completion after the time-out began is ignored; after a crash a time-out offers no second chance.
-  SavemePanel::rewardedAdReady = [] { return true; };
   rule = Enter(ModeDataDataKeys::Mode_ForkliftChallenge, 1);
   rule->CarDead();
   rule->timeList.fill(0);
@@ -256,7 +253,7 @@ TEST_F(LevelRule, ALevelEndsOneWay) {
   Complete(rule);
   Advance(1.1f);
   EXPECT_FALSE(Log().Contains("MissionComplete: ForkliftChallenge_Level1"));
-  EXPECT_FALSE(rule->uiCtrl->savemePanel->IsShown());
+  EXPECT_FALSE(rule->uiCtrl->savemePanel->IsOffering());
   EXPECT_TRUE(Log().Contains("Fail panel:"));
 }
 

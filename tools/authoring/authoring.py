@@ -157,6 +157,18 @@ def mesh_object(oid, name, position, scale, mat, collider=None, extra=None, rota
 
 # ---- UI ----------------------------------------------------------------------------------------------------------------
 
+def player_map_point():
+    """The mini-map marker of a vehicle the player drives: the arrow the map keeps at its centre, pointing up."""
+    return {"type": "MiniMapPoint", "fields": {"type": "Player", "pointSptite": asset("UI/HUD/PlayerArrow"),
+                                               "width": 24, "height": 24}}
+
+
+def map_point(colour=(1, 1, 1, 1)):
+    """The mini-map marker of a target: a dot in `colour`."""
+    return {"type": "MiniMapPoint", "fields": {"pointSptite": asset("UI/HUD/MapDot"), "uiColor": list(colour),
+                                               "width": 14, "height": 14}}
+
+
 def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0)):
     return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
                                                  "anchoredPosition": list(pos), "sizeDelta": list(size)}}

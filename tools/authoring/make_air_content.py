@@ -14,6 +14,7 @@ anywhere, then rerun make_ingame.py, which instances the level groups in "ingame
 
 import math
 
+import authoring
 from authoring import Ids, asset, material, mesh_object, ref, tone, write_json, write_png
 
 GROUND, WATER, NPC_CAR, CAR_MAIN_TRIGGER, CAR_TRIGGER_POINT = 10, 4, 18, 20, 21
@@ -166,7 +167,7 @@ def plane():
             {"type": "CarPhysicsController", "enabled": False, "fields": {"canControl": True}},
             {"type": "OverrideMorvaCamera", "fields": {"cameraName": "CarBack_Far",
                                                        "cameraData": chase("CarBack_Far", 22, 10)}},
-            {"type": "MiniMapPoint"},
+            authoring.player_map_point(),
         ],
         "children": [uper, center, gear, park, car_main_trigger(ids)],
     }

@@ -345,7 +345,7 @@ def crane_truck(name, telescopic):
             # Cranes have no garage paints or wheels: no body material to paint, no wheel models to swap.
             {"type": "PartyBus", "fields": {"CarName": name, "changeCarTexture": False, "changeWheelModel": False,
                                             "wheelTransforms": models}},
-            {"type": "MiniMapPoint"},
+            authoring.player_map_point(),
         ],
         "children": children}
     return root

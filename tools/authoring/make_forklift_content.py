@@ -194,7 +194,7 @@ def forklift_base():
             {"id": alarm_id, "type": "ForkliftAlarmControl", "fields": {"alarms": [ref(a) for a in alarms]}},
             {"type": "PartyBus", "fields": {"CarName": "Forklift1", "changeCarTexture": False,
                                             "body": asset("Bus/Materials/ForkliftBody"), "changeWheelModel": False}},
-            {"type": "MiniMapPoint"},
+            authoring.player_map_point(),
         ],
         "children": children,
     }
@@ -394,7 +394,7 @@ def node_templates():
             view = {"id": view_id, "name": "View", "position": [0, 0.01, 0], "scale": [1.1, 1, 1.1], "components": [
                 {"type": "MeshFilter", "fields": {"mesh": asset("Forklift/Meshes/Pad")}},
                 {"type": "MeshRenderer", "fields": {"materials": [asset(f"Forklift/Materials/Area{colour}")]}},
-                {"type": "MiniMapPoint"}]}
+                authoring.map_point()]}
             write_json(f"Level/Forklift/Nodes/{name}.json", {"root": {
                 "name": name, "components": [
                     {"type": "EasyPrefabNode", "fields": {"assetName": name}},

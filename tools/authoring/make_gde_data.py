@@ -53,7 +53,8 @@ def unlock(key, item_type, route, info, icon, good_count=-1, coin=0, gold=0, tok
                   firstPurchaseIcon=icon, info=info)
     if route:
         fields["unlockType"] = ref(route)
-    fields["itemType"] = ref(item_type)
+    if item_type:
+        fields["itemType"] = ref(item_type)
     add(key, "UnLockItem", **fields)
 
 
@@ -111,6 +112,8 @@ LOCKED_MODES = [("Mode_StoryLine", 20, "GoldAndWatchAd"), ("Mode_SmallCar", 30, 
 for i, (mode, gold, route) in enumerate(LOCKED_MODES, 1):
     unlock(f"gameModeUnlock{i}", "GameMode", route, "Unlock this game mode", f"Mode{i}", gold=gold)
 MODE_UNLOCK = {mode: f"gameModeUnlock{i}" for i, (mode, _, _) in enumerate(LOCKED_MODES, 1)}
+# The price of a second chance after a time-out in the forklift challenge and career.
+unlock("saveMeUnlock", None, "CoinAndWatchAd", "Keep going", "SaveMe", coin=500)
 MODE_PRICE = {mode: gold for mode, gold, _ in LOCKED_MODES}
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -316,7 +319,8 @@ for n in range(1, OLD_LEVELS + 1):
 
 for n in range(1, CAREER_LEVELS + 1):
     add(f"ForkliftCareer_Level{n}", "ForkLiftCareer", isunlock=(n == 1), isCompleted=False,
-        waveCount=career_waves(n), money=500 + 50 * n, showName=f"Shift {n}", icon=f"CareerIcon{1 + (n - 1) // 10}")
+        waveCount=career_waves(n), money=500 + 50 * n, showName=f"Shift {n}",
+        icon=f"Icon/CareerIcon/CareerIcon{1 + (n - 1) // 10}")
 
 # ---------------------------------------------------------------------------------------------------------------
 # Achievements: four stages each. The thirteenth set of stages has no achievement yet.

@@ -10,7 +10,7 @@ The game reads only the JSON and the PNG; this program is how they are authored.
 from functools import partial
 
 import authoring
-from authoring import asset, rect, ref, write_json
+from authoring import asset, map_point, rect, ref, write_json
 
 # The bay: a greybox car's marker (1.6 x 3.6 m) fits with 0.8 m to spare on each side and 1.2 m at each end.
 BAY_WIDTH = 3.2
@@ -99,7 +99,7 @@ def place(name="ParkingPlace", length=BAY_LENGTH):
                    {"type": "MeshRenderer", "fields": {"materials": [asset("Level/Parking/ParkMarking")],
                                                        "shadowCastingMode": "Off"}},
                    {"type": "ParkTextrues", "fields": {"speed": 0.5, "color": [0.3, 0.9, 1, 0.8]}},
-                   {"type": "MiniMapPoint", "fields": {"uiColor": [0.2, 0.9, 0.3, 1]}}]}
+                   map_point((0.2, 0.9, 0.3, 1))]}
     write_json("Level/Props/%s.json" % name, {"root": {
         "id": 1, "name": name, "components": [
             {"type": "ParkArea", "fields": {

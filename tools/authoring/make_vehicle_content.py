@@ -228,7 +228,7 @@ def base_vehicle(kind):
                 "CarName": kind + "1", "changeCarTexture": False, "body": asset(f"Bus/Materials/{kind}Body"),
                 "changeWheelModel": True,
                 "wheelTransforms": [ref(models[n]) for n in ("FL", "FR", "RL", "RR")]}},
-            {"type": "MiniMapPoint"},
+            authoring.player_map_point(),
         ],
         "children": children,
     }
@@ -441,11 +441,37 @@ def control_layout():
     touch = {"id": ids(), "name": "TouchPad", "components": [
         rect((0.3, 0.3), (0.7, 0.8), (0, 0), (0, 0)),
         {"type": "TouchPad", "fields": {"axisNameX": "TX", "axisNameY": "TY"}}]}
+    # The drive/reverse switch of the pedal: the shown button is the current direction, a press flips it.
+    root_id, dir_id = ids(), ids()
+    _, drive = pad("Drive", "D", (-380, 90), [{"type": "TwoStateButton"}, {"type": "Button", "fields": {
+        "onClick": [{"target": ref(dir_id), "method": "OnDown"}]}}], (1, 0), (70, 60))
+    _, reverse = pad("Reverse", "R", (-380, 90), [{"type": "TwoStateButton"}, {"type": "Button", "fields": {
+        "onClick": [{"target": ref(dir_id), "method": "OnUp"}]}}], (1, 0), (70, 60))
+    reverse["active"] = False
+    # The pedal's and the two buttons' components (each pad's first own component).
+    pedal, d_button, r_button = ids(), ids(), ids()
+    gas["components"][2]["id"] = pedal
+    drive["components"][2]["id"] = d_button
+    reverse["components"][2]["id"] = r_button
+    direction = {"name": "Direction", "components": [
+        rect((0, 0), (1, 1), (0, 0), (0, 0)),
+        {"id": dir_id, "type": "DirCtrl", "fields": {"button": ref(pedal), "dButton": ref(d_button),
+                                                     "rButton": ref(r_button)}}],
+        "children": [drive, reverse]}
+    # The control type chosen for trucks picks the arrows, the wheel or the tilt reader.
+    items = [{"name": "Type" + name, "components": [{"type": "ControlTypeItem", "fields": {
+        "controlType": name, "showStateItems": [ref(o["id"])]}}]}
+        for name, o in (("Buttons", arrows), ("SteeringWheel", wheel), ("Tilt", tilt))]
+    item_ids = [ids() for _ in items]
+    for item, iid in zip(items, item_ids):
+        item["components"][0]["id"] = iid
     write_json("UI/ControlLayout.json", {"root": {
-        "id": ids(), "name": "ControlLayout",
+        "id": root_id, "name": "ControlLayout",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
-                       {"type": "GraphicRaycaster"}],
-        "children": [gas, brake, hand, arrows, wheel, tilt, touch]}})
+                       {"type": "GraphicRaycaster"},
+                       {"type": "ControlTypes", "fields": {"vehicleTypeKeyWord": "Truck",
+                                                           "controlButtons": [ref(i) for i in item_ids]}}],
+        "children": [gas, brake, hand, arrows, wheel, tilt, touch, direction] + items}})
 
 
 def main():

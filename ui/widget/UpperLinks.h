@@ -36,6 +36,10 @@ struct UpperLinks {
   std::function<void(int)> unsubscribeDailyReward;
   // ---- end of hud/panels ----
 
+  // ---- hud/ingame (filled by services): analytics of the HUD's offers (the second chance's show event).
+  std::function<void(const std::string& itemType)> logItemShowEvent;
+  // ---- end hud/ingame
+
   static UpperLinks& Get();
 
   static bool GarageExists() { return Get().garageExists && Get().garageExists(); }
@@ -55,6 +59,9 @@ struct UpperLinks {
   static void SetUnlockPanel(engine::Component* panel, const std::shared_ptr<UnLockItemData>& item,
                              std::function<void()> success, bool available) {
     if (panel && Get().setUnlockPanel) Get().setUnlockPanel(panel, item, std::move(success), available);
+  }
+  static void LogItemShowEvent(const std::string& itemType) {
+    if (Get().logItemShowEvent) Get().logItemShowEvent(itemType);
   }
 };
 

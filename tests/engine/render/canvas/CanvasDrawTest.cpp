@@ -12,6 +12,7 @@
 #include "engine/render/canvas/CanvasPainter.h"
 #include "engine/render/gl/RenderBackends.h"
 #include "engine/runtime/Screen.h"
+#include "engine/scene/Resources.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -227,6 +228,21 @@ TEST_F(CanvasDrawTest, AFontResourceWithoutAFileIsRefusedAndOneOutsideTheFontFol
     ASSERT_TRUE(font) << name;
     EXPECT_TRUE(font->path.empty()) << name;
   }
+}
+
+TEST_F(CanvasDrawTest, ARawImageLoadedByPathShowsTheCameraDrawingIntoTheSameTexture) {
+  // The HUD names the render texture by path and the camera takes it by path: both must be the one texture.
+  auto* cam = GameObject::Create("Fork Camera")->AddComponent<Camera>();
+  cam->transform()->SetPosition({0, -500, 0});
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color(1, 0.5f, 0, 1);
+  cam->targetTexture = Resources::Load<RenderTexture>("Forklift/ForkliftVideo");
+  ASSERT_TRUE(cam->targetTexture);
+  auto* raw = Place("fork view", Rect(20, 20, 128, 80))->gameObject()->AddComponent<RawImage>();
+  raw->texture = Resources::Load<UITexture>("Forklift/ForkliftVideo");
+  PixelImage img = Frame();
+  EXPECT_EQ(At(img, 80, 60), Color32(255, 128, 0, 255));
+  EXPECT_EQ(At(img, 10, 10), Color32(kSky));
 }
 
 }  // namespace
