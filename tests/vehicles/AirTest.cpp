@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/hub/NotificationCenter.h"
 #include "core/hub/TimeManager.h"
 #include "engine/axes/VirtualAxis.h"
 #include "engine/axes/VirtualAxisManager.h"
@@ -120,10 +121,14 @@ TEST_F(Air, ThePlayersPlaneIsInertUntilTheThrottleReadsATenth) {
   EXPECT_FALSE(plane->Started());
   EXPECT_EQ(plane->Throttle, 0);
   EXPECT_LT(Vector3::Distance(g->transform()->position(), rest), 0.05f) << "no force at all";
+  // The very step that first reads a tenth starts the model and already moves the throttle.
   Hold("Vertical_Speed", 0.1f);
-  Step(3);
+  g->GetComponent<AirCraftUserControl4Axis>()->FixedUpdate();
   EXPECT_TRUE(plane->Started());
   EXPECT_GT(plane->Throttle, 0);
+  EXPECT_EQ(Lines("Flight model started: " + g->name()), 1);
+  Step(3);
+  EXPECT_EQ(Lines("Flight model started: " + g->name()), 1);
 }
 
 TEST_F(Air, FullThrottleTakesAboutThreePointThreeSecondsAndStaysInRange) {

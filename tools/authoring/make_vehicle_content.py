@@ -239,23 +239,20 @@ def base_vehicle(kind):
     write_json(f"Bus/{kind}Base.json", {"root": root})
 
 
-PAINTS = {"SmallCar": [[0.85, 0.85, 0.86, 1], [0.8, 0.15, 0.15, 1], [0.15, 0.35, 0.75, 1], [0.95, 0.75, 0.1, 1],
-                       [0.15, 0.5, 0.25, 1], [0.3, 0.3, 0.32, 1]],
-          "Truck": [[0.9, 0.55, 0.1, 1], [0.2, 0.45, 0.75, 1], [0.75, 0.15, 0.15, 1], [0.25, 0.55, 0.3, 1],
-                    [0.85, 0.85, 0.85, 1], [0.35, 0.35, 0.38, 1]]}
+# The first paint of each kind, before a vehicle's record paints it.
+BASE_PAINT = {"SmallCar": [0.85, 0.85, 0.86, 1], "Truck": [0.9, 0.55, 0.1, 1]}
 
 
 def variants():
     for kind in KINDS:
         for i in range(1, 7):
             name = f"{kind}{i}"
-            # Each vehicle paints a material of its own.
-            material(f"Bus/Materials/{name}Body", PAINTS[kind][i - 1])
+            # The paint goes on the base's body material, the one the body and cab draw; PartyBus copies it per
+            # vehicle before painting, so each vehicle keeps its own colour.
             write_json(f"Bus/{name}.json", {"root": {
                 "template": f"Bus/{kind}Base", "name": name,
-                "components": [{"type": "PartyBus", "fields": {"CarName": name,
-                                                               "body": asset(f"Bus/Materials/{name}Body")}}]}})
-        material(f"Bus/Materials/{kind}Body", PAINTS[kind][0])
+                "components": [{"type": "PartyBus", "fields": {"CarName": name}}]}})
+        material(f"Bus/Materials/{kind}Body", BASE_PAINT[kind])
 
 
 def trailer():
