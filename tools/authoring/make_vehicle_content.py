@@ -8,6 +8,7 @@ The game reads only the JSON and media; this program is how their repetitive par
 """
 
 import json
+import math
 import os
 from functools import partial
 
@@ -26,6 +27,19 @@ def mesh(ids, name, position, scale, material, mesh_path="City/Meshes/Cube", rot
 
 # ---- shared materials, meshes and sounds -------------------------------------------------------------------------
 
+def blob_shadow():
+    """The soft round shadow the vehicles' and the crane's projectors cast: clear at the square's edge."""
+    size = 64
+
+    def pixel(x, y):
+        r = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+        return (255, 255, 255, int(255 * max(0.0, min(1.0, (1 - r) / 0.35))))
+
+    write_png("Bus/Textures/BlobShadow.png", size, size, pixel, level=9)
+    write_json("Bus/Materials/Shadow.mat.json", {"shader": "Standard", "colors": {"_Color": [0, 0, 0, 0.5]},
+                                                 "textures": {"_ShadowTex": {"texture": "Bus/Textures/BlobShadow"}}})
+
+
 def shared_media():
     write_json("Bus/Meshes/Wheel.mesh.json", {"primitive": "Cylinder"})
     material("Bus/Materials/Tyre", [0.08, 0.08, 0.09, 1])
@@ -35,7 +49,7 @@ def shared_media():
     material("Bus/Materials/LampWhite", [1, 1, 0.92, 1])
     material("Bus/Materials/Trim", [0.2, 0.2, 0.22, 1])
     material("Bus/Materials/Driver", [0.85, 0.65, 0.45, 1])
-    material("Bus/Materials/Shadow", [0, 0, 0, 0.5])
+    blob_shadow()
     material("Bus/Materials/TrailerBody", [0.75, 0.75, 0.72, 1])
     material("Bus/Materials/Arrow", [1, 0.85, 0.1, 1])
     hubs = [[0.8, 0.8, 0.82, 1], [0.15, 0.15, 0.16, 1], [0.85, 0.65, 0.1, 1], [0.7, 0.1, 0.1, 1], [0.1, 0.35, 0.8, 1]]
