@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
@@ -21,6 +22,7 @@
 #include "vehicles/control/CargoBox.h"
 #include "vehicles/control/ContainInfo.h"
 #include "vehicles/crane/ContainerArea.h"
+#include "vehicles/crane/CraneControl.h"
 
 namespace {
 
@@ -100,6 +102,32 @@ TEST_F(CraneContentTest, EveryCraneTruckCarriesTheTrafficRange) {
     auto* box = range->GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr) << path;
     EXPECT_TRUE(box->isTrigger()) << path;
+    engine::DestroyImmediate(crane);
+  }
+}
+
+// Each crane truck wears its own paint on its body and cab, and every later one turns its crane faster.
+TEST_F(CraneContentTest, EveryCraneTruckHasItsOwnPaintAndALaterOneTurnsFaster) {
+  std::vector<engine::Color> paints;
+  float slower = 0;
+  for (int n = 1; n <= 6; ++n) {
+    const std::string path = "Bus/ConstructionCrane/ConstructionCrane" + std::to_string(n);
+    SCOPED_TRACE(path);
+    engine::GameObject* crane = engine::Instantiate(engine::Resources::Load<engine::Template>(path));
+    ASSERT_NE(crane, nullptr);
+    auto colour = [&](const char* part) {
+      engine::Transform* t = crane->transform()->Find(part);
+      auto* r = t ? t->GetComponent<engine::MeshRenderer>() : nullptr;
+      return r && r->sharedMaterial() ? r->sharedMaterial()->GetColor("_Color") : engine::Color();
+    };
+    EXPECT_EQ(colour("Body"), colour("Cab"));
+    for (const engine::Color& other : paints) EXPECT_NE(colour("Body"), other);
+    paints.push_back(colour("Body"));
+    auto* control = crane->GetComponent<CraneControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_GT(control->craneRotationItemSpeed.x, slower);
+    slower = control->craneRotationItemSpeed.x;
+    EXPECT_EQ(control->stretchHander.Get() != nullptr, n >= 3) << "the telescopic arm";
     engine::DestroyImmediate(crane);
   }
 }
