@@ -1,5 +1,6 @@
-// The plane level played headless from its input script: take-off along the airstrip, the rings of the climb
-// (with the small rings between them), the stand near the airfield's end, the result and the achievements counted.
+// The plane level played headless from its input scripts: take-off along the airstrip, the rings of the climb
+// (with the small rings between them), the throttle eased back to come down on the airfield, the gear lowered on
+// the approach, the roll onto the stand, the result and the achievements counted; and landings that crash.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ class PlaneRun : public ::testing::Test {
     o.headless = true;
     o.dataDir = dir.path();
     o.scene = "ingame";
-    o.frames = 2700;
+    o.frames = 4200;
     o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/PlaneRun.jsonl";
     o.screenshots = {{480, dir.path() / "air.png"}};
     // The player chose the plane mode in the menus: the player's record as the mode selection saves it.
@@ -50,7 +51,7 @@ class PlaneRun : public ::testing::Test {
   std::vector<std::string> lines;
 };
 
-TEST_F(PlaneRun, TakesOffFliesTheRingsLandsOnTheStandAndCountsTheAchievements) {
+TEST_F(PlaneRun, TakesOffFliesTheRingsLandsRollsOntoTheStandAndCountsTheAchievements) {
   {
     engine::LogCapture log(true);
     ASSERT_EQ(worksite::RunGame(o), 0);
@@ -73,6 +74,7 @@ TEST_F(PlaneRun, TakesOffFliesTheRingsLandsOnTheStandAndCountsTheAchievements) {
   EXPECT_GE(stars, 1);
   EXPECT_EQ(Count("EnterTarget:Plane1"), rings);
   EXPECT_EQ(Count("Crashed: "), 0);
+  EXPECT_EQ(Count("Hard landing: "), 0);
 
   engine::PreferenceStore prefs(dir.path() / "preferences.db");
   EXPECT_EQ(prefs.GetInt("Plane_Level1_isCompleted", 0), 1);
@@ -92,6 +94,26 @@ TEST_F(PlaneRun, TakesOffFliesTheRingsLandsOnTheStandAndCountsTheAchievements) {
       red += p.r > 150 && p.g < 80 && p.b < 80;
     }
   EXPECT_GT(red, 20);
+}
+
+// Throttle cut at the top of the climb (the plane stalls and drops in) and a dive at full power: each lands too
+// steep or too fast, and the plane crashes with the crash's fail panel instead of reaching the stand.
+TEST_F(PlaneRun, ALandingTooSteepOrTooFastCrashes) {
+  for (const char* script : {"PlaneStall.jsonl", "PlaneDive.jsonl"}) {
+    SCOPED_TRACE(script);
+    o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input" / script;
+    o.frames = 3000;
+    o.screenshots.clear();
+    engine::LogCapture log(true);
+    ASSERT_EQ(worksite::RunGame(o), 0);
+    lines.clear();
+    for (const auto& e : log.Entries()) lines.push_back(e.text);
+    const int hard = First("Hard landing: Plane1 at "), crashed = First("Crashed: Plane_Level1");
+    ASSERT_GE(hard, 0);
+    EXPECT_LT(hard, crashed);
+    EXPECT_LT(crashed, First("Fail panel: Crashed"));
+    EXPECT_EQ(Count("MissionComplete: "), 0);
+  }
 }
 
 // The small car's level with its ring run beside the parking branch: the parking still wins, and traffic drives the

@@ -281,6 +281,34 @@ class FakeLevel : public VehicleLevel {
   int crashes = 0;
 };
 
+// Meeting the ground after a flight: too fast along the nose or sinking too fast destroys the plane; a gentle
+// touchdown, or a short hop on the take-off run, does not.
+TEST_F(Air, AHardTouchdownAfterAFlightDestroysThePlane) {
+  Ground();
+  struct Case {
+    float forward, sink, seconds;  // the approach, and the time in the air before the wheels reach the ground
+    bool destroyed;
+  };
+  const Case cases[] = {{50, 4, 1.5f, false}, {80, 2, 1.5f, true}, {20, 10, 1.5f, true}, {80, 1, 0.4f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.forward << " m/s, sinking " << c.sink << " after " << c.seconds << " s");
+    engine::GameObject* g = PlaneTemplate({0, 0.3f + c.sink * c.seconds, 0});
+    auto* body = g->GetComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetDrag(0);
+    body->SetVelocity({0, -c.sink, c.forward});
+    Advance(c.seconds + 0.5f);
+    const auto state = g->GetComponent<AirCraftState>()->state;
+    EXPECT_EQ(state == AirCraftState::HelicoperState::Destroying, c.destroyed);
+    int lines = 0;
+    for (const auto& e : Log().Entries()) lines += e.text.rfind("Hard landing: " + g->name() + " at ", 0) == 0;
+    EXPECT_EQ(lines, c.destroyed ? 1 : 0);
+    engine::Destroy(g);
+    Step();
+    Log().Clear();
+  }
+}
+
 class PlaneState : public Air {
  protected:
   void SetUp() override {
@@ -415,6 +443,30 @@ TEST_F(PlaneState, TheGearMovesOnlyWhenClimbingOrDescendingThroughForty) {
   }
   EXPECT_EQ(Lines("Landing gear Raised at 41.0 m"), 1);
   EXPECT_EQ(Lines("Landing gear Lowered at 39.0 m"), 1);
+}
+
+// The parking area's message lowers the gear only by the lowering rule, at once, and never raises it.
+TEST_F(PlaneState, TheWheelLoweredMessageAppliesTheLoweringRuleAtOnce) {
+  auto* gear = plane->GetComponent<AirLandingGear>();
+  auto* model = plane->GetComponent<AirCraftController>();
+  auto* body = plane->GetComponent<engine::Rigidbody>();
+  body->SetUseGravity(false);
+  using G = AirLandingGear::GearState;
+  struct Case {
+    G before;
+    float altitude, vy;
+    G after;
+  };
+  const Case cases[] = {{G::Raised, 60, -5, G::Raised},  {G::Raised, 39, 5, G::Raised},
+                        {G::Raised, 39, 0, G::Raised},   {G::Raised, 39, -5, G::Lowered},
+                        {G::Lowered, 60, 5, G::Lowered}, {G::Lowered, 39, -5, G::Lowered}};
+  for (const Case& c : cases) {
+    gear->m_State = c.before;
+    model->Altitude = c.altitude;
+    body->SetVelocity({0, c.vy, 0});
+    NotificationCenter::DefaultCenter()->PostNotification(gear, "PlaneWheelLowed");
+    EXPECT_EQ(gear->m_State, c.after) << c.altitude << " m at " << c.vy;
+  }
 }
 
 TEST_F(PlaneState, SoundFollowsPowerAndFallsSilentInAPauseOrAtTheEnd) {
