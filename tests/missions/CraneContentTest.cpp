@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/layout/EasyPrefabNode.h"
@@ -23,6 +25,7 @@
 #include "vehicles/control/ContainInfo.h"
 #include "vehicles/crane/ContainerArea.h"
 #include "vehicles/crane/CraneControl.h"
+#include "vehicles/joints/RotateLocalItem.h"
 
 namespace {
 
@@ -102,6 +105,34 @@ TEST_F(CraneContentTest, EveryCraneTruckCarriesTheTrafficRange) {
     auto* box = range->GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr) << path;
     EXPECT_TRUE(box->isTrigger()) << path;
+    engine::DestroyImmediate(crane);
+  }
+}
+
+// Raising the arm with a container on the hook lengthens the cord to tan(arm) x (half its length + the shortest
+// cord); at every arm angle a crane can reach that must stay above the cord that sets the container on the ground,
+// or Arm+ pushes it into the ground and the crane jams.
+TEST_F(CraneContentTest, NoArmAngleTakesAHangingContainerIntoTheGround) {
+  constexpr float kCargoHeight = 2.6f, kSettle = 0.32f;  // the container's height; how far the truck sits down
+  for (int n = 1; n <= 6; ++n) {
+    const std::string path = "Bus/ConstructionCrane/ConstructionCrane" + std::to_string(n);
+    SCOPED_TRACE(path);
+    engine::GameObject* crane = engine::Instantiate(engine::Resources::Load<engine::Template>(path),
+                                                    engine::Vector3(0, -kSettle, 0), engine::Quaternion::Identity());
+    auto* control = crane->GetComponent<CraneControl>();
+    ASSERT_TRUE(control && control->hander && control->discArmConnectTarget);
+    RotateLocalItem* arm = control->hander.Get();
+    const float top = arm->actionLimit.y;
+    EXPECT_GE(top, 45) << "the arm must still reach over the stacks";
+    for (float angle = 0; angle <= top + 1e-3f; angle += top / 20) {
+      arm->SetCurrentValue(angle);
+      const float longest = control->discArmConnectTarget->position().y - control->discMinGroudOffset - kCargoHeight;
+      for (float length : {4.5f, 6.0f}) {
+        const float raised = std::tan(angle * std::numbers::pi_v<float> / 180) *
+                             (length / 2 + control->discCrodOpenMinLength);
+        EXPECT_LT(raised, longest) << length << " m container at " << angle << " degrees";
+      }
+    }
     engine::DestroyImmediate(crane);
   }
 }

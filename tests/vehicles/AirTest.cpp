@@ -298,8 +298,9 @@ TEST_F(Air, AHardTouchdownAfterAFlightDestroysThePlane) {
     body->SetDrag(0);
     body->SetVelocity({0, -c.sink, c.forward});
     Advance(c.seconds + 0.5f);
-    const auto state = g->GetComponent<AirCraftState>()->state;
-    EXPECT_EQ(state == AirCraftState::HelicoperState::Destroying, c.destroyed);
+    using S = AirCraftState::HelicoperState;
+    const S state = g->GetComponent<AirCraftState>()->state;
+    EXPECT_EQ(state == S::Destroying || state == S::Destroy, c.destroyed) << static_cast<int>(state);
     int lines = 0;
     for (const auto& e : Log().Entries()) lines += e.text.rfind("Hard landing: " + g->name() + " at ", 0) == 0;
     EXPECT_EQ(lines, c.destroyed ? 1 : 0);

@@ -60,6 +60,9 @@ UPPER = (0.0, 2.0, 1.2)        # the crane's upper part on the truck
 ARM_PIVOT_Y = 2.0              # arm pivot above the upper part
 ARM_LENGTH = 10.0
 WORK_ARM = 30.0                # arm angle after unfolding (degrees)
+# The arm's top angle. Raising the arm with a load lengthens the cord to tan(angle) x (half the container + 1 m);
+# up to here that stays shorter than the cord that puts the longest container (6 m) down on the ground.
+ARM_MAX = 65.0
 WORK_CORD = 2.0                # cord length after unfolding
 BODY_SPEED = 30.0              # degrees per second at full input
 ARM_SPEED = 10.0
@@ -246,7 +249,7 @@ def crane_truck(name, telescopic, n=1):
     else:
         arm_children.append({"id": tip_id, "name": "ArmTip", "position": [0, 0, -ARM_LENGTH]})
     arm = {"id": ids(), "name": "Arm", "position": [0, ARM_PIVOT_Y, 0],
-           "components": [dict(joint("RotateLocalItem", "x", [0, 75], ARM_SPEED), id=arm_id)],
+           "components": [dict(joint("RotateLocalItem", "x", [0, ARM_MAX], ARM_SPEED), id=arm_id)],
            "children": arm_children}
     if telescopic:
         arm["components"].append(dict(joint("LineItem", "z", [0, 0], STRETCH_SPEED,
@@ -309,10 +312,10 @@ def crane_truck(name, telescopic, n=1):
         return {"item": ref(item), "targetPercent": round(percent, 4), "targetTime": seconds}
 
     rig_outs = [step(jid, 100, 0.5) for jid, _, _ in outriggers]
-    open_steps = rig_outs + [step(arm_id, WORK_ARM / 75 * 100, 75 / ARM_SPEED), step(body_id, 50, 360 / 60.0),
+    open_steps = rig_outs + [step(arm_id, WORK_ARM / ARM_MAX * 100, ARM_MAX / ARM_SPEED), step(body_id, 50, 360 / 60.0),
                              step(cord_id, WORK_CORD / CORD_MAX * 100, CORD_MAX / CORD_SPEED)]
     close_steps = [step(cord_id, 1 / CORD_MAX * 100, CORD_MAX / CORD_SPEED), step(body_id, 0, 360 / 60.0),
-                   step(arm_id, 0, 75 / ARM_SPEED)] + [step(jid, 0, 0.5) for jid, _, _ in outriggers]
+                   step(arm_id, 0, ARM_MAX / ARM_SPEED)] + [step(jid, 0, 0.5) for jid, _, _ in outriggers]
     if telescopic:
         close_steps.insert(0, step(stretch_id, 0, 4 / STRETCH_SPEED))
     crane_fields = {
