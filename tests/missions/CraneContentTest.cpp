@@ -109,6 +109,23 @@ TEST_F(CraneContentTest, EveryCraneTruckCarriesTheTrafficRange) {
   }
 }
 
+// A map puts its tiles at the ground's height: the slab stands clear of the ground and of the roads (tops up to
+// 0.05), and a drop zone's marking clear of the slab, so neither flickers into the surface under it.
+TEST_F(CraneContentTest, TheSlabAndTheZoneMarkingEachLieClearlyAboveWhatIsUnderThem) {
+  auto top = [](engine::GameObject* g, const char* part, bool highest) {
+    engine::Transform* t = g->transform()->Find(part);
+    auto* r = t ? t->GetComponent<engine::MeshRenderer>() : nullptr;
+    EXPECT_NE(r, nullptr) << part;
+    return r ? (highest ? r->bounds().Max().y : r->bounds().Min().y) : 0.0f;
+  };
+  engine::GameObject* slab = engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Crane/Tiles/Slab"));
+  engine::GameObject* zone = engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Crane/Tiles/Zone"));
+  ASSERT_TRUE(slab && zone);
+  const float slabTop = top(slab, "Top", true);
+  EXPECT_GE(slabTop, 0.05f + 0.015f);
+  EXPECT_GE(top(zone, "View", false), slabTop + 0.005f);
+}
+
 // Raising the arm with a container on the hook lengthens the cord to tan(arm) x (half its length + the shortest
 // cord); at every arm angle a crane can reach that must stay above the cord that sets the container on the ground,
 // or Arm+ pushes it into the ground and the crane jams.

@@ -70,6 +70,7 @@ STRETCH_SPEED = 1.5
 CORD_SPEED = 2.0
 CORD_MAX = 30.0
 CARGO_HEIGHT = 2.6
+SLAB_TOP = 0.07                # above the city's ground (0) and road tops (up to 0.05)
 TIP_HEIGHT = UPPER[1] + ARM_PIVOT_Y + ARM_LENGTH * math.sin(math.radians(WORK_ARM)) - 0.32  # the truck settles on its springs
 REACH = ARM_LENGTH * math.cos(math.radians(WORK_ARM))
 
@@ -500,7 +501,7 @@ def zone_object(ids, send_message=True):
     """A drop zone for one container; returns (object, its ContainerArea id)."""
     zone_id, container_id = ids(), ids()
     # Thin and clear of the slab or bed it lies on, so it never fights with that surface.
-    view = box(ids, "View", [0, 0.04, 0], [2.8, 0.02, 6.4], "Level/Crane/Materials/Zone")
+    view = box(ids, "View", [0, SLAB_TOP + 0.02, 0], [2.8, 0.02, 6.4], "Level/Crane/Materials/Zone")
     fields = {"container": ref(container_id), "autoAdd": False, "view": ref(view["id"])}
     if not send_message:
         fields["sendMassage"] = False
@@ -518,9 +519,10 @@ def zone_object(ids, send_message=True):
 def tiles():
     """The two tiles of the stacking maps: a slab, and a drop zone for one container."""
     ids = Ids()
-    # The map places a tile's root where the map says: the slab hangs below it, its top at the map's height.
+    # The map places a tile's root where the map says (the ground); the slab's top stands clear of the ground and
+    # of any road under it.
     write_json("Level/Crane/Tiles/Slab.json", {"root": {"id": ids(), "name": "Slab", "children": [
-        box(ids, "Top", [0, -0.05, 0], [7, 0.1, 7], "Level/Crane/Materials/Slab", collider=True)]}})
+        box(ids, "Top", [0, SLAB_TOP - 0.05, 0], [7, 0.1, 7], "Level/Crane/Materials/Slab", collider=True)]}})
     write_json("Level/Crane/Tiles/Zone.json", {"root": zone_object(Ids())[0]})
 
 
