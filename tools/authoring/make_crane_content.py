@@ -182,7 +182,8 @@ def crane_truck(name, telescopic, n=1):
     y0 = 0.7
     body = [2.5, 1.2, 9.0]
     children.append(box(ids, "Body", [0, y0 + body[1] / 2 + 0.1, 0], body, paint, collider=True))
-    children.append(box(ids, "Cab", [0, y0 + body[1] + 0.8, 3.4], [2.4, 1.4, 2.0], paint))
+    # Solid like the body: a swung load's plates stop at it.
+    children.append(box(ids, "Cab", [0, y0 + body[1] + 0.8, 3.4], [2.4, 1.4, 2.0], paint, collider=True))
     children.append(box(ids, "Windscreen", [0, y0 + body[1] + 0.9, 4.41], [2.1, 0.9, 0.02], "Bus/Materials/Glass"))
     children.append({"id": ids(), "name": "ParkCube", "tag": "Player", "position": [0, y0 + 0.5, 0],
                      "components": [{"type": "BoxCollider", "fields": {"size": [2.2, 1, 8.2], "isTrigger": True}}]})
