@@ -96,9 +96,9 @@ TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
   const engine::PixelImage result = decode("result.png");
   ASSERT_EQ(result.width, 1280);
   int white = 0;
-  for (int y = 505; y < 540; ++y)
+  for (int y = 505; y < 540; ++y)  // from the top; the picture's rows run bottom first
     for (int x = 1025; x < 1075; ++x) {
-      const auto& p = result.pixels[static_cast<size_t>(y * result.width + x)];
+      const auto& p = result.pixels[static_cast<size_t>((result.height - 1 - y) * result.width + x)];
       white += p.r > 220 && p.g > 220 && p.b > 220;
     }
   EXPECT_EQ(white, 0);

@@ -30,7 +30,7 @@ class PlaneRun : public ::testing::Test {
     o.scene = "ingame";
     o.frames = 4200;
     o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/PlaneRun.jsonl";
-    o.screenshots = {{480, dir.path() / "air.png"}};
+    o.screenshots = {{480, dir.path() / "air.png"}, {880, dir.path() / "ring.png"}, {1100, dir.path() / "after.png"}};
     // The player chose the plane mode in the menus: the player's record as the mode selection saves it.
     engine::PreferenceStore store(dir.path() / "preferences.db");
     store.SetString("UserData_nowMode", "Mode_Plane");
@@ -45,6 +45,14 @@ class PlaneRun : public ::testing::Test {
     for (size_t i = 0; i < lines.size(); ++i)
       if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
     return -1;
+  }
+  engine::PixelImage Decode(const char* file) const {
+    std::ifstream in(dir.path() / file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::PixelImage image;
+    std::string error;
+    EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << file << ": " << error;
+    return image;
   }
   engine::testing::TempDir dir;
   worksite::AppOptions o;
@@ -81,11 +89,8 @@ TEST_F(PlaneRun, TakesOffFliesTheRingsLandsRollsOntoTheStandAndCountsTheAchievem
   EXPECT_EQ(prefs.GetFloat("Achievement4_nowValue", -1), static_cast<float>(rings));
   EXPECT_EQ(prefs.GetFloat("Achievement3_nowValue", -1), static_cast<float>(stars));
 
-  std::ifstream in(dir.path() / "air.png", std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  engine::PixelImage shot;
-  std::string error;
-  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
+  const engine::PixelImage shot = Decode("air.png");
+  ASSERT_GT(shot.width, 0);
   // The plane's red wings across the middle of the picture, seen from behind.
   int red = 0;
   for (int y = 330; y < 400; y += 2)
@@ -94,6 +99,20 @@ TEST_F(PlaneRun, TakesOffFliesTheRingsLandsRollsOntoTheStandAndCountsTheAchievem
       red += p.r > 150 && p.g < 80 && p.b < 80;
     }
   EXPECT_GT(red, 20);
+
+  // The green "CHECKPOINT!" banner at the top shows just after the first ring and is gone a few seconds later.
+  auto banner = [&](const char* file) {
+    const engine::PixelImage image = Decode(file);
+    int green = 0;
+    for (int y = 80; y < 160; ++y)  // from the top; the picture's rows run bottom first
+      for (int x = 300; x < 980; ++x) {
+        const auto& p = image.pixels[static_cast<size_t>((image.height - 1 - y) * image.width + x)];
+        green += p.g > 200 && p.r < 140 && p.b < 160;
+      }
+    return green;
+  };
+  EXPECT_GT(banner("ring.png"), 200);
+  EXPECT_EQ(banner("after.png"), 0);
 }
 
 // Throttle cut at the top of the climb (the plane stalls and drops in) and a dive at full power: each lands too
