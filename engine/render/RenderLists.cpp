@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::render {
@@ -21,5 +22,6 @@ int CameraKind() { return KindOf<Camera>(); }
 int LightKind() { return KindOf<Light>(); }
 int RendererKind() { return KindOf<Renderer>(); }
 int GuiKind() { return KindOf<Behaviour>(); }
+int ProjectorKind() { return KindOf<Projector>(); }
 
 }  // namespace engine::render

@@ -1,6 +1,6 @@
 #pragma once
-// The live lists the frame's rendering reads instead of walking the scenes: cameras, lights, renderers and the
-// behaviours the overlay pass calls (see engine/object/LiveList.h).
+// The live lists the frame's rendering reads instead of walking the scenes: cameras, lights, renderers, projectors
+// and the behaviours the overlay pass calls (see engine/object/LiveList.h).
 #include "engine/object/LiveList.h"
 #include "engine/object/ObjectHost.h"
 
@@ -10,6 +10,7 @@ int CameraKind();
 int LightKind();
 int RendererKind();
 int GuiKind();
+int ProjectorKind();
 
 // The current host's list of a kind; null without a host.
 inline LiveList* Live(int kind) {

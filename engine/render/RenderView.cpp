@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderLists.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -129,6 +130,13 @@ FrameScene FrameScene::Gather() {
   if (!directional.empty()) scene.lights.push_back(directional.front());
   for (auto& o : others) scene.lights.push_back(o);
 
+  if (LiveList* projectors = render::Live(render::ProjectorKind())) {
+    projectors->ForEach<Projector>([&](Projector* p) {
+      if (!p->material) return;
+      scene.projectors.push_back({p->worldToProjectorClip(), p->material, p->ignoreLayers, p->transform()->root()});
+    });
+  }
+
   LiveList* live = render::Live(render::RendererKind());
   if (!live) return scene;
   scene.renderers.reserve(live->size());
@@ -192,6 +200,8 @@ void RenderView::Cull(Camera& camera, const FrameScene& scene, bool drawLists) {
         item.subMesh = s;
         item.material = mats.empty() ? nullptr : mats[std::min<size_t>(s, mats.size() - 1)];
         item.model = e.model;
+        item.bounds = b;
+        item.layer = layer;
         item.distance = distance;
         item.queue = item.material ? item.material->renderQueue() : 2000;
         item.sortingOrder = r->sortingOrder;
@@ -226,6 +236,18 @@ void RenderView::Cull(Camera& camera, const FrameScene& scene, bool drawLists) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
   });
+  if (!drawLists) return;
+  for (const FrameScene::ProjectorEntry& p : scene.projectors) {
+    const Frustum reach(p.worldToClip);
+    ProjectorItem item{p.worldToClip, p.material, {}};
+    for (size_t i = 0; i < opaque.size(); ++i) {
+      const DrawItem& d = opaque[i];
+      if (!d.mesh || (d.layer >= 0 && d.layer < 32 && (static_cast<unsigned>(p.ignoreLayers) >> d.layer & 1u)) ||
+          d.renderer->transform()->root() == p.root) continue;
+      if (reach.Intersects(d.bounds)) item.receivers.push_back(i);
+    }
+    if (!item.receivers.empty()) projectors.push_back(std::move(item));
+  }
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class Material;
 class Sprite;
 class Cubemap;
 class RenderTexture;
+class Transform;
 
 struct DrawItem {
   Renderer* renderer = nullptr;  // valid for this pass only
@@ -32,6 +33,8 @@ struct DrawItem {
   Color spriteColor = Color::White();
   bool flipX = false, flipY = false;
   Matrix4x4 model;
+  Bounds bounds;  // world box
+  int layer = 0;
   float distance = 0;
   int queue = 2000;
   int sortingOrder = 0;
@@ -45,6 +48,13 @@ struct LightItem {
   float intensity = 1;
   float range = 10;
   float spotAngle = 30;
+};
+
+// A projector's decal for one pass: the opaque draw items (indices into `RenderView::opaque`) it lies on.
+struct ProjectorItem {
+  Matrix4x4 worldToClip;
+  std::shared_ptr<Material> material;
+  std::vector<size_t> receivers;
 };
 
 struct SkyItem {
@@ -66,8 +76,15 @@ struct FrameScene {
     Bounds bounds;
     Matrix4x4 model;
   };
+  struct ProjectorEntry {
+    Matrix4x4 worldToClip;
+    std::shared_ptr<Material> material;
+    int ignoreLayers = 0;
+    Transform* root = nullptr;  // its own tree receives nothing
+  };
   std::vector<LightItem> lights;  // the directional one first
   std::vector<Entry> renderers;   // creation order
+  std::vector<ProjectorEntry> projectors;
 
   static FrameScene Gather();
 };
@@ -88,6 +105,7 @@ struct RenderView {
   std::vector<LightItem> lights;  // the directional one first
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> transparent;
+  std::vector<ProjectorItem> projectors;  // drawn after the opaque items, before the transparent ones
   // Without draw lists (a frame nobody reads): the renderers the pass sees, each once, in creation order.
   bool hasDrawLists = true;
   std::vector<Renderer*> seen;

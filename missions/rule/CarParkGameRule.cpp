@@ -785,6 +785,8 @@ void CarParkGameRule::ShowWinUI() {
 void CarParkGameRule::ShowWinUI_CraneMode() {
   RequestInterstitial();
   TimeManager::scale(0);
+  // The crane's panel would stay over the result's buttons: the truck is done with.
+  if (VehicleMachineCtrl* vehicle = UserVehicles::GetSington()->vehicleMachineCtrl()) vehicle->ChangeToCanControl(false);
   if (uiCtrl) uiCtrl->OpenWin();
   UITween::SetTweenHide("winOver");
   engine::Log::Info("Result: " + levelData->Key + " collection " + levelData->viewPath());

@@ -25,12 +25,14 @@ const std::filesystem::path kInputs = std::filesystem::path(WORKSITE_SOURCE_DIR)
 class CraneLevelRun : public ::testing::Test {
  protected:
   // One run of "ingame" in the crane story line at `level`; the log lines of that run.
-  std::vector<std::string> Play(int level, long long frames, long long shotFrame = -1, float fixedDt = 1.0f / 60.0f) {
+  std::vector<std::string> Play(int level, long long frames, long long shotFrame = -1, float fixedDt = 1.0f / 60.0f,
+                                long long resultShotFrame = -1) {
     worksite::testing::ChooseMode(dir.path(), "Mode_StoryLine", level > 1 ? level : 0);
     worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), frames);
     o.fixedDt = fixedDt;
     o.inputFile = kInputs / ("crane_level" + std::to_string(level) + ".jsonl");
     if (shotFrame >= 0) o.screenshots = {{shotFrame, dir.path() / "crane.png"}};
+    if (resultShotFrame >= 0) o.screenshots.push_back({resultShotFrame, dir.path() / "result.png"});
     const std::vector<engine::LogEntry> log = worksite::testing::PlayLogged(o);
     errors = static_cast<int>(
         std::count_if(log.begin(), log.end(), [](const auto& e) { return e.level == engine::LogLevel::Error; }));
@@ -57,7 +59,7 @@ class CraneLevelRun : public ::testing::Test {
 };
 
 TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
-  auto lines = Play(1, 2700, 1320);
+  auto lines = Play(1, 2700, 1320, 1.0f / 60.0f, 2650);
   EXPECT_TRUE(InOrder(
       lines, {"Level start: ConstructionCrane_Level1, time 160, stars 0, coins 2000", "Crane control: crane work",
               "--------------ParkOK_Load--", "--------------ParkOK_UnLoad", "ContainOK",
@@ -72,11 +74,16 @@ TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
   EXPECT_FALSE(store.HasKey("ConstructionCrane_Level1_nowStars")) << "the story line gives no stars";
 
   // In the carry the container hangs on the hook in the middle of the picture.
-  std::ifstream in(dir.path() / "crane.png", std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  engine::PixelImage shot;
-  std::string error;
-  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
+  auto decode = [&](const char* file) {
+    std::ifstream in(dir.path() / file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::PixelImage image;
+    std::string error;
+    EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << error;
+    return image;
+  };
+  const engine::PixelImage shot = decode("crane.png");
+  ASSERT_GT(shot.width, 0);
   int red = 0;
   for (int y = 0; y < shot.height; y += 8)
     for (int x = 0; x < shot.width; x += 8) {
@@ -84,6 +91,17 @@ TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
       red += p.r > 150 && p.g < 110 && p.b < 90;
     }
   EXPECT_GT(red, 20) << "the first level's red container";
+
+  // On the result the crane's panel is gone: no white letters of its "Up" arrow (right of the result's buttons).
+  const engine::PixelImage result = decode("result.png");
+  ASSERT_EQ(result.width, 1280);
+  int white = 0;
+  for (int y = 505; y < 540; ++y)  // from the top; the picture's rows run bottom first
+    for (int x = 1025; x < 1075; ++x) {
+      const auto& p = result.pixels[static_cast<size_t>((result.height - 1 - y) * result.width + x)];
+      white += p.r > 220 && p.g > 220 && p.b > 220;
+    }
+  EXPECT_EQ(white, 0);
 }
 
 // Every other level of the story line, played from its own script at 20 frames a second: 1 to 6 zones in up to

@@ -1,5 +1,6 @@
-// The plane level played headless from its input script: take-off along the airstrip, the rings of the climb
-// (with the small rings between them), the stand near the airfield's end, the result and the achievements counted.
+// The plane level played headless from its input scripts: take-off along the airstrip, the rings of the climb
+// (with the small rings between them), the throttle eased back to come down on the airfield, the gear lowered on
+// the approach, the roll onto the stand, the result and the achievements counted; and landings that crash.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,9 +28,9 @@ class PlaneRun : public ::testing::Test {
     o.headless = true;
     o.dataDir = dir.path();
     o.scene = "ingame";
-    o.frames = 2700;
+    o.frames = 4200;
     o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/PlaneRun.jsonl";
-    o.screenshots = {{480, dir.path() / "air.png"}};
+    o.screenshots = {{480, dir.path() / "air.png"}, {880, dir.path() / "ring.png"}, {1100, dir.path() / "after.png"}};
     // The player chose the plane mode in the menus: the player's record as the mode selection saves it.
     engine::PreferenceStore store(dir.path() / "preferences.db");
     store.SetString("UserData_nowMode", "Mode_Plane");
@@ -45,12 +46,20 @@ class PlaneRun : public ::testing::Test {
       if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
     return -1;
   }
+  engine::PixelImage Decode(const char* file) const {
+    std::ifstream in(dir.path() / file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::PixelImage image;
+    std::string error;
+    EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << file << ": " << error;
+    return image;
+  }
   engine::testing::TempDir dir;
   worksite::AppOptions o;
   std::vector<std::string> lines;
 };
 
-TEST_F(PlaneRun, TakesOffFliesTheRingsLandsOnTheStandAndCountsTheAchievements) {
+TEST_F(PlaneRun, TakesOffFliesTheRingsLandsRollsOntoTheStandAndCountsTheAchievements) {
   {
     engine::LogCapture log(true);
     ASSERT_EQ(worksite::RunGame(o), 0);
@@ -74,17 +83,15 @@ TEST_F(PlaneRun, TakesOffFliesTheRingsLandsOnTheStandAndCountsTheAchievements) {
   EXPECT_GE(stars, 1);
   EXPECT_EQ(Count("EnterTarget:Plane1"), rings);
   EXPECT_EQ(Count("Crashed: "), 0);
+  EXPECT_EQ(Count("Hard landing: "), 0);
 
   engine::PreferenceStore prefs(dir.path() / "preferences.db");
   EXPECT_EQ(prefs.GetInt("Plane_Level1_isCompleted", 0), 1);
   EXPECT_EQ(prefs.GetFloat("Achievement4_nowValue", -1), static_cast<float>(rings));
   EXPECT_EQ(prefs.GetFloat("Achievement3_nowValue", -1), static_cast<float>(stars));
 
-  std::ifstream in(dir.path() / "air.png", std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  engine::PixelImage shot;
-  std::string error;
-  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
+  const engine::PixelImage shot = Decode("air.png");
+  ASSERT_GT(shot.width, 0);
   // The plane's red wings across the middle of the picture, seen from behind.
   int red = 0;
   for (int y = 330; y < 400; y += 2)
@@ -93,6 +100,40 @@ TEST_F(PlaneRun, TakesOffFliesTheRingsLandsOnTheStandAndCountsTheAchievements) {
       red += p.r > 150 && p.g < 80 && p.b < 80;
     }
   EXPECT_GT(red, 20);
+
+  // The green "CHECKPOINT!" banner at the top shows just after the first ring and is gone a few seconds later.
+  auto banner = [&](const char* file) {
+    const engine::PixelImage image = Decode(file);
+    int green = 0;
+    for (int y = 80; y < 160; ++y)  // from the top; the picture's rows run bottom first
+      for (int x = 300; x < 980; ++x) {
+        const auto& p = image.pixels[static_cast<size_t>((image.height - 1 - y) * image.width + x)];
+        green += p.g > 200 && p.r < 140 && p.b < 160;
+      }
+    return green;
+  };
+  EXPECT_GT(banner("ring.png"), 200);
+  EXPECT_EQ(banner("after.png"), 0);
+}
+
+// Throttle cut at the top of the climb (the plane stalls and drops in) and a dive at full power: each lands too
+// steep or too fast, and the plane crashes with the crash's fail panel instead of reaching the stand.
+TEST_F(PlaneRun, ALandingTooSteepOrTooFastCrashes) {
+  for (const char* script : {"PlaneStall.jsonl", "PlaneDive.jsonl"}) {
+    SCOPED_TRACE(script);
+    o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input" / script;
+    o.frames = 3000;
+    o.screenshots.clear();
+    engine::LogCapture log(true);
+    ASSERT_EQ(worksite::RunGame(o), 0);
+    lines.clear();
+    for (const auto& e : log.Entries()) lines.push_back(e.text);
+    const int hard = First("Hard landing: Plane1 at "), crashed = First("Crashed: Plane_Level1");
+    ASSERT_GE(hard, 0);
+    EXPECT_LT(hard, crashed);
+    EXPECT_LT(crashed, First("Fail panel: Crashed"));
+    EXPECT_EQ(Count("MissionComplete: "), 0);
+  }
 }
 
 // The small car's level with its ring run beside the parking branch: the parking still wins, and traffic drives the

@@ -1,16 +1,18 @@
 // The road levels played headless from their input scripts, as a player runs them: the small car parks in its bay,
 // the bus takes its passengers up the avenue and lets them off at the terminal, the truck carries the small car to
 // the yard on its carrier and leaves the carrier in the bay. Each run ends with the level record completed in the
-// saved preferences and no error line.
+// saved preferences and no error line; the small car's bay is seen on the road as it drives up.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "engine/core/LogCapture.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/app/GameRunSupport.h"
@@ -28,9 +30,10 @@ class RoadRun : public ::testing::Test {
     ASSERT_TRUE(store.Flush());
   }
   // One run of "ingame" from a script of tests/app/input; the log of that run.
-  std::vector<engine::LogEntry> Play(const std::string& script, long long frames) {
+  std::vector<engine::LogEntry> Play(const std::string& script, long long frames, long long shotFrame = -1) {
     worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), frames);
     o.inputFile = std::string(WORKSITE_SOURCE_DIR) + "/tests/app/input/" + script;
+    if (shotFrame >= 0) o.screenshots = {{shotFrame, dir.path() / "shot.png"}};
     return worksite::testing::PlayLogged(o);
   }
   static int Count(const std::vector<engine::LogEntry>& log, const std::string& line) {
@@ -59,11 +62,20 @@ class RoadRun : public ::testing::Test {
 
 TEST_F(RoadRun, TheSmallCarParksInItsBay) {
   Choose("Mode_SmallCar", 1);
-  auto log = Play("SmallCarPark.jsonl", 25 * 60);  // parked and won after about 12 s
+  auto log = Play("SmallCarPark.jsonl", 25 * 60, 150);  // parked and won after about 12 s
   EXPECT_EQ(Errors(log), "");
   EXPECT_EQ(Count(log, "MissionComplete: SmallCar_Level1"), 1);
   EXPECT_EQ(Count(log, "HUD OpenWin: SmallCarModeInGameUI"), 1) << "its result shows the win panel";
   EXPECT_EQ(Saved("SmallCar_Level1_isCompleted"), 1);
+  // On the way, the bay's cyan marking shows on the road ahead: it lies above the road, not under it.
+  std::ifstream in(dir.path() / "shot.png", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::PixelImage shot;
+  std::string error;
+  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
+  int cyan = 0;
+  for (const auto& p : shot.pixels) cyan += p.b > 150 && p.g > 150 && p.r < 120;
+  EXPECT_GT(cyan, 20);
 }
 
 TEST_F(RoadRun, TheBusTakesItsPassengersToTheTerminal) {

@@ -11,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
 
 namespace {
@@ -33,6 +34,23 @@ class TestDrive : public ::testing::Test {
                                   "{\"t\":11,\"key\":\"down\",\"down\":true}\n"
                                   "{\"t\":16,\"key\":\"down\",\"down\":false}\n";
   }
+  engine::PixelImage Shot(const std::string& file) {
+    std::ifstream in(dir.path() / file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::PixelImage shot;
+    std::string error;
+    EXPECT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
+    return shot;
+  }
+  // Samples of the middle of the picture, where the follow camera shows the car from behind, that pass `test`.
+  template <class Test>
+  static int MiddleSamples(const engine::PixelImage& shot, Test test) {
+    int n = 0;
+    for (int y = 340; y < 380; y += 5)
+      for (int x = 600; x < 680; x += 10) n += test(shot.pixels[static_cast<size_t>(y * shot.width + x)]);
+    return n;
+  }
+
   engine::testing::TempDir dir;
   engine::LogCapture log{true};
   worksite::AppOptions o;
@@ -60,20 +78,29 @@ TEST_F(TestDrive, TheCarReachesItsTopSpeedAndTheTruckBeepsWhileReversing) {
   EXPECT_GE(beepAt, 0);
   EXPECT_GT(stopAt, beepAt);
 
-  std::ifstream in(dir.path() / "drive.png", std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  engine::PixelImage shot;
-  std::string error;
-  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot, error)) << error;
+  engine::PixelImage shot = Shot("drive.png");
   ASSERT_EQ(shot.width, 1280);
   // The middle of the picture is the light body of the car seen from behind, not the dark road.
-  int light = 0;
-  for (int y = 340; y < 380; y += 5)
-    for (int x = 600; x < 680; x += 10) {
-      const auto& p = shot.pixels[static_cast<size_t>(y * shot.width + x)];
-      light += (p.r + p.g + p.b) / 3 > 170;
-    }
+  const int light = MiddleSamples(shot, [](const engine::Color32& p) { return (p.r + p.g + p.b) / 3 > 170; });
   EXPECT_GT(light, 50) << "of 64 samples";
+}
+
+// A car painted in the garage is seen in that paint.
+TEST_F(TestDrive, TheCarIsDrawnInThePaintItsRecordHolds) {
+  {
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetString("SmallCar1_nowpaint", "SmallCar1_Paint2");
+    ASSERT_TRUE(store.Flush());
+  }
+  o.inputFile.clear();
+  o.frames = 300;
+  o.screenshots = {{240, dir.path() / "paint.png"}};
+  ASSERT_EQ(worksite::RunGame(o), 0);
+  // Before the player drives, the car stands left of the road's middle: a large red shape, nothing else is red.
+  const engine::PixelImage shot = Shot("paint.png");
+  int red = 0;
+  for (const auto& p : shot.pixels) red += p.r > 150 && p.r > 3 * p.g && p.r > 3 * p.b;
+  EXPECT_GT(red, 10000) << "pixels";
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/layout/EasyPrefabNode.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
@@ -21,6 +24,8 @@
 #include "vehicles/control/CargoBox.h"
 #include "vehicles/control/ContainInfo.h"
 #include "vehicles/crane/ContainerArea.h"
+#include "vehicles/crane/CraneControl.h"
+#include "vehicles/joints/RotateLocalItem.h"
 
 namespace {
 
@@ -100,6 +105,77 @@ TEST_F(CraneContentTest, EveryCraneTruckCarriesTheTrafficRange) {
     auto* box = range->GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr) << path;
     EXPECT_TRUE(box->isTrigger()) << path;
+    engine::DestroyImmediate(crane);
+  }
+}
+
+// A map puts its tiles at the ground's height: the slab stands clear of the ground and of the roads (tops up to
+// 0.05), and a drop zone's marking clear of the slab, so neither flickers into the surface under it.
+TEST_F(CraneContentTest, TheSlabAndTheZoneMarkingEachLieClearlyAboveWhatIsUnderThem) {
+  auto top = [](engine::GameObject* g, const char* part, bool highest) {
+    engine::Transform* t = g->transform()->Find(part);
+    auto* r = t ? t->GetComponent<engine::MeshRenderer>() : nullptr;
+    EXPECT_NE(r, nullptr) << part;
+    return r ? (highest ? r->bounds().Max().y : r->bounds().Min().y) : 0.0f;
+  };
+  engine::GameObject* slab = engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Crane/Tiles/Slab"));
+  engine::GameObject* zone = engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Crane/Tiles/Zone"));
+  ASSERT_TRUE(slab && zone);
+  const float slabTop = top(slab, "Top", true);
+  EXPECT_GE(slabTop, 0.05f + 0.015f);
+  EXPECT_GE(top(zone, "View", false), slabTop + 0.005f);
+}
+
+// Raising the arm with a container on the hook lengthens the cord to tan(arm) x (half its length + the shortest
+// cord); at every arm angle a crane can reach that must stay above the cord that sets the container on the ground,
+// or Arm+ pushes it into the ground and the crane jams.
+TEST_F(CraneContentTest, NoArmAngleTakesAHangingContainerIntoTheGround) {
+  constexpr float kCargoHeight = 2.6f, kSettle = 0.32f;  // the container's height; how far the truck sits down
+  for (int n = 1; n <= 6; ++n) {
+    const std::string path = "Bus/ConstructionCrane/ConstructionCrane" + std::to_string(n);
+    SCOPED_TRACE(path);
+    engine::GameObject* crane = engine::Instantiate(engine::Resources::Load<engine::Template>(path),
+                                                    engine::Vector3(0, -kSettle, 0), engine::Quaternion::Identity());
+    auto* control = crane->GetComponent<CraneControl>();
+    ASSERT_TRUE(control && control->hander && control->discArmConnectTarget);
+    RotateLocalItem* arm = control->hander.Get();
+    const float top = arm->actionLimit.y;
+    EXPECT_GE(top, 45) << "the arm must still reach over the stacks";
+    for (float angle = 0; angle <= top + 1e-3f; angle += top / 20) {
+      arm->SetCurrentValue(angle);
+      const float longest = control->discArmConnectTarget->position().y - control->discMinGroudOffset - kCargoHeight;
+      for (float length : {4.5f, 6.0f}) {
+        const float raised = std::tan(angle * std::numbers::pi_v<float> / 180) *
+                             (length / 2 + control->discCrodOpenMinLength);
+        EXPECT_LT(raised, longest) << length << " m container at " << angle << " degrees";
+      }
+    }
+    engine::DestroyImmediate(crane);
+  }
+}
+
+// Each crane truck wears its own paint on its body and cab, and every later one turns its crane faster.
+TEST_F(CraneContentTest, EveryCraneTruckHasItsOwnPaintAndALaterOneTurnsFaster) {
+  std::vector<engine::Color> paints;
+  float slower = 0;
+  for (int n = 1; n <= 6; ++n) {
+    const std::string path = "Bus/ConstructionCrane/ConstructionCrane" + std::to_string(n);
+    SCOPED_TRACE(path);
+    engine::GameObject* crane = engine::Instantiate(engine::Resources::Load<engine::Template>(path));
+    ASSERT_NE(crane, nullptr);
+    auto colour = [&](const char* part) {
+      engine::Transform* t = crane->transform()->Find(part);
+      auto* r = t ? t->GetComponent<engine::MeshRenderer>() : nullptr;
+      return r && r->sharedMaterial() ? r->sharedMaterial()->GetColor("_Color") : engine::Color();
+    };
+    EXPECT_EQ(colour("Body"), colour("Cab"));
+    for (const engine::Color& other : paints) EXPECT_NE(colour("Body"), other);
+    paints.push_back(colour("Body"));
+    auto* control = crane->GetComponent<CraneControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_GT(control->craneRotationItemSpeed.x, slower);
+    slower = control->craneRotationItemSpeed.x;
+    EXPECT_EQ(control->stretchHander.Get() != nullptr, n >= 3) << "the telescopic arm";
     engine::DestroyImmediate(crane);
   }
 }

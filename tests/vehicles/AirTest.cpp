@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/hub/NotificationCenter.h"
 #include "core/hub/TimeManager.h"
 #include "engine/axes/VirtualAxis.h"
 #include "engine/axes/VirtualAxisManager.h"
@@ -120,10 +121,14 @@ TEST_F(Air, ThePlayersPlaneIsInertUntilTheThrottleReadsATenth) {
   EXPECT_FALSE(plane->Started());
   EXPECT_EQ(plane->Throttle, 0);
   EXPECT_LT(Vector3::Distance(g->transform()->position(), rest), 0.05f) << "no force at all";
+  // The very step that first reads a tenth starts the model and already moves the throttle.
   Hold("Vertical_Speed", 0.1f);
-  Step(3);
+  g->GetComponent<AirCraftUserControl4Axis>()->FixedUpdate();
   EXPECT_TRUE(plane->Started());
   EXPECT_GT(plane->Throttle, 0);
+  EXPECT_EQ(Lines("Flight model started: " + g->name()), 1);
+  Step(3);
+  EXPECT_EQ(Lines("Flight model started: " + g->name()), 1);
 }
 
 TEST_F(Air, FullThrottleTakesAboutThreePointThreeSecondsAndStaysInRange) {
@@ -276,6 +281,35 @@ class FakeLevel : public VehicleLevel {
   int crashes = 0;
 };
 
+// Meeting the ground after a flight: too fast along the nose or sinking too fast destroys the plane; a gentle
+// touchdown, or a short hop on the take-off run, does not.
+TEST_F(Air, AHardTouchdownAfterAFlightDestroysThePlane) {
+  Ground();
+  struct Case {
+    float forward, sink, seconds;  // the approach, and the time in the air before the wheels reach the ground
+    bool destroyed;
+  };
+  const Case cases[] = {{50, 4, 1.5f, false}, {80, 2, 1.5f, true}, {20, 10, 1.5f, true}, {80, 1, 0.4f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.forward << " m/s, sinking " << c.sink << " after " << c.seconds << " s");
+    engine::GameObject* g = PlaneTemplate({0, 0.3f + c.sink * c.seconds, 0});
+    auto* body = g->GetComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetDrag(0);
+    body->SetVelocity({0, -c.sink, c.forward});
+    Advance(c.seconds + 0.5f);
+    using S = AirCraftState::HelicoperState;
+    const S state = g->GetComponent<AirCraftState>()->state;
+    EXPECT_EQ(state == S::Destroying || state == S::Destroy, c.destroyed) << static_cast<int>(state);
+    int lines = 0;
+    for (const auto& e : Log().Entries()) lines += e.text.rfind("Hard landing: " + g->name() + " at ", 0) == 0;
+    EXPECT_EQ(lines, c.destroyed ? 1 : 0);
+    engine::Destroy(g);
+    Step();
+    Log().Clear();
+  }
+}
+
 class PlaneState : public Air {
  protected:
   void SetUp() override {
@@ -410,6 +444,30 @@ TEST_F(PlaneState, TheGearMovesOnlyWhenClimbingOrDescendingThroughForty) {
   }
   EXPECT_EQ(Lines("Landing gear Raised at 41.0 m"), 1);
   EXPECT_EQ(Lines("Landing gear Lowered at 39.0 m"), 1);
+}
+
+// The parking area's message lowers the gear only by the lowering rule, at once, and never raises it.
+TEST_F(PlaneState, TheWheelLoweredMessageAppliesTheLoweringRuleAtOnce) {
+  auto* gear = plane->GetComponent<AirLandingGear>();
+  auto* model = plane->GetComponent<AirCraftController>();
+  auto* body = plane->GetComponent<engine::Rigidbody>();
+  body->SetUseGravity(false);
+  using G = AirLandingGear::GearState;
+  struct Case {
+    G before;
+    float altitude, vy;
+    G after;
+  };
+  const Case cases[] = {{G::Raised, 60, -5, G::Raised},  {G::Raised, 39, 5, G::Raised},
+                        {G::Raised, 39, 0, G::Raised},   {G::Raised, 39, -5, G::Lowered},
+                        {G::Lowered, 60, 5, G::Lowered}, {G::Lowered, 39, -5, G::Lowered}};
+  for (const Case& c : cases) {
+    gear->m_State = c.before;
+    model->Altitude = c.altitude;
+    body->SetVelocity({0, c.vy, 0});
+    NotificationCenter::DefaultCenter()->PostNotification(gear, "PlaneWheelLowed");
+    EXPECT_EQ(gear->m_State, c.after) << c.altitude << " m at " << c.vy;
+  }
 }
 
 TEST_F(PlaneState, SoundFollowsPowerAndFallsSilentInAPauseOrAtTheEnd) {

@@ -137,6 +137,21 @@ TEST_F(Passenger, GreetingsAreDrawnFromAllButTheLastName) {
   EXPECT_EQ(DancePeople::PickSound({}), "");
 }
 
+TEST_F(Passenger, AnEmptySoundListIsReportedOnceByName) {
+  DancePeople* p = Figure({0, 0, 0});
+  Step();
+  for (int i = 0; i < 3; ++i) {
+    p->HandUp();
+    p->PlayByeAudio();
+  }
+  for (const char* list : {"helloAudio", "byeAudio"}) {
+    const std::string text = std::string("DancePeople on 'Student1': ") + list + " is empty, nothing is played";
+    int n = 0;
+    for (const auto& e : Log().Entries()) n += e.level == engine::LogLevel::Error && e.text == text;
+    EXPECT_EQ(n, 1) << list;
+  }
+}
+
 TEST_F(Passenger, GroundQueryKeepsHitsAboveBelowOrBoth) {
   Ground(0, -20, 20);
   auto* roof = engine::GameObject::Create("Roof");

@@ -6,6 +6,9 @@
 
 #include "core/data/DataStoreExtensions.h"
 #include "engine/object/Find.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/vehicles/VehicleFixture.h"
@@ -58,6 +61,42 @@ TEST_F(Content, EveryVehicleTemplateBuildsWithViewsAndResourcesThatExist) {
     engine::Destroy(v);
     Step();
   }
+}
+
+// What the camera draws for the body and cab: the paint must reach the material those renderers are drawn with.
+TEST_F(Content, EveryRoadVehicleIsDrawnInTheRecordsPaint) {
+  auto* eye = engine::GameObject::Create("Eye");
+  eye->transform()->SetPosition({0, 3, 30});
+  auto* camera = eye->AddComponent<engine::Camera>();
+  for (int i = 1; i <= 6; ++i)
+    for (const std::string kind : {"SmallCar", "Truck"}) {
+      const std::string name = kind + std::to_string(i);
+      auto record = DataStoreExtensions::TryGetCustom<CarData>(name);
+      ASSERT_TRUE(record && record->paint_list.size() >= 2) << name;
+      for (size_t p : {size_t{1}, size_t{0}}) {
+        const auto& paint = record->paint_list[p];
+        SCOPED_TRACE(paint->Key);
+        record->nowpaint(paint);
+        engine::GameObject* v = Make("Bus/" + name, {0, 0.3f, 40});
+        ASSERT_NE(v, nullptr);
+        Step();
+        int painted = 0;
+        for (const auto& item : engine::RenderView::ForCamera(*camera).opaque) {
+          const std::string& part = item.renderer->gameObject()->name();
+          if (item.renderer->transform()->root() != v->transform() || (part != "Body" && part != "Cab")) continue;
+          ASSERT_TRUE(item.material);
+          EXPECT_EQ(item.material->TintForDrawing(), paint->paintcolor()) << part;
+          ++painted;
+        }
+        EXPECT_EQ(painted, 2);
+        // The fixture's own first car keeps the paint it was made with.
+        if (name == "SmallCar1" && p == 1) {
+          EXPECT_NE(car->PartyBus->body->GetColor("_Color"), paint->paintcolor());
+        }
+        engine::Destroy(v);
+        Step();
+      }
+    }
 }
 
 TEST_F(Content, TheTrailerBodyIsATowedVehicleWithItsLamps) {

@@ -34,7 +34,8 @@ TEST_F(Looks, TuningFromTheRecordAtLevelsZeroAndThree) {
 }
 
 TEST_F(Looks, ColourPaintOnTheVehiclesOwnMaterial) {
-  auto shared = engine::Resources::Load<engine::Material>("Bus/Materials/SmallCar1Body");
+  auto shared = engine::Resources::Load<engine::Material>("Bus/Materials/SmallCarBody");
+  ASSERT_NE(shared, nullptr);
   ASSERT_NE(Bus()->body, nullptr);
   EXPECT_NE(Bus()->body, shared) << "painting one car leaves the others alone";
   auto record = DataStoreExtensions::TryGetCustom<CarData>("SmallCar1");

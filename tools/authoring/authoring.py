@@ -155,6 +155,29 @@ def mesh_object(oid, name, position, scale, mat, collider=None, extra=None, rota
     return o
 
 
+# ---- ground markings ---------------------------------------------------------------------------------------------------
+
+# The highest road slab's top in the city; a marking a player aims at lies clearly above it, not flush with it.
+ROAD_TOP = 0.05
+MARKING_THICKNESS = 0.02
+MARKING_Y = ROAD_TOP + 0.02 + MARKING_THICKNESS / 2
+
+
+def ground_marking(size_x, size_z, colour, map_colour, rotation=None):
+    """A parking place's painted rectangle (`size_x` by `size_z`, local to its place), pulsing in `colour` and shown
+    on the mini map in `map_colour`."""
+    o = {"name": "Marking", "position": [0, MARKING_Y, 0]}
+    if rotation:
+        o["rotation"] = rotation
+    o.update({"scale": [size_x, MARKING_THICKNESS, size_z], "components": [
+        {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
+        {"type": "MeshRenderer", "fields": {"materials": [asset("Level/Parking/ParkMarking")],
+                                            "shadowCastingMode": "Off"}},
+        {"type": "ParkTextrues", "fields": {"speed": 0.5, "color": colour}},
+        map_point(map_colour)]})
+    return o
+
+
 # ---- UI ----------------------------------------------------------------------------------------------------------------
 
 def player_map_point():

@@ -250,9 +250,12 @@ FLIGHT = [(172.0, -0.3, -174.9), (172.0, -0.2, -150.6), (172.1, -0.2, -108.2), (
           (160.6, 56.8, 2675.4), (160.3, 56.4, 2752.7)]
 RING_LIFT = 2  # the rings centre on the plane's body, which rides this far above its origin
 CIRCUIT = [(x, y + RING_LIFT, z) for x, y, z in FLIGHT]
-# The plane's stand near the airfield's far end; its catch volume reaches up to where the plane flies there.
-STAND = (STRIP_X - 10, 0.2, 2880)
-AIRFIELD_Z1 = 3050
+# The long airfield north of the strip is where the plane comes down after its rings: throttled back it sinks onto
+# the grass and rolls out to the stand. The stand's catch volume is low, so only a plane rolling on the ground
+# enters it, not one flying over.
+STAND = (180, 0, 3990)
+CATCH_HEIGHT = 5
+AIRFIELD_Z1 = 4600
 
 
 def facing(points, i):
@@ -321,7 +324,7 @@ def plane_level():
 
 
 def plane_stand(ids, stand_id, area_id):
-    """A parking place the size of the plane, and around it the stand's catch volume: a plane whose marker enters
+    """A parking place the size of the plane, and around it the stand's catch volume: a plane whose marker rolls in
     glides onto the place, which then holds it."""
     sides = []
     for name, pos, size in (("SideLeft", (-7, 0, 0), (0.2, 4, 16)), ("SideRight", (7, 0, 0), (0.2, 4, 16)),
@@ -333,7 +336,8 @@ def plane_stand(ids, stand_id, area_id):
         {"type": "BoxCollider", "fields": {"size": [1, 4, 1], "center": [0, 2, 0], "isTrigger": True}},
         {"type": "ParkTriger"}]}
     catch = {"id": ids(), "name": "PlaneCatch", "components": [
-        {"type": "BoxCollider", "fields": {"size": [70, 160, 160], "center": [0, 80, 0], "isTrigger": True}},
+        {"type": "BoxCollider", "fields": {"size": [40, CATCH_HEIGHT, 40], "center": [0, CATCH_HEIGHT / 2, 0],
+                                           "isTrigger": True}},
         {"type": "ParkPlane", "fields": {"fixedPosition": ref(stand_id)}}]}
     marking = box(ids, "Marking", (0, 0.12, 0), (14, 0.02, 16), "Plane/Materials/StripLine")
     return {"id": stand_id, "name": "PlaneStand", "position": list(STAND), "children": [

@@ -60,6 +60,9 @@ UPPER = (0.0, 2.0, 1.2)        # the crane's upper part on the truck
 ARM_PIVOT_Y = 2.0              # arm pivot above the upper part
 ARM_LENGTH = 10.0
 WORK_ARM = 30.0                # arm angle after unfolding (degrees)
+# The arm's top angle. Raising the arm with a load lengthens the cord to tan(angle) x (half the container + 1 m);
+# up to here that stays shorter than the cord that puts the longest container (6 m) down on the ground.
+ARM_MAX = 65.0
 WORK_CORD = 2.0                # cord length after unfolding
 BODY_SPEED = 30.0              # degrees per second at full input
 ARM_SPEED = 10.0
@@ -67,6 +70,7 @@ STRETCH_SPEED = 1.5
 CORD_SPEED = 2.0
 CORD_MAX = 30.0
 CARGO_HEIGHT = 2.6
+SLAB_TOP = 0.07                # above the city's ground (0) and road tops (up to 0.05)
 TIP_HEIGHT = UPPER[1] + ARM_PIVOT_Y + ARM_LENGTH * math.sin(math.radians(WORK_ARM)) - 0.32  # the truck settles on its springs
 REACH = ARM_LENGTH * math.cos(math.radians(WORK_ARM))
 
@@ -168,15 +172,18 @@ def operator_figure(ids, left_grip, right_grip):
         "children": children}, ik_id
 
 
-def crane_truck(name, telescopic):
+def crane_truck(name, telescopic, n=1):
+    """Crane truck n: its own paint, and from the second on a turret that turns faster."""
     ids = Ids()
+    paint = f"Bus/Materials/ConstructionCrane{n}Body"
+    turn = BODY_SPEED * (1 + 0.1 * (n - 1))
     root_id, rigid_id, car_id, machine_id, crane_id = ids(), ids(), ids(), ids(), ids()
     children = []
     y0 = 0.7
     body = [2.5, 1.2, 9.0]
-    children.append(box(ids, "Body", [0, y0 + body[1] / 2 + 0.1, 0], body, "Bus/Materials/ConstructionCraneBody",
-                        collider=True))
-    children.append(box(ids, "Cab", [0, y0 + body[1] + 0.8, 3.4], [2.4, 1.4, 2.0], "Bus/Materials/ConstructionCraneBody"))
+    children.append(box(ids, "Body", [0, y0 + body[1] / 2 + 0.1, 0], body, paint, collider=True))
+    # Solid like the body: a swung load's plates stop at it.
+    children.append(box(ids, "Cab", [0, y0 + body[1] + 0.8, 3.4], [2.4, 1.4, 2.0], paint, collider=True))
     children.append(box(ids, "Windscreen", [0, y0 + body[1] + 0.9, 4.41], [2.1, 0.9, 0.02], "Bus/Materials/Glass"))
     children.append({"id": ids(), "name": "ParkCube", "tag": "Player", "position": [0, y0 + 0.5, 0],
                      "components": [{"type": "BoxCollider", "fields": {"size": [2.2, 1, 8.2], "isTrigger": True}}]})
@@ -244,7 +251,7 @@ def crane_truck(name, telescopic):
     else:
         arm_children.append({"id": tip_id, "name": "ArmTip", "position": [0, 0, -ARM_LENGTH]})
     arm = {"id": ids(), "name": "Arm", "position": [0, ARM_PIVOT_Y, 0],
-           "components": [dict(joint("RotateLocalItem", "x", [0, 75], ARM_SPEED), id=arm_id)],
+           "components": [dict(joint("RotateLocalItem", "x", [0, ARM_MAX], ARM_SPEED), id=arm_id)],
            "children": arm_children}
     if telescopic:
         arm["components"].append(dict(joint("LineItem", "z", [0, 0], STRETCH_SPEED,
@@ -265,9 +272,9 @@ def crane_truck(name, telescopic):
         # The figure is its own object: the operator hides it during crane work and must keep running.
         "children": [figure, lever_rotation, lever_stretch]}
     crane_body = {"id": ids(), "name": "CraneBody", "components": [
-        dict(joint("RotateLocalItem", "y", [0, 360], BODY_SPEED), id=body_id)],
+        dict(joint("RotateLocalItem", "y", [0, 360], turn), id=body_id)],
         "children": [box(ids, "Turret", [0, ARM_PIVOT_Y / 2, 0], [1.6, ARM_PIVOT_Y, 1.8],
-                         "Bus/Materials/ConstructionCraneBody"),
+                         paint),
                      box(ids, "CraneCab", [0.8, 1.2, 0.6], [0.8, 0.9, 1.0], "Bus/Materials/Glass"),
                      operator,
                      arm, cord_anchor]}
@@ -307,17 +314,17 @@ def crane_truck(name, telescopic):
         return {"item": ref(item), "targetPercent": round(percent, 4), "targetTime": seconds}
 
     rig_outs = [step(jid, 100, 0.5) for jid, _, _ in outriggers]
-    open_steps = rig_outs + [step(arm_id, WORK_ARM / 75 * 100, 75 / ARM_SPEED), step(body_id, 50, 360 / 60.0),
+    open_steps = rig_outs + [step(arm_id, WORK_ARM / ARM_MAX * 100, ARM_MAX / ARM_SPEED), step(body_id, 50, 360 / 60.0),
                              step(cord_id, WORK_CORD / CORD_MAX * 100, CORD_MAX / CORD_SPEED)]
     close_steps = [step(cord_id, 1 / CORD_MAX * 100, CORD_MAX / CORD_SPEED), step(body_id, 0, 360 / 60.0),
-                   step(arm_id, 0, 75 / ARM_SPEED)] + [step(jid, 0, 0.5) for jid, _, _ in outriggers]
+                   step(arm_id, 0, ARM_MAX / ARM_SPEED)] + [step(jid, 0, 0.5) for jid, _, _ in outriggers]
     if telescopic:
         close_steps.insert(0, step(stretch_id, 0, 4 / STRETCH_SPEED))
     crane_fields = {
         "moveSound": ref(sound_id), "body": ref(body_id), "hander": ref(arm_id),
         "openCraneSequenceAction": ref(open_id), "closeCraneSequenceAction": ref(close_id), "disc": ref(hook_id),
         "discArmConnectTarget": ref(tip_id), "discArmConnectRoot": ref(anchor_id), "discCrodItem": ref(cord_id),
-        "craneRotationItemSpeed": [BODY_SPEED, ARM_SPEED], "handerStretchItemSpeed": [STRETCH_SPEED, CORD_SPEED],
+        "craneRotationItemSpeed": [turn, ARM_SPEED], "handerStretchItemSpeed": [STRETCH_SPEED, CORD_SPEED],
         "craneRootItem": ref(upper["id"]), "craneCameraTarget": ref(hook_obj),
         # The hook follows the cord end closely, so it stops where its plates stop the cord.
         "discSmoothDampDuration": 0.1}
@@ -352,19 +359,13 @@ def crane_truck(name, telescopic):
 
 
 def crane_trucks():
-    material("Bus/Materials/ConstructionCraneBody", PAINTS[0])
     material("Bus/Materials/CraneArm", [0.95, 0.8, 0.15, 1])
     material("Bus/Materials/CraneHook", [0.2, 0.2, 0.22, 1])
-    write_json("Bus/ConstructionCrane/ConstructionCrane1.json", {"root": crane_truck("ConstructionCrane1", False)})
-    write_json("Bus/ConstructionCrane/ConstructionCrane3.json", {"root": crane_truck("ConstructionCrane3", True)})
     for i in range(1, 7):
         material(f"Bus/Materials/ConstructionCrane{i}Body", PAINTS[i - 1])
-    # The others wear their own paint and turn faster; 3-6 carry the telescopic arm.
-    for i in (2, 4, 5, 6):
-        base = "Bus/ConstructionCrane/ConstructionCrane" + ("1" if i == 2 else "3")
-        write_json(f"Bus/ConstructionCrane/ConstructionCrane{i}.json", {"root": {
-            "template": base, "name": f"ConstructionCrane{i}",
-            "components": [{"type": "PartyBus", "fields": {"CarName": f"ConstructionCrane{i}"}}]}})
+        # 3-6 carry the telescopic arm.
+        write_json(f"Bus/ConstructionCrane/ConstructionCrane{i}.json",
+                   {"root": crane_truck(f"ConstructionCrane{i}", i >= 3, i)})
     tone("Bus/ConstructionCrane/Sounds/Motor.wav", [(110, 0.25), (130, 0.25)])
 
 
@@ -500,7 +501,8 @@ def container(n, length, index, ids):
 def zone_object(ids, send_message=True):
     """A drop zone for one container; returns (object, its ContainerArea id)."""
     zone_id, container_id = ids(), ids()
-    view = box(ids, "View", [0, 0.03, 0], [2.8, 0.04, 6.4], "Level/Crane/Materials/Zone")
+    # Thin and clear of the slab or bed it lies on, so it never fights with that surface.
+    view = box(ids, "View", [0, SLAB_TOP + 0.02, 0], [2.8, 0.02, 6.4], "Level/Crane/Materials/Zone")
     fields = {"container": ref(container_id), "autoAdd": False, "view": ref(view["id"])}
     if not send_message:
         fields["sendMassage"] = False
@@ -518,8 +520,10 @@ def zone_object(ids, send_message=True):
 def tiles():
     """The two tiles of the stacking maps: a slab, and a drop zone for one container."""
     ids = Ids()
-    write_json("Level/Crane/Tiles/Slab.json", {"root": box(ids, "Slab", [0, -0.05, 0], [7, 0.1, 7],
-                                                            "Level/Crane/Materials/Slab", collider=True)})
+    # The map places a tile's root where the map says (the ground); the slab's top stands clear of the ground and
+    # of any road under it.
+    write_json("Level/Crane/Tiles/Slab.json", {"root": {"id": ids(), "name": "Slab", "children": [
+        box(ids, "Top", [0, SLAB_TOP - 0.05, 0], [7, 0.1, 7], "Level/Crane/Materials/Slab", collider=True)]}})
     write_json("Level/Crane/Tiles/Zone.json", {"root": zone_object(Ids())[0]})
 
 

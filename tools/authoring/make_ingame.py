@@ -625,14 +625,17 @@ def scene():
     ] + audio_objects()
     # The plane's flight paths, the ambient traffic and the checkpoint banner (make_air_content.py).
     objects[0]["components"][0]["fields"].update({"skySplines": ref(50), "trafficSystem": ref(51)})
+    # The banner shows at each ring passed and hides itself a moment later, before the next ring or the result.
+    banner = tween_holder("CheckPoint", "CheckPointAnimation",
+                          text_obj("Text", "CHECKPOINT!", (0, 0), (700, 90), 60, (0.3, 1, 0.4, 1)), (0, 240), (700, 90))
+    banner["components"][1]["fields"].update({"useTweenOverCall": True, "ShowOverNextIDToPlayer": "CheckPointAnimation",
+                                              "ShowOverNextIDToPlayerDelay": 1.5, "showOverIsUseShow": False})
     objects += [
         {"name": "SkySplines", "template": "Plane/SkySplines", "components": [{"id": 50, "type": "SkySplines"}]},
         {"name": "Traffic", "template": "Traffic/Traffic", "components": [{"id": 51, "type": "EasyTrafficSystem"}]},
         {"name": "CheckPointBanner", "components": [
             rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 6}}],
-         "children": [tween_holder("CheckPoint", "CheckPointAnimation",
-                                   text_obj("Text", "CHECKPOINT!", (0, 0), (700, 90), 60, (0.3, 1, 0.4, 1)),
-                                   (0, 240), (700, 90))]},
+         "children": [banner]},
         # The back key's exit dialog (make_shell_content.py writes it).
         {"name": "CheckExitGame", "components": [{"type": "CheckExitGame", "fields": {
             "showAdaBeforeDialog": True, "exitGamePrefab": asset("UI/ExitGame")}}]},

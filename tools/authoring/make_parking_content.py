@@ -10,7 +10,7 @@ The game reads only the JSON and the PNG; this program is how they are authored.
 from functools import partial
 
 import authoring
-from authoring import asset, map_point, rect, ref, write_json
+from authoring import asset, ground_marking, map_point, rect, ref, write_json
 
 # The bay: a greybox car's marker (1.6 x 3.6 m) fits with 0.8 m to spare on each side and 1.2 m at each end.
 BAY_WIDTH = 3.2
@@ -93,13 +93,7 @@ def place(name="ParkingPlace", length=BAY_LENGTH):
         volume(14, "SideBack", (0, 0, -half_l), short_side),
     ]
     centre = volume(10, "center", (0, 0, 0), (CENTRE_SIZE, VOLUME_HEIGHT, CENTRE_SIZE))
-    marking = {"name": "Marking", "position": [0, 0.02, 0], "rotation": [0, 90, 0],
-               "scale": [length, 0.02, BAY_WIDTH], "components": [
-                   {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
-                   {"type": "MeshRenderer", "fields": {"materials": [asset("Level/Parking/ParkMarking")],
-                                                       "shadowCastingMode": "Off"}},
-                   {"type": "ParkTextrues", "fields": {"speed": 0.5, "color": [0.3, 0.9, 1, 0.8]}},
-                   map_point((0.2, 0.9, 0.3, 1))]}
+    marking = ground_marking(length, BAY_WIDTH, [0.3, 0.9, 1, 0.8], [0.2, 0.9, 0.3, 1], rotation=[0, 90, 0])
     write_json("Level/Props/%s.json" % name, {"root": {
         "id": 1, "name": name, "components": [
             {"type": "ParkArea", "fields": {

@@ -13,7 +13,7 @@ import json
 import math
 import os
 
-from authoring import ROOT, Ids, asset, chime, map_point, mesh_object, read_json, ref, write_json
+from authoring import ROOT, asset, chime, ground_marking, Ids, map_point, mesh_object, read_json, ref, write_json
 from authoring import material as write_material
 
 INPUTS = os.path.join(ROOT, "tests", "app", "input")
@@ -133,12 +133,7 @@ def big_place(rel, name, width, length):
              volume(12, "SideRight", (hw, 0, 0), (SIDE, HEIGHT, length + 2 * SIDE)),
              volume(13, "SideFront", (0, 0, hl), (width, HEIGHT, SIDE)),
              volume(14, "SideBack", (0, 0, -hl), (width, HEIGHT, SIDE))]
-    marking = {"name": "Marking", "position": [0, 0.02, 0], "scale": [width, 0.02, length], "components": [
-        {"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Cube")}},
-        {"type": "MeshRenderer", "fields": {"materials": [asset("Level/Parking/ParkMarking")],
-                                            "shadowCastingMode": "Off"}},
-        {"type": "ParkTextrues", "fields": {"speed": 0.5, "color": [1, 0.85, 0.2, 0.8]}},
-        map_point((1, 0.85, 0.2, 1))]}
+    marking = ground_marking(width, length, [1, 0.85, 0.2, 0.8], [1, 0.85, 0.2, 1])
     write_json(rel, {"root": {
         "id": 1, "name": name, "components": [
             {"type": "ParkArea", "fields": {"Sides": [ref(11), ref(12), ref(13), ref(14)], "center": ref(10),

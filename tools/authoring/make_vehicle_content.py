@@ -8,6 +8,7 @@ The game reads only the JSON and media; this program is how their repetitive par
 """
 
 import json
+import math
 import os
 from functools import partial
 
@@ -26,6 +27,19 @@ def mesh(ids, name, position, scale, material, mesh_path="City/Meshes/Cube", rot
 
 # ---- shared materials, meshes and sounds -------------------------------------------------------------------------
 
+def blob_shadow():
+    """The soft round shadow the vehicles' and the crane's projectors cast: clear at the square's edge."""
+    size = 64
+
+    def pixel(x, y):
+        r = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+        return (255, 255, 255, int(255 * max(0.0, min(1.0, (1 - r) / 0.35))))
+
+    write_png("Bus/Textures/BlobShadow.png", size, size, pixel, level=9)
+    write_json("Bus/Materials/Shadow.mat.json", {"shader": "Standard", "colors": {"_Color": [0, 0, 0, 0.5]},
+                                                 "textures": {"_ShadowTex": {"texture": "Bus/Textures/BlobShadow"}}})
+
+
 def shared_media():
     write_json("Bus/Meshes/Wheel.mesh.json", {"primitive": "Cylinder"})
     material("Bus/Materials/Tyre", [0.08, 0.08, 0.09, 1])
@@ -35,7 +49,7 @@ def shared_media():
     material("Bus/Materials/LampWhite", [1, 1, 0.92, 1])
     material("Bus/Materials/Trim", [0.2, 0.2, 0.22, 1])
     material("Bus/Materials/Driver", [0.85, 0.65, 0.45, 1])
-    material("Bus/Materials/Shadow", [0, 0, 0, 0.5])
+    blob_shadow()
     material("Bus/Materials/TrailerBody", [0.75, 0.75, 0.72, 1])
     material("Bus/Materials/Arrow", [1, 0.85, 0.1, 1])
     hubs = [[0.8, 0.8, 0.82, 1], [0.15, 0.15, 0.16, 1], [0.85, 0.65, 0.1, 1], [0.7, 0.1, 0.1, 1], [0.1, 0.35, 0.8, 1]]
@@ -239,23 +253,20 @@ def base_vehicle(kind):
     write_json(f"Bus/{kind}Base.json", {"root": root})
 
 
-PAINTS = {"SmallCar": [[0.85, 0.85, 0.86, 1], [0.8, 0.15, 0.15, 1], [0.15, 0.35, 0.75, 1], [0.95, 0.75, 0.1, 1],
-                       [0.15, 0.5, 0.25, 1], [0.3, 0.3, 0.32, 1]],
-          "Truck": [[0.9, 0.55, 0.1, 1], [0.2, 0.45, 0.75, 1], [0.75, 0.15, 0.15, 1], [0.25, 0.55, 0.3, 1],
-                    [0.85, 0.85, 0.85, 1], [0.35, 0.35, 0.38, 1]]}
+# The first paint of each kind, before a vehicle's record paints it.
+BASE_PAINT = {"SmallCar": [0.85, 0.85, 0.86, 1], "Truck": [0.9, 0.55, 0.1, 1]}
 
 
 def variants():
     for kind in KINDS:
         for i in range(1, 7):
             name = f"{kind}{i}"
-            # Each vehicle paints a material of its own.
-            material(f"Bus/Materials/{name}Body", PAINTS[kind][i - 1])
+            # The paint goes on the base's body material, the one the body and cab draw; PartyBus copies it per
+            # vehicle before painting, so each vehicle keeps its own colour.
             write_json(f"Bus/{name}.json", {"root": {
                 "template": f"Bus/{kind}Base", "name": name,
-                "components": [{"type": "PartyBus", "fields": {"CarName": name,
-                                                               "body": asset(f"Bus/Materials/{name}Body")}}]}})
-        material(f"Bus/Materials/{kind}Body", PAINTS[kind][0])
+                "components": [{"type": "PartyBus", "fields": {"CarName": name}}]}})
+        material(f"Bus/Materials/{kind}Body", BASE_PAINT[kind])
 
 
 def trailer():

@@ -33,7 +33,11 @@ void AirCraftController::Reflect(engine::TypeInfo& t) {
   t.Method("Reset", &AirCraftController::Reset);
 }
 
-void AirCraftController::Start() {
+void AirCraftController::Start() { StartFlightModel(); }
+
+void AirCraftController::StartFlightModel() {
+  if (started_) return;
+  started_ = true;
   engine::Log::Info("Flight model started: " + gameObject()->name());
   m_Rigidbody = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
   if (engine::Rigidbody* body = m_Rigidbody.Get()) {

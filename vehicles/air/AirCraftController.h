@@ -51,7 +51,10 @@ class AirCraftController : public engine::Behaviour {
   bool canControl = true;
 
   float MaxEnginePower() const { return m_MaxEnginePower; }
-  bool Started() const { return static_cast<bool>(m_Rigidbody); }
+  bool Started() const { return started_; }
+  // Takes the body, its drag and the wheels' torque once; the player's input calls it in the step that enables
+  // the model, so that step already flies.
+  void StartFlightModel();
 
   void Move(float rollInput, float pitchInput, float yawInput, float throttleInput, bool airBrakes);
   void Stop(float rollInput, float pitchInput, float yawInput, float throttleInput, bool airBrakes);
@@ -61,6 +64,7 @@ class AirCraftController : public engine::Behaviour {
   void Start() override;
 
  private:
+  bool started_ = false;
   void Step(float rollInput, float pitchInput, float yawInput, float throttleInput, bool airBrakes);
   void CalculateRollAndPitchAngles();
   void AutoLevel();

@@ -1,11 +1,15 @@
 #include "vehicles/air/AirCraftState.h"
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/runtime/Time.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/sound/AudioManager.h"
@@ -32,6 +36,8 @@ void AirCraftState::Reflect(engine::TypeInfo& t) {
   t.Field("powerValue", &AirCraftState::powerValue);
   t.Field("rigibody", &AirCraftState::rigibody);
   t.Field("waterumber", &AirCraftState::waterumber);
+  t.Field("maxTouchdownSpeed", &AirCraftState::maxTouchdownSpeed);
+  t.Field("maxTouchdownSinkSpeed", &AirCraftState::maxTouchdownSinkSpeed);
   t.Method("StartDestory", &AirCraftState::StartDestory);
   t.Method("SetDestory", &AirCraftState::SetDestory);
   t.Method("ShowGameOver", &AirCraftState::ShowGameOver);
@@ -55,6 +61,33 @@ void AirCraftState::Start() {
   airplaneAudio = engine::Ref<AirplaneAudio>(GetComponent<AirplaneAudio>());
 }
 
+void AirCraftState::FixedUpdate() {
+  engine::Rigidbody* body = rigibody ? rigibody.Get() : GetComponent<engine::Rigidbody>();
+  if (!body || state == HelicoperState::Destroying || state == HelicoperState::Destroy) return;
+  bool grounded = false;
+  for (engine::WheelCollider* wheel : GetComponentsInChildren<engine::WheelCollider>()) grounded |= wheel->isGrounded();
+  // The velocity before the step that meets the ground, not the one the ground has already stopped.
+  const engine::Vector3 approach = approach_;
+  approach_ = body->velocity();
+  if (!grounded) {
+    airborneTime_ += engine::Time::fixedDeltaTime();
+    return;
+  }
+  const bool landed = airborneTime_ >= 1;
+  airborneTime_ = 0;
+  if (landed) CheckTouchdown(approach);
+}
+
+void AirCraftState::CheckTouchdown(const engine::Vector3& velocity) {
+  const float along = engine::Vector3::Dot(velocity, transform()->forward()), sink = -velocity.y;
+  if (along <= maxTouchdownSpeed && sink <= maxTouchdownSinkSpeed) return;
+  char text[96];
+  std::snprintf(text, sizeof text, " at %.1f m/s, sinking %.1f m/s", static_cast<double>(along),
+                static_cast<double>(sink));
+  engine::Log::Info("Hard landing: " + gameObject()->name() + text);
+  StartDestory();
+}
+
 engine::GameObject* AirCraftState::Effect(const std::shared_ptr<engine::Template>& effect, const char* part,
                                           const engine::Vector3& at, const engine::Quaternion& rotation,
                                           engine::Transform* parent) {
@@ -67,7 +100,15 @@ engine::GameObject* AirCraftState::Effect(const std::shared_ptr<engine::Template
 
 void AirCraftState::OnCollisionEnter(const engine::Collision& collision) {
   engine::GameObject* other = collision.gameObject();
-  if (!other || other->layer() == kGroundLayer) return;
+  if (!other) return;
+  if (other->layer() == kGroundLayer) {
+    // The body meeting the ground after a flight (before the wheels, or without them) is a touchdown too.
+    if (airborneTime_ >= 1 && state != HelicoperState::Destroying && state != HelicoperState::Destroy) {
+      airborneTime_ = 0;
+      CheckTouchdown(approach_);
+    }
+    return;
+  }
   const std::string& tag = other->tag();
   if (tag == "Player" || tag == "ForkliftBox" || tag == "TruckBody") return;
   if (collision.contacts.empty()) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The plane's damage: three hits on the plane's own parts (`uper` and below) set it on fire, 2 s later it blows up
 // and breaks apart, and 1 s after that the level takes over the crash. Water splashes on the first entries into
-// water. At the level's end the plane falls silent.
+// water. At the level's end the plane falls silent. A touchdown after a flight, faster than `maxTouchdownSpeed`
+// along the nose or sinking faster than `maxTouchdownSinkSpeed` (m/s), destroys the plane as the third hit does.
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ class AirCraftState : public engine::Behaviour {
   HelicopterEvent onDestroy, onHit, onLand, onFly;  // the last two are never raised
   int waterumber = 4;
   engine::Ref<AirplaneAudio> airplaneAudio;
+  float maxTouchdownSpeed = 65;
+  float maxTouchdownSinkSpeed = 6;
 
   void StartDestory();
   void SetDestory();
@@ -44,6 +47,7 @@ class AirCraftState : public engine::Behaviour {
   void OnGameEnd();
 
   void Start() override;
+  void FixedUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider* other) override;
 
@@ -52,5 +56,8 @@ class AirCraftState : public engine::Behaviour {
   engine::GameObject* Effect(const std::shared_ptr<engine::Template>& effect, const char* part,
                              const engine::Vector3& at, const engine::Quaternion& rotation,
                              engine::Transform* parent = nullptr);
+  void CheckTouchdown(const engine::Vector3& velocity);
   bool subscribed_ = false;
+  float airborneTime_ = 0;
+  engine::Vector3 approach_;  // the velocity as the last step began  // since no wheel touched the ground; a bump on the take-off run is no landing
 };

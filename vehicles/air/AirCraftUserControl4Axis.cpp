@@ -28,7 +28,10 @@ void AirCraftUserControl4Axis::FixedUpdate() {
   if (isModefied) {
     const float throttle = engine::VirtualAxisManager::GetAxis(throttleAxis);
     if (throttle >= 0.1f && doOnce) {
-      if (plane) plane->SetEnabled(true);
+      if (plane) {
+        plane->SetEnabled(true);
+        plane->StartFlightModel();
+      }
       doOnce = false;
     }
     roll = engine::VirtualAxisManager::GetAxis(rollAxis);

@@ -43,7 +43,11 @@ void AirLandingGear::Update() {
 }
 
 void AirLandingGear::PlaneWheelLowed() {
-  if (m_State == GearState::Raised) Lower();
+  // The lowering rule, now rather than next frame: a plane still high or climbing keeps its gear up.
+  AirCraftController* plane = m_Plane.Get();
+  engine::Rigidbody* body = m_Rigidbody.Get();
+  if (m_State == GearState::Raised && plane && body && plane->Altitude < lowerAtAltitude && body->velocity().y < 0)
+    Lower();
   ShowState();
 }
 

@@ -155,13 +155,20 @@ std::string DancePeople::PickSound(const std::vector<std::string>& names) {
 
 void DancePeople::HandUp() {
   CrossFade("HandUp", 0.1f);
-  const std::string sound = PickSound(helloAudio);
-  if (!sound.empty()) engine::AudioManager::PlaySound(sound, 1);
+  PlayOneOf(helloAudio, "helloAudio", helloReported_);
 }
 
-void DancePeople::PlayByeAudio() {
-  const std::string sound = PickSound(byeAudio);
-  if (!sound.empty()) engine::AudioManager::PlaySound(sound, 1);
+void DancePeople::PlayByeAudio() { PlayOneOf(byeAudio, "byeAudio", byeReported_); }
+
+void DancePeople::PlayOneOf(const std::vector<std::string>& names, const char* list, bool& reported) {
+  const std::string sound = PickSound(names);
+  if (!sound.empty()) {
+    engine::AudioManager::PlaySound(sound, 1);
+  } else if (!reported) {
+    reported = true;
+    engine::Log::Error("DancePeople on '" + gameObject()->name() + "': " + list + " is empty, nothing is played",
+                       gameObject()->name());
+  }
 }
 
 void DancePeople::PlayStand() {

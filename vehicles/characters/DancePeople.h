@@ -52,5 +52,8 @@ class DancePeople : public engine::Behaviour {
 
  private:
   engine::Animator* animator() const;
+  // Plays one of `names`; an empty list is reported once per list, not at every wave.
+  void PlayOneOf(const std::vector<std::string>& names, const char* list, bool& reported);
+  bool helloReported_ = false, byeReported_ = false;
   void CrossFade(const char* state, float seconds);
 };

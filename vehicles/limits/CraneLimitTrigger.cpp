@@ -4,13 +4,25 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/WheelCollider.h"
 
 void CraneLimitTrigger::Reflect(engine::TypeInfo& t) { t.Field("colliderList", &CraneLimitTrigger::colliderList); }
 
 bool CraneLimitTrigger::Counts(engine::Collider* other, bool rootTest) const {
   if (!other) return false;
   if (other->isTrigger() && other->gameObject()->name().find("Water") == std::string::npos) return false;
-  return !rootTest || other->transform()->root() != transform()->root();
+  return !rootTest || !MovesWithPlate(other);
+}
+
+bool CraneLimitTrigger::MovesWithPlate(const engine::Collider* other) const {
+  engine::Transform* root = transform()->root();
+  engine::Transform* at = other->transform();
+  if (at->root() != root) return false;
+  // Ray-cast wheels are no shapes a load could meet.
+  if (dynamic_cast<const engine::WheelCollider*>(other) || at == root) return true;
+  engine::Transform* branch = transform();
+  while (branch->parent() && branch->parent() != root) branch = branch->parent();
+  return at == branch || at->IsChildOf(branch);
 }
 
 bool CraneLimitTrigger::TriggerCondition(engine::Collider* other, bool enterFlag) { return Counts(other, enterFlag); }

@@ -1,7 +1,9 @@
 #pragma once
 // One limit plate beside the crane's hook or a cargo: a trigger that keeps the solid things it touches (and water,
-// which is a trigger), but never anything that belongs to the plate's own root, so the crane and whatever hangs on
-// it do not block themselves.
+// which is a trigger), but never what moves with the plate: the part of its own root it hangs from (the crane's
+// turning upper with the hook and a hooked cargo, or a standing cargo itself) and the root object's own colliders,
+// so the crane and whatever hangs on it do not block themselves. The fixed parts of the same vehicle (the crane
+// truck's cab and body) do count, so a swung load stops at them as it does at another truck's cab.
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -27,4 +29,5 @@ class CraneLimitTrigger : public engine::Behaviour {
 
  private:
   bool Counts(engine::Collider* other, bool rootTest) const;
+  bool MovesWithPlate(const engine::Collider* other) const;
 };

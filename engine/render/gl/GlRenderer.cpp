@@ -74,6 +74,32 @@ void main() {
   oColor = vec4(c, base.a);
 })";
 
+// A projector's decal: the receiver's surface again, coloured where it lies inside the projector's frustum.
+const char* kDecalVertex = R"(#version 330 core
+in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProj;
+uniform mat4 uProjector;
+out vec4 vProjected;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vProjected = uProjector * world;
+  gl_Position = uProj * uView * world;
+})";
+
+const char* kDecalFragment = R"(#version 330 core
+in vec4 vProjected;
+uniform sampler2D uTex;
+uniform vec4 uTint;
+out vec4 oColor;
+void main() {
+  if (vProjected.w <= 0.0) discard;
+  vec3 p = vProjected.xyz / vProjected.w;
+  if (any(greaterThan(abs(p), vec3(1.0)))) discard;
+  oColor = texture(uTex, p.xy * 0.5 + 0.5) * uTint;
+})";
+
 const char* kSkyVertex = R"(#version 330 core
 in vec3 aPosition;
 in vec2 aUV;
@@ -165,6 +191,7 @@ bool GlRenderer::Init(std::string& error) {
   if (!meshProgram_.Build(kMeshVertex, kMeshFragment, e)) return error = "mesh shader: " + e, false;
   if (!skyProgram_.Build(kSkyVertex, kSkyFragment, e)) return error = "sky shader: " + e, false;
   if (!program2D_.Build(k2DVertex, k2DFragment, e)) return error = "2D shader: " + e, false;
+  if (!decalProgram_.Build(kDecalVertex, kDecalFragment, e)) return error = "projector shader: " + e, false;
   if (!text_.Init(e)) Log::Warning("Text will not be drawn: " + e);
 
   glGenTextures(1, &white_);
@@ -602,6 +629,49 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, bool transparent) {
   glFrontFace(GL_CW);
 }
 
+void GlRenderer::DrawProjectors(const RenderView& view) {
+  decalProgram_.Use();
+  decalProgram_.Set("uView", view.view);
+  decalProgram_.Set("uProj", view.projection);
+  decalProgram_.Set("uTex", 0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  // Drawn onto surfaces already in the depth buffer: pulled a little towards the eye so it wins over them.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -1);
+  glActiveTexture(GL_TEXTURE0);
+  for (const ProjectorItem& p : view.projectors) {
+    const Material& m = *p.material;
+    std::shared_ptr<Texture> texture;
+    for (const char* name : {"_ShadowTex", "_MainTex"})
+      if (m.Kind(name) == Material::PropertyKind::Texture && (texture = m.GetTexture(name))) break;
+    glBindTexture(GL_TEXTURE_2D, TextureId(texture));
+    // The picture is not repeated past the frustum's edge.
+    if (texture) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    decalProgram_.Set("uProjector", p.worldToClip);
+    decalProgram_.Set("uTint", m.TintForDrawing());
+    for (size_t index : p.receivers) {
+      const engine::DrawItem& item = view.opaque[index];
+      const MeshEntry* e = MeshFor(item.mesh);
+      if (!e || item.subMesh >= static_cast<int>(e->subMeshes.size())) continue;
+      decalProgram_.Set("uModel", item.model);
+      if (item.model.Determinant() < 0) glFrontFace(GL_CCW);
+      glBindVertexArray(e->vao);
+      const auto [offset, count] = e->subMeshes[item.subMesh];
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset * sizeof(uint32_t)));
+      glBindVertexArray(0);
+      glFrontFace(GL_CW);
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
 void GlRenderer::DrawView(const RenderView& view) {
   context_->MakeCurrent();
   if (view.target) {
@@ -649,6 +719,10 @@ void GlRenderer::DrawView(const RenderView& view) {
   meshProgram_.Set("uTex", 0);
   SetLights(view);
   for (const auto& item : view.opaque) DrawItem(item, false);
+  if (!view.projectors.empty()) {
+    DrawProjectors(view);
+    meshProgram_.Use();
+  }
   for (const auto& item : view.transparent) DrawItem(item, true);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

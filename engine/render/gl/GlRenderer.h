@@ -92,6 +92,7 @@ class GlRenderer : public RenderBackend {
   TargetEntry* TargetFor(const std::shared_ptr<RenderTexture>& target);
   void DrawSky(const RenderView& view);
   void DrawItem(const engine::DrawItem& item, bool transparent);
+  void DrawProjectors(const RenderView& view);
   void SetLights(const RenderView& view);
   void Begin2D();
   void Push2D(float x, float y, float u, float v, Color c);
@@ -100,7 +101,7 @@ class GlRenderer : public RenderBackend {
 
   Runtime& runtime_;
   std::unique_ptr<GlContext> context_;
-  GlProgram meshProgram_, skyProgram_, program2D_;
+  GlProgram meshProgram_, skyProgram_, program2D_, decalProgram_;
   GlText text_;
   unsigned white_ = 0;
   unsigned screenFbo_ = 0, screenColor_ = 0, screenDepth_ = 0;

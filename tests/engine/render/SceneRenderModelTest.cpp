@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -104,6 +105,47 @@ TEST_F(RenderModelTest, CullingByMaskDistanceAndFrustum) {
 
   cam->cullingMask = ~(1 << 8);
   EXPECT_EQ(Drawn(RenderView::ForCamera(*cam)), (std::vector<std::string>{"ahead"}));
+}
+
+// A projector pointing down from above a row of boxes: it lies on the opaque meshes its frustum reaches, except on
+// ignored layers, on its own object tree and on sprites or transparent items.
+TEST_F(RenderModelTest, ProjectorsLieOnTheOpaqueMeshesInsideTheirFrustum) {
+  Camera* cam = MakeCamera({0, 10, -30});
+  auto* g = GameObject::Create("Hook");
+  g->transform()->SetPosition({0, 5, 0});
+  g->transform()->SetEulerAngles({90, 0, 0});
+  auto* projector = g->AddComponent<Projector>();
+  projector->orthographic = true;
+  projector->orthographicSize = 2;
+  projector->farClipPlane = 20;
+  projector->material = std::make_shared<Material>("Standard");
+  MakeBox("under", {0, 0, 0});
+  MakeBox("beside, overlapping", {2.4f, 0, 0});
+  MakeBox("beside, clear", {4, 0, 0});
+  MakeBox("too deep", {0, -20, 0});
+  MakeBox("ignored layer", {0, 0, 1}, 9);
+  MakeBox("own part", {0, 4, 0})->transform()->SetParent(g->transform(), true);
+  auto see = std::make_shared<Material>("Standard");
+  see->SetRenderQueue(3000);
+  MakeBox("transparent", {0, 0, -1})->SetSharedMaterial(see);
+  projector->ignoreLayers = 1 << 9;
+
+  auto receivers = [&] {
+    const RenderView v = RenderView::ForCamera(*cam);
+    std::vector<std::string> out;
+    for (const auto& p : v.projectors)
+      for (size_t i : p.receivers) out.push_back(v.opaque[i].renderer->name());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(receivers(), (std::vector<std::string>{"beside, overlapping", "under"}));
+
+  // Perspective and wider: the clear box comes into reach; without a material nothing is projected.
+  projector->orthographic = false;
+  projector->fieldOfView = 90;
+  EXPECT_EQ(receivers(), (std::vector<std::string>{"beside, clear", "beside, overlapping", "under"}));
+  projector->material = nullptr;
+  EXPECT_TRUE(receivers().empty());
 }
 
 // Frames nobody draws (no GPU here) are culled for visibility alone: each camera must see exactly the renderers

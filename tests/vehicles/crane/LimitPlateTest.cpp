@@ -1,6 +1,7 @@
 // The limit plates: which touched things count, and which input components a touched plate zeroes.
 #include <gtest/gtest.h>
 
+#include "engine/physics/WheelCollider.h"
 #include "tests/vehicles/crane/CraneFixture.h"
 
 namespace crane_test {
@@ -46,6 +47,19 @@ TEST_F(LimitPlateTest, AHookedCargoNoLongerCountsForTheHooksPlates) {
   EXPECT_EQ(Plate("Down")->hitCount(), 1);
   cargo->transform()->SetParent(hook->cargoConnectRoot.Get(), true);
   EXPECT_EQ(Plate("Down")->hitCount(), 0) << "now part of the crane's own root";
+}
+
+// The truck's fixed parts are solid to what the crane swings: its cab counts, its ray-cast wheels do not, nor does
+// anything that turns with the crane.
+TEST_F(LimitPlateTest, TheTrucksOwnCabStopsTheHookButNotItsWheelsOrTheTurningCrane) {
+  CraneLimitTrigger* plate = Plate("Forward");
+  auto* cab = Child("Cab", truck->transform(), {0, 1, 4})->AddComponent<engine::BoxCollider>();
+  auto* wheel = Child("Wheel", truck->transform(), {1, 0.5f, 3})->AddComponent<engine::WheelCollider>();
+  auto* turret = Child("Turret", upper->transform())->AddComponent<engine::BoxCollider>();
+  for (engine::Collider* c : std::initializer_list<engine::Collider*>{cab, wheel, turret}) plate->OnTriggerEnter(c);
+  EXPECT_EQ(plate->hitCount(), 1);
+  ASSERT_EQ(plate->colliderList.size(), 1u);
+  EXPECT_EQ(plate->colliderList[0].Get(), cab);
 }
 
 TEST_F(LimitPlateTest, TouchedPlatesZeroTheInputsThatMoveTowardsThem) {

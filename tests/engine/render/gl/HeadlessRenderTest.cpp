@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -213,6 +214,41 @@ TEST_F(HeadlessRenderTest, SpritesBlendOverWhatIsBehindThem) {
   sr->flipX = true;
   Step();
   EXPECT_EQ(At(Screenshot(), right), Color32(255, 0, 0, 255));
+}
+
+// A projector over a white floor: its picture darkens the floor inside its square, blended by the picture's alpha
+// and the material's colour, and nothing outside it; a box of its own tree is left alone.
+TEST_F(HeadlessRenderTest, ProjectorsDrawTheirPictureOntoTheSurfacesBelow) {
+  Camera* cam = MakeCamera();
+  cam->transform()->SetPosition({0, 8, -6});
+  cam->transform()->LookAt(Vector3::Zero());
+  auto* floor = MakeShape(PrimitiveType::Cube, {0, -0.5f, 0}, Color(1, 1, 1), "Unlit/Color");
+  floor->transform()->SetLocalScale({10, 1, 10});
+  auto* g = GameObject::Create("Shadow");
+  g->transform()->SetPosition({0, 3, 0});
+  g->transform()->SetEulerAngles({90, 0, 0});
+  auto* projector = g->AddComponent<Projector>();
+  projector->orthographic = true;
+  projector->orthographicSize = 1;
+  // Left half opaque, right half half-clear.
+  auto tex = std::make_shared<Texture2D>(2, 1, TextureFormat::RGBA32);
+  tex->SetPixel(0, 0, Color(1, 1, 1, 1));
+  tex->SetPixel(1, 0, Color(1, 1, 1, 0.5f));
+  tex->filterMode = FilterMode::Point;
+  tex->Apply();
+  projector->material = std::make_shared<Material>("Standard");
+  projector->material->SetColor("_Color", Color(0, 0, 0, 1));
+  projector->material->SetTexture("_ShadowTex", tex);
+  auto* own = MakeShape(PrimitiveType::Cube, {0, 0.15f, -0.7f}, Color(0, 1, 0), "Unlit/Color");
+  own->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
+  own->transform()->SetParent(g->transform(), true);
+  Step();
+  PixelImage img = Screenshot();
+  EXPECT_EQ(At(img, cam->WorldToScreenPoint({-0.5f, 0, 0})), Color32(0, 0, 0, 255));
+  const Color32 half = At(img, cam->WorldToScreenPoint({0.5f, 0, 0}));
+  EXPECT_NEAR(half.r, 128, 2);
+  EXPECT_EQ(At(img, cam->WorldToScreenPoint({-2, 0, 0})), Color32(255, 255, 255, 255));
+  EXPECT_EQ(At(img, cam->WorldToScreenPoint({0, 0.3f, -0.7f})), Color32(0, 255, 0, 255));
 }
 
 // What the game's screenshot feature does: wait for the end of the frame, read the screen into an RGB24 texture.
