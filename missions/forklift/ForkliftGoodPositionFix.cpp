@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/object/Find.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tween.h"
@@ -67,33 +68,34 @@ void ForkliftGoodPositionFix::SetAreaBlink(int colorId, bool on) {
 
 void ForkliftGoodPositionFix::SetStored(engine::GameObject* box) {
   if (!box) return;
-  if (forceStopVehicle) {
-    if (!parentRigidbody) parentRigidbody = engine::Ref<engine::Rigidbody>(GetComponentInParent<engine::Rigidbody>());
+  if (!parentRigidbody) parentRigidbody = engine::Ref<engine::Rigidbody>(GetComponentInParent<engine::Rigidbody>());
+  if (forceStopVehicle)
     if (engine::Rigidbody* body = parentRigidbody.Get()) {
       body->SetVelocity(Vector3::Zero());
       body->SetAngularVelocity(Vector3::Zero());
     }
-  }
+  if (snapping_ && snapping_.Get() != box) EndSnap();
   engine::Transform* t = box->transform();
   engine::Transform* fix = fixPosition ? fixPosition.Get() : transform();
-  // The move ends on the fix point where it is then, not where it was: forks lifted during the move would
-  // otherwise leave the box pressed into them from below, jamming the forklift.
+  // Turn the box by at most a quarter turn: face it the other way round when that is nearer.
+  const Vector3 mine = Vector3::ProjectOnPlane(transform()->forward(), Vector3::Up());
+  const Vector3 its = Vector3::ProjectOnPlane(t->forward(), Vector3::Up());
+  const engine::Quaternion end = engine::Quaternion::Euler(0, Vector3::Angle(mine, its) > 90 ? -180.0f : 0.0f, 0);
+  // The move and turn run in the fix point's space, so they end on it where it is then: forks lifted or a
+  // forklift turning during the move carry the box along instead of pressing it into them.
   const Vector3 from = fix->InverseTransformPoint(t->position());
+  const engine::Quaternion turnFrom = engine::Quaternion::Inverse(fix->rotation()) * t->rotation();
   engine::Ref<engine::Transform> boxRef(t), fixRef(fix);
   engine::Tween::To<float>(
       t, [] { return 0.0f; },
-      [boxRef, fixRef, from](float f) {
+      [boxRef, fixRef, from, turnFrom, end](float f) {
         engine::Transform* b = boxRef.Get();
         engine::Transform* p = fixRef.Get();
-        if (b && p) b->SetPosition(p->TransformPoint(from * (1 - f)));
+        if (b && p)
+          b->SetPositionAndRotation(p->TransformPoint(from * (1 - f)),
+                                    p->rotation() * engine::Quaternion::Slerp(turnFrom, end, f));
       },
       1.0f, 1);
-  Vector3 angles = fix->eulerAngles();
-  const Vector3 mine = Vector3::ProjectOnPlane(transform()->forward(), Vector3::Up());
-  const Vector3 its = Vector3::ProjectOnPlane(t->forward(), Vector3::Up());
-  // Turn the box by at most a quarter turn: face it the other way round when that is nearer.
-  if (Vector3::Angle(mine, its) > 90) angles.y -= 180;
-  engine::TransformTween::Rotate(t, angles, 1);
   if (auto* body = box->GetComponent<engine::Rigidbody>()) {
     body->SetVelocity(Vector3::Zero());
     body->SetIsKinematic(true);
@@ -101,7 +103,44 @@ void ForkliftGoodPositionFix::SetStored(engine::GameObject* box) {
     Invoke("SetisKinematicFalse", 0.5f);
     body->SetAngularVelocity(Vector3::Zero());
   }
+  KeepApart(box, true);
+  snapping_ = engine::Ref<engine::GameObject>(box);
   if (auto* b = box->GetComponent<ForkliftBox>()) b->isOnForklift = true;
+}
+
+void ForkliftGoodPositionFix::KeepApart(engine::GameObject* box, bool apart) {
+  if (!apart) {
+    for (auto& [a, b] : apart_)
+      if (a && b) engine::Physics::IgnoreCollision(a.Get(), b.Get(), false);
+    apart_.clear();
+    return;
+  }
+  engine::Rigidbody* lift = parentRigidbody.Get();
+  if (!box || !lift) return;
+  for (engine::Collider* mine : lift->GetComponentsInChildren<engine::Collider>(true)) {
+    if (mine->isTrigger() || mine->Shape().kind == engine::ColliderShape::Kind::None) continue;
+    for (engine::Collider* its : box->GetComponentsInChildren<engine::Collider>(true)) {
+      if (its->isTrigger() || engine::Physics::GetIgnoreCollision(mine, its)) continue;
+      engine::Physics::IgnoreCollision(mine, its, true);
+      apart_.emplace_back(mine, its);
+    }
+  }
+}
+
+void ForkliftGoodPositionFix::EndSnap() {
+  engine::GameObject* box = snapping_.Get();
+  snapping_ = {};
+  if (box) {
+    engine::Tween::Kill(box->transform());
+    if (auto* body = box->GetComponent<engine::Rigidbody>()) {
+      body->SetIsKinematic(false);
+      // Moving on with the forks rather than dropped still onto them.
+      engine::Rigidbody* lift = parentRigidbody.Get();
+      body->SetVelocity(lift ? lift->GetPointVelocity(box->transform()->position()) : Vector3::Zero());
+      body->SetAngularVelocity(Vector3::Zero());
+    }
+  }
+  KeepApart(nullptr, false);
 }
 
 void ForkliftGoodPositionFix::SetUnStored(engine::GameObject* box) {
@@ -115,11 +154,29 @@ void ForkliftGoodPositionFix::KillFixTween() {
 void ForkliftGoodPositionFix::SetisKinematicFalse() {
   engine::GameObject* box = target.Get();
   if (!box) return;
+  // A box still being moved onto the forks stays kinematic until the move ends.
+  if (box == snapping_.Get()) return;
   if (auto* body = box->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
   target = {};
 }
 
+void ForkliftGoodPositionFix::OnDestroy() {
+  if (snapping_ || !apart_.empty()) EndSnap();
+}
+
+bool ForkliftGoodPositionFix::Carrying() const {
+  ForkliftBox* box = forkliftBox.Get();
+  if (!box || !box->isOnForklift) return false;
+  return std::any_of(inside_.begin(), inside_.end(),
+                     [box](const engine::Ref<engine::Collider>& c) { return c && BoxOf(c.Get()) == box; });
+}
+
 void ForkliftGoodPositionFix::Update() {
+  if (engine::GameObject* box = snapping_.Get()) {
+    if (!engine::Tween::IsTweening(box->transform())) EndSnap();
+  } else if (!apart_.empty()) {
+    KeepApart(nullptr, false);  // the box went away during its move
+  }
   if (canUse) return;
   times -= engine::Time::deltaTime();
   if (times > 0) return;
@@ -140,6 +197,8 @@ void ForkliftGoodPositionFix::OnTriggerEnter(engine::Collider* other) {
   engine::Ref<engine::Collider> ref(other);
   if (std::find(inside_.begin(), inside_.end(), ref) == inside_.end()) inside_.push_back(ref);
   if (!canUse) return;
+  // Forks hold one box: another bumped meanwhile is pushed, not taken onto the one carried.
+  if (box != forkliftBox.Get() && Carrying()) return;
   engine::Log::Info("ForkliftGoodPositionFix " + box->gameObject()->name() + " --> Time " +
                     engine::Strings::ToString(engine::Time::time()));
   forkliftBox = engine::Ref<ForkliftBox>(box);

@@ -2,6 +2,9 @@
 // The trigger on the forks that takes a box: it snaps the box onto `fixPosition` with a short move and turn,
 // stops the forklift and marks the box as carried; a box leaving marks it free again. After each take or release
 // it ignores boxes for `waitTime` seconds. A box that slid off during that pause is released when it ends.
+// While the box is moved onto the forks it passes through the forklift and stays kinematic, so a take at any fork
+// height or speed never pushes the forklift or throws the box; a second box bumped while one is carried is left.
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -36,6 +39,7 @@ class ForkliftGoodPositionFix : public engine::Behaviour {
   void SetisKinematicFalse();
 
   void Update() override;
+  void OnDestroy() override;
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
 
@@ -49,8 +53,16 @@ class ForkliftGoodPositionFix : public engine::Behaviour {
   ForkliftMode* Mode();
   void SetAreaBlink(int colorId, bool on);
   void Release(ForkliftBox* leaving);
+  bool Carrying() const;
+  // The box and the forklift pass through each other (or meet again).
+  void KeepApart(engine::GameObject* box, bool apart);
+  // The end of the move onto the forks (run out or cut short): the box is given back to the physics.
+  void EndSnap();
 
   bool modeSearched_ = false;
   // Box colliders inside the trigger now, whatever the cool-down.
   std::vector<engine::Ref<engine::Collider>> inside_;
+  // The box being moved onto the forks, and the forklift's colliders it passes through meanwhile.
+  engine::Ref<engine::GameObject> snapping_;
+  std::vector<std::pair<engine::Ref<engine::Collider>, engine::Ref<engine::Collider>>> apart_;
 };

@@ -282,4 +282,76 @@ TEST_F(Forklift, LiftingWhileABoxIsTakenRaisesItWithoutJamming) {
 INSTANTIATE_TEST_SUITE_P(ExtraTriggers, ForkliftCarry, ::testing::Values(0, 1, 5),
                          [](const auto& info) { return std::to_string(info.param) + "Triggers"; });
 
+// Takes as players make them: forks raised or lowered, at full speed or creeping, a box on its stand or lying on
+// the ground, at several frame times. None may throw the forklift or the box: the forklift stays on its wheels and
+// below its top speed, the box ends on the forks (forks raised over the box push it instead).
+struct TakeCase {
+  const char* name;
+  float liftSeconds;  // the forks raised this long before driving in
+  float throttle;
+  bool onStand;
+  float frameTime;
+  bool taken = true;
+};
+
+class ForkliftTake : public Forklift, public ::testing::WithParamInterface<TakeCase> {};
+
+TEST_P(ForkliftTake, NeitherTheForkliftNorTheBoxIsThrown) {
+  const TakeCase& c = GetParam();
+  SetFrameTime(c.frameTime);
+  set->ChangeVehicle(lift->gameObject());
+  if (c.onStand) Make("Level/Forklift/Props/BoxStand", {0, 0, 28});
+  ForkliftBox* box =
+      Make("Level/Forklift/Props/ForkliftBox_Red", {0, c.onStand ? 0.3f : 0.0f, 28})->GetComponent<ForkliftBox>();
+  Advance(0.5f);
+  if (c.liftSeconds > 0) {
+    Hold("Lift", 1);
+    Advance(c.liftSeconds);
+    Hold("Lift", 0);
+  }
+  auto* body = lift->GetComponent<engine::Rigidbody>();
+  const Vector3 boxStart = box->transform()->position();
+  Hold("Vertical", c.throttle);
+  float fastest = 0, steepest = 0, highest = 0, farthest = 0;
+  auto watch = [&](float seconds) {
+    for (float t = 0; t < seconds; t += FrameTime()) {
+      Step();
+      fastest = std::max(fastest, body->velocity().Magnitude());
+      steepest = std::max(steepest, Vector3::Angle(lift->transform()->up(), Vector3::Up()));
+      const Vector3 local = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
+      highest = std::max(highest, local.y);
+      farthest = std::max(farthest, Vector3::Distance(box->transform()->position(), boxStart));
+    }
+  };
+  if (!c.taken) {
+    watch(4);
+    EXPECT_FALSE(box->isOnForklift);
+    EXPECT_LT(fastest, 6.0f) << "m/s";
+    EXPECT_LT(steepest, 10.0f) << "degrees of tilt";
+    return;
+  }
+  for (int i = 0; i < 1200 && !box->isOnForklift; ++i) watch(FrameTime());
+  ASSERT_TRUE(box->isOnForklift);
+  Hold("Vertical", 0);
+  watch(3);
+  EXPECT_LT(fastest, 6.0f) << "m/s";
+  EXPECT_LT(steepest, 10.0f) << "degrees of tilt";
+  EXPECT_LT(highest, 0.6f) << "m over the forks";
+  EXPECT_LT(farthest, 5.0f) << "m from where it stood";
+  EXPECT_TRUE(box->isOnForklift);
+  const Vector3 local = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
+  EXPECT_LT(std::fabs(local.x), 0.3f) << "on the forks";
+  EXPECT_GT(local.y, -0.05f) << "not sunk into them";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ForkliftTake,
+    ::testing::Values(TakeCase{"Lowered", 0, 1, true, 1.0f / 60}, TakeCase{"HalfASecondOfLift", 0.5f, 1, true, 1.0f / 60},
+                      TakeCase{"RaisedOverTheBox", 3, 1, true, 1.0f / 60, false}, TakeCase{"Creeping", 0.5f, 0.3f, true, 1.0f / 60},
+                      TakeCase{"BoxOnTheGround", 0, 1, false, 1.0f / 60},
+                      TakeCase{"RaisedIntoABoxOnTheGround", 0.5f, 1, false, 1.0f / 60},
+                      TakeCase{"RaisedAtThirtyFrames", 0.5f, 1, true, 1.0f / 30},
+                      TakeCase{"RaisedAtAHundredFrames", 0.5f, 1, true, 1.0f / 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -57,8 +57,9 @@ def media():
     # A flat square pad, seen from both sides: the delivery areas' marker (unscaled, so slots and boxes under it
     # keep their sizes).
     h = 1.6
+    # Its top clears the road's (0.04) by a few centimetres wherever it is placed, so it never flickers into it.
     write_json("Forklift/Meshes/Pad.mesh.json", {
-        "vertices": [[-h, 0.02, -h], [-h, 0.02, h], [h, 0.02, h], [h, 0.02, -h]],
+        "vertices": [[-h, 0.06, -h], [-h, 0.06, h], [h, 0.06, h], [h, 0.06, -h]],
         "normals": [[0, 1, 0]] * 4, "uv": [[0, 0], [0, 1], [1, 1], [1, 0]],
         "triangles": [0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2]})
     write_json("Forklift/ForkliftVideo.rendertexture.json", {"width": 256, "height": 160, "depth": 24})
@@ -135,16 +136,24 @@ def forklift_base():
                                       "fields": {"materials": [asset("Forklift/Materials/Fork")]}},
                                      {"type": "BoxCollider", "fields": {"size": [1, 1, 1], "material": asset(GRIP)}}],
                       "scale": [0.12, 0.06, 1.3]})
+    # Side stops beside a carried box: it holds through a full lock at top speed. Set back from the forks' tips,
+    # so a box being driven into reaches the fork trigger before them.
+    for x in (-0.53, 0.53):
+        forks.append(cube(ids, "SideStop", [x, 0.28, 0.62], [0.06, 0.5, 0.55], "Forklift/Materials/Mast",
+                          {"size": [1, 1, 1]}))
     carriage = {"id": carriage_id, "name": "Carriage", "position": [0, 0.14, 0.15],
                 "components": [{"id": lift_joint, "type": "MoveLocalItem",
                                 "fields": {"yAxis": True, "actionLimit": [0.14, 2.4], "actionSpeed": 1}}],
                 "children": [
                     cube(ids, "Plate", [0, 0.45, 0.03], [1.0, 0.9, 0.05], "Forklift/Materials/Mast"),
                     *forks,
+                    # Reaching past the forks' tips: a box they would push along is taken instead.
                     {"id": pos_fix_id, "name": "ForkTrigger", "position": [0, 0.45, 0.75],
-                     "components": [{"type": "BoxCollider", "fields": {"size": [0.8, 0.7, 1.1], "isTrigger": True}},
+                     "components": [{"type": "BoxCollider", "fields": {"size": [0.8, 0.7, 1.3], "center": [0, 0, 0.05],
+                                                                       "isTrigger": True}},
                                     {"type": "ForkliftGoodPositionFix", "fields": {"fixPosition": ref(fix_id)}}],
-                     "children": [{"id": fix_id, "name": "FixPosition", "position": [0, 0.12, 0.05]}]},
+                     # The box's base on the forks' top (0.03 over the carriage): a taken box is set on them.
+                     "children": [{"id": fix_id, "name": "FixPosition", "position": [0, -0.415, 0.05]}]},
                     {"id": ids(), "name": "StopTrigger", "position": [0, 0.45, 0.12],
                      "components": [{"type": "BoxCollider", "fields": {"size": [0.8, 0.6, 0.1], "isTrigger": True}},
                                     {"type": "ForkliftGoodStopFix", "fields": {"positionFix": ref(pos_fix_id)}}]},
@@ -391,7 +400,8 @@ def node_templates():
             view_id = ids()
             area_id, area = area_object(ids, colour, slots)
             name = f"ForkliftNode_{COLOUR_NAMES[colour]}{suffix}"
-            view = {"id": view_id, "name": "View", "position": [0, 0.01, 0], "scale": [1.1, 1, 1.1], "components": [
+            # The step's marker lies over its area's pad (0.08), framing it.
+            view = {"id": view_id, "name": "View", "position": [0, 0.04, 0], "scale": [1.1, 1, 1.1], "components": [
                 {"type": "MeshFilter", "fields": {"mesh": asset("Forklift/Meshes/Pad")}},
                 {"type": "MeshRenderer", "fields": {"materials": [asset(f"Forklift/Materials/Area{colour}")]}},
                 {"type": "MiniMapPoint"}]}
@@ -407,6 +417,10 @@ def node_templates():
         _, area = area_object(ids, colour, 0, challenge=True)
         area["name"] = f"ChallengeArea_{COLOUR_NAMES[colour]}"
         area["components"].insert(0, {"type": "EasyPrefabNode", "fields": {"assetName": area["name"]}})
+        # Lowered forks set a box down on the table and back out from under it, leaving the box counted.
+        table = rack(ids)
+        table["position"][1] -= area["position"][1]
+        area["children"].append(table)
         write_json(f"Level/Forklift/Props/{area['name']}.json", {"root": area})
     # The step that places the level's forklift (the mode's chosen vehicle) and hands it control.
     write_json("Level/Forklift/Nodes/InstantiateCar.json", {"root": {
