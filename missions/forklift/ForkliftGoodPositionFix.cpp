@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/object/Find.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/TransformTween.h"
@@ -85,14 +86,17 @@ void ForkliftGoodPositionFix::SetStored(engine::GameObject* box) {
   // forklift turning during the move carry the box along instead of pressing it into them.
   const Vector3 from = fix->InverseTransformPoint(t->position());
   const engine::Quaternion turnFrom = engine::Quaternion::Inverse(fix->rotation()) * t->rotation();
+  // Onto the forks' top, or kept at its height over them when it stands higher (on a stand's rails): never
+  // pulled down into what bears it.
+  const Vector3 to(0, std::max(0.0f, from.y), 0);
   engine::Ref<engine::Transform> boxRef(t), fixRef(fix);
   engine::Tween::To<float>(
       t, [] { return 0.0f; },
-      [boxRef, fixRef, from, turnFrom, end](float f) {
+      [boxRef, fixRef, from, to, turnFrom, end](float f) {
         engine::Transform* b = boxRef.Get();
         engine::Transform* p = fixRef.Get();
         if (b && p)
-          b->SetPositionAndRotation(p->TransformPoint(from * (1 - f)),
+          b->SetPositionAndRotation(p->TransformPoint(Vector3::Lerp(from, to, f)),
                                     p->rotation() * engine::Quaternion::Slerp(turnFrom, end, f));
       },
       1.0f, 1);
@@ -130,17 +134,76 @@ void ForkliftGoodPositionFix::KeepApart(engine::GameObject* box, bool apart) {
 void ForkliftGoodPositionFix::EndSnap() {
   engine::GameObject* box = snapping_.Get();
   snapping_ = {};
-  if (box) {
-    engine::Tween::Kill(box->transform());
+  KeepApart(nullptr, false);
+  if (!box) return;
+  engine::Tween::Kill(box->transform());
+  auto* b = box->GetComponent<ForkliftBox>();
+  if (b && b->isOnForklift && box->GetComponent<engine::Rigidbody>()) {
+    held_ = engine::Ref<ForkliftBox>(b);
+    holding_ = false;
+    Hold();
+  } else if (auto* body = box->GetComponent<engine::Rigidbody>()) {
+    body->SetIsKinematic(false);
+  }
+}
+
+bool ForkliftGoodPositionFix::Borne(engine::GameObject* box, float gap) const {
+  auto* shape = box->GetComponent<engine::BoxCollider>();
+  if (!shape) return false;
+  engine::Transform* t = box->transform();
+  const Vector3 half = shape->size() * 0.5f;
+  const engine::Rigidbody* lift = parentRigidbody.Get();
+  const float start = 0.03f;
+  for (float x : {-0.7f, 0.0f, 0.7f})
+    for (float z : {-0.7f, 0.0f, 0.7f}) {
+      if ((x == 0) != (z == 0)) continue;  // the middle and the four corners
+      const Vector3 base = t->TransformPoint(shape->center() + Vector3(half.x * x, -half.y, half.z * z));
+      for (const auto& hit : engine::Physics::RaycastAll(base + Vector3::Up() * start, Vector3::Down(), start + gap,
+                                                         engine::Physics::kAllLayers,
+                                                         engine::QueryTriggerInteraction::Ignore)) {
+        engine::Collider* c = hit.collider.Get();
+        if (!c || c->transform()->IsChildOf(t)) continue;
+        if (lift && c->attachedRigidbody() == lift) continue;
+        return true;
+      }
+    }
+  return false;
+}
+
+void ForkliftGoodPositionFix::Hold() {
+  ForkliftBox* box = held_.Get();
+  auto* body = box ? box->GetComponent<engine::Rigidbody>() : nullptr;
+  if (!box || !box->isOnForklift || !body) return LetGo(false);
+  engine::Transform* t = box->transform();
+  engine::Transform* fix = fixPosition ? fixPosition.Get() : transform();
+  if (holding_) {
+    if (Borne(box->gameObject(), 0.01f)) {
+      LetGo(true);
+      held_ = engine::Ref<ForkliftBox>(box);  // still on the forks: held again once lifted off
+      return;
+    }
+    t->SetPositionAndRotation(fix->TransformPoint(heldAt_), fix->rotation() * heldTurn_);
+    return;
+  }
+  if (Borne(box->gameObject(), 0.04f)) return;
+  // Nothing but the forks bears it: they hold it where it sits.
+  heldAt_ = fix->InverseTransformPoint(t->position());
+  heldTurn_ = engine::Quaternion::Inverse(fix->rotation()) * t->rotation();
+  body->SetIsKinematic(true);
+  holding_ = true;
+}
+
+void ForkliftGoodPositionFix::LetGo(bool giveToPhysics) {
+  ForkliftBox* box = held_.Get();
+  if (box && holding_ && giveToPhysics)
     if (auto* body = box->GetComponent<engine::Rigidbody>()) {
       body->SetIsKinematic(false);
-      // Moving on with the forks rather than dropped still onto them.
       engine::Rigidbody* lift = parentRigidbody.Get();
       body->SetVelocity(lift ? lift->GetPointVelocity(box->transform()->position()) : Vector3::Zero());
       body->SetAngularVelocity(Vector3::Zero());
     }
-  }
-  KeepApart(nullptr, false);
+  held_ = {};
+  holding_ = false;
 }
 
 void ForkliftGoodPositionFix::SetUnStored(engine::GameObject* box) {
@@ -162,6 +225,7 @@ void ForkliftGoodPositionFix::SetisKinematicFalse() {
 
 void ForkliftGoodPositionFix::OnDestroy() {
   if (snapping_ || !apart_.empty()) EndSnap();
+  LetGo(true);
 }
 
 bool ForkliftGoodPositionFix::Carrying() const {
@@ -176,6 +240,8 @@ void ForkliftGoodPositionFix::Update() {
     if (!engine::Tween::IsTweening(box->transform())) EndSnap();
   } else if (!apart_.empty()) {
     KeepApart(nullptr, false);  // the box went away during its move
+  } else if (held_) {
+    Hold();
   }
   if (canUse) return;
   times -= engine::Time::deltaTime();
@@ -225,6 +291,7 @@ void ForkliftGoodPositionFix::OnTriggerExit(engine::Collider* other) {
 }
 
 void ForkliftGoodPositionFix::Release(ForkliftBox* leaving) {
+  if (leaving && leaving == held_.Get()) LetGo(true);
   if (leaving) SetUnStored(leaving->gameObject());
   canUse = false;
   if (ForkliftBox* remembered = forkliftBox.Get()) SetAreaBlink(remembered->id, false);

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/hub/ModeInfo.h"
 #include "core/hub/TimeManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "missions/forklift/ForkliftBox.h"
+#include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"
 #include "tests/vehicles/VehicleFixture.h"
 #include "vehicles/forklift/ForkliftAlarmControl.h"
@@ -353,5 +356,104 @@ INSTANTIATE_TEST_SUITE_P(
                       TakeCase{"RaisedAtThirtyFrames", 0.5f, 1, true, 1.0f / 30},
                       TakeCase{"RaisedAtAHundredFrames", 0.5f, 1, true, 1.0f / 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A carried box through the steering a player can do with the arrow keys at the forklift's top speed: a full lock
+// and back, and shorter flicks either way. The side stops hold it on the forks.
+struct SteerCase {
+  const char* name;
+  std::vector<float> locks;  // seconds at full lock, alternating right and left
+};
+
+class ForkliftSteer : public Forklift, public ::testing::WithParamInterface<SteerCase> {};
+
+TEST_P(ForkliftSteer, ACarriedBoxHoldsThroughAnySteeringAtTopSpeed) {
+  set->ChangeVehicle(lift->gameObject());
+  Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
+  ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
+  Hold("Vertical", 1);
+  for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+  ASSERT_TRUE(box->isOnForklift);
+  Hold("Vertical", 0);
+  Advance(1.2f);
+  Hold("Lift", 1);
+  Advance(0.4f);
+  Hold("Lift", 0);
+  Hold("Vertical", 1);
+  Advance(5);  // up to top speed
+  float side = 1;
+  for (float seconds : GetParam().locks) {
+    Hold("Horizontal", side);
+    Advance(seconds);
+    side = -side;
+  }
+  Hold("Horizontal", 0);
+  Advance(1.5f);
+  Hold("Vertical", 0);
+  Advance(2);
+  EXPECT_TRUE(box->isOnForklift);
+  const Vector3 local = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
+  EXPECT_LT(std::fabs(local.x), 0.3f) << "still on the forks";
+  EXPECT_GT(local.y, -0.05f);
+  EXPECT_LT(local.y, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ForkliftSteer,
+                         ::testing::Values(SteerCase{"FullLockAndBack", {0.9f, 0.9f}},
+                                           SteerCase{"HalfSecondFlicks", {0.5f, 0.5f, 0.5f, 0.5f}},
+                                           SteerCase{"QuickFlicks", {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}},
+                                           SteerCase{"LongLock", {2.5f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A box carried into an area and set down there stays when the forklift backs off: on the table of a challenge
+// area and of a delivery step without slots.
+class ForkliftSetDown : public Forklift, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ForkliftSetDown, ABoxSetDownInAnAreaStaysWhenTheForkliftBacksOff) {
+  set->ChangeVehicle(lift->gameObject());
+  engine::GameObject* placed = Make(GetParam(), {0, 0, 32});
+  ForkliftBoxArea* area = placed->GetComponentInChildren<ForkliftBoxArea>(true);
+  ASSERT_NE(area, nullptr);
+  Step(2);
+  if (auto* node = placed->GetComponent<ForkliftMissionNode>()) node->ToggleView(true);  // as its step starts
+  area->updateTime = false;
+  Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
+  ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
+  Hold("Vertical", 1);
+  for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+  ASSERT_TRUE(box->isOnForklift);
+  Hold("Vertical", 0);
+  Advance(1.2f);
+  Hold("Lift", 1);
+  Advance(0.4f);
+  Hold("Lift", 0);
+  // On into the area until the box is over its middle.
+  Hold("Vertical", 0.5f);
+  for (int i = 0; i < 900 && box->transform()->position().z < 31.8f; ++i) Step();
+  Hold("Vertical", -1);
+  Advance(0.3f);
+  Hold("Vertical", 0);
+  Advance(1);
+  ASSERT_EQ(area->boxNumber, 1) << "counted in";
+  Hold("Lift", -1);
+  Advance(1.5f);
+  Hold("Lift", 0);
+  const Vector3 setDown = box->transform()->position();
+  Hold("Vertical", -1);
+  Advance(2.5f);
+  Hold("Vertical", 0);
+  Advance(1.5f);
+  EXPECT_LT(lift->transform()->position().z, 27.0f) << "backed off";
+  EXPECT_FALSE(box->isOnForklift);
+  EXPECT_LT(Vector3::Distance(box->transform()->position(), setDown), 0.3f) << "the box stayed where it was set";
+  EXPECT_EQ(area->boxNumber, 1) << "and is still counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, ForkliftSetDown,
+                         ::testing::Values("Level/Forklift/Props/ChallengeArea_Red",
+                                           "Level/Forklift/Nodes/ForkliftNode_Red"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           return n.substr(n.rfind('/') + 1);
+                         });
 
 }  // namespace

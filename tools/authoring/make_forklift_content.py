@@ -143,7 +143,7 @@ def forklift_base():
                           {"size": [1, 1, 1]}))
     carriage = {"id": carriage_id, "name": "Carriage", "position": [0, 0.14, 0.15],
                 "components": [{"id": lift_joint, "type": "MoveLocalItem",
-                                "fields": {"yAxis": True, "actionLimit": [0.14, 2.4], "actionSpeed": 1}}],
+                                "fields": {"yAxis": True, "actionLimit": [0.06, 2.4], "actionSpeed": 1}}],
                 "children": [
                     cube(ids, "Plate", [0, 0.45, 0.03], [1.0, 0.9, 0.05], "Forklift/Materials/Mast"),
                     *forks,
@@ -386,8 +386,8 @@ def area_object(ids, colour, slots, challenge=False):
 
 
 def rack(ids):
-    """A low table over a slotless area: lowered forks set a box down on it and back out from under it (at their
-    lowest the forks still hold a box above the floor). Only boxes meet it, so it is as wide as the area."""
+    """A low table over a slotless area: lowered forks set a box down on it and back out from under it, well clear
+    of its top (which is over the forks' lowest). Only boxes meet it, so it is as wide as the area."""
     top = cube(ids, "Rack", [0, 0.15, 0], [2.6, 0.3, 2.6], "Forklift/Materials/Stand", {"size": [1, 1, 1]})
     top["layer"] = STAND_LAYER
     return top
