@@ -154,8 +154,9 @@ bool ForkliftGoodPositionFix::Borne(engine::GameObject* box, float gap) const {
   const Vector3 half = shape->size() * 0.5f;
   const engine::Rigidbody* lift = parentRigidbody.Get();
   const float start = 0.03f;
-  for (float x : {-0.7f, 0.0f, 0.7f})
-    for (float z : {-0.7f, 0.0f, 0.7f}) {
+  // Near the base's edges too, where a stand's rails bear it.
+  for (float x : {-0.92f, 0.0f, 0.92f})
+    for (float z : {-0.92f, 0.0f, 0.92f}) {
       if ((x == 0) != (z == 0)) continue;  // the middle and the four corners
       const Vector3 base = t->TransformPoint(shape->center() + Vector3(half.x * x, -half.y, half.z * z));
       for (const auto& hit : engine::Physics::RaycastAll(base + Vector3::Up() * start, Vector3::Down(), start + gap,

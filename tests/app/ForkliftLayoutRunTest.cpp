@@ -42,6 +42,10 @@ std::vector<LayoutRun> Levels() {
   for (int n = 2; n <= 100; ++n) {
     const std::string layout = "Forklift/Level" + std::to_string(n);
     if (!std::filesystem::exists(kLayouts / (layout + ".json"))) continue;
+    // Levels with areas that keep their boxes on tables are played by ForkliftDriveTest's player.
+    if (!std::filesystem::exists(kSource / "tests" / "app" / "input" /
+                                 ("forklift_level" + std::to_string(n) + ".jsonl")))
+      continue;
     runs.push_back({"Mode_ForkliftLevel",
                     n,
                     "Forklift_Level" + std::to_string(n),

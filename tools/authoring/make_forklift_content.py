@@ -708,6 +708,12 @@ def machine_speed(maxspeed):
 
 def level_scripts(levels):
     for n, deliveries in levels:
+        # Levels whose areas keep their boxes on tables are played by the test player that watches the level.
+        path = os.path.join(INPUT_DIR, f"forklift_level{n}.jsonl")
+        if any(not slots for *_, slots in deliveries):
+            if os.path.exists(path):
+                os.remove(path)
+            continue
         script = Script()
         snap = drive_in_line(script, 1.1, deliveries, machine_speed(14 + 1))
         # The last step completes 1 s after its slot takes the box; the result follows.
