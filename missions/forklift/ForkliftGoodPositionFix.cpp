@@ -86,9 +86,9 @@ void ForkliftGoodPositionFix::SetStored(engine::GameObject* box) {
   // forklift turning during the move carry the box along instead of pressing it into them.
   const Vector3 from = fix->InverseTransformPoint(t->position());
   const engine::Quaternion turnFrom = engine::Quaternion::Inverse(fix->rotation()) * t->rotation();
-  // Onto the forks' top, or kept at its height over them when it stands higher (on a stand's rails): never
-  // pulled down into what bears it.
-  const Vector3 to(0, std::max(0.0f, from.y), 0);
+  // Onto the forks' top. A box taken off a stand's rails from under sinks past them while held; it is set down
+  // only on something it comes onto from above.
+  const Vector3 to = Vector3::Zero();
   engine::Ref<engine::Transform> boxRef(t), fixRef(fix);
   engine::Tween::To<float>(
       t, [] { return 0.0f; },

@@ -45,6 +45,7 @@ const KeyDriver::Press kLiftUp{engine::KeyCode::None, engine::Vector2(1210, 360)
 const KeyDriver::Press kLiftDown{engine::KeyCode::None, engine::Vector2(1090, 360)};
 
 constexpr float kLowest = 0.06f;  // the lift joint at its bottom
+constexpr float kForkTop = 0.13f; // the forks' top over the ground less the lift joint's value
 constexpr float kCarry = 0.4f;    // a carried box's base clear of the areas' tables
 constexpr float kTopSpeed = 2.5f;
 
@@ -61,6 +62,7 @@ class ForkliftPlayer {
       : runtime_(runtime), input_(runtime.System<engine::InputSystem>()), clumsy_(clumsy),
         driver_(input_, {}, 0, 0, false) {
     driver_.SetLevelPresses(kLiftUp, kLiftDown);
+    driver_.lookAhead = 4;  // a slow machine in a yard: aims close
   }
 
   // One frame of play before the frame runs.
@@ -85,7 +87,7 @@ class ForkliftPlayer {
   bool retook = false;
 
  private:
-  enum class State { Choose, Approach, Settle, Lift, Carry, Lower, Back };
+  enum class State { Choose, Approach, Settle, LiftOff, Lift, Carry, Lower, Back };
 
   static ForkliftMachineCtrl* Lift() {
     UserVehicles* set = UserVehicles::unSafeSington();
@@ -168,7 +170,10 @@ class ForkliftPlayer {
         route.push_back(at + axis * 3.5f);
         route.push_back(at);
         driver_.SetRoute(route, kTopSpeed, 1.2f);
-        forks_ = clumsy_.raisedForks ? kLowest + 0.35f : kLowest;
+        // The forks' tips a little under the box's base.
+        base_ = at.y;
+        forks_ = std::max(kLowest, base_ - kForkTop - 0.08f);
+        if (clumsy_.raisedForks) forks_ += 0.35f;
         Go(State::Approach);
         return;
       }
@@ -183,9 +188,14 @@ class ForkliftPlayer {
         return;
       case State::Settle:
         if (stateTime_ > 1.2f) {
-          forks_ = kCarry;
-          Go(State::Lift);
+          // Lifted off what bore it, clear of the areas' tables.
+          forks_ = std::max(kCarry, base_ - kForkTop + 0.15f);
+          Go(State::LiftOff);
         }
+        return;
+      case State::LiftOff:
+        if (!driver_.LevelReached()) return;
+        Go(State::Lift);
         return;
       case State::Lift:
         if (!driver_.LevelReached()) return;
@@ -254,6 +264,7 @@ class ForkliftPlayer {
   State state_ = State::Choose;
   float clock_ = 0, stateTime_ = 0;
   float forks_ = kLowest;
+  float base_ = 0;  // the chosen box's base height
   engine::Ref<ForkliftBox> box_;
   engine::Ref<ForkliftBoxArea> area_;
 };
@@ -344,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"Level29", 29, 1.0f / 60, {}}, DriveCase{"Level31", 31, 1.0f / 60, {}},
                       DriveCase{"Level33", 33, 1.0f / 60, {}}, DriveCase{"Level35", 35, 1.0f / 60, {}},
                       DriveCase{"Level37", 37, 1.0f / 60, {}}, DriveCase{"Level39", 39, 1.0f / 60, {}},
-                      DriveCase{"Level1Badly", 1, 1.0f / 60, {true, false, true}}),
+                      DriveCase{"Level1Badly", 1, 1.0f / 60, {true, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -493,18 +493,20 @@ def car_params(root_layout):
 LANE_X, START_Z = 0.0, 10.0
 
 
-def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False):
-    """`deliveries`: (colour, need, [(x, z) of each box], (x, z) of the area, slots). Boxes stand on stands; the
-    tree is a start node, the forklift's placement, one delivery step per entry and the success step."""
+def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False, extras=()):
+    """`deliveries`: (colour, need, [spot of each box], (x, z) of the area, slots), a spot being (x, z) or
+    (x, z, yaw). `extras`: spots of random-coloured boxes standing about. Boxes stand on stands; the tree is a start node, the forklift's placement, one delivery step per entry and the success step."""
     nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True)]
     nodes.append(placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True))
     k = 0
-    for colour, need, spots, _, _ in deliveries:
-        for x, z in spots:
-            k += 1
-            nodes.append(placed(f"Stand{k}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
-            nodes.append(placed(f"Box{k}_{COLOUR_NAMES[colour]}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
-                                (x, 0.3, z), 1, False))
+    spots_of = [(colour, spot) for colour, _, spots, _, _ in deliveries for spot in spots]
+    for colour, spot in spots_of + [(None, e) for e in extras]:
+        x, z, yaw = (tuple(spot) + (0,))[:3]
+        k += 1
+        name = COLOUR_NAMES[colour] if colour is not None else "Random"
+        nodes.append(placed(f"Stand{k}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False, angle=(0, yaw, 0)))
+        nodes.append(placed(f"Box{k}_{name}", f"Level/Forklift/Props/ForkliftBox_{name}", (x, 0.3, z), 1, False,
+                            angle=(0, yaw, 0)))
     if dead_zone:
         nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (LANE_X, 0, START_Z - 7), 0, False))
     nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
@@ -527,6 +529,27 @@ def in_line(steps, first_colour, slots):
     return [((first_colour + s) % 5, 1, [(LANE_X, 18 + 20 * s)], (LANE_X, 28 + 20 * s), slots) for s in range(steps)]
 
 
+def yard(n, steps):
+    """A harder level: each step's boxes stand beside the lane, turned across it so the forklift turns in to each;
+    its area lies across the lane further on; random boxes stand about.
+    Boxes a step grow from one to three within the level's time (90 + 5 n s, about 25 s a box)."""
+    budget = (90 + 5 * n) // 25
+    need = max(1, min(3, 1 + (n - 20) // 8, budget // steps))
+    deliveries, extras = [], []
+    for s in range(steps):
+        z0 = 18 + 8 * need + s * (10 + 8 * need)
+        side = 1 if s % 2 == 0 else -1
+        spots = []
+        for j in range(need):
+            # Alternating sides, facing the lane.
+            sx = side if j % 2 == 0 else -side
+            spots.append((8.0 * sx, z0 - 8 * need + 2 + 6 * (j // 2) + 3 * (j % 2), -90 * sx))
+        deliveries.append(((n + s) % 5, need, spots, (-6.0 * side, z0 + 2), 0))
+        if n >= 25:
+            extras.append((-8.0 * side, z0 - 3, 90 * side))
+    return deliveries, extras
+
+
 def forklift_levels():
     # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
     level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 28), 4),
@@ -536,8 +559,12 @@ def forklift_levels():
         # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
         # must leave each area before its step completes.
         steps = 1 + min(4, (n - 1) // 8) if n != 100 else 5
-        levels.append((n, in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0)))
-        level_layout(f"Level/Forklift/Level{n}", levels[-1][1])
+        if n in (21, 23, 25):
+            deliveries, extras = yard(n, steps)
+        else:
+            deliveries, extras = in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0), ()
+        levels.append((n, deliveries))
+        level_layout(f"Level/Forklift/Level{n}", deliveries, extras=extras)
     return levels
 
 
