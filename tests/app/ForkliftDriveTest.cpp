@@ -2,7 +2,7 @@
 // steers to the next box of the running step's colour, lines the forks up with it, takes it, lifts it clear of
 // the tables, carries it over the middle of its area, lowers it and backs off, going round boxes left standing.
 // The same player wins at other frame times, and also when it plays badly on purpose; the next target shows on
-// screen where it lies.
+// screen where it lies. In the challenge it takes the nearest box to the area of its colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,11 +22,13 @@
 #include "engine/render/gl/RenderBackends.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/testing/KeyDriver.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"
+#include "missions/forklift/ForkliftMode.h"
 #include "tests/app/GameRunSupport.h"
 #include "tests/app/ScreenProbe.h"
 #include "vehicles/control/UserVehicles.h"
@@ -82,6 +84,8 @@ class ForkliftPlayer {
   }
 
   int takes = 0;
+  int deliveries = 0;       // boxes brought over their areas
+  int maxDeliveries = 1000;  // then it stops playing
   bool swerved = false;     // a lane change made with a box on the forks
   bool keptBox = true;      // the box stayed on the forks through every carry
   bool retook = false;
@@ -132,9 +136,13 @@ class ForkliftPlayer {
       detours.push_back({s, p + side * 3.2f});
     }
     std::sort(detours.begin(), detours.end(), [](auto& x, auto& y) { return x.first < y.first; });
-    for (auto& [s, p] : detours) {
-      route.push_back(p - along * 3);
-      route.push_back(p + along * 3);
+    // Boxes in a row are passed in one go: out before the first, back in after the last.
+    for (size_t i = 0; i < detours.size();) {
+      size_t j = i;
+      while (j + 1 < detours.size() && detours[j + 1].first - detours[j].first < 6) ++j;
+      route.push_back(detours[i].second - along * 3);
+      route.push_back(detours[j].second + along * 3);
+      i = j + 1;
     }
     route.push_back(b);
     return route;
@@ -144,17 +152,26 @@ class ForkliftPlayer {
     ForkliftBox* box = box_.Get();
     switch (state_) {
       case State::Choose: {
+        if (deliveries >= maxDeliveries) return driver_.Stop();
+        // A level's running step wants boxes of its area's colour; the challenge takes any box to its area.
         ForkliftMissionNode* step = Running();
-        if (!step) return driver_.Stop();
-        ForkliftBoxArea* area = step->forkliftBoxArea.Get();
-        area_ = engine::Ref<ForkliftBoxArea>(area);
+        ForkliftBoxArea* area = step ? step->forkliftBoxArea.Get() : nullptr;
+        ForkliftMode* challenge = step ? nullptr : engine::FindObjectOfType<ForkliftMode>();
+        if (!area && !challenge) return driver_.Stop();
+        auto areaOf = [&](const ForkliftBox* b) -> ForkliftBoxArea* {
+          if (area) return b->id == area->id ? area : nullptr;
+          if (b->id < 0 || b->id >= static_cast<int>(challenge->forkliftBoxAreas.size())) return nullptr;
+          ForkliftBoxArea* a = challenge->forkliftBoxAreas[static_cast<size_t>(b->id)].Get();
+          return a && a->updateTime ? a : nullptr;
+        };
         ForkliftBox* best = nullptr;
         for (ForkliftBox* b : engine::FindObjectsOfType<ForkliftBox>())
-          if (b->id == area->id && !b->isonBox && b->CompareTag("ForkliftBox") &&
+          if (areaOf(b) && !b->isonBox && b->CompareTag("ForkliftBox") &&
               (!best || Vector3::Distance(b->transform()->position(), t->position()) <
                             Vector3::Distance(best->transform()->position(), t->position())))
             best = b;
         if (!best) return driver_.Stop();
+        area_ = engine::Ref<ForkliftBoxArea>(areaOf(best));
         box_ = engine::Ref<ForkliftBox>(best);
         if (best->isOnForklift) {  // still carrying it: on to its area
           driver_.Stop();
@@ -218,8 +235,13 @@ class ForkliftPlayer {
             route = {from + along * (length * 0.25f) + side * 2.0f, from + along * (length * 0.5f) - side * 2.0f,
                      from + along * (length * 0.7f)};
           }
-          auto rest = Around(route.empty() ? t->position() : route.back(), goal + Flat(goal - t->position()).Normalized() * 6, box);
+          // Lined up with the area a few metres before it, so the box comes over its middle.
+          const Vector3 from = route.empty() ? t->position() : route.back();
+          const Vector3 in = Flat(goal - from).Normalized();
+          auto rest = Around(from, goal - in * 7, box);
           route.insert(route.end(), rest.begin(), rest.end());
+          route.push_back(goal - in * 4);
+          route.push_back(goal + in * 6);
           driver_.SetRoute(route, kTopSpeed, 1.5f);
         }
         Go(State::Carry);
@@ -238,6 +260,7 @@ class ForkliftPlayer {
         const Vector3 to = goal - Flat(box->transform()->position());
         const Vector3 heading = Flat(t->forward()).Normalized();
         if (Vector3::Dot(to, heading) < 0.25f && to.Magnitude() < 1.2f) {
+          ++deliveries;
           driver_.Stop();
           forks_ = kLowest;
           Go(State::Lower);
@@ -280,8 +303,8 @@ void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
 
 class ForkliftDrive : public ::testing::TestWithParam<DriveCase> {
  protected:
-  void Start(int level, float frameTime) {
-    worksite::testing::ChooseMode(dir.path(), "Mode_ForkliftLevel", level);
+  void Start(int level, float frameTime, const std::string& mode = "Mode_ForkliftLevel") {
+    worksite::testing::ChooseMode(dir.path(), mode, level);
     auto options = engine::testing::TestOptions(dir.path());
     options.fixedFrameTime = frameTime;
     options.headless = true;
@@ -357,5 +380,39 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"Level37", 37, 1.0f / 60, {}}, DriveCase{"Level39", 39, 1.0f / 60, {}},
                       DriveCase{"Level1Badly", 1, 1.0f / 60, {true, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The challenge's later levels, where its middle area runs out soonest: the player takes the nearest box round its
+// column to its area and sets it down there; it stays counted while the forklift backs off and the areas run down
+// to the time-out.
+class ForkliftChallengeDrive : public ForkliftDrive {};
+
+TEST_P(ForkliftChallengeDrive, ABoxDeliveredStaysCountedUntilTheTimeOut) {
+  const int level = GetParam().level;
+  Start(level, GetParam().frameTime, "Mode_ForkliftChallenge");
+  ForkliftPlayer player(*runtime, {});
+  player.maxDeliveries = 1;
+  const std::string key = "ForkliftChallenge_Level" + std::to_string(level);
+  for (float t = 0; t < 120 && !Logged("Time out: " + key); t += GetParam().frameTime) {
+    player.Play(GetParam().frameTime);
+    runtime->Step(GetParam().frameTime);
+  }
+  for (float t = 0; t < 4; t += GetParam().frameTime) runtime->Step(GetParam().frameTime);  // the fail panel
+  EXPECT_TRUE(Logged("Time out: " + key));
+  EXPECT_TRUE(Logged("Fail panel: TimeOut"));
+  int counted = 0;
+  for (ForkliftBoxArea* a : engine::FindObjectsOfType<ForkliftBoxArea>(true)) counted += a->boxNumber;
+  EXPECT_EQ(counted, 1) << "the box set down stayed in its area";
+  runtime.reset();  // saves the records
+  engine::PreferenceStore store(dir.path() / "preferences.db");
+  EXPECT_GE(store.GetFloat("Achievement7_nowValue", 0), 1.0f);
+  for (const auto& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+  if (HasFailure())
+    for (const auto& e : log.Entries()) std::cerr << e.text << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenge, ForkliftChallengeDrive,
+                         ::testing::Values(DriveCase{"Level8", 8, 1.0f / 60, {}}, DriveCase{"Level9", 9, 1.0f / 60, {}},
+                                           DriveCase{"Level10", 10, 1.0f / 60, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

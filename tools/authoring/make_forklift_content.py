@@ -385,10 +385,11 @@ def area_object(ids, colour, slots, challenge=False):
     return area_id, area
 
 
-def rack(ids):
+def rack(ids, colour):
     """A low table over a slotless area: lowered forks set a box down on it and back out from under it, well clear
-    of its top (which is over the forks' lowest). Only boxes meet it, so it is as wide as the area."""
-    top = cube(ids, "Rack", [0, 0.15, 0], [2.6, 0.3, 2.6], "Forklift/Materials/Stand", {"size": [1, 1, 1]})
+    of its top (which is over the forks' lowest). Only boxes meet it, so it is as wide as the area; it takes the
+    area's colour, since it covers most of the pad."""
+    top = cube(ids, "Rack", [0, 0.15, 0], [2.6, 0.3, 2.6], f"Forklift/Materials/Box{colour}", {"size": [1, 1, 1]})
     top["layer"] = STAND_LAYER
     return top
 
@@ -410,7 +411,7 @@ def node_templates():
                     {"type": "EasyPrefabNode", "fields": {"assetName": name}},
                     {"type": "ForkliftMissionNode", "fields": {"nodeName": name, "forkliftBoxArea": ref(area_id),
                                                                "view": ref(view_id)}}],
-                "children": [area, view] + ([] if slots else [rack(ids)])}})
+                "children": [area, view] + ([] if slots else [rack(ids, colour)])}})
     # The challenge's areas: always counting down, with the coins a box pays.
     for colour in range(5):
         ids = Ids()
@@ -418,7 +419,7 @@ def node_templates():
         area["name"] = f"ChallengeArea_{COLOUR_NAMES[colour]}"
         area["components"].insert(0, {"type": "EasyPrefabNode", "fields": {"assetName": area["name"]}})
         # Lowered forks set a box down on the table and back out from under it, leaving the box counted.
-        table = rack(ids)
+        table = rack(ids, colour)
         table["position"][1] -= area["position"][1]
         area["children"].append(table)
         write_json(f"Level/Forklift/Props/{area['name']}.json", {"root": area})
@@ -493,20 +494,18 @@ def car_params(root_layout):
 LANE_X, START_Z = 0.0, 10.0
 
 
-def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False, extras=()):
-    """`deliveries`: (colour, need, [spot of each box], (x, z) of the area, slots), a spot being (x, z) or
-    (x, z, yaw). `extras`: spots of random-coloured boxes standing about. Boxes stand on stands; the tree is a start node, the forklift's placement, one delivery step per entry and the success step."""
+def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False):
+    """`deliveries`: (colour, need, [(x, z) of each box], (x, z) of the area, slots). Boxes stand on stands; the
+    tree is a start node, the forklift's placement, one delivery step per entry and the success step."""
     nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True)]
     nodes.append(placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True))
     k = 0
-    spots_of = [(colour, spot) for colour, _, spots, _, _ in deliveries for spot in spots]
-    for colour, spot in spots_of + [(None, e) for e in extras]:
-        x, z, yaw = (tuple(spot) + (0,))[:3]
-        k += 1
-        name = COLOUR_NAMES[colour] if colour is not None else "Random"
-        nodes.append(placed(f"Stand{k}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False, angle=(0, yaw, 0)))
-        nodes.append(placed(f"Box{k}_{name}", f"Level/Forklift/Props/ForkliftBox_{name}", (x, 0.3, z), 1, False,
-                            angle=(0, yaw, 0)))
+    for colour, need, spots, _, _ in deliveries:
+        for x, z in spots:
+            k += 1
+            nodes.append(placed(f"Stand{k}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
+            nodes.append(placed(f"Box{k}_{COLOUR_NAMES[colour]}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
+                                (x, 0.3, z), 1, False))
     if dead_zone:
         nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (LANE_X, 0, START_Z - 7), 0, False))
     nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
@@ -529,27 +528,6 @@ def in_line(steps, first_colour, slots):
     return [((first_colour + s) % 5, 1, [(LANE_X, 18 + 20 * s)], (LANE_X, 28 + 20 * s), slots) for s in range(steps)]
 
 
-def yard(n, steps):
-    """A harder level: each step's boxes stand beside the lane, turned across it so the forklift turns in to each;
-    its area lies across the lane further on; random boxes stand about.
-    Boxes a step grow from one to three within the level's time (90 + 5 n s, about 25 s a box)."""
-    budget = (90 + 5 * n) // 25
-    need = max(1, min(3, 1 + (n - 20) // 8, budget // steps))
-    deliveries, extras = [], []
-    for s in range(steps):
-        z0 = 18 + 8 * need + s * (10 + 8 * need)
-        side = 1 if s % 2 == 0 else -1
-        spots = []
-        for j in range(need):
-            # Alternating sides, facing the lane.
-            sx = side if j % 2 == 0 else -side
-            spots.append((8.0 * sx, z0 - 8 * need + 2 + 6 * (j // 2) + 3 * (j % 2), -90 * sx))
-        deliveries.append(((n + s) % 5, need, spots, (-6.0 * side, z0 + 2), 0))
-        if n >= 25:
-            extras.append((-8.0 * side, z0 - 3, 90 * side))
-    return deliveries, extras
-
-
 def forklift_levels():
     # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
     level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 28), 4),
@@ -559,12 +537,8 @@ def forklift_levels():
         # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
         # must leave each area before its step completes.
         steps = 1 + min(4, (n - 1) // 8) if n != 100 else 5
-        if n in (21, 23, 25):
-            deliveries, extras = yard(n, steps)
-        else:
-            deliveries, extras = in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0), ()
-        levels.append((n, deliveries))
-        level_layout(f"Level/Forklift/Level{n}", deliveries, extras=extras)
+        levels.append((n, in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0)))
+        level_layout(f"Level/Forklift/Level{n}", levels[-1][1])
     return levels
 
 
@@ -770,38 +744,9 @@ CHALLENGE_ROUTE = [("right", 0.7, 1.77), ("left", 1.77, 2.89), ("left", 12.9, 15
 CHALLENGE_LINE = (18.7, 33.48)  # (seconds after the throttle, car z), heading back towards the start
 
 
-# The short way, for levels whose middle area runs out before the way round is driven: the column's first box,
-# backed off the column, round the column's side on the forks and back into its line, up to the area. Backed off
-# far enough for a gentle step aside, short pulses and a long gap: a full-lock swing from one side to the other
-# swings the forks' end faster than the box's grip follows.
-CHALLENGE_BACK_OFF = 5.0
-CHALLENGE_STEP = {"pulse": 0.3, "gap": 1.0}
-
-
-def short_way(script, t, speed, last_box, area_z, box_z):
-    """The first box of the middle column into its area; returns when the forklift stops there."""
-    take = t + START_LAG + (box_z - TAKE_REACH - START_Z) / speed
-    script.key(t, "up", take - ROLL - t)
-    script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
-    t = take + SETTLE + PRESS + 0.1
-    script.key(t, "down", START_LAG + CHALLENGE_BACK_OFF / speed)
-    t += START_LAG + CHALLENGE_BACK_OFF / speed
-    script.key(t, "up", 0.3)
-    car = box_z - TAKE_REACH - CHALLENGE_BACK_OFF - 2 * BRAKE_ROLL
-    t += 0.6
-    step_aside(script, t + 0.7, ("right", "left"), **CHALLENGE_STEP)
-    step_aside(script, t + START_LAG + (last_box + PASSED - car) / speed, ("left", "right"), **CHALLENGE_STEP)
-    # The box rides CARRY ahead of the forklift: brake with it over the area's middle.
-    stop = t + START_LAG + (area_z - CARRY - BRAKE_ROLL - car) / speed
-    script.key(t, "up", stop - t)
-    script.key(stop, "down", 0.3)
-    return stop
-
-
 def challenge_scripts(challenges):
     """A box of the middle column delivered into its area and held there on the forks while the areas run down to
-    the time-out: the column's last box, taken from the areas' side and backed in, or where the middle area runs
-    out before that way round is driven, its first box by the short way."""
+    the time-out: the column's last box, taken from the areas' side and backed in."""
     speed = machine_speed(14 + 1)
     box_z, area_z = 18.0, 40.0  # the column's first box, the areas' line
     for n, per_colour, times in challenges:
@@ -820,8 +765,13 @@ def challenge_scripts(challenges):
             script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
             script.key(back, "down", stop - back)
             script.key(stop, "up", 0.3)
-        elif short_way(script, t0, speed, last_box, area_z, box_z) > times[2]:
-            raise SystemExit(f"ForkliftChallenge_Level{n}: its middle area runs out before the short way is driven")
+        else:
+            # Its middle area runs out before the way round is driven: the test player that watches the level
+            # takes the short way.
+            path = os.path.join(INPUT_DIR, f"forklift_challenge{n}.jsonl")
+            if os.path.exists(path):
+                os.remove(path)
+            continue
         # The delivery added its time to its area's; the challenge ends when the last area runs out.
         script.write(f"forklift_challenge{n}.jsonl", max(times[:2] + [times[2] + 5] + times[3:]) + 4)
 
