@@ -1,7 +1,6 @@
 #include "missions/forklift/ForkliftGoodPositionFix.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/data/ModeDataData.h"
 #include "core/hub/ModeInfo.h"
@@ -12,7 +11,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Time.h"
-#include "engine/tween/TransformTween.h"
 #include "engine/tween/Tween.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMode.h"
