@@ -19,6 +19,13 @@ void Collider::Changed() {
   if (PhysicsWorld* w = PhysicsWorld::Find()) w->MarkDirty();
 }
 
+bool Collider::IgnoresCollisionWith(const Collider* other) const {
+  if (ignored_.empty() || !other) return false;
+  for (const auto& c : ignored_)
+    if (c.Get() == other) return true;
+  return false;
+}
+
 void Collider::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;

@@ -8,6 +8,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ class Collider : public Component {
   virtual ColliderShape Shape() const { return {}; }
   // Bumped on every change the world must rebuild for.
   uint32_t Revision() const { return revision_; }
+  // Whether Physics::IgnoreCollision keeps this collider and `other` apart.
+  bool IgnoresCollisionWith(const Collider* other) const;
 
  protected:
   void Changed();
@@ -66,6 +69,7 @@ class Collider : public Component {
   std::shared_ptr<PhysicMaterial> material_;
   uint32_t revision_ = 0;
   PhysicsCollider* physics_ = nullptr;  // owned by the world
+  std::vector<Ref<Collider>> ignored_;  // colliders it passes through (few, and usually none)
 };
 
 }  // namespace engine

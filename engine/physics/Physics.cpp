@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -51,5 +52,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
   return PhysicsWorld::Get().GetIgnoreLayerCollision(layer1, layer2);
 }
+void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) { PhysicsWorld::Get().IgnoreCollision(a, b, ignore); }
+bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) { return a && a->IgnoresCollisionWith(b); }
 
 }  // namespace engine

@@ -51,6 +51,10 @@ class Physics {
   static void SetQueriesHitTriggers(bool value);
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
+  // Two colliders pass through each other (neither pushes nor touches the other) until switched back; every
+  // other pair of their layers still meets. A destroyed collider drops out by itself.
+  static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
+  static bool GetIgnoreCollision(const Collider* a, const Collider* b);
 };
 
 }  // namespace engine

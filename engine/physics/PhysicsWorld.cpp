@@ -11,6 +11,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -306,7 +307,21 @@ struct PhysicsWorld::Impl {
     if (!a.known || !b.known) return true;
     if (!a.moving && !b.moving) return false;                 // two static things never meet
     if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;  // parts of one body
-    return LayersMeet(matrix, a.layers, b.layers);
+    if (!LayersMeet(matrix, a.layers, b.layers)) return false;
+    // A pair kept apart by IgnoreCollision: here when both sides are one shape each; compounds filter per child.
+    const Collider* c0 = SingleCollider(o0);
+    return !(c0 && c0->IgnoresCollisionWith(SingleCollider(o1)));
+  }
+  // The one collider an object stands for: its own, or a body's only shape; none for compounds.
+  static const Collider* SingleCollider(const btCollisionObject* o) {
+    const PhysicsCollider* c = nullptr;
+    if (o->getUserIndex() == kPhysicsColliderObject) {
+      c = static_cast<const PhysicsCollider*>(o->getUserPointer());
+    } else if (o->getUserIndex() == kPhysicsBodyObject) {
+      auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
+      if (b->direct && b->children.size() == 1) c = b->children[0];
+    }
+    return c && !c->dead ? c->raw : nullptr;
   }
   // Bodies pass the broadphase when any of their colliders' layers meet; each collider of a compound is then
   // filtered by its own layer here.
@@ -314,7 +329,8 @@ struct PhysicsWorld::Impl {
     auto* c0 = static_cast<const PhysicsCollider*>(s0->getUserPointer());
     auto* c1 = static_cast<const PhysicsCollider*>(s1->getUserPointer());
     if (!c0 || !c1 || !c0->matrix) return true;
-    return (c0->matrix[c0->layer & 31] >> (c1->layer & 31)) & 1u;
+    if (!((c0->matrix[c0->layer & 31] >> (c1->layer & 31)) & 1u)) return false;
+    return !(!c0->dead && !c1->dead && c0->raw && c0->raw->IgnoresCollisionWith(c1->raw));
   }
 
   // ---- shapes ---------------------------------------------------------------------------------------------------
@@ -1861,6 +1877,28 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   for (auto& b : impl_->bodies) b->shapeDirty = true;
   for (auto& c : impl_->colliders) c->revision = UINT32_MAX;
   impl_->structureDirty = true;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+  if (!a || !b || a == b) {
+    Log::Error("Physics.IgnoreCollision: needs two different colliders");
+    return;
+  }
+  if (a->IgnoresCollisionWith(b) == ignore) return;
+  for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
+    auto& list = self->ignored_;
+    std::erase_if(list, [other](const Ref<Collider>& c) { return !c || c.Get() == other; });
+    if (ignore) list.emplace_back(other);
+  }
+  // Pairs already admitted keep their contacts until dropped: drop the two sides' pairs, the filter admits them
+  // again under the new rule on the next step.
+  auto* pairs = impl_->world.getPairCache();
+  for (Collider* c : {a, b}) {
+    PhysicsCollider* entry = c->physics_;
+    if (!entry || entry->dead) continue;
+    btCollisionObject* o = entry->object ? entry->object.get() : entry->body && entry->body->body ? entry->body->body.get() : nullptr;
+    if (o && o->getBroadphaseHandle()) pairs->cleanProxyFromPairs(o->getBroadphaseHandle(), &impl_->dispatcher);
+  }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {

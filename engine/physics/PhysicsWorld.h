@@ -54,6 +54,7 @@ class PhysicsWorld : public RuntimeSystem {
   void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
   bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+  void IgnoreCollision(Collider* a, Collider* b, bool ignore);
   // Layer names, from the assets' "physics.json" (see PhysicsLayers).
   const std::string& LayerName(int layer) const;
   int LayerNumber(std::string_view name) const;

@@ -114,7 +114,12 @@ void ForkliftBoxArea::freshCarparkTimeList() {
   CarParkGameRule* rule = CarParkGameRule::single.Get();
   if (!rule) return;
   if (id < 0 || id >= static_cast<int>(rule->timeList.size())) {
-    engine::Log::Error("Box area id " + std::to_string(id) + " has no entry in the level's time list", name());
+    // Asked every frame: said once.
+    if (!reportedBadId_)
+      engine::Log::Error("Box area " + gameObject()->name() + " has id " + std::to_string(id) +
+                             ", past the level's time list of " + std::to_string(rule->timeList.size()),
+                         name());
+    reportedBadId_ = true;
     return;
   }
   rule->timeList[static_cast<size_t>(id)] = startTime;

@@ -60,6 +60,7 @@ class ForkliftBoxArea : public engine::Behaviour {
   void OnTriggerExit(engine::Collider* other) override;
 
  private:
+  bool reportedBadId_ = false;
   bool Counts(const ForkliftBox* box) const;
   // The level clock and task counter follow a counted change.
   void CountChanged(bool added);

@@ -42,6 +42,10 @@ std::vector<LayoutRun> Levels() {
   for (int n = 2; n <= 100; ++n) {
     const std::string layout = "Forklift/Level" + std::to_string(n);
     if (!std::filesystem::exists(kLayouts / (layout + ".json"))) continue;
+    // Levels with areas that keep their boxes on tables are played by ForkliftDriveTest's player.
+    if (!std::filesystem::exists(kSource / "tests" / "app" / "input" /
+                                 ("forklift_level" + std::to_string(n) + ".jsonl")))
+      continue;
     runs.push_back({"Mode_ForkliftLevel",
                     n,
                     "Forklift_Level" + std::to_string(n),
@@ -138,13 +142,15 @@ INSTANTIATE_TEST_SUITE_P(Career, ForkliftLayoutRun, ::testing::ValuesIn(Shifts()
 
 // The challenge has no completion: its areas count down, each box delivered adds to its area's time, and the
 // level ends in a time-out. The script takes a box of the middle column into its area: the column's last one from
-// the areas' side, or where the middle area runs out sooner, its first one the short way round the column.
+// the areas' side (where the middle area runs out sooner, ForkliftDriveTest's player takes the short way).
 class ForkliftChallengeRun : public ForkliftLayoutRun {};
 
 std::vector<LayoutRun> Challenges() {
   std::vector<LayoutRun> runs;
   for (int n = 1; n <= 10; ++n)
-    runs.push_back({"Mode_ForkliftChallenge",
+    // Levels whose middle area runs out before the way round are played by ForkliftDriveTest's player.
+    if (std::filesystem::exists(kSource / "tests" / "app" / "input" / ("forklift_challenge" + std::to_string(n) + ".jsonl")))
+      runs.push_back({"Mode_ForkliftChallenge",
                     n,
                     "ForkliftChallenge_Level" + std::to_string(n),
                     "forklift_challenge" + std::to_string(n) + ".jsonl",

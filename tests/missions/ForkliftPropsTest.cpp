@@ -17,6 +17,7 @@
 #include "missions/forklift/ForkliftBox.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftGoodPositionFix.h"
+#include "missions/rule/CarParkGameRule.h"
 
 namespace {
 
@@ -218,6 +219,28 @@ TEST_F(ForkliftProps, FreezingTakesTheBoxesOntoTheAreaAndReleasingGivesThemBodie
   ASSERT_NE(box->GetComponent<engine::Rigidbody>(), nullptr);
   EXPECT_FLOAT_EQ(box->GetComponent<engine::Rigidbody>()->mass(), 50);
   EXPECT_EQ(box->transform()->parent(), nullptr);
+}
+
+// The challenge asks each area for its time every frame: an id past the level's time list is said once per area,
+// naming it, and the areas with good ids still write theirs.
+TEST_F(ForkliftProps, AnAreaPastTheTimeListIsReportedOnceByName) {
+  auto* rule = GameObject::Create("GameRule")->AddComponent<CarParkGameRule>();
+  rule->EditorLevel = true;
+  Step();
+  ForkliftBoxArea* good = Area(2);
+  ForkliftBoxArea* past = Area(7);
+  ForkliftBoxArea* below = Area(-1);
+  good->startTime = 42;
+  for (int frame = 0; frame < 5; ++frame)
+    for (ForkliftBoxArea* a : {good, past, below}) a->freshCarparkTimeList();
+  EXPECT_FLOAT_EQ(rule->timeList[2], 42);
+  int errors = 0;
+  for (const auto& e : Log().Entries()) {
+    if (e.level != engine::LogLevel::Error) continue;
+    ++errors;
+    EXPECT_TRUE(e.text.find("Area7") != std::string::npos || e.text.find("Area-1") != std::string::npos) << e.text;
+  }
+  EXPECT_EQ(errors, 2) << "one for each bad area";
 }
 
 // The physics reports an exit when the collider inside goes away without moving: none of these is a box leaving.

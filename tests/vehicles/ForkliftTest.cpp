@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/hub/ModeInfo.h"
 #include "core/hub/TimeManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "missions/forklift/ForkliftBox.h"
+#include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/forklift/ForkliftMissionNode.h"
 #include "tests/vehicles/VehicleFixture.h"
 #include "vehicles/forklift/ForkliftAlarmControl.h"
@@ -281,5 +284,176 @@ TEST_F(Forklift, LiftingWhileABoxIsTakenRaisesItWithoutJamming) {
 
 INSTANTIATE_TEST_SUITE_P(ExtraTriggers, ForkliftCarry, ::testing::Values(0, 1, 5),
                          [](const auto& info) { return std::to_string(info.param) + "Triggers"; });
+
+// Takes as players make them: forks raised or lowered, at full speed or creeping, a box on its stand or lying on
+// the ground, at several frame times. None may throw the forklift or the box: the forklift stays on its wheels and
+// below its top speed, the box ends on the forks (forks raised over the box push it instead).
+struct TakeCase {
+  const char* name;
+  float liftSeconds;  // the forks raised this long before driving in
+  float throttle;
+  bool onStand;
+  float frameTime;
+  bool taken = true;
+};
+
+class ForkliftTake : public Forklift, public ::testing::WithParamInterface<TakeCase> {};
+
+TEST_P(ForkliftTake, NeitherTheForkliftNorTheBoxIsThrown) {
+  const TakeCase& c = GetParam();
+  SetFrameTime(c.frameTime);
+  set->ChangeVehicle(lift->gameObject());
+  if (c.onStand) Make("Level/Forklift/Props/BoxStand", {0, 0, 28});
+  ForkliftBox* box =
+      Make("Level/Forklift/Props/ForkliftBox_Red", {0, c.onStand ? 0.3f : 0.0f, 28})->GetComponent<ForkliftBox>();
+  Advance(0.5f);
+  if (c.liftSeconds > 0) {
+    Hold("Lift", 1);
+    Advance(c.liftSeconds);
+    Hold("Lift", 0);
+  }
+  auto* body = lift->GetComponent<engine::Rigidbody>();
+  const Vector3 boxStart = box->transform()->position();
+  Hold("Vertical", c.throttle);
+  float fastest = 0, steepest = 0, highest = 0, farthest = 0;
+  auto watch = [&](float seconds) {
+    for (float t = 0; t < seconds; t += FrameTime()) {
+      Step();
+      fastest = std::max(fastest, body->velocity().Magnitude());
+      steepest = std::max(steepest, Vector3::Angle(lift->transform()->up(), Vector3::Up()));
+      const Vector3 local = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
+      highest = std::max(highest, local.y);
+      farthest = std::max(farthest, Vector3::Distance(box->transform()->position(), boxStart));
+    }
+  };
+  if (!c.taken) {
+    watch(4);
+    EXPECT_FALSE(box->isOnForklift);
+    EXPECT_LT(fastest, 6.0f) << "m/s";
+    EXPECT_LT(steepest, 10.0f) << "degrees of tilt";
+    return;
+  }
+  for (int i = 0; i < 1200 && !box->isOnForklift; ++i) watch(FrameTime());
+  ASSERT_TRUE(box->isOnForklift);
+  Hold("Vertical", 0);
+  watch(3);
+  EXPECT_LT(fastest, 6.0f) << "m/s";
+  EXPECT_LT(steepest, 10.0f) << "degrees of tilt";
+  EXPECT_LT(highest, 0.6f) << "m over the forks";
+  EXPECT_LT(farthest, 5.0f) << "m from where it stood";
+  EXPECT_TRUE(box->isOnForklift);
+  const Vector3 local = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
+  EXPECT_LT(std::fabs(local.x), 0.3f) << "on the forks";
+  EXPECT_GT(local.y, -0.05f) << "not sunk into them";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ForkliftTake,
+    ::testing::Values(TakeCase{"Lowered", 0, 1, true, 1.0f / 60}, TakeCase{"HalfASecondOfLift", 0.5f, 1, true, 1.0f / 60},
+                      TakeCase{"RaisedOverTheBox", 3, 1, true, 1.0f / 60, false}, TakeCase{"Creeping", 0.5f, 0.3f, true, 1.0f / 60},
+                      TakeCase{"BoxOnTheGround", 0, 1, false, 1.0f / 60},
+                      TakeCase{"RaisedIntoABoxOnTheGround", 0.5f, 1, false, 1.0f / 60},
+                      TakeCase{"RaisedAtThirtyFrames", 0.5f, 1, true, 1.0f / 30},
+                      TakeCase{"RaisedAtAHundredFrames", 0.5f, 1, true, 1.0f / 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A carried box through the steering a player can do with the arrow keys at the forklift's top speed: a full lock
+// and back, and shorter flicks either way. The side stops hold it on the forks.
+struct SteerCase {
+  const char* name;
+  std::vector<float> locks;  // seconds at full lock, alternating right and left
+};
+
+class ForkliftSteer : public Forklift, public ::testing::WithParamInterface<SteerCase> {};
+
+TEST_P(ForkliftSteer, ACarriedBoxHoldsThroughAnySteeringAtTopSpeed) {
+  set->ChangeVehicle(lift->gameObject());
+  Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
+  ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
+  Hold("Vertical", 1);
+  for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+  ASSERT_TRUE(box->isOnForklift);
+  Hold("Vertical", 0);
+  Advance(1.2f);
+  Hold("Lift", 1);
+  Advance(0.4f);
+  Hold("Lift", 0);
+  Hold("Vertical", 1);
+  Advance(5);  // up to top speed
+  float side = 1;
+  for (float seconds : GetParam().locks) {
+    Hold("Horizontal", side);
+    Advance(seconds);
+    side = -side;
+  }
+  Hold("Horizontal", 0);
+  Advance(1.5f);
+  Hold("Vertical", 0);
+  Advance(2);
+  EXPECT_TRUE(box->isOnForklift);
+  const Vector3 local = rig_->liftMoveItem->transform()->InverseTransformPoint(box->transform()->position());
+  EXPECT_LT(std::fabs(local.x), 0.3f) << "still on the forks";
+  EXPECT_GT(local.y, -0.05f);
+  EXPECT_LT(local.y, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ForkliftSteer,
+                         ::testing::Values(SteerCase{"FullLockAndBack", {0.9f, 0.9f}},
+                                           SteerCase{"HalfSecondFlicks", {0.5f, 0.5f, 0.5f, 0.5f}},
+                                           SteerCase{"QuickFlicks", {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}},
+                                           SteerCase{"LongLock", {2.5f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A box carried into an area and set down there stays when the forklift backs off: on the table of a challenge
+// area and of a delivery step without slots.
+class ForkliftSetDown : public Forklift, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ForkliftSetDown, ABoxSetDownInAnAreaStaysWhenTheForkliftBacksOff) {
+  set->ChangeVehicle(lift->gameObject());
+  engine::GameObject* placed = Make(GetParam(), {0, 0, 32});
+  ForkliftBoxArea* area = placed->GetComponentInChildren<ForkliftBoxArea>(true);
+  ASSERT_NE(area, nullptr);
+  Step(2);
+  if (auto* node = placed->GetComponent<ForkliftMissionNode>()) node->ToggleView(true);  // as its step starts
+  area->updateTime = false;
+  Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
+  ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
+  Hold("Vertical", 1);
+  for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+  ASSERT_TRUE(box->isOnForklift);
+  Hold("Vertical", 0);
+  Advance(1.2f);
+  Hold("Lift", 1);
+  Advance(0.4f);
+  Hold("Lift", 0);
+  // On into the area until the box is over its middle.
+  Hold("Vertical", 0.5f);
+  for (int i = 0; i < 900 && box->transform()->position().z < 31.8f; ++i) Step();
+  Hold("Vertical", -1);
+  Advance(0.3f);
+  Hold("Vertical", 0);
+  Advance(1);
+  ASSERT_EQ(area->boxNumber, 1) << "counted in";
+  Hold("Lift", -1);
+  Advance(1.5f);
+  Hold("Lift", 0);
+  const Vector3 setDown = box->transform()->position();
+  Hold("Vertical", -1);
+  Advance(2.5f);
+  Hold("Vertical", 0);
+  Advance(1.5f);
+  EXPECT_LT(lift->transform()->position().z, 27.0f) << "backed off";
+  EXPECT_FALSE(box->isOnForklift);
+  EXPECT_LT(Vector3::Distance(box->transform()->position(), setDown), 0.3f) << "the box stayed where it was set";
+  EXPECT_EQ(area->boxNumber, 1) << "and is still counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, ForkliftSetDown,
+                         ::testing::Values("Level/Forklift/Props/ChallengeArea_Red",
+                                           "Level/Forklift/Nodes/ForkliftNode_Red"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           return n.substr(n.rfind('/') + 1);
+                         });
 
 }  // namespace

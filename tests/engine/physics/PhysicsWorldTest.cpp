@@ -625,6 +625,47 @@ TEST_F(PhysicsTest, LayerMatrixStopsCollisions) {
   EXPECT_LT(ghost->transform()->position().y, -2.0f);
 }
 
+// A crate resting on a plate of a heavier body: kept apart from the plate it drops through it, also out of a contact
+// already made, onto the ground it still meets, and the body is not pushed; a pair switched back meets again.
+TEST_F(PhysicsTest, IgnoreCollisionKeepsTwoCollidersApartAndNothingElse) {
+  Ground();
+  GameObject* body = GameObject::Create("Body");
+  body->transform()->SetPosition(Vector3(0, 0.25f, 0));
+  body->AddComponent<Rigidbody>()->SetMass(500);
+  for (float x : {-1.5f, 1.5f}) {  // feet either side of the space under the plate
+    GameObject* foot = Box("Foot", Vector3::Zero(), Vector3(0.5f, 0.5f, 2), false);
+    foot->transform()->SetParent(body->transform(), false);
+    foot->transform()->SetLocalPosition(Vector3(x, 0, 0));
+  }
+  GameObject* plate = Box("Plate", Vector3::Zero(), Vector3(2, 0.1f, 2), false);
+  plate->transform()->SetParent(body->transform(), false);
+  plate->transform()->SetLocalPosition(Vector3(0, 1, 0));
+  GameObject* crate = Box("Crate", Vector3(0, 2, 0), Vector3(0.5f, 0.5f, 0.5f), true);
+  Step(90);
+  ASSERT_NEAR(crate->transform()->position().y, 1.55f, 0.05f) << "rests on the plate";
+  auto* crateCollider = crate->GetComponent<Collider>();
+  auto* plateCollider = plate->GetComponent<Collider>();
+  Physics::IgnoreCollision(crateCollider, plateCollider);
+  EXPECT_TRUE(Physics::GetIgnoreCollision(plateCollider, crateCollider));
+  const Vector3 bodyAt = body->transform()->position();
+  Step(90);
+  EXPECT_NEAR(crate->transform()->position().y, 0.25f, 0.05f) << "through the plate onto the ground";
+  EXPECT_LT(Vector3::Distance(body->transform()->position(), bodyAt), 0.02f);
+
+  // Back on: the crate lifted over the plate lands on it again.
+  Physics::IgnoreCollision(crateCollider, plateCollider, false);
+  EXPECT_FALSE(Physics::GetIgnoreCollision(crateCollider, plateCollider));
+  crate->transform()->SetPosition(Vector3(0, 2, 0));
+  Step(90);
+  EXPECT_NEAR(crate->transform()->position().y, 1.55f, 0.05f);
+
+  // A destroyed collider drops out of the pair by itself.
+  Physics::IgnoreCollision(crateCollider, plateCollider);
+  Destroy(plate);
+  Step();
+  EXPECT_FALSE(Physics::GetIgnoreCollision(crateCollider, plateCollider));
+}
+
 // ---- joints ---------------------------------------------------------------------------------------------------------
 TEST_F(PhysicsTest, HingeHoldsItsLimits) {
   // A door hinged on its left edge to the world, pushed both ways.

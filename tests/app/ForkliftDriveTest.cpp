@@ -1,0 +1,418 @@
+// Forklift levels played as a person watching the screen would, not from a timeline of presses: the key driver
+// steers to the next box of the running step's colour, lines the forks up with it, takes it, lifts it clear of
+// the tables, carries it over the middle of its area, lowers it and backs off, going round boxes left standing.
+// The same player wins at other frame times, and also when it plays badly on purpose; the next target shows on
+// screen where it lies. In the challenge it takes the nearest box to the area of its colour.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/LogCapture.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ui/UiInputForwarder.h"
+#include "engine/object/Find.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/gl/RenderBackends.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/testing/KeyDriver.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "missions/forklift/ForkliftBox.h"
+#include "missions/forklift/ForkliftBoxArea.h"
+#include "missions/forklift/ForkliftMissionNode.h"
+#include "missions/forklift/ForkliftMode.h"
+#include "tests/app/GameRunSupport.h"
+#include "tests/app/ScreenProbe.h"
+#include "vehicles/control/UserVehicles.h"
+#include "vehicles/forklift/ForkliftControl.h"
+#include "vehicles/forklift/ForkliftMachineCtrl.h"
+
+namespace {
+
+using engine::Vector3;
+using engine::testing::KeyDriver;
+
+Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
+// The panel's lift buttons (right edge, middle row of the 1280 x 720 headless screen).
+const KeyDriver::Press kLiftUp{engine::KeyCode::None, engine::Vector2(1210, 360)};
+const KeyDriver::Press kLiftDown{engine::KeyCode::None, engine::Vector2(1090, 360)};
+
+constexpr float kLowest = 0.06f;  // the lift joint at its bottom
+constexpr float kForkTop = 0.13f; // the forks' top over the ground less the lift joint's value
+constexpr float kCarry = 0.4f;    // a carried box's base clear of the areas' tables
+constexpr float kTopSpeed = 2.5f;
+
+// How the player errs on purpose.
+struct Clumsy {
+  bool raisedForks = false;  // drives into each box with the forks half up
+  bool dropAndRetake = false;  // sets the first box down on its stand again, backs off and takes it anew
+  bool laneChange = false;     // swerves wide across the lane with each box before its area
+};
+
+class ForkliftPlayer {
+ public:
+  ForkliftPlayer(engine::Runtime& runtime, Clumsy clumsy)
+      : runtime_(runtime), input_(runtime.System<engine::InputSystem>()), clumsy_(clumsy),
+        driver_(input_, {}, 0, 0, false) {
+    driver_.SetLevelPresses(kLiftUp, kLiftDown);
+    driver_.lookAhead = 4;  // a slow machine in a yard: aims close
+  }
+
+  // One frame of play before the frame runs.
+  void Play(float dt) {
+    clock_ += dt;
+    ForkliftMachineCtrl* lift = Lift();
+    if (!lift || !lift->forkliftControl || clock_ < 1) return driver_.Release();
+    engine::Transform* t = lift->transform();
+    auto* body = lift->GetComponent<engine::Rigidbody>();
+    const float speed = body ? Vector3::Dot(body->velocity(), t->forward()) : 0;
+    JointItem* joint = lift->forkliftControl->liftItems[0].jointItems[0].item.Get();
+    const float height = joint ? joint->GetCurrentValue() : 0;
+    Think(t);
+    driver_.Drive(t->position(), t->forward(), speed, dt);
+    driver_.HoldLevel(height, forks_, 0.03f);
+    stateTime_ += dt;
+  }
+
+  int takes = 0;
+  int deliveries = 0;       // boxes brought over their areas
+  int maxDeliveries = 1000;  // then it stops playing
+  bool swerved = false;     // a lane change made with a box on the forks
+  bool keptBox = true;      // the box stayed on the forks through every carry
+  bool retook = false;
+
+ private:
+  enum class State { Choose, Approach, Settle, LiftOff, Lift, Carry, Lower, Back };
+
+  static ForkliftMachineCtrl* Lift() {
+    UserVehicles* set = UserVehicles::unSafeSington();
+    engine::GameObject* car = set ? set->nowUserCar.Get() : nullptr;
+    return car ? car->GetComponent<ForkliftMachineCtrl>() : nullptr;
+  }
+  // The step running now: its area takes boxes (its trigger is on) and still wants some.
+  static ForkliftMissionNode* Running() {
+    auto nodes = engine::FindObjectsOfType<ForkliftMissionNode>();
+    std::sort(nodes.begin(), nodes.end(),
+              [](auto* a, auto* b) { return a->gameObject()->name() < b->gameObject()->name(); });
+    for (ForkliftMissionNode* n : nodes) {
+      ForkliftBoxArea* area = n->forkliftBoxArea.Get();
+      auto* trigger = area ? area->GetComponent<engine::BoxCollider>() : nullptr;
+      if (trigger && trigger->enabled() && area->boxNumber < n->needBoxNumber) return n;
+    }
+    return nullptr;
+  }
+  void Go(State s) {
+    if (std::getenv("FORKLIFT_TRACE")) {
+      ForkliftMachineCtrl* l = Lift();
+      const Vector3 p = l ? l->transform()->position() : Vector3::Zero();
+      std::cerr << "state " << static_cast<int>(s) << " at " << clock_ << " pos " << p.x << "," << p.z
+                << " box " << (box_ ? box_->gameObject()->name() : "-") << "\n";
+    }
+    state_ = s;
+    stateTime_ = 0;
+  }
+  // Waypoints from `from` to `to`, going round boxes standing near the straight line (not `except`).
+  std::vector<Vector3> Around(Vector3 from, Vector3 to, const ForkliftBox* except) const {
+    std::vector<Vector3> route;
+    const Vector3 a = Flat(from), b = Flat(to);
+    const Vector3 along = (b - a).Normalized();
+    const Vector3 side = Vector3::Cross(Vector3::Up(), along);
+    std::vector<std::pair<float, Vector3>> detours;
+    for (ForkliftBox* box : engine::FindObjectsOfType<ForkliftBox>()) {
+      if (box == except || box->isOnForklift) continue;
+      const Vector3 p = Flat(box->transform()->position());
+      const float s = Vector3::Dot(p - a, along);
+      if (s < 1 || s > Vector3::Distance(a, b) - 1) continue;
+      if (std::fabs(Vector3::Dot(p - a, side)) > 2.2f) continue;
+      detours.push_back({s, p + side * 3.2f});
+    }
+    std::sort(detours.begin(), detours.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    // Boxes in a row are passed in one go: out before the first, back in after the last.
+    for (size_t i = 0; i < detours.size();) {
+      size_t j = i;
+      while (j + 1 < detours.size() && detours[j + 1].first - detours[j].first < 6) ++j;
+      route.push_back(detours[i].second - along * 3);
+      route.push_back(detours[j].second + along * 3);
+      i = j + 1;
+    }
+    route.push_back(b);
+    return route;
+  }
+
+  void Think(engine::Transform* t) {
+    ForkliftBox* box = box_.Get();
+    switch (state_) {
+      case State::Choose: {
+        if (deliveries >= maxDeliveries) return driver_.Stop();
+        // A level's running step wants boxes of its area's colour; the challenge takes any box to its area.
+        ForkliftMissionNode* step = Running();
+        ForkliftBoxArea* area = step ? step->forkliftBoxArea.Get() : nullptr;
+        ForkliftMode* challenge = step ? nullptr : engine::FindObjectOfType<ForkliftMode>();
+        if (!area && !challenge) return driver_.Stop();
+        auto areaOf = [&](const ForkliftBox* b) -> ForkliftBoxArea* {
+          if (area) return b->id == area->id ? area : nullptr;
+          if (b->id < 0 || b->id >= static_cast<int>(challenge->forkliftBoxAreas.size())) return nullptr;
+          ForkliftBoxArea* a = challenge->forkliftBoxAreas[static_cast<size_t>(b->id)].Get();
+          return a && a->updateTime ? a : nullptr;
+        };
+        ForkliftBox* best = nullptr;
+        for (ForkliftBox* b : engine::FindObjectsOfType<ForkliftBox>())
+          if (areaOf(b) && !b->isonBox && b->CompareTag("ForkliftBox") &&
+              (!best || Vector3::Distance(b->transform()->position(), t->position()) <
+                            Vector3::Distance(best->transform()->position(), t->position())))
+            best = b;
+        if (!best) return driver_.Stop();
+        area_ = engine::Ref<ForkliftBoxArea>(areaOf(best));
+        box_ = engine::Ref<ForkliftBox>(best);
+        if (best->isOnForklift) {  // still carrying it: on to its area
+          driver_.Stop();
+          forks_ = kCarry;
+          Go(State::Lift);
+          return;
+        }
+        // In line with the box along its own axis, from the side the forklift is on.
+        const Vector3 at = best->transform()->position();
+        Vector3 axis = Flat(best->transform()->forward()).Normalized();
+        if (Vector3::Dot(t->position() - at, axis) < 0) axis = -axis;
+        auto route = Around(t->position(), at + axis * 6, best);
+        route.push_back(at + axis * 3.5f);
+        route.push_back(at);
+        driver_.SetRoute(route, kTopSpeed, 1.2f);
+        // The forks' tips a little under the box's base.
+        base_ = at.y;
+        forks_ = std::max(kLowest, base_ - kForkTop - 0.08f);
+        if (clumsy_.raisedForks) forks_ += 0.35f;
+        Go(State::Approach);
+        return;
+      }
+      case State::Approach:
+        if (box && box->isOnForklift) {
+          ++takes;
+          driver_.Stop();
+          Go(State::Settle);
+        } else if (!box || driver_.Arrived()) {
+          Go(State::Choose);  // missed it: look again
+        }
+        return;
+      case State::Settle:
+        if (stateTime_ > 1.2f) {
+          // Lifted off what bore it, clear of the areas' tables.
+          forks_ = std::max(kCarry, base_ - kForkTop + 0.15f);
+          Go(State::LiftOff);
+        }
+        return;
+      case State::LiftOff:
+        if (!driver_.LevelReached()) return;
+        Go(State::Lift);
+        return;
+      case State::Lift:
+        if (!driver_.LevelReached()) return;
+        if (clumsy_.dropAndRetake && !retook) {
+          // Back down onto its stand, then away from it: the forks let it go there.
+          retook = true;
+          forks_ = kLowest;
+          Go(State::Lower);
+          return;
+        }
+        {
+          const Vector3 goal = area_->transform()->position();
+          std::vector<Vector3> route;
+          if (clumsy_.laneChange) {
+            const Vector3 along = Flat(goal - t->position()).Normalized();
+            const Vector3 side = Vector3::Cross(Vector3::Up(), along);
+            const Vector3 from = Flat(t->position());
+            const float length = Vector3::Distance(from, Flat(goal));
+            // A lane over and back across the lane, at full speed.
+            route = {from + along * (length * 0.25f) + side * 2.0f, from + along * (length * 0.5f) - side * 2.0f,
+                     from + along * (length * 0.7f)};
+          }
+          // Lined up with the area a few metres before it, so the box comes over its middle.
+          const Vector3 from = route.empty() ? t->position() : route.back();
+          const Vector3 in = Flat(goal - from).Normalized();
+          auto rest = Around(from, goal - in * 7, box);
+          route.insert(route.end(), rest.begin(), rest.end());
+          route.push_back(goal - in * 4);
+          route.push_back(goal + in * 6);
+          driver_.SetRoute(route, kTopSpeed, 1.5f);
+        }
+        Go(State::Carry);
+        return;
+      case State::Carry: {
+        if (!box || !box->isOnForklift) {
+          keptBox = keptBox && box && box->isonBox;  // only a slot takes it off the forks here
+          driver_.Stop();
+          forks_ = kLowest;
+          Go(State::Lower);
+          return;
+        }
+        if (clumsy_.laneChange && driver_.Leg() >= 2) swerved = true;
+        // Stopped as the box comes over the area's middle (a person brakes as it gets there).
+        const Vector3 goal = Flat(area_->transform()->position());
+        const Vector3 to = goal - Flat(box->transform()->position());
+        const Vector3 heading = Flat(t->forward()).Normalized();
+        if (Vector3::Dot(to, heading) < 0.25f && to.Magnitude() < 1.2f) {
+          ++deliveries;
+          driver_.Stop();
+          forks_ = kLowest;
+          Go(State::Lower);
+        }
+        if (driver_.Arrived()) Go(State::Choose);
+        return;
+      }
+      case State::Lower:
+        if (driver_.Arrived() && driver_.LevelReached() && stateTime_ > 0.5f) {
+          driver_.SetRoute({t->position() - Flat(t->forward()).Normalized() * 4.5f}, -kTopSpeed, -1.5f);
+          Go(State::Back);
+        }
+        return;
+      case State::Back:
+        if (driver_.Arrived() || stateTime_ > 8) Go(State::Choose);
+        return;
+    }
+  }
+
+  engine::Runtime& runtime_;
+  engine::InputSystem& input_;
+  Clumsy clumsy_;
+  KeyDriver driver_;
+  State state_ = State::Choose;
+  float clock_ = 0, stateTime_ = 0;
+  float forks_ = kLowest;
+  float base_ = 0;  // the chosen box's base height
+  engine::Ref<ForkliftBox> box_;
+  engine::Ref<ForkliftBoxArea> area_;
+};
+
+struct DriveCase {
+  const char* name;
+  int level;
+  float frameTime;
+  Clumsy clumsy;
+};
+
+void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
+
+class ForkliftDrive : public ::testing::TestWithParam<DriveCase> {
+ protected:
+  void Start(int level, float frameTime, const std::string& mode = "Mode_ForkliftLevel") {
+    worksite::testing::ChooseMode(dir.path(), mode, level);
+    auto options = engine::testing::TestOptions(dir.path());
+    options.fixedFrameTime = frameTime;
+    options.headless = true;
+    runtime = std::make_unique<engine::Runtime>(options);
+    engine::UiInputForwarder::Install(*runtime);
+    engine::render::StartBackend(*runtime, true);
+    ASSERT_TRUE(runtime->System<engine::SceneManager>().LoadSceneFileNow(
+        "ingame", engine::SceneManager::BuildIndexOf("ingame"), engine::LoadSceneMode::Single));
+  }
+  void TearDown() override { runtime.reset(); }
+  bool Logged(const std::string& line) const {
+    const auto entries = log.Entries();
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.text == line; });
+  }
+
+  engine::LogCapture log{true};
+  engine::testing::TempDir dir;
+  std::unique_ptr<engine::Runtime> runtime;
+};
+
+TEST_P(ForkliftDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
+  const DriveCase& c = GetParam();
+  Start(c.level, c.frameTime);
+  ForkliftPlayer player(*runtime, c.clumsy);
+  const std::string key = "Forklift_Level" + std::to_string(c.level);
+  bool lookedAtPad = false;
+  for (float t = 0; t < 150 && !Logged("MissionComplete: " + key); t += c.frameTime) {
+    player.Play(c.frameTime);
+    runtime->Step(c.frameTime);
+    // Early on, the first step's pad shows in its colour where it lies.
+    if (!lookedAtPad && t > 2 && c.frameTime == 1.0f / 60) {
+      lookedAtPad = true;
+      for (ForkliftMissionNode* n : engine::FindObjectsOfType<ForkliftMissionNode>()) {
+        if (n->gameObject()->name() != "Deliver1") continue;
+        ForkliftBoxArea* area = n->forkliftBoxArea.Get();
+        const auto spot = worksite::testing::LookAt(area->transform()->position() + Vector3(0, 0.08f, 0), 6);
+        EXPECT_TRUE(spot.visible) << "the first area is in view";
+        const engine::Color32 colours[] = {{217, 38, 31, 255}, {31, 89, 217, 255}, {242, 204, 26, 255},
+                                           {38, 166, 64, 255}, {153, 51, 191, 255}};
+        EXPECT_GT(worksite::testing::ShareOfColour(spot, colours[area->id]), 0.5f)
+            << "its pad's colour shows at (" << spot.x << ", " << spot.y << ")";
+      }
+    }
+  }
+  EXPECT_TRUE(Logged("MissionComplete: " + key));
+  EXPECT_GE(player.takes, 1);
+  EXPECT_TRUE(player.keptBox) << "no box fell off the forks";
+  for (ForkliftMissionNode* n : engine::FindObjectsOfType<ForkliftMissionNode>()) {
+    if (ForkliftBoxArea* area = n->forkliftBoxArea.Get()) {
+      EXPECT_EQ(area->boxNumber, n->needBoxNumber) << n->gameObject()->name() << ": the count is right";
+    }
+  }
+  if (c.clumsy.dropAndRetake) {
+    EXPECT_TRUE(player.retook);
+  }
+  if (c.clumsy.laneChange) {
+    EXPECT_TRUE(player.swerved);
+  }
+  for (const auto& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+  EXPECT_FALSE(Logged("Crashed: " + key));
+  if (HasFailure())
+    for (const auto& e : log.Entries()) std::cerr << e.text << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ForkliftDrive,
+    ::testing::Values(DriveCase{"Level1", 1, 1.0f / 60, {}}, DriveCase{"Level1At30Frames", 1, 1.0f / 30, {}},
+                      DriveCase{"Level1At100Frames", 1, 1.0f / 100, {}}, DriveCase{"Level2", 2, 1.0f / 60, {}},
+                      DriveCase{"Level21", 21, 1.0f / 60, {}}, DriveCase{"Level23", 23, 1.0f / 60, {}},
+                      DriveCase{"Level25", 25, 1.0f / 60, {}}, DriveCase{"Level27", 27, 1.0f / 60, {}},
+                      DriveCase{"Level29", 29, 1.0f / 60, {}}, DriveCase{"Level31", 31, 1.0f / 60, {}},
+                      DriveCase{"Level33", 33, 1.0f / 60, {}}, DriveCase{"Level35", 35, 1.0f / 60, {}},
+                      DriveCase{"Level37", 37, 1.0f / 60, {}}, DriveCase{"Level39", 39, 1.0f / 60, {}},
+                      DriveCase{"Level1Badly", 1, 1.0f / 60, {true, true, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The challenge's later levels, where its middle area runs out soonest: the player takes the nearest box round its
+// column to its area and sets it down there; it stays counted while the forklift backs off and the areas run down
+// to the time-out.
+class ForkliftChallengeDrive : public ForkliftDrive {};
+
+TEST_P(ForkliftChallengeDrive, ABoxDeliveredStaysCountedUntilTheTimeOut) {
+  const int level = GetParam().level;
+  Start(level, GetParam().frameTime, "Mode_ForkliftChallenge");
+  ForkliftPlayer player(*runtime, {});
+  player.maxDeliveries = 1;
+  const std::string key = "ForkliftChallenge_Level" + std::to_string(level);
+  for (float t = 0; t < 120 && !Logged("Time out: " + key); t += GetParam().frameTime) {
+    player.Play(GetParam().frameTime);
+    runtime->Step(GetParam().frameTime);
+  }
+  for (float t = 0; t < 4; t += GetParam().frameTime) runtime->Step(GetParam().frameTime);  // the fail panel
+  EXPECT_TRUE(Logged("Time out: " + key));
+  EXPECT_TRUE(Logged("Fail panel: TimeOut"));
+  int counted = 0;
+  for (ForkliftBoxArea* a : engine::FindObjectsOfType<ForkliftBoxArea>(true)) counted += a->boxNumber;
+  EXPECT_EQ(counted, 1) << "the box set down stayed in its area";
+  runtime.reset();  // saves the records
+  engine::PreferenceStore store(dir.path() / "preferences.db");
+  EXPECT_GE(store.GetFloat("Achievement7_nowValue", 0), 1.0f);
+  for (const auto& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+  if (HasFailure())
+    for (const auto& e : log.Entries()) std::cerr << e.text << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenge, ForkliftChallengeDrive,
+                         ::testing::Values(DriveCase{"Level8", 8, 1.0f / 60, {}}, DriveCase{"Level9", 9, 1.0f / 60, {}},
+                                           DriveCase{"Level10", 10, 1.0f / 60, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

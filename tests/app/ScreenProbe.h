@@ -1,0 +1,63 @@
+#pragma once
+// What a person sees at a place of the level: a world point projected through the play camera, and the picture
+// of the last frame around it. Level tests use it to check that the next target shows where it stands.
+#include <utility>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderSystem.h"
+
+namespace worksite::testing {
+
+struct ScreenSpot {
+  bool visible = false;  // in front of the camera and inside the picture
+  int x = 0, y = 0;      // pixels, rows from the bottom
+  std::vector<engine::Color32> pixels;  // the square of the picture around it
+};
+
+// The last frame's picture around `world`, `radius` pixels each way (the frame is drawn now if it was skipped).
+inline ScreenSpot LookAt(const engine::Vector3& world, int radius) {
+  ScreenSpot spot;
+  engine::Camera* camera = engine::Camera::main();
+  auto& render = engine::RenderSystem::Get();
+  render.EnsureFrameDrawn();
+  engine::PixelImage image;
+  if (!camera || !render.ReadScreen(image) || image.width <= 0) return spot;
+  const engine::Vector3 p = camera->WorldToScreenPoint(world);
+  spot.x = static_cast<int>(p.x);
+  spot.y = static_cast<int>(p.y);
+  spot.visible = p.z > 0 && spot.x >= 0 && spot.y >= 0 && spot.x < image.width && spot.y < image.height;
+  if (!spot.visible) return spot;
+  for (int y = spot.y - radius; y <= spot.y + radius; ++y)
+    for (int x = spot.x - radius; x <= spot.x + radius; ++x)
+      if (x >= 0 && y >= 0 && x < image.width && y < image.height)
+        spot.pixels.push_back(image.pixels[static_cast<size_t>(y * image.width + x)]);
+  return spot;
+}
+
+// The share of the spot's pixels whose colour leans the way `colour` does from grey: its strongest channel leads
+// the weakest by at least `margin`, as the colour's does.
+inline float ShareOfColour(const ScreenSpot& spot, engine::Color32 colour, int margin = 30) {
+  if (spot.pixels.empty()) return 0;
+  auto lean = [](engine::Color32 c) {
+    const int v[3] = {c.r, c.g, c.b};
+    int hi = 0, lo = 0;
+    for (int i = 1; i < 3; ++i) {
+      if (v[i] > v[hi]) hi = i;
+      if (v[i] < v[lo]) lo = i;
+    }
+    return std::pair{hi, lo};
+  };
+  const auto want = lean(colour);
+  int hits = 0;
+  for (const auto& p : spot.pixels) {
+    const int v[3] = {p.r, p.g, p.b};
+    hits += lean(p) == want && v[want.first] - v[want.second] >= margin;
+  }
+  return static_cast<float>(hits) / static_cast<float>(spot.pixels.size());
+}
+
+}  // namespace worksite::testing
