@@ -396,7 +396,8 @@ TEST_P(ForkliftChallengeDrive, ABoxDeliveredStaysCountedUntilTheTimeOut) {
     player.Play(GetParam().frameTime);
     runtime->Step(GetParam().frameTime);
   }
-  for (float t = 0; t < 4; t += GetParam().frameTime) runtime->Step(GetParam().frameTime);  // the fail panel
+  // The second chance is offered for 5 s (the player has the coins), then the fail panel.
+  for (float t = 0; t < 7; t += GetParam().frameTime) runtime->Step(GetParam().frameTime);
   EXPECT_TRUE(Logged("Time out: " + key));
   EXPECT_TRUE(Logged("Fail panel: TimeOut"));
   int counted = 0;

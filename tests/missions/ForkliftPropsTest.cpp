@@ -315,11 +315,11 @@ TEST_F(ForkTrigger, ATakeSnapsTheBoxOnAndTheCoolDownIgnoresOtherBoxes) {
   fork->OnTriggerEnter(Col(other));
   EXPECT_FALSE(other->isOnForklift) << "cooling down";
   Advance(0.6f);
-  EXPECT_FALSE(box->GetComponent<engine::Rigidbody>()->isKinematic()) << "free again after half a second";
+  EXPECT_TRUE(box->GetComponent<engine::Rigidbody>()->isKinematic())
+      << "moved by the take until its move ends, never pushed by the physics on the way";
   Advance(0.5f);
   EXPECT_TRUE(fork->canUse);
   EXPECT_TRUE(box->isOnForklift) << "still inside at the end of the cool-down";
-  // Free for the second half of the move, the body drifts a little from the end point.
   EXPECT_LT((box->transform()->position() - fork->fixPosition->position()).Magnitude(), 0.5f) << "from 3.5 away";
   EXPECT_LT(Vector3::Angle(box->transform()->forward(), Vector3::Back()), 5.0f) << "turned round, not by 160";
   fork->OnTriggerExit(Col(box));
