@@ -74,14 +74,7 @@ TEST_F(CraneLevelRun, TheFirstLevelIsWonByHookingTheContainerAndSettingItDown) {
   EXPECT_FALSE(store.HasKey("ConstructionCrane_Level1_nowStars")) << "the story line gives no stars";
 
   // In the carry the container hangs on the hook in the middle of the picture.
-  auto decode = [&](const char* file) {
-    std::ifstream in(dir.path() / file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::PixelImage image;
-    std::string error;
-    EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << error;
-    return image;
-  };
+  auto decode = [&](const char* file) { return worksite::testing::DecodeScreenshot(dir.path() / file); };
   const engine::PixelImage shot = decode("crane.png");
   ASSERT_GT(shot.width, 0);
   int red = 0;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "engine/core/LogCapture.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace worksite::testing {
@@ -49,6 +52,16 @@ inline std::vector<std::string> TextsOf(const std::vector<engine::LogEntry>& log
     lines.push_back(e.text);
   }
   return lines;
+}
+
+// A screenshot the run saved, decoded; its rows run bottom first.
+inline engine::PixelImage DecodeScreenshot(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::PixelImage image;
+  std::string error;
+  EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << file << ": " << error;
+  return image;
 }
 
 }  // namespace worksite::testing

@@ -62,10 +62,31 @@ TEST_F(HudRun, TheStarsGoOneByOneAndThePauseCannotOpenOverTheFailPanel) {
   Dump(lines);
 }
 
-TEST_F(HudRun, ThePausePanelOpensAndClosesThroughTheForkliftDisplay) {
-  const auto lines = Play("", "hud_pause.jsonl", 480, 1.0f / 60, {{150, "a.png"}, {270, "b.png"}});
-  EXPECT_EQ(InOrder(lines, {"HUD OpenPause: ForkliftModeInGameUI", "HUD ClosePause: ForkliftModeInGameUI"}), "");
-  Dump(lines);
+TEST_F(HudRun, ThePausePanelsSwitchesTurnSoundAndMusicOffAndOnAgainInTheNextGame) {
+  // The script opens the pause, presses the sound and the music switch, and resumes; a.png shows the switches as
+  // they were, b.png as the presses left them. A second game in the same folder finds them off and turns them on.
+  struct Game {
+    bool onBefore;
+    float volumeAfter;
+  };
+  for (const Game game : {Game{true, 0}, Game{false, 1}}) {
+    const auto lines = Play("", "hud_pause.jsonl", 480, 1.0f / 60, {{150, "a.png"}, {270, "b.png"}});
+    EXPECT_EQ(InOrder(lines, {"HUD OpenPause: ForkliftModeInGameUI", "HUD ClosePause: ForkliftModeInGameUI"}), "");
+    // The switches' centres, (540, 400) and (740, 400) from the bottom left: green while on, grey while off.
+    for (const char* shot : {"a.png", "b.png"}) {
+      const engine::PixelImage image = worksite::testing::DecodeScreenshot(dir.path() / shot);
+      ASSERT_EQ(image.width, 1280);
+      const bool on = (shot[0] == 'a') == game.onBefore;
+      for (int x : {540, 740}) {  // above the symbol, on the switch's disc
+        const auto& p = image.pixels[static_cast<size_t>(445 * image.width + x)];
+        EXPECT_EQ(p.g > p.r + 60, on) << shot << " at x " << x;
+      }
+    }
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    EXPECT_EQ(store.GetFloat("AudioManager.MixerVolume", -1), game.volumeAfter);
+    EXPECT_EQ(store.GetFloat("AudioManager.MusicVolume", -1), game.volumeAfter);
+    Dump(lines);
+  }
 }
 
 TEST_F(HudRun, TheCareersSecondChanceIsPaidWithCoinsOnceAndThenRunsOut) {

@@ -18,6 +18,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "tests/app/GameRunSupport.h"
 #include "WorksiteSourceDir.h"
 
 namespace {
@@ -46,14 +47,7 @@ class PlaneRun : public ::testing::Test {
       if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
     return -1;
   }
-  engine::PixelImage Decode(const char* file) const {
-    std::ifstream in(dir.path() / file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::PixelImage image;
-    std::string error;
-    EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << file << ": " << error;
-    return image;
-  }
+  engine::PixelImage Decode(const char* file) const { return worksite::testing::DecodeScreenshot(dir.path() / file); }
   engine::testing::TempDir dir;
   worksite::AppOptions o;
   std::vector<std::string> lines;

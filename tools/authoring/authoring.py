@@ -192,6 +192,18 @@ def map_point(colour=(1, 1, 1, 1)):
                                                "width": 14, "height": 14}}
 
 
+def sound_switch(ids, name, place, off_sprite, on_sprite, toggle_id, graphic_id):
+    """A switch of the sound settings: `place` is its rectangle, the picture `off_sprite` under an "On" child
+    showing `on_sprite` (the toggle's graphic, id `graphic_id`) while the toggle (id `toggle_id`) is on."""
+    return {"id": ids(), "name": name, "components": [
+        place, {"type": "Image", "fields": {"color": [1, 1, 1, 1], "sprite": asset(off_sprite)}},
+        {"id": toggle_id, "type": "Toggle", "fields": {"graphic": ref(graphic_id)}}],
+        "children": [{"id": ids(), "name": "On", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"type": "Image", "fields": {"color": [1, 1, 1, 1], "sprite": asset(on_sprite), "raycastTarget": False},
+             "id": graphic_id}]}]}
+
+
 def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0)):
     return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
                                                  "anchoredPosition": list(pos), "sizeDelta": list(size)}}

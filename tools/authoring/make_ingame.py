@@ -10,7 +10,7 @@ Run it from anywhere:
 import json
 import os
 
-from authoring import ASSETS, RES, ROOT, Ids, asset, chime, map_point, rect, ref, write_json, write_png
+from authoring import ASSETS, RES, ROOT, Ids, asset, chime, map_point, rect, ref, sound_switch, write_json, write_png
 
 MODES = ["Mode_StoryLine", "Mode_SmallCar", "Mode_Truck", "Mode_ForkliftLevel", "Mode_Plane",
          "Mode_ForkliftChallenge", "Mode_ForkliftCareer"]
@@ -256,11 +256,15 @@ def mode_ui(ctrl, mode):
         line_objs.append(hud_text(kind, "", (700, 420 - 30 * i), (400, 30), 22, tid=lines[kind]))
     reward_lines = [ref(lines[k]) for k in ["StarReward", "TimeReward", "GoodCountReward", "MissionCountReward",
                                             "TotalReward", "MissionCount", "MissionName"]]
-    sound_id = new_id()
+    sound_id, sound_t, music_t, sound_g, music_g = new_id(), new_id(), new_id(), new_id(), new_id()
     pause = card_panel("Pause", pause_id, "Pause", [
         hud_text("Title", "Paused", (640, 560), (600, 70), 44),
-        # The sound and music switches (540, 400) and (740, 400) belong to the sound settings' own panel.
-        {"name": "Sound", "components": [at(640, 400, (400, 60)), {"id": sound_id, "type": "SoundSetting"}]},
+        {"name": "Sound", "components": [at(640, 400, (400, 60)), {"id": sound_id, "type": "SoundSetting", "fields": {
+            "sound": ref(sound_t), "music": ref(music_t)}}]},
+        sound_switch(new_id, "SoundSwitch", at(540, 400, (120, 120)), "UI/Panels/SwitchSoundOff",
+                     "UI/Panels/SwitchSoundOn", sound_t, sound_g),
+        sound_switch(new_id, "MusicSwitch", at(740, 400, (120, 120)), "UI/Panels/SwitchMusicOff",
+                     "UI/Panels/SwitchMusicOn", music_t, music_g),
         hud_button("Resume", "Resume", (640, 260), ctrl, "CallLevel", "HidePause"),
         hud_button("Replay", "Replay", (520, 170), ctrl, "CallLevel", "OnReset"),
         hud_button("Garage", "Garage", (760, 170), ctrl, "CallLevel", "OnGarage")])

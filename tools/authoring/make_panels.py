@@ -10,7 +10,7 @@ Coordinates are (x, y) in a 1280x720 screen from its bottom-left corner. Objects
 import math
 
 from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, circle, minus, polygon, read_json, ref, ring,
-                       star_points, tone, union, write_json, write_shapes_png)
+                       sound_switch, star_points, tone, union, write_json, write_shapes_png)
 
 SYMBOL = "Icon/Symbol/"
 PANELS = "UI/Panels/"
@@ -298,11 +298,7 @@ def setting_panel():
     sound_t, music_t, sound_g, music_g = 1001, 1002, 1003, 1004
 
     def switch(name, pos, toggle_id, graphic_id, off, on):
-        return {"id": ids(), "name": name, "components": [
-            at(pos, (120, 120)), image(PANELS + off),
-            {"id": toggle_id, "type": "Toggle", "fields": {"graphic": ref(graphic_id)}}],
-            "children": [{"id": ids(), "name": "On", "components": [
-                full(), image(PANELS + on, raycast=False, iid=graphic_id)]}]}
+        return sound_switch(ids, name, at(pos, (120, 120)), PANELS + off, PANELS + on, toggle_id, graphic_id)
 
     children = [
         dimmer(ids, 0.5),
