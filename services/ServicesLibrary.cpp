@@ -27,6 +27,7 @@
 #include "services/shell/ScreenSleepManager.h"
 #include "services/shell/SplashScreen.h"
 #include "ui/controls/UiControlsLibrary.h"
+#include "ui/widget/UpperLinks.h"
 
 void RegisterServicesLibrary() {
   static std::once_flag once;
@@ -55,6 +56,8 @@ void RegisterServicesLibrary() {
     engine::RegisterType<SDKDemoScene>();
     engine::RegisterType<MyAppStart>();
     SDKManager::RegisterLinks();
+    // The HUD's offers report their showing through the analytics above them.
+    UpperLinks::Get().logItemShowEvent = [](const std::string& itemType) { AnalyticsEvent::LogItemShowEvent(itemType); };
     engine::Runtime::AddStaticReset(&SDKManager::ResetStatics);
     engine::Runtime::AddStaticReset(&AdNetworkAdsManagers::ResetStatics);
     engine::Runtime::AddStaticReset(&AnalyticsBackendSington::ResetStatics);

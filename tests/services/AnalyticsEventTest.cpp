@@ -5,6 +5,7 @@
 #include "engine/runtime/Preferences.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "ui/widget/UpperLinks.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ TEST_F(Analytics, CountsUnderTheTemplateText) {
   Restart();
   AnalyticsEvent::LogEventCount("tapped");
   EXPECT_EQ(engine::Preferences::GetInt("tapped"), 3);  // counts survive restarts
+}
+
+TEST_F(Analytics, TheHudsOffersReportTheirShowingThroughTheLinkBelowThem) {
+  UpperLinks::LogItemShowEvent("SaveMe");
+  EXPECT_EQ(sent, (std::vector<std::string>{"SaveMe_Show"}));
 }
 
 TEST_F(Analytics, NamesJoinWordsAndStartWithALetter) {
