@@ -177,12 +177,17 @@ function(worksite_registration_source file)
   file(GENERATE OUTPUT "${file}" CONTENT "${text}")
 endfunction()
 
-# worksite_test(<name> [GAME_RUNS] [DEPS targets...])
+# worksite_test(<name> [GAME_RUNS] [DEPS targets...] [RELEASE_ONLY patterns...] [SANITIZE_SAMPLE patterns...])
 # One test program of every .cpp in the current folder, registered with CTest test by test. The test kit's fixture
 # runs the registration functions of DEPS (see worksite_registration_source). GAME_RUNS marks programs whose tests
 # play whole levels headless: under the sanitizers those take several times longer, so they get 300 s, not 120.
+# The sanitizer build plays a share of the long runs, the release build all of them. RELEASE_ONLY (gtest filter
+# patterns, e.g. "StoryLine/CraneLevels.*") names the runs that repeat one kind of run many times over, and
+# SANITIZE_SAMPLE those of them the sanitizer build plays as well (at least one of every kind, e.g.
+# "*/Forklift_Level2"). The rest carry the CTest label "release-only", which scripts/test leaves out of the
+# sanitizer build's tests. A test that no pattern names runs in both builds.
 function(worksite_test name)
-  cmake_parse_arguments(ARG "GAME_RUNS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GAME_RUNS" "" "DEPS;RELEASE_ONLY;SANITIZE_SAMPLE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -195,8 +200,27 @@ function(worksite_test name)
   if(ARG_GAME_RUNS AND WORKSITE_SANITIZE)
     list(APPEND properties TIMEOUT 300)
   endif()
-  gtest_discover_tests(test_${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
-                       PROPERTIES ${properties})
+  # One discovery per part of the program (a gtest filter cannot say "these, but those of them too").
+  set(filters "*")
+  set(labels "")
+  if(ARG_RELEASE_ONLY)
+    list(JOIN ARG_RELEASE_ONLY ":" repeated)
+    list(JOIN ARG_SANITIZE_SAMPLE ":" sample)
+    set(filters "-${repeated}" "${repeated}-${sample}")
+    set(labels "" "release-only")
+    if(ARG_SANITIZE_SAMPLE)
+      list(APPEND filters "${sample}")
+      list(APPEND labels "")
+    endif()
+  endif()
+  foreach(filter label IN ZIP_LISTS filters labels)
+    set(extra)
+    if(label)
+      set(extra LABELS ${label})
+    endif()
+    gtest_discover_tests(test_${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
+                         TEST_FILTER "${filter}" PROPERTIES ${properties} ${extra})
+  endforeach()
 endfunction()
 
 # worksite_bench(<name> SOURCES files... [DEPS targets...])
