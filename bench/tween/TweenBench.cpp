@@ -1,5 +1,5 @@
 // 10,000 running tweens against a hand-written loop doing the same work: read the start, ease the time,
-// interpolate and write the local position of 10,000 transforms each frame. Target: within 3x.
+// interpolate and write the local position of 10,000 transforms each frame. Target: within 2.5x.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -82,5 +82,5 @@ int main(int argc, char** argv) {
   using engine::testing::NameContains;
   return engine::testing::RunWithMedianRatio(argc, argv,
                                              {NameContains("HandWritten"), NameContains("TenThousand"),
-                                              "10,000 tweens / hand-written loop", "target: within 3x"});
+                                              "10,000 tweens / hand-written loop", "target: within 2.5x"});
 }
