@@ -38,8 +38,8 @@ endif()
 # Build time (a clean build is what CI pays for, with an empty compiler cache):
 # - lld links the big test programs in a fifth of the time of the default linker, when it is there;
 # - the standard and JSON headers nearly every file includes are parsed once per build, as a precompiled header
-#   every target reuses (and GoogleTest's for the tests). Only outside headers go in it: our own headers stay
-#   included where they are used, so a missing include still fails to compile. The fuzz build (clang) keeps none;
+#   every library reuses. Only outside headers go in it: our own headers stay included where they are used, so a
+#   missing include still fails to compile. The fuzz build (clang) keeps none;
 # - the game's libraries compile as unity sources (a few .cpp files a unit, see worksite_library).
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" WORKSITE_HAVE_LLD)
@@ -61,28 +61,21 @@ file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/WorksiteSourceDir.h"
      CONTENT "#pragma once\n#define WORKSITE_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\"\n")
 target_include_directories(worksite_options INTERFACE "${PROJECT_BINARY_DIR}/generated")
 
-# worksite_use_pch(<target> [TEST]): the target reuses the shared precompiled header (the tests' one with TEST),
-# made on first use by a small library of its own.
+# worksite_use_pch(<target>): the library reuses the shared precompiled header, made on first use by a small
+# library of its own. Test and benchmark programs do not: loading the header (over 100 MB with debug information)
+# costs a small test file more than parsing what it includes, as measured in a clean build's ninja log.
 function(worksite_use_pch target)
   if(NOT WORKSITE_PCH)
     return()
   endif()
-  set(donor worksite_pch)
-  set(headers ${WORKSITE_PCH_HEADERS})
-  if(ARGN STREQUAL "TEST")
-    set(donor worksite_pch_test)
-    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  if(NOT TARGET worksite_pch)
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/worksite_pch.cpp"
+         CONTENT "// The precompiled header's own unit.\n")
+    add_library(worksite_pch STATIC "${PROJECT_BINARY_DIR}/generated/worksite_pch.cpp")
+    target_link_libraries(worksite_pch PRIVATE worksite_options)
+    target_precompile_headers(worksite_pch PRIVATE ${WORKSITE_PCH_HEADERS})
   endif()
-  if(NOT TARGET ${donor})
-    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/${donor}.cpp" CONTENT "// The precompiled header's own unit.\n")
-    add_library(${donor} STATIC "${PROJECT_BINARY_DIR}/generated/${donor}.cpp")
-    target_link_libraries(${donor} PRIVATE worksite_options)
-    if(ARGN STREQUAL "TEST")
-      target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gmock)
-    endif()
-    target_precompile_headers(${donor} PRIVATE ${headers})
-  endif()
-  target_precompile_headers(${target} REUSE_FROM ${donor})
+  target_precompile_headers(${target} REUSE_FROM worksite_pch)
 endfunction()
 
 # worksite_unity(<target>): a game library compiles a few of its files a unit, so their headers are parsed once for
@@ -257,7 +250,6 @@ function(worksite_test name)
   add_executable(test_${name} ${sources} "${CMAKE_CURRENT_BINARY_DIR}/test_${name}_libraries.cpp")
   worksite_declare(test_${name} ${ARG_DEPS})
   target_link_libraries(test_${name} PRIVATE worksite_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  worksite_use_pch(test_${name} TEST)
   set(properties ENVIRONMENT "WORKSITE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
   if(ARG_GAME_RUNS AND WORKSITE_SANITIZE)
     list(APPEND properties TIMEOUT 300)
@@ -292,5 +284,4 @@ function(worksite_bench name)
   add_executable(bench_${name} ${ARG_SOURCES} "${CMAKE_CURRENT_BINARY_DIR}/bench_${name}_libraries.cpp")
   worksite_declare(bench_${name} ${ARG_DEPS})
   target_link_libraries(bench_${name} PRIVATE worksite_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
-  worksite_use_pch(bench_${name})
 endfunction()
