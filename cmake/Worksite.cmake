@@ -2,16 +2,23 @@
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
+  # The compiler cache serves files built with the precompiled header (below) only with this sloppiness: the
+  # header's own hash stands for the macros and times inside it.
   set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
 endif()
 
 add_library(worksite_options INTERFACE)
 target_include_directories(worksite_options INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_options(worksite_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # gcc 12 at -O3 reports overlapping copies inside std::string's own operator+ (a known false alarm).
+  # gcc 12 at -O2 and above reports overlapping copies, out-of-bounds copies and huge memsets inside std::string's
+  # own operator+ and resize (known false alarms, which come and go with its inlining: the precompiled header
+  # changes that, and so does any new code).
   target_compile_options(worksite_options INTERFACE -Wno-restrict)
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(worksite_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
 endif()
 if(WORKSITE_FUZZ)
   # Every library carries the fuzzer's coverage hooks and the sanitizers; only the fuzz programs link libFuzzer.
@@ -28,11 +35,54 @@ elseif(WORKSITE_SANITIZE)
                                                     -fno-sanitize-recover=undefined)
   target_link_options(worksite_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Build time (a clean build is what CI pays for, with an empty compiler cache):
+# - lld links the big test programs in a fifth of the time of the default linker, when it is there;
+# - the standard and JSON headers nearly every file includes are parsed once per build, as a precompiled header
+#   every library reuses. Only outside headers go in it: our own headers stay included where they are used, so a
+#   missing include still fails to compile. The fuzz build (clang) keeps none;
+# - the game's libraries compile as unity sources (a few .cpp files a unit, see worksite_library).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" WORKSITE_HAVE_LLD)
+if(WORKSITE_HAVE_LLD)
+  target_link_options(worksite_options INTERFACE -fuse-ld=lld)
+endif()
+set(WORKSITE_PCH_HEADERS
+    <algorithm> <any> <array> <chrono> <cmath> <cstdint> <cstring> <filesystem> <functional> <map> <memory>
+    <optional> <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector>
+    <nlohmann/json.hpp>)
+set(WORKSITE_PCH OFF)
+if(NOT WORKSITE_FUZZ)
+  set(WORKSITE_PCH ON)
+endif()
+
 # The source folder (the built-in assets, the tests' inputs) comes from a generated header that only its users
 # include: a compile definition on every file would make the compiler cache miss for every file of another checkout.
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/WorksiteSourceDir.h"
      CONTENT "#pragma once\n#define WORKSITE_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\"\n")
 target_include_directories(worksite_options INTERFACE "${PROJECT_BINARY_DIR}/generated")
+
+# worksite_use_pch(<target>): the library reuses the shared precompiled header, made on first use by a small
+# library of its own. Test and benchmark programs do not: loading the header (over 100 MB with debug information)
+# costs a small test file more than parsing what it includes, as measured in a clean build's ninja log.
+function(worksite_use_pch target)
+  if(NOT WORKSITE_PCH)
+    return()
+  endif()
+  if(NOT TARGET worksite_pch)
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/worksite_pch.cpp"
+         CONTENT "// The precompiled header's own unit.\n")
+    add_library(worksite_pch STATIC "${PROJECT_BINARY_DIR}/generated/worksite_pch.cpp")
+    target_link_libraries(worksite_pch PRIVATE worksite_options)
+    target_precompile_headers(worksite_pch PRIVATE ${WORKSITE_PCH_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM worksite_pch)
+endfunction()
+
+# worksite_unity(<target>): a game library compiles a few of its files a unit, so their headers are parsed once for
+# all of them. A file that cannot share a unit sets SKIP_UNITY_BUILD_INCLUSION; the engine's libraries stay out.
+function(worksite_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
 
 # Adds every direct subfolder (recursively) of the given folders that has a CMakeLists.txt.
 function(worksite_add_folders)
@@ -51,24 +101,28 @@ function(worksite_add_folders)
   endforeach()
 endfunction()
 
-# worksite_library(<target> [REGISTER function] [DEPS targets...] [PUBLIC_LIBS libs...])
+# worksite_library(<target> [REGISTER function] [DEPS targets...] [PUBLIC_LIBS libs...] [NO_UNITY])
 # A static library of every .cpp in the current folder. DEPS are our own libraries, PUBLIC_LIBS outside ones.
 # REGISTER names the library's registration function (e.g. engine::RegisterRenderLibrary, declared in
 # RenderLibrary.h of the same folder): test programs call it for the libraries they link. Nothing is linked whole,
-# so a library that forgets a dependency fails to link.
+# so a library that forgets a dependency fails to link. NO_UNITY keeps a game library out of unity builds.
 function(worksite_library target)
-  cmake_parse_arguments(ARG "" "REGISTER" "DEPS;PUBLIC_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "REGISTER" "DEPS;PUBLIC_LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
     target_link_libraries(${target} PUBLIC worksite_options ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
+    worksite_use_pch(${target})
+    if(NOT folder MATCHES "^engine(/|$)" AND NOT ARG_NO_UNITY)
+      worksite_unity(${target})
+    endif()
   else()
     add_library(${target} INTERFACE ${headers})
     target_link_libraries(${target} INTERFACE worksite_options ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
   endif()
   worksite_declare(${target} ${ARG_DEPS})
-  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(ARG_REGISTER)
     string(REGEX REPLACE "^.*::" "" function "${ARG_REGISTER}")
     string(REGEX REPLACE "^Register" "" stem "${function}")
@@ -177,12 +231,17 @@ function(worksite_registration_source file)
   file(GENERATE OUTPUT "${file}" CONTENT "${text}")
 endfunction()
 
-# worksite_test(<name> [GAME_RUNS] [DEPS targets...])
+# worksite_test(<name> [GAME_RUNS] [DEPS targets...] [RELEASE_ONLY patterns...] [SANITIZE_SAMPLE patterns...])
 # One test program of every .cpp in the current folder, registered with CTest test by test. The test kit's fixture
 # runs the registration functions of DEPS (see worksite_registration_source). GAME_RUNS marks programs whose tests
 # play whole levels headless: under the sanitizers those take several times longer, so they get 300 s, not 120.
+# The sanitizer build plays a share of the long runs, the release build all of them. RELEASE_ONLY (gtest filter
+# patterns, e.g. "StoryLine/CraneLevels.*") names the runs that repeat one kind of run many times over, and
+# SANITIZE_SAMPLE those of them the sanitizer build plays as well (at least one of every kind, e.g.
+# "*/Forklift_Level2"). The rest carry the CTest label "release-only", which scripts/test leaves out of the
+# sanitizer build's tests. A test that no pattern names runs in both builds.
 function(worksite_test name)
-  cmake_parse_arguments(ARG "GAME_RUNS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GAME_RUNS" "" "DEPS;RELEASE_ONLY;SANITIZE_SAMPLE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -195,8 +254,27 @@ function(worksite_test name)
   if(ARG_GAME_RUNS AND WORKSITE_SANITIZE)
     list(APPEND properties TIMEOUT 300)
   endif()
-  gtest_discover_tests(test_${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
-                       PROPERTIES ${properties})
+  # One discovery per part of the program (a gtest filter cannot say "these, but those of them too").
+  set(filters "*")
+  set(labels "")
+  if(ARG_RELEASE_ONLY)
+    list(JOIN ARG_RELEASE_ONLY ":" repeated)
+    list(JOIN ARG_SANITIZE_SAMPLE ":" sample)
+    set(filters "-${repeated}" "${repeated}-${sample}")
+    set(labels "" "release-only")
+    if(ARG_SANITIZE_SAMPLE)
+      list(APPEND filters "${sample}")
+      list(APPEND labels "")
+    endif()
+  endif()
+  foreach(filter label IN ZIP_LISTS filters labels)
+    set(extra)
+    if(label)
+      set(extra LABELS ${label})
+    endif()
+    gtest_discover_tests(test_${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
+                         TEST_FILTER "${filter}" PROPERTIES ${properties} ${extra})
+  endforeach()
 endfunction()
 
 # worksite_bench(<name> SOURCES files... [DEPS targets...])

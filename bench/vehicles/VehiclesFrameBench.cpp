@@ -1,47 +1,30 @@
 // A frame of the small-car level as it is played: "ingame" over the city, the player's car driving round a block of
 // the city (so its surroundings keep sweeping new spawn points) among 30 traffic cars, one fixed step per 0.02 s
-// frame, nothing drawn. In the same iteration a bare Bullet world holding
-// the same shapes, bodies and triggers, at the poses the engine's world has just reached, takes one stepSimulation
-// (plus one ray per wheel, which is what Bullet's own vehicles cost). The "ratio" counter (frame / Bullet step) is
-// what the whole game frame costs over the physics it cannot do without.
+// frame, nothing drawn. In the same iteration a bare Bullet world holding the same shapes, bodies and triggers, at
+// the poses the engine's world has just reached, takes one stepSimulation. The "ratio" counter (frame / bare
+// stepSimulation) is what the whole game frame costs over the physics step it cannot do without; the wheels' rays
+// (what Bullet's own vehicles would add) are timed apart, as "rays_ms". Target: the ratio within 1.3x.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/carphysics/CarPhysicsController.h"
+#include "bench/common/SmallCarLevel.h"
 #include "engine/core/LogCapture.h"
-#include "engine/input/InputSystem.h"
 #include "engine/object/Find.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/PreferenceStore.h"
-#include "engine/testing/KeyDriver.h"
-#include "engine/testing/RuntimeFixture.h"
-#include "missions/rule/CarParkGameRule.h"
-#include "vehicles/traffic/EasyTrafficSystem.h"
-#include "vehicles/traffic/NpcCar.h"
 
 namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kTrafficCars = 30;
-
-// Round the block east of the level's start, on the streets' middles, turning right at each corner.
-const std::vector<engine::Vector3> kBlock = {{0, 0, 80}, {80, 0, 80}, {80, 0, 0}, {0, 0, 0}};
-
-int LiveTraffic(const EasyTrafficSystem& traffic) {
-  int n = 0;
-  for (const auto& car : traffic.npcList) n += car && !car->gameObject()->IsDestroyPending();
-  return n;
-}
 
 // A copy of the engine's Bullet world, sharing its shapes (they live as long as their objects there). It is made
 // again whenever the engine's world gains or loses an object, which traffic does as it comes and goes.
@@ -76,9 +59,9 @@ class BareWorld {
     }
   }
 
-  // The timed part.
-  void Step() {
-    world_.stepSimulation(kStep, 0, kStep);
+  // The timed parts: the step, and the wheels' rays after it.
+  void Step() { world_.stepSimulation(kStep, 0, kStep); }
+  void CastRays() {
     for (auto& [from, to] : rays_) {
       btCollisionWorld::ClosestRayResultCallback hit(from, to);
       world_.rayTest(from, to, hit);
@@ -165,66 +148,34 @@ class BareWorld {
 
 void BM_SmallCarFrameAgainstBullet(benchmark::State& state) {
   engine::LogCapture quiet(true);
-  engine::testing::TempDir dir;
-  {
-    // The mode and level as the menus save them.
-    engine::PreferenceStore store(dir.path() / "preferences.db");
-    store.SetString("UserData_nowMode", "Mode_SmallCar");
-    store.SetInt("Mode_SmallCar_nowlevel", 1);
-    if (!store.Flush()) {
-      state.SkipWithError("the preferences could not be saved");
-      return;
-    }
-  }
-  auto options = engine::testing::TestOptions(dir.path());
-  options.fixedFrameTime = kStep;
-  auto runtime = std::make_unique<engine::Runtime>(options);
-  auto& scenes = runtime->System<engine::SceneManager>();
-  if (!scenes.LoadSceneFileNow("ingame", engine::SceneManager::BuildIndexOf("ingame"), engine::LoadSceneMode::Single)) {
-    state.SkipWithError("\"ingame\" could not be loaded");
+  bench::SmallCarLevel level(kStep, kTrafficCars);
+  std::string error;
+  if (!level.Load(error)) {
+    state.SkipWithError(error.c_str());
     return;
   }
-  auto* rule = engine::FindObjectOfType<CarParkGameRule>();
-  if (!rule || !rule->trafficSystem) {
-    state.SkipWithError("no level controller with a traffic system in \"ingame\"");
-    return;
-  }
-  EasyTrafficSystem& traffic = *rule->trafficSystem;
-  traffic.maxNpc = kTrafficCars;
-  engine::testing::KeyDriver driver(runtime->System<engine::InputSystem>(), kBlock, 8, 5);
-  engine::CarPhysicsController* car = nullptr;
-  auto drive = [&] {
-    rule->time = std::max(rule->time, 60.0f);  // the drive passes no rings: the level never times out (and pauses)
-    if (!car) car = engine::FindObjectOfType<engine::CarPhysicsController>();
-    if (!car) return;
-    engine::Transform* t = car->transform();
-    auto* body = car->GetComponent<engine::Rigidbody>();
-    driver.Drive(t->position(), t->forward(), body ? body->velocity().Magnitude() : 0, kStep);
-  };
-
   auto bare = std::make_unique<BareWorld>();
-  // Past loading the city and until the traffic is full, as in play.
-  for (int i = 0; i < 3000 && (i < 150 || LiveTraffic(traffic) < kTrafficCars); ++i) {
-    drive();
-    runtime->Step(kStep);
-  }
+  level.Settle();
 
-  double frameSeconds = 0, bulletSeconds = 0, liveSum = 0;
+  double frameSeconds = 0, bulletSeconds = 0, raySeconds = 0, liveSum = 0;
   int liveMin = kTrafficCars, liveMax = 0;
   for (auto _ : state) {
-    drive();
+    level.Drive();
     auto a = std::chrono::steady_clock::now();
-    runtime->Step(kStep);
+    level.runtime().Step(kStep);
     auto b = std::chrono::steady_clock::now();
     bare->CopyFrom(engine::PhysicsWorld::Get().BulletWorld());
     auto c = std::chrono::steady_clock::now();
     bare->Step();
     auto d = std::chrono::steady_clock::now();
+    bare->CastRays();
+    auto e = std::chrono::steady_clock::now();
     double f = std::chrono::duration<double>(b - a).count();
     frameSeconds += f;
     bulletSeconds += std::chrono::duration<double>(d - c).count();
+    raySeconds += std::chrono::duration<double>(e - d).count();
     state.SetIterationTime(f);
-    const int live = LiveTraffic(traffic);
+    const int live = level.LiveTraffic();
     liveSum += live;
     liveMin = std::min(liveMin, live);
     liveMax = std::max(liveMax, live);
@@ -232,6 +183,7 @@ void BM_SmallCarFrameAgainstBullet(benchmark::State& state) {
   const auto n = static_cast<double>(state.iterations());
   state.counters["frame_ms"] = n > 0 ? frameSeconds / n * 1e3 : 0;
   state.counters["bullet_ms"] = n > 0 ? bulletSeconds / n * 1e3 : 0;
+  state.counters["rays_ms"] = n > 0 ? raySeconds / n * 1e3 : 0;
   state.counters["ratio"] = bulletSeconds > 0 ? frameSeconds / bulletSeconds : 0;
   state.counters["objects"] = static_cast<double>(bare->objects());
   state.counters["wheels"] = static_cast<double>(bare->wheels());
@@ -239,10 +191,11 @@ void BM_SmallCarFrameAgainstBullet(benchmark::State& state) {
   state.counters["traffic"] = n > 0 ? liveSum / n : 0;
   state.counters["traffic_min"] = liveMin;
   state.counters["traffic_max"] = liveMax;
-  state.counters["laps"] = driver.Laps();
+  state.counters["laps"] = level.Laps();
   state.counters["rebuilds"] = bare->rebuilds();
+  state.counters["top_ups"] = level.TopUps();
   bare.reset();  // before the engine's world, whose shapes it shares
-  runtime.reset();
+  level.Close();
 }
 BENCHMARK(BM_SmallCarFrameAgainstBullet)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -272,6 +272,33 @@ struct PhysicsWorld::Impl {
   std::vector<PhysicsCollider*> rayMoving;  // colliders with an object of their own that moves
   btAlignedObjectArray<const btDbvtNode*> rayStack;
   std::vector<const btCollisionObject*> rayCandidates;
+  // A run of rays between which nothing joins, leaves or changes its broadphase volume (the wheels of a step): what
+  // moves is gathered once for the run, volumes and layers side by side, instead of once per ray.
+  struct MovingCandidate {
+    btVector3 bounds[2];
+    uint32_t layers;
+    const btCollisionObject* object;
+  };
+  std::vector<MovingCandidate> rayRun;
+  bool rayRunOpen = false;
+
+  void BeginRayRun() {
+    rayRun.clear();
+    for (PhysicsCollider* c : rayMoving) {
+      const btDbvtVolume& v = BroadphaseVolume(c->object.get());
+      rayRun.push_back({{v.Mins(), v.Maxs()}, 1u << (c->layer & 31), c->object.get()});
+    }
+    for (auto& b : bodies) {
+      if (!b->active) continue;
+      const btDbvtVolume& v = BroadphaseVolume(b->body.get());
+      rayRun.push_back({{v.Mins(), v.Maxs()}, b->layerBits, b->body.get()});
+    }
+    rayRunOpen = true;
+  }
+  void EndRayRun() {
+    rayRunOpen = false;
+    rayRun.clear();
+  }
 
   // ---- pair filter ----------------------------------------------------------------------------------------------
   struct ObjectInfo {
@@ -1068,6 +1095,13 @@ struct PhysicsWorld::Impl {
   }
 
   void ApplyForces(float dt) {
+    // Moving bodies' poses here changes no broadphase volume (the step does that), so the wheels' rays share one run.
+    BeginRayRun();
+    ApplyBodyForces(dt);
+    EndRayRun();
+  }
+
+  void ApplyBodyForces(float dt) {
     for (auto& up : bodies) {
       PhysicsBody& b = *up;
       if (!b.active) continue;
@@ -1589,19 +1623,32 @@ struct PhysicsWorld::Impl {
       }
       t.tree.rayTestInternal(t.tree.m_root, from, to, inverse, signs, lambdaMax, none, none, rayStack, cands);
     }
-    // Only what has a collider on a layer the ray looks for can be hit.
-    for (PhysicsCollider* c : rayMoving)
-      if ((mask >> (c->layer & 31)) & 1u) found.push_back(c->object.get());
-    for (auto& b : bodies)
-      if (b->active && (mask & b->layerBits)) found.push_back(b->body.get());
-    auto hitsVolume = [&](const btCollisionObject* o) {
-      const btDbvtVolume& v = BroadphaseVolume(o);
-      btVector3 bounds[2] = {v.Mins(), v.Maxs()};
+    auto hitsBounds = [&](const btVector3* bounds) {
       btScalar tmin = 1.f;
       return btRayAabb2(from, inverse, signs, bounds, tmin, 0.f, lambdaMax);
     };
+    auto hitsVolume = [&](const btCollisionObject* o) {
+      const btDbvtVolume& v = BroadphaseVolume(o);
+      const btVector3 bounds[2] = {v.Mins(), v.Maxs()};
+      return hitsBounds(bounds);
+    };
+    // The statics' candidates are judged by their broadphase volumes; what moves already was, in a run of rays.
+    for (const btCollisionObject*& o : found)
+      if (o == f.exclude || !hitsVolume(o)) o = nullptr;
+    // Only what has a collider on a layer the ray looks for can be hit.
+    if (rayRunOpen) {
+      for (const MovingCandidate& m : rayRun)
+        if ((mask & m.layers) && m.object != f.exclude && hitsBounds(m.bounds)) found.push_back(m.object);
+    } else {
+      for (PhysicsCollider* c : rayMoving)
+        if (((mask >> (c->layer & 31)) & 1u) && c->object.get() != f.exclude && hitsVolume(c->object.get()))
+          found.push_back(c->object.get());
+      for (auto& b : bodies)
+        if (b->active && (mask & b->layerBits) && b->body.get() != f.exclude && hitsVolume(b->body.get()))
+          found.push_back(b->body.get());
+    }
     for (const btCollisionObject* o : found) {
-      if (o == f.exclude || !hitsVolume(o)) continue;
+      if (!o) continue;
       const btCollisionShape* shape = o->getCollisionShape();
       if (o->getUserIndex() == kPhysicsBodyObject && shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
         auto* b = static_cast<PhysicsBody*>(o->getUserPointer());

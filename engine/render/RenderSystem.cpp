@@ -145,12 +145,14 @@ bool RenderSystem::ReadScreen(PixelImage& out) {
   if (!backend_) return false;
   EnsureFrameDrawn();
   const int w = runtime_.ScreenInfo().width, h = runtime_.ScreenInfo().height;
-  std::vector<Color32> pixels;
-  if (!backend_->ReadPixels(nullptr, 0, 0, w, h, pixels)) return false;
+  // Into the image's own buffer, so a caller reading every frame reuses its memory.
+  if (!backend_->ReadPixels(nullptr, 0, 0, w, h, out.pixels)) {
+    out = PixelImage{};
+    return false;
+  }
   out.width = w;
   out.height = h;
   out.hasAlpha = false;
-  out.pixels = std::move(pixels);
   for (auto& p : out.pixels) p.a = 255;
   return true;
 }

@@ -4,39 +4,33 @@ namespace engine {
 
 namespace {
 
-// The getters and setters hold a handle, not the pointer: the manager drops the tween once the target is gone,
-// and the handle keeps a stray call harmless as well.
-template <class Get, class Set>
-TweenPtr VectorTween(Transform* t, Vector3 end, float duration, Get get, Set set) {
-  Ref<Transform> ref(t);
-  return Tween::To<Vector3>(
-      t,
-      [ref, get]() {
-        Transform* x = ref.Get();
-        return x ? get(*x) : Vector3::Zero();
-      },
-      [ref, set](Vector3 v) {
-        if (Transform* x = ref.Get()) set(*x, v);
-      },
-      end, duration);
-}
+// A tween of one of its target transform's values. The manager has just checked that the target lives (see
+// Tween::CheckedTarget), so the value is read and written through that pointer: no handle resolved a second time,
+// no std::function, one virtual call a frame.
+template <class T, auto Get, auto Set>
+class TransformValueTween final : public Tween {
+ public:
+  TransformValueTween(T end, float duration) : end_(end) { SetDuration(duration); }
 
-template <class Get, class Set>
-TweenPtr AxisTween(Transform* t, float end, float duration, Get get, Set set) {
-  Ref<Transform> ref(t);
-  return Tween::To<float>(
-      t,
-      [ref, get]() {
-        Transform* x = ref.Get();
-        return x ? get(*x) : 0.0f;
-      },
-      [ref, set](float v) {
-        if (Transform* x = ref.Get()) set(*x, v);
-      },
-      end, duration);
-}
+ protected:
+  void Startup() override {
+    auto* t = static_cast<Transform*>(CheckedTarget());
+    start_ = t ? Get(*t) : T{};
+    if (IsRelative()) end_ = start_ + end_;
+  }
+  void Render(float localTime, int loopIndex, bool) override {
+    auto* t = static_cast<Transform*>(CheckedTarget());
+    if (!t) return;
+    const float f = EasedFraction(localTime) + static_cast<float>(IncrementCount(loopIndex));
+    Set(*t, start_ + (end_ - start_) * f);
+  }
 
-// Lambdas rather than function pointers, so each accessor is inlined into its tween's setter.
+ private:
+  T start_{};
+  T end_{};
+};
+
+// Lambdas rather than function pointers, so each accessor is inlined into its tween.
 constexpr auto kWorldPos = [](Transform& t) { return t.position(); };
 constexpr auto kSetWorldPos = [](Transform& t, Vector3 v) { t.SetPosition(v); };
 constexpr auto kLocalPos = [](Transform& t) { return t.localPosition(); };
@@ -60,37 +54,45 @@ constexpr auto kSetLocalAxis = [](Transform& t, float v) {
 };
 
 TweenPtr Adopt(std::shared_ptr<Tween> tween, Transform* t) {
-  // RotationTween and ShakeTween are built directly, so they are registered here like Tween::To does.
+  // Tweens built here rather than through Tween::To are registered here the way it does.
   Tween::RegisterBuilt(tween);
   tween->SetTarget(t);
   return tween;
 }
 
+template <class T, auto Get, auto Set>
+TweenPtr ValueOf(Transform* t, T end, float duration) {
+  return Adopt(std::make_shared<TransformValueTween<T, Get, Set>>(end, duration), t);
+}
+
+constexpr auto kScale = [](Transform& t) { return t.localScale(); };
+constexpr auto kSetScale = [](Transform& t, Vector3 v) { t.SetLocalScale(v); };
+
 }  // namespace
 
 TweenPtr TransformTween::Move(Transform* t, Vector3 end, float duration) {
-  return VectorTween(t, end, duration, kWorldPos, kSetWorldPos);
+  return ValueOf<Vector3, kWorldPos, kSetWorldPos>(t, end, duration);
 }
 TweenPtr TransformTween::MoveX(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, kWorldAxis<0>, kSetWorldAxis<0>);
+  return ValueOf<float, kWorldAxis<0>, kSetWorldAxis<0>>(t, end, duration);
 }
 TweenPtr TransformTween::MoveY(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, kWorldAxis<1>, kSetWorldAxis<1>);
+  return ValueOf<float, kWorldAxis<1>, kSetWorldAxis<1>>(t, end, duration);
 }
 TweenPtr TransformTween::MoveZ(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, kWorldAxis<2>, kSetWorldAxis<2>);
+  return ValueOf<float, kWorldAxis<2>, kSetWorldAxis<2>>(t, end, duration);
 }
 TweenPtr TransformTween::LocalMove(Transform* t, Vector3 end, float duration) {
-  return VectorTween(t, end, duration, kLocalPos, kSetLocalPos);
+  return ValueOf<Vector3, kLocalPos, kSetLocalPos>(t, end, duration);
 }
 TweenPtr TransformTween::LocalMoveX(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, kLocalAxis<0>, kSetLocalAxis<0>);
+  return ValueOf<float, kLocalAxis<0>, kSetLocalAxis<0>>(t, end, duration);
 }
 TweenPtr TransformTween::LocalMoveY(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, kLocalAxis<1>, kSetLocalAxis<1>);
+  return ValueOf<float, kLocalAxis<1>, kSetLocalAxis<1>>(t, end, duration);
 }
 TweenPtr TransformTween::LocalMoveZ(Transform* t, float end, float duration) {
-  return AxisTween(t, end, duration, kLocalAxis<2>, kSetLocalAxis<2>);
+  return ValueOf<float, kLocalAxis<2>, kSetLocalAxis<2>>(t, end, duration);
 }
 
 TweenPtr TransformTween::Rotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
@@ -101,9 +103,7 @@ TweenPtr TransformTween::LocalRotate(Transform* t, Vector3 endEuler, float durat
 }
 
 TweenPtr TransformTween::Scale(Transform* t, Vector3 end, float duration) {
-  return VectorTween(
-      t, end, duration, [](Transform& x) { return x.localScale(); },
-      [](Transform& x, Vector3 v) { x.SetLocalScale(v); });
+  return ValueOf<Vector3, kScale, kSetScale>(t, end, duration);
 }
 TweenPtr TransformTween::Scale(Transform* t, float end, float duration) {
   return Scale(t, Vector3(end, end, end), duration);

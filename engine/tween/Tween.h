@@ -140,7 +140,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // included), forwards or backwards.
   void SeekNested(float time);
   void RewindNested();
-  bool TargetDied() const { return (hasTarget_ && !target_.Get()) || (hasAsset_ && AssetExpired()); }
+  bool TargetDied() const {
+    if (hasTarget_ && !(checkedTarget_ = target_.Get())) return true;
+    return hasAsset_ && AssetExpired();
+  }
   bool AssetIs(const void* asset) const;
   bool IsNested() const { return nested_; }
 
@@ -160,6 +163,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Incremental loops shift by the change once per loop before this one.
   int IncrementCount(int loopIndex) const { return loopType_ == LoopType::Incremental ? loopIndex : 0; }
   bool IsRelative() const { return relative_; }
+  // The target as the last TargetDied() found it. Every way to Startup and Render checks the target first, with
+  // nothing in between that could destroy it, so a tween writing its own target need not resolve it again.
+  Object* CheckedTarget() const { return checkedTarget_; }
   // True while Render is asked for the state before the first pass (a rewind).
   bool IsRenderingStart() const { return renderingStart_; }
   // Sequences drive their nested tweens; the manager drops finished and dead ones.
@@ -193,6 +199,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool completionCalled_ : 1 = false;
   float duration_ = 0;
   Ref<Object> target_;
+  mutable Object* checkedTarget_ = nullptr;
   double elapsed_ = 0;
   double loopStart_ = 0;  // elapsed_ at the start of loop lastLoop_
   int lastLoop_ = 0;

@@ -3,7 +3,7 @@
 # scripts/test so that there is one list.
 
 WORKSITE_PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsqlite3-dev libbullet-dev libsdl2-dev libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libpng-dev libjpeg-dev libopenal-dev libvorbis-dev

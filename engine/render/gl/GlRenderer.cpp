@@ -897,15 +897,27 @@ bool GlRenderer::ReadPixels(const RenderTexture* source, int x, int y, int width
     targetW = it->second.width;
     targetH = it->second.height;
   }
-  out.assign(static_cast<size_t>(width) * height, Color32(0, 0, 0, 255));
-  // Only the part inside the target is read; the rest stays black.
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + width, targetW), y1 = std::min(y + height, targetH);
+  auto bindSource = [&] {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glReadBuffer(fbo == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  };
+  if (x0 == x && y0 == y && x1 == x + width && y1 == y + height) {
+    bindSource();
+    // All inside (a whole screen read, every frame in a capture): straight into the caller's buffer, which keeps
+    // its memory from one read to the next.
+    out.resize(static_cast<size_t>(width) * height);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, ScreenFramebuffer());
+    return glGetError() == GL_NO_ERROR;
+  }
+  out.assign(static_cast<size_t>(width) * height, Color32(0, 0, 0, 255));
+  // Only the part inside the target is read; the rest stays black.
   if (x1 <= x0 || y1 <= y0) return true;
   std::vector<Color32> part(static_cast<size_t>(x1 - x0) * (y1 - y0));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-  glReadBuffer(fbo == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  bindSource();
   glReadPixels(x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, part.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, ScreenFramebuffer());
   if (glGetError() != GL_NO_ERROR) return false;
