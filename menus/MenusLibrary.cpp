@@ -4,6 +4,7 @@
 
 #include "engine/object/TypeInfo.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scroller/ScrollerLibrary.h"
 #include "hud/panels/HudPanelsLibrary.h"
 #include "menus/garage/BuyCarControl.h"
 #include "menus/garage/BuyCarItemView.h"
@@ -32,6 +33,7 @@ void RegisterMenusLibrary() {
     RegisterVehiclesControlLibrary();
     RegisterHudPanelsLibrary();
     RegisterRewardsLibrary();
+    engine::RegisterScrollerLibrary();
     engine::RegisterType<Garage>();
     engine::RegisterType<GarageW>();
     engine::RegisterType<GarageMain>();
