@@ -12,6 +12,7 @@
 #include "menus/garage/Garage.h"
 #include "menus/garage/GarageCamera.h"
 #include "menus/garage/GarageMain.h"
+#include "menus/garage/GarageUnlockCheck.h"
 #include "menus/garage/GarageW.h"
 #include "menus/garage/PaintItemControl.h"
 #include "menus/garage/PropertyDisplayer.h"
@@ -38,6 +39,7 @@ void RegisterMenusLibrary() {
     engine::RegisterType<GarageW>();
     engine::RegisterType<GarageMain>();
     engine::RegisterType<GarageCamera>();
+    engine::RegisterType<GarageUnlockCheck>();
     engine::RegisterType<UnlockTypePanel>();
     engine::RegisterType<UnlockAnimate>();
     engine::RegisterType<PropertyDisplayer>();

@@ -179,8 +179,9 @@ def item_list(ids, name, control_type, control_id, garage_id, change_message, un
                                                  "sizeDelta": [565, 0]}}]}, cell_obj]}
 
 
-def view_button(ids, name, x, sprite, label):
-    obj, btn, tsb, chosen = ids(), ids(), ids(), ids()
+def view_button(ids, name, x, sprite, label, dots):
+    obj, btn, tsb, chosen, dot = ids(), ids(), ids(), ids(), ids()
+    dots[name.removesuffix("Button")] = dot
     o = {"id": obj, "name": name, "components": [
         at((x, 50), (140, 70)), image(PANELS + "TopButton"), {"id": btn, "type": "Button", "fields": {"onClick": []}},
         {"id": tsb, "type": "ThreeStateButton", "fields": {"_button": ref(btn), "selectedObj": ref(chosen)}}],
@@ -188,7 +189,9 @@ def view_button(ids, name, x, sprite, label):
             {"id": chosen, "name": "SelectedImage", "active": False,
              "components": [in_parent((0, 0), (140, 70)), image(PANELS + "Chosen", raycast=False)]},
             glyph(ids, sprite, (-40, 0), (40, 40)),
-            caption(ids, label, (18, 0), (90, 40), 20)]}
+            caption(ids, label, (18, 0), (90, 40), 20),
+            {"id": dot, "name": "RedPoint", "active": False,
+             "components": [in_parent((58, 26), (20, 20)), image(SYMBOL + "Dot", raycast=False)]}]}
     return o, tsb
 
 
@@ -201,12 +204,12 @@ def garage_canvas(ids, garage_id, refs):
     speed, speed_id = displayer(ids, "Speed", (180, 560), "Speed", (0.35, 0.75, 1, 1))
     handle, handle_id = displayer(ids, "Handling", (180, 500), "Handling", (0.45, 0.9, 0.5, 1))
     upgrade_bar, upgrade_bar_id = displayer(ids, "Upgrade", (180, 440), "Level", (1, 0.78, 0.2, 1))
-    buttons = {}
+    buttons, dots = {}, {}
     bottom = []
     for name, x, sprite, label in (("Garage", 200, SYMBOL + "Star", "Garage"), ("Paint", 360, SYMBOL + "Dot", "Paint"),
                                    ("Wheel", 520, SYMBOL + "Settings", "Wheels"),
                                    ("Upgrade", 680, SYMBOL + "ArrowRight", "Upgrade")):
-        o, tsb = view_button(ids, name + "Button", x, sprite, label)
+        o, tsb = view_button(ids, name + "Button", x, sprite, label, dots)
         buttons[name] = tsb
         bottom.append(o)
     play = press(ids, "PlayButton", (1160, 50), (180, 70), PANELS + "ButtonGreen", [call(garage_id, "Play")],
@@ -248,7 +251,7 @@ def garage_canvas(ids, garage_id, refs):
             unlock_panel(ids, "PopupUnlock", popup_panel_id, (560, 300), (720, 300))]}]}
     refs.update(unlock=unlock_id, upgrade=upgrade_id, paint=paint_id, wheel=wheel_id, name=name_text,
                 index=index_id, speed=speed_id, handle=handle_id, level=upgrade_bar_id, buttons=buttons,
-                badge=lock_badge)
+                badge=lock_badge, dots=dots)
     arrows = [press(ids, "Left", (60, 380), (90, 90), PANELS + "TopButton", [call(garage_id, "OnLeft")],
                     [glyph(ids, SYMBOL + "ArrowLeft", (0, 0), (56, 56))]),
               press(ids, "Right", (1220, 380), (90, 90), PANELS + "TopButton", [call(garage_id, "OnRight")],
@@ -317,6 +320,10 @@ def scene_objects():
     ]
     objects.append({"id": ids(), "name": "Garage", "components": [
         {"id": animate, "type": "UnlockAnimate", "fields": {"list": [ref(refs["badge"])]}},
+        {"type": "GarageUnlockCheck", "fields": {
+            "targetGarage": ref(garage_id), "paintUnlockAvailable": ref(refs["dots"]["Paint"]),
+            "tyreUnlockAvailable": ref(refs["dots"]["Wheel"]), "upgradeAvailable": ref(refs["dots"]["Upgrade"]),
+            "buyCarAvailable": ref(refs["dots"]["Garage"])}},
         {"id": garage_id, "type": "Garage", "fields": {
             "busSpace": ref(bus_space), "carNameShowText": [ref(refs["name"])],
             "carIndexProperty": [ref(refs["index"])], "_UnlockAnimate": ref(animate),
