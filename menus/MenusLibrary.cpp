@@ -61,7 +61,8 @@ void RegisterMenusLibrary() {
     };
     links.setUnlockPanel = [](engine::Component* panel, const std::shared_ptr<UnLockItemData>& item,
                               std::function<void()> success, bool available) {
-      if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel)) unlock->SetUnlockType(item, std::move(success), available, nullptr);
+      if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel))
+        unlock->SetUnlockType(item, std::move(success), available, nullptr);
     };
     engine::Runtime::AddStaticReset([] {
       Garage::garage = nullptr;

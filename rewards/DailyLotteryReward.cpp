@@ -18,6 +18,4 @@ void DailyLotteryReward::HasUsedNormalLottery(bool used) {
 
 bool DailyLotteryReward::HasUsedFirstDayLottery() { return engine::Preferences::GetInt(kDay, -1) != -1; }
 
-bool DailyLotteryReward::IsLotteryAvailable() {
-  return IAdvertFacade::RewardAdReady() || !HasUsedFirstDayLottery();
-}
+bool DailyLotteryReward::IsLotteryAvailable() { return IAdvertFacade::RewardAdReady() || !HasUsedFirstDayLottery(); }

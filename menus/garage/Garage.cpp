@@ -86,13 +86,16 @@ void Garage::Reflect(engine::TypeInfo& t) {
       .Method("CustomMenuWithoutUnlockCheck", &Garage::CustomMenuWithoutUnlockCheck)
       .Method("PaintDragEnd", &Garage::PaintDragEnd)
       .Method("WheelDragEnd", &Garage::WheelDragEnd)
-      .Method("ChangeColor", static_cast<void (Garage::*)(const NotificationCenter::Notification&)>(&Garage::ChangeColor))
-      .Method("ChangeWheel", static_cast<void (Garage::*)(const NotificationCenter::Notification&)>(&Garage::ChangeWheel))
+      .Method("ChangeColor",
+              static_cast<void (Garage::*)(const NotificationCenter::Notification&)>(&Garage::ChangeColor))
+      .Method("ChangeWheel",
+              static_cast<void (Garage::*)(const NotificationCenter::Notification&)>(&Garage::ChangeWheel))
       .Method("UnlockTempColorAndFreshView", &Garage::UnlockTempColorAndFreshView)
       .Method("UnlockTempWheelAndFreshView", &Garage::UnlockTempWheelAndFreshView);
 }
 
-// ---- creation and start ----------------------------------------------------------------------------------------------
+// ---- creation and start
+// ----------------------------------------------------------------------------------------------
 
 void Garage::Awake() {
   garage = this;
@@ -111,8 +114,9 @@ void Garage::Awake() {
     if (!car) continue;
     // Show models share templates: the copy is told whose looks it wears before it wakes.
     auto shown = std::make_shared<engine::Template>();
-    shown->root = {{"template", "ShowBus/" + car->toshow()},
-                   {"components", nlohmann::json::array({{{"type", "PartyBus"}, {"fields", {{"CarName", car->Key}}}}})}};
+    shown->root = {
+        {"template", "ShowBus/" + car->toshow()},
+        {"components", nlohmann::json::array({{{"type", "PartyBus"}, {"fields", {{"CarName", car->Key}}}}})}};
     engine::GameObject* copy = engine::Instantiate(shown, busSpace.Get(), false);
     carShows.emplace_back(copy);
     if (modeCar && car->Key == modeCar->Key) nowCar = static_cast<int>(i);
@@ -164,7 +168,8 @@ void Garage::OnDestroy() {
   PartyBus::garageCarData = nullptr;
 }
 
-// ---- start-up panel --------------------------------------------------------------------------------------------------
+// ---- start-up panel
+// --------------------------------------------------------------------------------------------------
 
 void Garage::CheckPushDialog() {
   if (initWidgets) {
@@ -190,7 +195,8 @@ void Garage::TestCheckInitWidget() {
   CheckInitWidget();
 }
 
-// ---- carousel --------------------------------------------------------------------------------------------------------
+// ---- carousel
+// --------------------------------------------------------------------------------------------------------
 
 void Garage::OnLeft() { JumpToCar(nowCar - 1); }
 void Garage::OnRight() { JumpToCar(nowCar + 1); }
@@ -244,9 +250,12 @@ void Garage::FreashPage() {
   if (!car) return;
   engine::Ref<Garage> self(this);
   if (unlockPanel)
-    unlockPanel->SetUnlockData(car, [self] {
-      if (Garage* g = self.Get()) g->UnlockVehicleSuccess();
-    }, nullptr);
+    unlockPanel->SetUnlockData(
+        car,
+        [self] {
+          if (Garage* g = self.Get()) g->UnlockVehicleSuccess();
+        },
+        nullptr);
   if (!car->isunlock()) {
     if (!isnowPageLock) {
       UITween::ShowTween(kCarLock, true);
@@ -258,9 +267,12 @@ void Garage::FreashPage() {
     isnowPageLock = false;
   }
   if (upgradePanel)
-    upgradePanel->SetUnlockType(car->upgradeItem(), [self] {
-      if (Garage* g = self.Get()) g->UpgradeVehicleSuccess();
-    }, car->nowLevel() < car->maxLevel(), nullptr);
+    upgradePanel->SetUnlockType(
+        car->upgradeItem(),
+        [self] {
+          if (Garage* g = self.Get()) g->UpgradeVehicleSuccess();
+        },
+        car->nowLevel() < car->maxLevel(), nullptr);
   FreshVehicleInfos();
 }
 
@@ -298,7 +310,8 @@ std::shared_ptr<CarData> Garage::GetCarData(const std::string& id) const {
   return DataStoreExtensions::TryGetCustom(cars, id);
 }
 
-// ---- views -----------------------------------------------------------------------------------------------------------
+// ---- views
+// -----------------------------------------------------------------------------------------------------------
 
 void Garage::MoveAway(const std::vector<engine::Ref<ToggleItem>>& items, bool shown) {
   ToggleItem::Toggle(&items, shown, false);
@@ -356,7 +369,8 @@ void Garage::AddCustomButtonEvent(GarageState customState, std::function<void()>
   clickable->onClick.AddListener(std::move(call));
 }
 
-// ---- unlock, upgrade and play ----------------------------------------------------------------------------------------
+// ---- unlock, upgrade and play
+// ----------------------------------------------------------------------------------------
 
 void Garage::UnlockVehicleSuccess() {
   auto car = GetNowCar();

@@ -2,8 +2,8 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTween.h"
+#include "engine/tween/Tween.h"
 
 void GarageCamera::CameraState::Reflect(engine::TypeInfo& t) {
   t.Field("state", &CameraState::state)
@@ -50,9 +50,13 @@ void GarageCamera::CameraState::TweenTo(CameraTouchCtrl* camera, AutoRotation* f
     floor->ToggleCameraControl(false);
     if (allowFloorAutoRotation) {
       engine::Ref<AutoRotation> f(floor);
-      engine::Tween::DelayedCall(tweenTime, [f] {
-        if (AutoRotation* a = f.Get()) a->ToggleCameraControl(true);
-      }, true)->SetTarget(floor);
+      engine::Tween::DelayedCall(
+          tweenTime,
+          [f] {
+            if (AutoRotation* a = f.Get()) a->ToggleCameraControl(true);
+          },
+          true)
+          ->SetTarget(floor);
     }
     if (floorInfo)
       engine::TransformTween::LocalRotate(floor->gameObject()->transform(), floorInfo->localEulerAngles(), tweenTime);
@@ -67,8 +71,12 @@ void GarageCamera::CameraState::TweenTo(CameraTouchCtrl* camera, AutoRotation* f
   if (allowCameraTouchRotation || allowCameraAutoRotation) {
     engine::Ref<CameraTouchCtrl> c(camera);
     const bool touch = allowCameraTouchRotation, autoRot = allowCameraAutoRotation;
-    engine::Tween::DelayedCall(tweenTime, [c, touch, autoRot] {
-      if (CameraTouchCtrl* r = c.Get()) r->ToggleCameraControl(touch, autoRot);
-    }, true)->SetTarget(camera);
+    engine::Tween::DelayedCall(
+        tweenTime,
+        [c, touch, autoRot] {
+          if (CameraTouchCtrl* r = c.Get()) r->ToggleCameraControl(touch, autoRot);
+        },
+        true)
+        ->SetTarget(camera);
   }
 }

@@ -1,8 +1,8 @@
 #include "menus/garage/PropertyDisplayer.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 void PropertyDisplayer::Reflect(engine::TypeInfo& t) {
   t.Field("fullValue", &PropertyDisplayer::fullValue)
@@ -22,8 +22,7 @@ std::string PropertyDisplayer::trailStr() const {
   if (at == std::string::npos) return _trailStr;
   std::string out = _trailStr;
   const std::string full = ValueToStringWithFormatCheck(fullValue, valueStringForamt);
-  for (size_t pos = at; pos != std::string::npos; pos = out.find("{0}", pos + full.size()))
-    out.replace(pos, 3, full);
+  for (size_t pos = at; pos != std::string::npos; pos = out.find("{0}", pos + full.size())) out.replace(pos, 3, full);
   return out;
 }
 

@@ -70,7 +70,8 @@ class ScrollerControlBase : public engine::Behaviour, public engine::ScrollerDat
     cell->gameObject()->SetName("Cell_" + std::to_string(dataIndex) + "_" + std::to_string(number));
     cell->number = number;
     cell->parentScroller = &list;
-    if (dataIndex >= 0 && dataIndex < static_cast<int>(_data->size())) cell->SetData((*_data)[static_cast<size_t>(dataIndex)]);
+    if (dataIndex >= 0 && dataIndex < static_cast<int>(_data->size()))
+      cell->SetData((*_data)[static_cast<size_t>(dataIndex)]);
     return cell;
   }
 

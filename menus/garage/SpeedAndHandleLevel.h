@@ -16,6 +16,7 @@ class SpeedAndHandleLevel : public engine::Behaviour {
   }
   std::vector<engine::Ref<engine::GameObject>> lightLevels;
   void SetLevel(int level) {
-    for (size_t i = 0; i < lightLevels.size(); ++i) ToggleOjectActive(lightLevels[i].Get(), static_cast<int>(i) < level);
+    for (size_t i = 0; i < lightLevels.size(); ++i)
+      ToggleOjectActive(lightLevels[i].Get(), static_cast<int>(i) < level);
   }
 };

@@ -6,7 +6,9 @@
 
 void UnlockAnimate::Reflect(engine::TypeInfo& t) {
   t.Field("list", &UnlockAnimate::list).Field("tweenList", &UnlockAnimate::tweenList);
-  t.Method("shake", &UnlockAnimate::shake).Method("Play1", &UnlockAnimate::Play1).Method("Play2", &UnlockAnimate::Play2);
+  t.Method("shake", &UnlockAnimate::shake)
+      .Method("Play1", &UnlockAnimate::Play1)
+      .Method("Play2", &UnlockAnimate::Play2);
 }
 
 void UnlockAnimate::Start() {

@@ -147,8 +147,9 @@ void UnlockTypePanel::UnLockByTokenKeyBuy() { PayWith(false, true); }
 void UnlockTypePanel::PayWith(bool isGold, bool isTokenKey) {
   Guarded(isTokenKey ? tokenKeyClickAnalyticsAction : isGold ? goldClickAnalyticsAction : coinClickAnalyticsAction);
   if (Main::CheckEnoughtMoney(unLockItem, isGold, isTokenKey) && Main::PayMoeny(unLockItem, true, isGold, isTokenKey)) {
-    const auto& success =
-        isTokenKey ? tokenKeySuccessAnalyticsAction : isGold ? goldSuccessAnalyticsAction : coinSuccessAnalyticsAction;
+    const auto& success = isTokenKey ? tokenKeySuccessAnalyticsAction
+                          : isGold   ? goldSuccessAnalyticsAction
+                                     : coinSuccessAnalyticsAction;
     if (success) success();
     UnlockSuccess();
     return;

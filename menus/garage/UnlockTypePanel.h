@@ -77,8 +77,7 @@ class UnlockTypePanel : public SDKComponent {
   void GoShop();
 
   // Where the analytics events would go: (click or success, item type, route label). Set by the services.
-  static inline std::function<void(bool success, const std::string& itemType, const std::string& route)>
-      logUnlockEvent;
+  static inline std::function<void(bool success, const std::string& itemType, const std::string& route)> logUnlockEvent;
 
  private:
   void PayWith(bool isGold, bool isTokenKey);

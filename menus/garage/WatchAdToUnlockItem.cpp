@@ -16,7 +16,8 @@ void WatchAdToUnlockItem::Reflect(engine::TypeInfo& t) {
       .Field("watchadFunction", &WatchAdToUnlockItem::watchadFunction)
       .Field("itembuyText", &WatchAdToUnlockItem::itembuyText)
       .Field("unlockTypePanel", &WatchAdToUnlockItem::unlockTypePanel);
-  t.Method("UnlockSuccess", &WatchAdToUnlockItem::UnlockSuccess).Method("ClearCallback", &WatchAdToUnlockItem::ClearCallback);
+  t.Method("UnlockSuccess", &WatchAdToUnlockItem::UnlockSuccess)
+      .Method("ClearCallback", &WatchAdToUnlockItem::ClearCallback);
 }
 
 void WatchAdToUnlockItem::Awake() { sington = this; }
@@ -45,9 +46,12 @@ void WatchAdToUnlockItem::SetUnlockType(const std::shared_ptr<UnLockItemData>& i
   successCallback = std::move(callback);
   if (!unlockTypePanel) return;
   engine::Ref<WatchAdToUnlockItem> self(this);
-  unlockTypePanel->SetUnlockType(item, [self] {
-    if (WatchAdToUnlockItem* p = self.Get()) p->UnlockSuccess();
-  }, true, nullptr);
+  unlockTypePanel->SetUnlockType(
+      item,
+      [self] {
+        if (WatchAdToUnlockItem* p = self.Get()) p->UnlockSuccess();
+      },
+      true, nullptr);
 }
 
 void WatchAdToUnlockItem::UnlockSuccess() {

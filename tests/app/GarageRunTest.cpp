@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "WorksiteSourceDir.h"
 #include "engine/device/LocalDateTime.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/app/GameRunSupport.h"
-#include "WorksiteSourceDir.h"
 
 namespace {
 
@@ -158,7 +158,8 @@ TEST(GarageRun, CarouselUnlockUpgradeAndPaint) {
   EXPECT_GT(body(*a, NearWhite), 150) << "Forklift2 in its owned white";
   EXPECT_GT(badge(*a), 60) << "the lock badge of a locked vehicle";
   EXPECT_GT(Count(*b, 480, 800, 400, 560, Red), 150) << "the trial red paint";
-  EXPECT_GT(Count(*b, 430, 850, 250, 400, [](const engine::Color& p) { return p.r > 0.9f && p.g > 0.7f && p.b < 0.3f; }), 300)
+  EXPECT_GT(
+      Count(*b, 430, 850, 250, 400, [](const engine::Color& p) { return p.r > 0.9f && p.g > 0.7f && p.b < 0.3f; }), 300)
       << "the pop-up's gold coin and advert routes";
   EXPECT_GT(body(*c, Red), 150) << "the red paint, now owned";
   EXPECT_LT(badge(*c), 10) << "no badge on the bought vehicle";

@@ -12,8 +12,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/runtime/Preferences.h"
 #include "engine/sound/AudioManager.h"
-#include "rewards/DailyBonusControl.h"
 #include "menus/garage/GarageUnlockCheck.h"
+#include "rewards/DailyBonusControl.h"
 #include "tests/menus/GarageFixture.h"
 
 namespace menus_test {
@@ -228,11 +228,10 @@ TEST_F(GarageDots, DotsFollowTheCoinsInHandAndTheShownVehicle) {
     bool goldOnlyPaint;
     const char* dots;  // paint, upgrade, buy vehicle
   };
-  for (const Case& c : {Case{"coins for everything", 0, 5000, 0, false, "111"},
-                        Case{"exactly the paint's price", 0, 800, 0, false, "100"},
-                        Case{"a gold-only paint", 0, 800, 0, true, "000"},
-                        Case{"at the top level", 0, 5000, 5, false, "101"},
-                        Case{"a locked vehicle shown", 1, 5000, 0, false, "001"}}) {
+  for (const Case& c :
+       {Case{"coins for everything", 0, 5000, 0, false, "111"},
+        Case{"exactly the paint's price", 0, 800, 0, false, "100"}, Case{"a gold-only paint", 0, 800, 0, true, "000"},
+        Case{"at the top level", 0, 5000, 5, false, "101"}, Case{"a locked vehicle shown", 1, 5000, 0, false, "001"}}) {
     garage->nowCar = c.shown;
     garage->GetNowCar()->nowLevel(c.level);
     garage->GetNowCar()->paint_list[1]->unLockItem()->unlockType(c.goldOnlyPaint ? goldRoute : coinRoute);

@@ -19,10 +19,10 @@ class UnlockPanel : public engine::testing::RuntimeFixture {
  protected:
   void SetUp() override {
     panel = engine::GameObject::Create("Panel")->AddComponent<UnlockTypePanel>();
-    for (auto* slot : {&panel->unlockTypesRoot, &panel->unlockTypeMaskRoot, &panel->coinUnlockRoot,
-                       &panel->coinUnlockMaskRoot, &panel->watchUnlockRoot, &panel->watchUnlockMaskRoot,
-                       &panel->goldUnlockRoot, &panel->goldUnlockMaskRoot, &panel->tokenKeyUnlockRoot,
-                       &panel->tokenKeyUnlockMaskRoot})
+    for (auto* slot :
+         {&panel->unlockTypesRoot, &panel->unlockTypeMaskRoot, &panel->coinUnlockRoot, &panel->coinUnlockMaskRoot,
+          &panel->watchUnlockRoot, &panel->watchUnlockMaskRoot, &panel->goldUnlockRoot, &panel->goldUnlockMaskRoot,
+          &panel->tokenKeyUnlockRoot, &panel->tokenKeyUnlockMaskRoot})
       *slot = engine::GameObject::Create("Root");
     panel->coinPriceText = engine::GameObject::Create("Coin")->AddComponent<engine::Text>();
     panel->goldPriceText = engine::GameObject::Create("Gold")->AddComponent<engine::Text>();
@@ -32,10 +32,10 @@ class UnlockPanel : public engine::testing::RuntimeFixture {
   // gold greyed, keys, keys greyed.
   std::string Shown() const {
     std::string s;
-    for (auto* slot : {&panel->unlockTypesRoot, &panel->unlockTypeMaskRoot, &panel->coinUnlockRoot,
-                       &panel->coinUnlockMaskRoot, &panel->watchUnlockRoot, &panel->watchUnlockMaskRoot,
-                       &panel->goldUnlockRoot, &panel->goldUnlockMaskRoot, &panel->tokenKeyUnlockRoot,
-                       &panel->tokenKeyUnlockMaskRoot})
+    for (auto* slot :
+         {&panel->unlockTypesRoot, &panel->unlockTypeMaskRoot, &panel->coinUnlockRoot, &panel->coinUnlockMaskRoot,
+          &panel->watchUnlockRoot, &panel->watchUnlockMaskRoot, &panel->goldUnlockRoot, &panel->goldUnlockMaskRoot,
+          &panel->tokenKeyUnlockRoot, &panel->tokenKeyUnlockMaskRoot})
       s += (*slot)->activeSelf() ? '1' : '0';
     return s;
   }
@@ -84,7 +84,8 @@ TEST_F(UnlockPanel, TheExactBalancePaysAndTheSuccessPathRunsInOrder) {
   Main::Sington()->GetUserData()->money(item->coin());
   std::vector<std::string> order;
   panel->successAdditionAction.AddListener([&] { order.push_back("event"); });
-  panel->SetUnlockType(item, [&] { order.push_back("success"); }, true, [&] { order.push_back("follow-up"); });
+  panel->SetUnlockType(
+      item, [&] { order.push_back("success"); }, true, [&] { order.push_back("follow-up"); });
   panel->UnLockByCashBuy();
   EXPECT_EQ(Main::Sington()->GetUserData()->money(), 0);
   EXPECT_EQ(order, (std::vector<std::string>{"success", "event", "follow-up"}));
@@ -106,7 +107,8 @@ TEST_F(UnlockPanel, TooLittleCurrencyShowsItsNoticeAndChangesNothing) {
   user->money(item->coin() - 1);
   user->gold(0);
   bool unlocked = false;
-  panel->SetUnlockType(item, [&] { unlocked = true; }, true, nullptr);
+  panel->SetUnlockType(
+      item, [&] { unlocked = true; }, true, nullptr);
   struct Case {
     void (UnlockTypePanel::*route)();
     const char* notice;
