@@ -8,6 +8,7 @@
 #include "hud/panels/HudPanelsLibrary.h"
 #include "menus/garage/BuyCarControl.h"
 #include "menus/garage/BuyCarItemView.h"
+#include "menus/garage/CarButtonDrag.h"
 #include "menus/garage/CarItemsView.h"
 #include "menus/garage/Garage.h"
 #include "menus/garage/GarageCamera.h"
@@ -48,6 +49,7 @@ void RegisterMenusLibrary() {
     engine::RegisterType<BuyCarControl>();
     engine::RegisterType<BuyCarItemView>();
     engine::RegisterType<CarItemsView>();
+    engine::RegisterType<CarButtonDrag>();
     engine::RegisterType<PaintItemControl>();
     engine::RegisterType<WheelItemControl>();
     CarParkGameRule::garageArrival = [](int widget) {
