@@ -10,13 +10,19 @@
 #include "menus/garage/BuyCarItemView.h"
 #include "menus/garage/CarButtonDrag.h"
 #include "menus/garage/CarItemsView.h"
+#include "menus/garage/CarMenuShow.h"
+#include "menus/garage/CarPreviewButton.h"
+#include "menus/garage/CreateDisplayCar.h"
 #include "menus/garage/Garage.h"
 #include "menus/garage/GarageCamera.h"
 #include "menus/garage/GarageMain.h"
 #include "menus/garage/GarageUnlockCheck.h"
 #include "menus/garage/GarageW.h"
+#include "menus/garage/ItemBuyButton.h"
+#include "menus/garage/ItemListCtrl.h"
 #include "menus/garage/PaintItemControl.h"
 #include "menus/garage/PropertyDisplayer.h"
+#include "menus/garage/SetModeUI.h"
 #include "menus/garage/SpeedAndHandleLevel.h"
 #include "menus/garage/UnlockAnimate.h"
 #include "menus/garage/UnlockTypePanel.h"
@@ -50,6 +56,12 @@ void RegisterMenusLibrary() {
     engine::RegisterType<BuyCarItemView>();
     engine::RegisterType<CarItemsView>();
     engine::RegisterType<CarButtonDrag>();
+    engine::RegisterType<CarMenuShow>();
+    engine::RegisterType<CarPreviewButton>();
+    engine::RegisterType<CreateDisplayCar>();
+    engine::RegisterType<ItemBuyButton>();
+    engine::RegisterType<ItemListCtrl>();
+    engine::RegisterType<SetModeUI>();
     engine::RegisterType<PaintItemControl>();
     engine::RegisterType<WheelItemControl>();
     CarParkGameRule::garageArrival = [](int widget) {
