@@ -17,25 +17,78 @@ from make_panels import PANELS, SYMBOL, at, call, canvas, full, image, in_parent
 DISPLAY_PARTS = {"MeshFilter", "MeshRenderer", "PartyBus"}
 
 
-def display_copy(template):
-    """The object tree of `template` with only its looks; references to removed parts cannot remain."""
-    obj = copy.deepcopy(template)
+def kept_ids(obj, out):
+    if "id" in obj:
+        out.add(obj["id"])
+    for c in obj.get("components", []):
+        if c["type"] in DISPLAY_PARTS and "id" in c:
+            out.add(c["id"])
+    for ch in obj.get("children", []):
+        kept_ids(ch, out)
+    return out
+
+
+def dangling(value, kept):
+    if isinstance(value, dict) and set(value) == {"ref"}:
+        return value["ref"] not in kept
+    if isinstance(value, list):
+        return any(dangling(v, kept) for v in value)
+    return False
+
+
+def strip(obj, kept):
     obj.pop("tag", None)
-    obj["components"] = [c for c in obj.get("components", []) if c["type"] in DISPLAY_PARTS]
-    obj["children"] = [display_copy(ch) for ch in obj.get("children", [])]
+    comps = []
+    for c in obj.get("components", []):
+        if c["type"] not in DISPLAY_PARTS:
+            continue
+        c = dict(c)
+        if "fields" in c:
+            c["fields"] = {k: v for k, v in c["fields"].items() if not dangling(v, kept)}
+        comps.append(c)
+    obj["components"] = comps
+    obj["children"] = [strip(ch, kept) for ch in obj.get("children", [])]
     if not obj["children"]:
         del obj["children"]
     return obj
 
 
+def display_copy(template):
+    """The object tree of `template` with only its looks; fields that named a removed part go with it."""
+    obj = copy.deepcopy(template)
+    return strip(obj, kept_ids(obj, set()))
+
+
+# Each vehicle's own template; the six planes share the one plane.
+VEHICLE_TEMPLATES = {"Forklift": "Bus/Forklift/Forklift{}", "Truck": "Bus/Truck{}", "SmallCar": "Bus/SmallCar{}",
+                     "Plane": "Bus/Plane/Plane1", "ConstructionCrane": "Bus/ConstructionCrane/ConstructionCrane{}"}
+# Planes and crane trucks wear no paint or wheels of the garage.
+FIXED_LOOKS = {"Plane", "ConstructionCrane"}
+
+
 def show_models():
-    base = read_json("Bus/Forklift/ForkliftBase.json")["root"]
-    write_json("ShowBus/ForkliftDisplay.json", {"root": dict(display_copy(base), name="ForkliftDisplay")})
-    # The copies paint the body material the meshes use; the paint chosen in the garage gives each its colour.
-    for i in range(1, 7):
-        write_json(f"ShowBus/Forklift{i}.json", {"root": {
-            "template": "ShowBus/ForkliftDisplay", "name": f"Forklift{i}",
-            "components": [{"type": "PartyBus", "fields": {"CarName": f"Forklift{i}"}}]}})
+    bases = {}
+    for kind, pattern in VEHICLE_TEMPLATES.items():
+        for i in range(1, 7):
+            key = f"{kind}{i}"
+            root = read_json(pattern.format(i) + ".json")["root"]
+            party = {"CarName": key}
+            if kind in FIXED_LOOKS:
+                party["donotChange"] = True
+            if "template" in root:
+                # A variant of a shared base: the copies paint the body material the base's meshes use.
+                base = root["template"]
+                if base not in bases:
+                    name = base.rsplit("/", 1)[-1]
+                    bases[base] = f"ShowBus/{name}Display"
+                    write_json(bases[base] + ".json",
+                               {"root": dict(display_copy(read_json(base + ".json")["root"]), name=f"{name}Display")})
+                copy_root = {"template": bases[base], "name": key}
+            else:
+                copy_root = dict(display_copy(root), name=key)
+                copy_root["components"] = [c for c in copy_root["components"] if c["type"] != "PartyBus"]
+            copy_root.setdefault("components", []).append({"type": "PartyBus", "fields": party})
+            write_json(f"ShowBus/{key}.json", {"root": copy_root})
 
 
 def pictures():
@@ -221,11 +274,13 @@ def garage_canvas(ids, garage_id, refs):
         "children": [caption(ids, "", (0, 0), (160, 30), 22, tid=index_text)]}
     name_obj = {"id": ids(), "name": "VehicleName", "components": [at((640, 608), (500, 44)),
                                                                   text("", 34, tid=name_text)]}
-    badge = {"id": lock_badge, "name": "CarLock", "components": [
-        at((640, 250), (96, 96)), image(SYMBOL + "Lock", raycast=False),
-        {"type": "UITween", "fields": {"tweenType": "uiScale", "tweenName": "CarLock", "showTime": 0.2,
-                                       "hideTime": 0.2, "showStartScale": [0, 0, 0], "showTargetScale": [1, 1, 1],
-                                       "hideScale": [0, 0, 0]}}]}
+    # The shake pops the holder; the badge inside shows and hides by its own tween, so a hidden one stays hidden.
+    badge = {"id": lock_badge, "name": "LockPop", "components": [at((640, 250), (96, 96))], "children": [
+        {"id": ids(), "name": "CarLock", "components": [
+            in_parent((0, 0), (96, 96)), image(SYMBOL + "Lock", raycast=False),
+            {"type": "UITween", "fields": {"tweenType": "uiScale", "tweenName": "CarLock", "showTime": 0.2,
+                                           "hideTime": 0.2, "showStartScale": [0, 0, 0],
+                                           "showTargetScale": [1, 1, 1], "hideScale": [0, 0, 0]}}]}]}
     vehicle_panel = fading(ids, "VehiclePanel", "VehiclePanel", full(), [
         unlock_panel(ids, "VehicleUnlock", unlock_id, (1110, 250), (1110, 170))], shown=True)
     upgrade_panel = fading(ids, "UpgradePanel", "UpgradePanel", full(), [
