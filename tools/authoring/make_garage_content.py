@@ -314,8 +314,9 @@ def garage_canvas(ids, garage_id, refs):
     tap = press(ids, "TapArea", (640, 420), (700, 300), None, [call(garage_id, "AreaClickDown")],
                 colour=(1, 1, 1, 0))
     stack = {"id": ids(), "name": "Stack", "tag": "Parent", "components": [full()]}
+    widget = {"id": ids(), "name": "GarageW", "components": [full(), {"type": "CanvasGroup"}, {"type": "GarageW"}]}
     return canvas("Canvas", 0, [tap, name_obj, index, speed, handle, upgrade_bar, badge, vehicle_panel, upgrade_panel,
-                                paint_list, wheel_list, popup] + arrows + bottom + [play, stack], ids())
+                                paint_list, wheel_list, popup] + arrows + bottom + [play, widget, stack], ids())
 
 
 def scene_objects():
