@@ -28,6 +28,7 @@
 #include "menus/garage/UnlockTypePanel.h"
 #include "menus/garage/WatchAdToUnlockItem.h"
 #include "menus/garage/WheelItemControl.h"
+#include "menus/modes/LevelSelect.h"
 #include "missions/MissionsLibrary.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "rewards/RewardsLibrary.h"
@@ -83,6 +84,7 @@ void RegisterMenusLibrary() {
       Garage::initWidgets = false;
       Garage::initWidgetType = WidgetName::LevelSelectPanel;
       WatchAdToUnlockItem::sington = nullptr;
+      LevelSelect::_forkliftLevelDatas.clear();
     });
   });
 }

@@ -1,5 +1,7 @@
 #include "menus/garage/Garage.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/data/DataStoreExtensions.h"
@@ -17,6 +19,7 @@
 #include "hud/panels/TopBarW.h"
 #include "menus/garage/GarageCamera.h"
 #include "menus/garage/WatchAdToUnlockItem.h"
+#include "menus/modes/LevelSelect.h"
 #include "rewards/DailyBonusControl.h"
 #include "rewards/DailyLotteryReward.h"
 #include "ui/widget/UITween.h"
@@ -288,13 +291,12 @@ void Garage::FreshVehicleInfos() {
   PropertyDisplayer::SetFullValue(handleProperty, static_cast<float>(fullHandleValue));
   PropertyDisplayer::Fill(handleProperty, v->handl() + v->handlAdd() * v->nowLevel(), v->handl() + v->handlAdd() * 5);
   // The forklift levels are shared out in blocks, one per vehicle.
-  std::vector<std::shared_ptr<LevelDataData>> levels;
-  for (const auto& level : Main::Sington()->cacheLevelDatas())
-    if (level && level->Key.rfind("Forklift_", 0) == 0) levels.push_back(level);
+  const auto& levels = LevelSelect::GetForkLiftLevelDatas(false);
   const int perCar = cars.empty() ? 0 : static_cast<int>(levels.size()) / static_cast<int>(cars.size());
-  int stars = 0;
-  for (int k = nowCar * perCar; k < nowCar * perCar + perCar && k < static_cast<int>(levels.size()); ++k)
-    stars += levels[static_cast<size_t>(k)]->nowStars();
+  const size_t first = std::min(levels.size(), static_cast<size_t>(nowCar * perCar));
+  const size_t last = std::min(levels.size(), first + static_cast<size_t>(perCar));
+  const int stars = LevelSelect::GetTotalStarCount(
+      {levels.begin() + static_cast<std::ptrdiff_t>(first), levels.begin() + static_cast<std::ptrdiff_t>(last)});
   PropertyDisplayer::SetFullValue(vehicleLevelStarProperty, static_cast<float>(perCar * 3));
   PropertyDisplayer::Fill(vehicleLevelStarProperty, static_cast<float>(stars));
   PropertyDisplayer::SetFullValue(vehicleLevelProperty, static_cast<float>((nowCar + 1) * perCar));
