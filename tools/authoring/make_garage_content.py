@@ -64,6 +64,8 @@ VEHICLE_TEMPLATES = {"Forklift": "Bus/Forklift/Forklift{}", "Truck": "Bus/Truck{
                      "Plane": "Bus/Plane/Plane1", "ConstructionCrane": "Bus/ConstructionCrane/ConstructionCrane{}"}
 # Planes and crane trucks wear no paint or wheels of the garage.
 FIXED_LOOKS = {"Plane", "ConstructionCrane"}
+# The turntable and its camera are sized for a forklift: larger vehicles stand on it as scale models.
+SHOW_SCALE = {"SmallCar": 0.8, "Truck": 0.45, "ConstructionCrane": 0.4, "Plane": 0.3}
 
 
 def show_models():
@@ -88,6 +90,8 @@ def show_models():
                 copy_root = dict(display_copy(root), name=key)
                 copy_root["components"] = [c for c in copy_root["components"] if c["type"] != "PartyBus"]
             copy_root.setdefault("components", []).append({"type": "PartyBus", "fields": party})
+            if kind in SHOW_SCALE:
+                copy_root["scale"] = [SHOW_SCALE[kind]] * 3
             write_json(f"ShowBus/{key}.json", {"root": copy_root})
 
 
