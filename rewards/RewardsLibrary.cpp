@@ -7,6 +7,9 @@
 #include "engine/object/TypeInfo.h"
 #include "missions/MissionsLibrary.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/DailyBonusControl.h"
+#include "rewards/DailyLotteryReward.h"
+#include "ui/widget/UpperLinks.h"
 
 namespace {
 // The hub's coin credits and what the levels count reach the scene's achievement manager.
@@ -27,5 +30,7 @@ void RegisterRewardsLibrary() {
     engine::RegisterType<AchievementManager>();
     static Counters counters;
     IAchievementCounters::Register(&counters);
+    UpperLinks::Get().hasGotAdsReward = [] { return DailyBonusControl::HasGotAdsReward(); };
+    UpperLinks::Get().isLotteryAvailable = [] { return DailyLotteryReward::IsLotteryAvailable(); };
   });
 }

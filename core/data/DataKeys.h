@@ -65,7 +65,20 @@ ENGINE_ENUM(UnlockTypeDataKeys, None, Coin, WatchAd, CoinAndWatchAd, Gift, Tip, 
       LevelRewardCoin1, LevelRewardCoin2, LevelRewardCoin3, LevelRewardCoin4, LevelRewardCoin5, LevelRewardCoin6,    \
       LevelRewardCoin7, carUpgrade, carPaintUnlock, carWheelUnlock, carBoardUnlock, sceneUnlock1, sceneUnlock2,      \
       sceneUnlock3, sceneUnlock4, sceneUnlock5, sceneUnlock6, gameModeUnlock1, gameModeUnlock2, gameModeUnlock3,     \
-      gameModeUnlock4, gameModeUnlock5, gameModeUnlock6, saveMeUnlock
+      gameModeUnlock4, gameModeUnlock5, gameModeUnlock6, saveMeUnlock, Truck1_Unlock, Truck2_Unlock, Truck3_Unlock,  \
+      Truck4_Unlock, Truck5_Unlock, Truck6_Unlock, SmallCar1_Unlock, SmallCar2_Unlock, SmallCar3_Unlock,             \
+      SmallCar4_Unlock, SmallCar5_Unlock, SmallCar6_Unlock, Plane1_Unlock, Plane2_Unlock, Plane3_Unlock, Plane4_Unlock, Plane5_Unlock, \
+      Plane6_Unlock, Forklift1_Unlock, Forklift2_Unlock, Forklift3_Unlock, Forklift4_Unlock, Forklift5_Unlock,       \
+      Forklift6_Unlock, ConstructionCrane1_Unlock, ConstructionCrane2_Unlock, ConstructionCrane3_Unlock,             \
+      ConstructionCrane4_Unlock, ConstructionCrane5_Unlock, ConstructionCrane6_Unlock, CareerForklift1_Unlock,       \
+      CareerForklift2_Unlock, CareerForklift3_Unlock, CareerForklift4_Unlock, CareerForklift5_Unlock,                \
+      CareerForklift6_Unlock, CareerForklift7_Unlock, CareerForklift8_Unlock, CareerForklift9_Unlock,                \
+      CareerForklift10_Unlock, CareerForklift11_Unlock, CareerForklift12_Unlock, CareerForklift13_Unlock,            \
+      CareerForklift14_Unlock, CareerForklift15_Unlock, CareerForklift16_Unlock, CareerForklift17_Unlock,            \
+      CareerForklift18_Unlock, CareerForklift19_Unlock, CareerForklift20_Unlock, CareerForklift21_Unlock,            \
+      CareerForklift22_Unlock, CareerForklift23_Unlock, CareerForklift24_Unlock, CareerForklift25_Unlock,            \
+      CareerForklift26_Unlock, CareerForklift27_Unlock, CareerForklift28_Unlock, CareerForklift29_Unlock,            \
+      CareerForklift30_Unlock
 
 enum class UnLockItemDataKeys { WORKSITE_UNLOCK_ITEM_KEYS };
 // One more macro level, so the list is expanded before the registration turns it into names.

@@ -5,15 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "WorksiteSourceDir.h"
 #include "engine/device/LocalDateTime.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/app/GameRunSupport.h"
-#include "WorksiteSourceDir.h"
 
 namespace {
 
@@ -24,13 +25,18 @@ int Find(const std::vector<std::string>& lines, const std::string& prefix, int f
   return -1;
 }
 
-// A garage run on a fresh data folder whose player has 12000 coins and already had today's first entry.
-worksite::AppOptions GarageRun(const std::filesystem::path& dataDir, long long frames, const char* input) {
+int Today() { return engine::LocalDateTime::FromTimePoint(std::chrono::system_clock::now()).dayOfYear; }
+
+// A garage run on a fresh data folder whose player has `coins` and, unless `firstEntry`, already had today's
+// first entry with the free lottery spin used, so no start-up panel opens.
+worksite::AppOptions GarageRun(const std::filesystem::path& dataDir, long long frames, const char* input,
+                               int coins = 12000, bool firstEntry = false) {
   engine::PreferenceStore store(dataDir / "preferences.db");
-  store.SetInt("UserData_money", 12000);
-  store.SetInt("UsedNormalLottery_Day", 0);
-  store.SetInt("IsFirstEnter_TodayData",
-               engine::LocalDateTime::FromTimePoint(std::chrono::system_clock::now()).dayOfYear);
+  store.SetInt("UserData_money", coins);
+  if (!firstEntry) {
+    store.SetInt("UsedNormalLottery_Day", 0);
+    store.SetInt("IsFirstEnter_TodayData", Today());
+  }
   EXPECT_TRUE(store.Flush());
   worksite::AppOptions o;
   o.headless = true;
@@ -95,6 +101,80 @@ TEST(GarageRun, TheDailyPanelAndTheShopCloseWithTheirOwnButtons) {
   ASSERT_TRUE(picture);
   const engine::Color claim = picture->GetPixel(545, 165);
   EXPECT_TRUE(claim.r > 0.8f && claim.g > 0.6f && claim.b < 0.4f) << "the gold claim button";
+}
+
+// Pixels of a region (bottom-left origin, both ends included) that pass a test.
+template <class Test>
+int Count(const engine::Texture2D& picture, int x0, int x1, int y0, int y1, Test test) {
+  int n = 0;
+  for (int y = y0; y <= y1; y += 2)
+    for (int x = x0; x <= x1; x += 2) n += test(picture.GetPixel(x, y)) ? 1 : 0;
+  return n;
+}
+
+bool NearWhite(const engine::Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
+bool Red(const engine::Color& c) { return c.r > 0.55f && c.g < 0.3f && c.b < 0.3f; }
+bool LockGrey(const engine::Color& c) {
+  return std::abs(c.r - c.g) < 0.05f && std::abs(c.g - c.b) < 0.05f && c.r > 0.45f && c.r < 0.65f;
+}
+
+// The carousel both ways, a vehicle too dear (declined), one bought, upgraded and repainted through the watch-advert
+// pop-up's coin route, then played: the log, the saved records and the three pictures show each step.
+TEST(GarageRun, CarouselUnlockUpgradeAndPaint) {
+  engine::testing::TempDir dir;
+  worksite::AppOptions o = GarageRun(dir.path(), 960, "garage.jsonl", 10000);
+  o.screenshots = {{210, dir.path() / "a.png"}, {710, dir.path() / "b.png"}, {860, dir.path() / "c.png"}};
+  const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o));
+
+  int at = -1;
+  for (const char* step :
+       {"Garage view: Overview", "Garage vehicle: Forklift1 (1/6)", "Garage vehicle: Forklift6 (6/6)",
+        "Garage vehicle: Forklift1 (1/6)", "Garage vehicle: Forklift2 (2/6)", "Garage vehicle: Forklift3 (3/6)",
+        "Garage vehicle: Forklift2 (2/6)", "Vehicle unlocked: Forklift2", "Garage view: UpgradeCustom",
+        "Vehicle upgraded: Forklift2 level 1/5", "Garage view: PaintCustom", "Paint chosen: Forklift2_Paint2 (trial)",
+        "Paint chosen: Forklift2_Paint2 (owned)", "Garage view: Overview"}) {
+    at = Find(lines, step, at);
+    EXPECT_NE(at, -1) << "missing, or out of order: " << step;
+  }
+  EXPECT_EQ(Find(lines, "Vehicle unlocked: Forklift3", -1), -1) << "12,000 coins are more than the player has";
+
+  engine::PreferenceStore saved(dir.path() / "preferences.db");
+  EXPECT_EQ(saved.GetInt("UserData_money", -1), 2700) << "5,000 + 1,500 + 800 spent";
+  EXPECT_EQ(saved.GetInt("Forklift2_isunlock"), 1);
+  EXPECT_EQ(saved.GetInt("Forklift3_isunlock"), 0);
+  EXPECT_EQ(saved.GetInt("Forklift2_nowLevel"), 1);
+  EXPECT_EQ(saved.GetInt("Forklift2_Paint2_isunlock"), 1);
+  EXPECT_EQ(saved.GetString("Forklift2_nowpaint"), "Forklift2_Paint2");
+  EXPECT_EQ(saved.GetString("UserData_nowcar"), "Forklift2");
+  EXPECT_EQ(saved.GetString("Mode_ForkliftLevel_nowCar"), "Forklift2");
+
+  auto a = engine::Texture2D::LoadFile(dir.path() / "a.png");
+  auto b = engine::Texture2D::LoadFile(dir.path() / "b.png");
+  auto c = engine::Texture2D::LoadFile(dir.path() / "c.png");
+  ASSERT_TRUE(a && b && c);
+  // The shown vehicle's body in the middle of the screen, and the lock badge under it.
+  const auto body = [](const engine::Texture2D& p, auto test) { return Count(p, 480, 800, 260, 460, test); };
+  const auto badge = [](const engine::Texture2D& p) { return Count(p, 615, 665, 215, 270, LockGrey); };
+  EXPECT_GT(body(*a, NearWhite), 150) << "Forklift2 in its owned white";
+  EXPECT_GT(badge(*a), 60) << "the lock badge of a locked vehicle";
+  EXPECT_GT(Count(*b, 480, 800, 400, 560, Red), 150) << "the trial red paint";
+  EXPECT_GT(
+      Count(*b, 430, 850, 250, 400, [](const engine::Color& p) { return p.r > 0.9f && p.g > 0.7f && p.b < 0.3f; }), 300)
+      << "the pop-up's gold coin and advert routes";
+  EXPECT_GT(body(*c, Red), 150) << "the red paint, now owned";
+  EXPECT_LT(badge(*c), 10) << "no badge on the bought vehicle";
+}
+
+// A fresh player's first entry offers the lottery spin first; the daily panel waits, its day not yet recorded.
+TEST(GarageRun, FirstEntryPushesTheLotteryAndLeavesTheDayUnrecorded) {
+  engine::testing::TempDir dir;
+  worksite::AppOptions o = GarageRun(dir.path(), 30, "garage.jsonl", 10000, true);
+  const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o));
+  bool pushed = false;
+  for (const std::string& line : lines) pushed = pushed || line.find("SpinPrizeWheelPanel") != std::string::npos;
+  EXPECT_TRUE(pushed);
+  engine::PreferenceStore saved(dir.path() / "preferences.db");
+  EXPECT_FALSE(saved.HasKey("IsFirstEnter_TodayData"));
 }
 
 }  // namespace

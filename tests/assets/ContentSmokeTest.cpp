@@ -14,6 +14,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "engine/runtime/Preferences.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "WorksiteSourceDir.h"
 
@@ -66,6 +67,8 @@ class ContentFixture : public engine::testing::RuntimeFixture {
 class SceneSmoke : public ContentFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(SceneSmoke, LoadsWithoutAnError) {
+  // The free lottery spin was used: the garage's start-up offer would open the lottery wheel, another piece's panel.
+  engine::Preferences::SetInt("UsedNormalLottery_Day", 0);
   Log().Clear();
   const int index = engine::SceneManager::BuildIndexOf(GetParam());
   ASSERT_GE(index, 0);

@@ -114,6 +114,25 @@ for i, (mode, gold, route) in enumerate(LOCKED_MODES, 1):
 MODE_UNLOCK = {mode: f"gameModeUnlock{i}" for i, (mode, _, _) in enumerate(LOCKED_MODES, 1)}
 # The price of a second chance after a time-out in the forklift challenge and career.
 unlock("saveMeUnlock", None, "CoinAndWatchAd", "Keep going", "SaveMe", coin=500)
+
+# Each vehicle has its own unlock item, so its name shows in the garage: its tier's price and route.
+VEHICLE_NAMES = {"Truck": "Truck", "SmallCar": "Small Car", "Plane": "Plane", "Forklift": "Forklift",
+                 "ConstructionCrane": "Crane Truck", "CareerForklift": "Career Forklift"}
+
+
+def vehicle_tier(kind, k):
+    if kind == "CareerForklift":
+        return min(6, 1 + (k - 1) // 5)
+    return 7 if k == 6 and kind in ("Plane", "ConstructionCrane") else k
+
+
+VEHICLE_UNLOCK = {}
+for kind, show in VEHICLE_NAMES.items():
+    for k in range(1, 31 if kind == "CareerForklift" else 7):
+        tier = vehicle_tier(kind, k)
+        route, coin, gold = VEHICLE_TIERS[tier - 1]
+        VEHICLE_UNLOCK[f"{kind}{k}"] = f"{kind}{k}_Unlock"
+        unlock(f"{kind}{k}_Unlock", "Vehicle", route, f"{show} {k}", f"VehicleTier{tier}", coin=coin, gold=gold)
 MODE_PRICE = {mode: gold for mode, gold, _ in LOCKED_MODES}
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -130,7 +149,9 @@ def garage_items(owner, kinds):
         for j in range(1, 6):
             key = f"{owner}_{kind}{j}"
             keys[kind].append(key)
-            fields = dict(isunlock=(j == 1), money=0 if j == 1 else 300 + 250 * j, icon=f"{kind}{j}")
+            # Paint cells show a white swatch tinted by the paint's colour.
+            icon = f"Icon/PaintIcon/Paint{j}" if kind == "Paint" else f"{kind}{j}"
+            fields = dict(isunlock=(j == 1), money=0 if j == 1 else 300 + 250 * j, icon=icon)
             if kind == "Paint":
                 name, hex_rgba = PAINTS[j - 1]
                 # The last paint of every vehicle is a printed livery rather than a plain colour.
@@ -167,10 +188,9 @@ for kind, (speed, speed_add, handl, handl_add, garage) in VEHICLE_KINDS.items():
     for k in range(1, 7):
         key = f"{kind}{k}"
         CARS[kind].append(key)
-        tier = 7 if k == 6 and kind in ("Plane", "ConstructionCrane") else k
         fields = dict(isunlock=(k == 1), maxLevel=5, nowLevel=0, speed=round(speed * (1 + 0.08 * (k - 1)), 2),
                       speedAdd=speed_add, handl=handl + k - 1, handlAdd=handl_add, icon=key,
-                      levelPreviewIcon=f"{key}_Preview", toshow=key, unLockItem=ref(f"carUnlock{tier}"),
+                      levelPreviewIcon=f"{key}_Preview", toshow=key, unLockItem=ref(VEHICLE_UNLOCK[key]),
                       upgradeItem=ref("carUpgrade"))
         if garage:
             own = garage[k]
@@ -194,7 +214,7 @@ for n in range(1, 31):
     add(key, "Car", isunlock=(n == 1), maxLevel=5, nowLevel=0, speed=round(9.0 * (1 + 0.08 * (base - 1)) + 0.1 *
                                                                             ((n - 1) % 5), 2),
         speedAdd=0.6, handl=40.0 + base - 1, handlAdd=1.5, icon=f"Forklift{base}",
-        levelPreviewIcon=f"Forklift{base}_Preview", toshow=f"Forklift{base}", unLockItem=ref(f"carUnlock{base}"),
+        levelPreviewIcon=f"Forklift{base}_Preview", toshow=f"Forklift{base}", unLockItem=ref(VEHICLE_UNLOCK[key]),
         upgradeItem=ref("carUpgrade"), temppaint=ref(own["Paint"][0]), tempwheel=ref(own["Wheel"][0]),
         nowpaint=ref(own["Paint"][0]), nowwheel=ref(own["Wheel"][0]), paint_list=refs(own["Paint"]),
         wheel_list=refs(own["Wheel"]), borad_list=refs([]))

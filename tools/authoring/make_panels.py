@@ -480,11 +480,16 @@ def foreign_stack(objects):
     return any((o.get("tag") == "Parent" and not ours(o)) or foreign_stack(o.get("children", [])) for o in objects)
 
 
+def foreign_camera(objects):
+    """Whether another program's object is the main camera (the garage's orbit rig carries it)."""
+    return any((o.get("tag") == "MainCamera" and not ours(o)) or foreign_camera(o.get("children", [])) for o in objects)
+
+
 def garage():
     scene = read_json("scenes/Garage.json", root=ASSETS)
     scene.setdefault("objects", [])
     objects = []
-    if wanted(scene, "Main Camera"):
+    if wanted(scene, "Main Camera") and not foreign_camera(scene["objects"]):
         objects.append({"id": 2001, "name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
                         "components": [{"type": "Camera", "fields": {
                             "clearFlags": "SolidColor", "backgroundColor": [0.12, 0.14, 0.2, 1]}}]})

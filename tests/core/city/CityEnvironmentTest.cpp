@@ -15,7 +15,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sound/PersistentAudioSettings.h"
+#include "engine/runtime/Preferences.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "rewards/DailyBonusControl.h"
 
 namespace city_test {
 
@@ -23,6 +25,9 @@ class CityEnvironment : public engine::testing::RuntimeFixture {
  protected:
   // The garage's scene: the play scene runs a level, which loads the city and applies its weather itself.
   void SetUp() override {
+    // The free spin used and today's first entry had: the garage opens no start-up panel.
+    engine::Preferences::SetInt("UsedNormalLottery_Day", 0);
+    engine::Preferences::SetInt("IsFirstEnter_TodayData", DailyBonusControl::TodayDay());
     ASSERT_TRUE(engine::SceneManager::LoadScene("Garage"));
     Step();
   }
@@ -179,7 +184,14 @@ struct ExtraScenes {
   int scenesAfter;
 };
 
-class MoreScenes : public CityEnvironment, public ::testing::WithParamInterface<ExtraScenes> {};
+// From the loading scene, which (unlike the garage) does not bring the city along.
+class MoreScenes : public engine::testing::RuntimeFixture, public ::testing::WithParamInterface<ExtraScenes> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
+    Step();
+  }
+};
 
 TEST_P(MoreScenes, OnlyTheAdditiveImmediateWayLoads) {
   auto* holder = engine::GameObject::Create("Multi");

@@ -8,9 +8,11 @@
 
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "hud/panels/TopBarW.h"
+#include "rewards/DailyBonusControl.h"
 #include "ui/widget/WidgetManager.h"
 
 namespace panels_test {
@@ -31,6 +33,9 @@ class AnswerProbe : public engine::Behaviour {
 class GarageFixture : public engine::testing::RuntimeFixture {
  protected:
   void SetUp() override {
+    // Today's first entry was had and the free spin used: the garage opens no start-up panel by itself.
+    engine::Preferences::SetInt("UsedNormalLottery_Day", 0);
+    engine::Preferences::SetInt("IsFirstEnter_TodayData", DailyBonusControl::TodayDay());
     ASSERT_TRUE(engine::SceneManager::LoadScene("Garage"));
     Step(2);
     bar = TopBarW::Instance();
