@@ -122,6 +122,11 @@ TEST_F(ScreenshotRun, KeptCapturesCountUntilTheGalleryOpens) {
 TEST_F(ScreenshotRun, TheGaragesButtonsCaptureAndOpenTheGallery) {
   auto o = Run("garage_screenshot.jsonl", 300);
   o.scene = "Garage";
+  {  // the free spin used: the garage opens no lottery wheel at the start
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetInt("UsedNormalLottery_Day", 0);
+    ASSERT_TRUE(store.Flush());
+  }
   o.screenshots = {{150, dir.path() / "badge.png"}};
   const auto log = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
   const std::string folder = dir.path().string() + "/pictures/Screenshots/Worksite City/";

@@ -11,6 +11,7 @@
 #include "engine/object/Find.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/runtime/Preferences.h"
 #include "engine/testing/RuntimeFixture.h"
 
 namespace scene_change_test {
@@ -27,6 +28,8 @@ ENGINE_TEST_TYPE(FadeReceiver)
 class SceneChange : public engine::testing::RuntimeFixture {
  protected:
   void SetUp() override {
+    // The free spin used: the garage opens no lottery wheel at the start.
+    engine::Preferences::SetInt("UsedNormalLottery_Day", 0);
     ASSERT_TRUE(engine::SceneManager::LoadScene("Garage"));
     Step();
     TimeManager::scale(0.0f);
