@@ -110,13 +110,14 @@ TEST_F(UnlockPanel, TooLittleCurrencyShowsItsNoticeAndChangesNothing) {
   panel->SetUnlockType(
       item, [&] { unlocked = true; }, true, nullptr);
   struct Case {
-    void (UnlockTypePanel::*route)();
+    void (*route)(UnlockTypePanel*);
     const char* notice;
   };
-  for (const Case& c : {Case{&UnlockTypePanel::UnLockByCashBuy, InfoWindowsCtrl::notenoughMoney},
-                        Case{&UnlockTypePanel::UnLockByTokenKeyBuy, InfoWindowsCtrl::notEnoughGold}}) {
+  const Case cases[] = {{[](UnlockTypePanel* p) { p->UnLockByCashBuy(); }, InfoWindowsCtrl::notenoughMoney},
+                        {[](UnlockTypePanel* p) { p->UnLockByTokenKeyBuy(); }, InfoWindowsCtrl::notEnoughGold}};
+  for (const Case& c : cases) {
     item->tokenKey(user->tokenKey() + 1);
-    (panel->*c.route)();
+    c.route(panel);
     InfoWindowsCtrl* dialog = InfoWindowsCtrl::Sington();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->info->text, c.notice);
