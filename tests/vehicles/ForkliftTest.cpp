@@ -38,6 +38,16 @@ class Forklift : public vehicles_test::VehicleFixture {
   }
   JointItem* LiftJoint() { return rig_->liftItems[0].jointItems[0].item.Get(); }
   float Height() { return LiftJoint()->GetCurrentValue(); }
+  // A red box on its stand straight ahead, driven into at full throttle until the forks take it (or 600 steps
+  // pass); the throttle is let go either way.
+  ForkliftBox* TakeBoxFromStand() {
+    Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
+    ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
+    Hold("Vertical", 1);
+    for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+    Hold("Vertical", 0);
+    return box;
+  }
 
   ForkliftMachineCtrl* lift = nullptr;
   ForkliftControl* rig_ = nullptr;
@@ -220,12 +230,8 @@ TEST_P(ForkliftCarry, ABoxOnTheForksRisesWithThemAndStaysOnThroughATurn) {
   }
   set->ChangeVehicle(lift->gameObject());
   // A box straight ahead on its stand, driven into.
-  Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
-  ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
-  Hold("Vertical", 1);
-  for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+  ForkliftBox* box = TakeBoxFromStand();
   ASSERT_TRUE(box->isOnForklift);
-  Hold("Vertical", 0);
   Advance(1.2f);
   const float start = box->transform()->position().y;
   Hold("Lift", 1);
@@ -249,12 +255,8 @@ TEST_P(ForkliftCarry, ABoxOnTheForksRisesWithThemAndStaysOnThroughATurn) {
 // being held where they were, ends up on them, and the forklift drives on over the stand.
 TEST_F(Forklift, LiftingWhileABoxIsTakenRaisesItWithoutJamming) {
   set->ChangeVehicle(lift->gameObject());
-  Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
-  ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
-  Hold("Vertical", 1);
-  for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+  ForkliftBox* box = TakeBoxFromStand();
   ASSERT_TRUE(box->isOnForklift);
-  Hold("Vertical", 0);
   const float start = box->transform()->position().y;
   // The box's lowest point over the forks' carriage (the forks' top is at 0.03) while it is moved onto them.
   engine::Transform* carriage = rig_->liftMoveItem->transform();
@@ -368,12 +370,8 @@ class ForkliftSteer : public Forklift, public ::testing::WithParamInterface<Stee
 
 TEST_P(ForkliftSteer, ACarriedBoxHoldsThroughAnySteeringAtTopSpeed) {
   set->ChangeVehicle(lift->gameObject());
-  Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
-  ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
-  Hold("Vertical", 1);
-  for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+  ForkliftBox* box = TakeBoxFromStand();
   ASSERT_TRUE(box->isOnForklift);
-  Hold("Vertical", 0);
   Advance(1.2f);
   Hold("Lift", 1);
   Advance(0.4f);
@@ -416,12 +414,8 @@ TEST_P(ForkliftSetDown, ABoxSetDownInAnAreaStaysWhenTheForkliftBacksOff) {
   Step(2);
   if (auto* node = placed->GetComponent<ForkliftMissionNode>()) node->ToggleView(true);  // as its step starts
   area->updateTime = false;
-  Make("Level/Forklift/Props/BoxStand", {0, 0, 25});
-  ForkliftBox* box = Make("Level/Forklift/Props/ForkliftBox_Red", {0, 0.3f, 25})->GetComponent<ForkliftBox>();
-  Hold("Vertical", 1);
-  for (int i = 0; i < 600 && !box->isOnForklift; ++i) Step();
+  ForkliftBox* box = TakeBoxFromStand();
   ASSERT_TRUE(box->isOnForklift);
-  Hold("Vertical", 0);
   Advance(1.2f);
   Hold("Lift", 1);
   Advance(0.4f);
