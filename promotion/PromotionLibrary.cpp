@@ -9,18 +9,22 @@
 #include "promotion/game/MoreGameButton.h"
 #include "promotion/game/PromotMoreGamesList.h"
 #include "promotion/game/PublisherInfos.h"
+#include "promotion/library/PromotDetailFillItem.h"
+#include "promotion/library/PromotPlatForm.h"
 #include "promotion/library/VorbelManagers.h"
 
 void RegisterPromotionLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterCoreHubLibrary();
-    engine::RegisterType<VorbelManagers>();
+    engine::RegisterType<Vorbel::VorbelManagers>();
+    engine::RegisterType<Vorbel::PromotDetailFillItem>();
     engine::RegisterType<PromotMoreGamesList>();
     engine::RegisterType<MoreGameButton>();
     engine::RegisterType<PublisherInfos>();
     engine::RegisterType<AppInfos>();
-    engine::Runtime::AddStaticReset(&VorbelManagers::ResetStatics);
+    engine::Runtime::AddStaticReset(&Vorbel::VorbelManagers::ResetStatics);
+    engine::Runtime::AddStaticReset(&Vorbel::PromotPlatForm::ResetStatics);
     engine::Runtime::AddStaticReset(&PromotMoreGamesList::ResetStatics);
   });
 }

@@ -20,6 +20,7 @@
 #include "services/shell/CheckExitGame.h"
 #include "services/shell/ExitGame.h"
 #include "services/shell/InterstitialAdStateButton.h"
+#include "services/shell/LogApplicationPath.h"
 #include "services/shell/MyAppStart.h"
 #include "services/shell/NoADAvailable.h"
 #include "services/shell/SDKBannarTest.h"
@@ -55,6 +56,7 @@ void RegisterServicesLibrary() {
     engine::RegisterType<SDKBannarTest>();
     engine::RegisterType<SDKDemoScene>();
     engine::RegisterType<MyAppStart>();
+    engine::RegisterType<LogApplicationPath>();
     SDKManager::RegisterLinks();
     // The HUD's offers report their showing through the analytics above them.
     UpperLinks::Get().logItemShowEvent = [](const std::string& itemType) { AnalyticsEvent::LogItemShowEvent(itemType); };

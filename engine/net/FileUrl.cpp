@@ -62,4 +62,23 @@ std::optional<std::filesystem::path> FileUrl::ToPath(std::string_view url, std::
   return std::filesystem::path(path);
 }
 
+std::string FileUrl::FromPath(const std::filesystem::path& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const std::string text = path.generic_string();
+  std::string url = "file://";
+  if (!text.starts_with('/')) url += '/';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool alnum = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+    if (alnum || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      url += c;
+    } else {
+      url += '%';
+      url += kHex[byte >> 4];
+      url += kHex[byte & 15];
+    }
+  }
+  return url;
+}
+
 }  // namespace engine

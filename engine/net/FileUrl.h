@@ -16,6 +16,9 @@ class FileUrl {
   static bool IsFileUrl(std::string_view url);
   // The local path the address names; none, with the reason in `error`, when it is not a usable file address.
   static std::optional<std::filesystem::path> ToPath(std::string_view url, std::string* error = nullptr);
+  // The "file:///..." address of an absolute path, every byte but unreserved ones and "/" percent-encoded, so a
+  // folder with a space, a "#" or a "%" reads back through ToPath unchanged.
+  static std::string FromPath(const std::filesystem::path& path);
 };
 
 }  // namespace engine

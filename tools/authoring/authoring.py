@@ -92,9 +92,8 @@ def chime(path, freqs, seconds, amplitude, rate=8000):
     write_wav(path, frames, rate)
 
 
-def write_png(path, width, height, pixel, level=-1):
-    """An 8-bit PNG; `pixel(x, y)` gives each pixel's bytes, three (RGB) or four (RGBA) alike for the whole picture.
-    `level` is the zlib compression level; `path` is relative to the resources folder."""
+def png_bytes(width, height, pixel, level=-1):
+    """The bytes of an 8-bit PNG; `pixel(x, y)` gives each pixel's bytes, three (RGB) or four (RGBA) alike."""
     colour_type = 6 if len(bytes(pixel(0, 0))) == 4 else 2
     rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
 
@@ -102,7 +101,13 @@ def write_png(path, width, height, pixel, level=-1):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows, level)) + chunk(b"IEND", b"")
+    return data + chunk(b"IDAT", zlib.compress(rows, level)) + chunk(b"IEND", b"")
+
+
+def write_png(path, width, height, pixel, level=-1):
+    """An 8-bit PNG; `pixel(x, y)` gives each pixel's bytes, three (RGB) or four (RGBA) alike for the whole picture.
+    `level` is the zlib compression level; `path` is relative to the resources folder."""
+    data = png_bytes(width, height, pixel, level)
     full = os.path.join(RES, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "wb") as f:
