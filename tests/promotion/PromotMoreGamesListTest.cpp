@@ -16,6 +16,14 @@ class MoreGamesList : public engine::testing::RuntimeFixture {
     auto fail = [this] { outcome.push_back("fail"); };
     rightNow ? list->ShowAndCheckRightNow(ok, fail) : list->ShowAndCheckAfterTimeout(ok, fail);
   }
+  // Promotion switched on with `listed` promoted games, on a manager that has started.
+  void PromotionOn(int listed) {
+    VorbelManagers* manager = VorbelManagers::Instance();
+    ASSERT_NE(manager, nullptr);
+    Step();
+    VorbelManagers::enablePromot(true);
+    for (int i = 0; i < listed; ++i) manager->promotGames.push_back(std::make_shared<Vorbel::PromotResponseBodyGameInfoAndResource>());
+  }
   std::vector<std::string> outcome;
 };
 
@@ -29,7 +37,7 @@ TEST_F(MoreGamesList, PromotionOffFailsAtOnceInsteadOfWaitingOutTheTimeOut) {
 }
 
 TEST_F(MoreGamesList, PromotionOnButNothingListedFailsAtTheTimeOutFromTheWaitsStart) {
-  VorbelManagers::enablePromot(true);
+  PromotionOn(0);
   PromotMoreGamesList* list = PromotMoreGamesList::Instance();
   list->InitWithCheckTimeout(3.0f);
   Advance(2.0f);
@@ -41,8 +49,7 @@ TEST_F(MoreGamesList, PromotionOnButNothingListedFailsAtTheTimeOutFromTheWaitsSt
 }
 
 TEST_F(MoreGamesList, ReadyListShowsNextFrameAndSucceedsWhenClosed) {
-  VorbelManagers::enablePromot(true);
-  VorbelManagers::promotGamesCount = 2;
+  PromotionOn(2);
   PromotMoreGamesList* list = PromotMoreGamesList::Instance();
   engine::GameObject* root = engine::GameObject::Create("Root");
   root->SetActive(false);
@@ -62,8 +69,7 @@ TEST_F(MoreGamesList, ReadyListShowsNextFrameAndSucceedsWhenClosed) {
 }
 
 TEST_F(MoreGamesList, ReadinessReadsWaitForTheStartUpMinimum) {
-  VorbelManagers::enablePromot(true);
-  VorbelManagers::promotGamesCount = 1;
+  PromotionOn(1);
   PromotMoreGamesList* list = PromotMoreGamesList::Instance();
   list->gameObject()->SetActive(false);  // no per-frame step of its own: only reads count the minimum down
   int reads = 1;

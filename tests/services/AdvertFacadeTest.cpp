@@ -29,8 +29,7 @@ TEST_P(Chain, ShowsTheFirstReadyAndCountsIt) {
   if (!c.switchOn) engine::Preferences::SetInt("IsInterstitialOpen", 0);
   SDKManager* facade = StartFacade();
   if (c.list) {
-    VorbelManagers::enablePromot(true);
-    VorbelManagers::promotGamesCount = 3;
+    PromotionAnswered(3);
     PromotMoreGamesList::minWaitForInit = -1;
   }
   SDKManager::ShowInterstitialAdByCheckAllAdTypes(c.ignoreList, "menu", c.allowVideo);
@@ -85,8 +84,7 @@ TEST_P(Draw, FallsBackByReadinessThenSwapsHouseTypesOn50OrLess) {
   const DrawCase& c = GetParam();
   Fills(c.n ? Fill::Ready : Fill::None, Fill::None, Fill::None);
   StartFacade();
-  VorbelManagers::promotInterstitialReady = c.h;
-  VorbelManagers::promotFullScreenInterstitialReady = c.f;
+  PromotionAnswered(0, false, c.h, c.f);
   runtime().Random().Inject({c.draw});
   SDKManager::ShowInterstitialAds(c.source, true);
   EXPECT_TRUE(Log().Contains(std::string("TargetType ") + c.target + " --")) << c.target;

@@ -9,6 +9,7 @@
 #include "engine/ads/LocalAdNetwork.h"
 #include "engine/runtime/Preferences.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "promotion/library/VorbelManagers.h"
 #include "services/ads/AdNetworkAdsManagers.h"
 #include "services/ads/SDKManager.h"
 
@@ -41,6 +42,25 @@ class AdvertFixture : public engine::testing::RuntimeFixture {
     SDKManager* facade = SDKManager::Instance();
     Advance(0.6f);  // the first loads come in
     return facade;
+  }
+  // The promotion manager as a server's answer leaves it (the facade's frames have started it): promotion on,
+  // `listed` promoted games, and the house banner and interstitials ready as asked.
+  static void PromotionAnswered(int listed, bool banner = false, bool interstitial = false, bool fullScreen = false) {
+    VorbelManagers* m = VorbelManagers::Instance();
+    ASSERT_NE(m, nullptr);
+    VorbelManagers::enablePromot(true);
+    m->promotGames.clear();
+    for (int i = 0; i < listed; ++i) {
+      auto game = std::make_shared<Vorbel::PromotResponseBodyGameInfoAndResource>();
+      game->game_id = std::to_string(101 + i);
+      m->promotGames.push_back(game);
+    }
+    auto shown = std::make_shared<Vorbel::PromotResponseBodyGameInfoAndResource>();
+    shown->game_id = "900";
+    m->promotBannerResourceReadyGames = banner ? Vorbel::PromotGameList{shown} : Vorbel::PromotGameList{};
+    m->promotInterstitialResourceReadyGames = interstitial ? Vorbel::PromotGameList{shown} : Vorbel::PromotGameList{};
+    m->promotFullScreenInterstitialResourceReadyGames =
+        fullScreen ? Vorbel::PromotGameList{shown} : Vorbel::PromotGameList{};
   }
   static int Counter(const std::string& key) { return engine::Preferences::GetInt(key, 0); }
   std::string Showing() {

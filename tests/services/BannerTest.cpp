@@ -57,7 +57,7 @@ TEST_F(Banner, DestroyedLockIsDroppedByTheLockTestNotByTheSpecialTest) {
 }
 
 TEST_F(Banner, NewOptionsReloadAndTheHouseBannerStandsInMeanwhile) {
-  VorbelManagers::promotBannerReady = true;
+  PromotionAnswered(0, true);
   const BannerShowOptions bottom(AdBannerPosition::BOTTOM, PromotBannerType::Banner);
   SDKManager::ShowBannerAd(&bottom);
   EXPECT_TRUE(AdNetworkAdsManagers::IsWaitingLoadingBanner());
@@ -89,7 +89,7 @@ class Forcing : public Banner, public ::testing::WithParamInterface<ForceCase> {
 
 TEST_P(Forcing, ForcingRequestPutsTheHouseBannerInPlace) {
   const ForceCase& c = GetParam();
-  VorbelManagers::promotBannerReady = c.houseReady;
+  PromotionAnswered(0, c.houseReady);
   if (c.otherLock) engine::GameObject::Create("shop")->AddComponent<BannerToggler>()->LockBanner();
   SDKBannerAdComponent* request = Request("forcing", true);
   Step(3);
@@ -135,7 +135,7 @@ TEST_F(Banner, DestroyToCloseLeavesAHiddenBannerOfTheSameOptions) {
 
 TEST_F(Banner, BannerSwitchOffKeepsBothBannersAway) {
   SDKManager::Instance()->CloseAdsBannerAllTheTime();
-  VorbelManagers::promotBannerReady = true;
+  PromotionAnswered(0, true);
   SDKManager::ShowBannerAd(nullptr);
   Request("panel", true);
   Step(3);

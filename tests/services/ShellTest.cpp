@@ -102,8 +102,9 @@ TEST_F(Splash, LaterRunWithPromotionOffAsksForTheInterstitialRightAfterTheLogos)
 
 TEST_F(Splash, LaterRunWaitsForAListThatCanStillBecomeReadyOnlyUntilItsTimeOut) {
   engine::Preferences::SetInt("hasStartUpBefore", 1);
-  VorbelManagers::enablePromot(true);  // promotion on, but nothing listed
   Make(2);
+  Step(2);  // the facade has made the promotion manager and it has started
+  PromotionAnswered(0);  // promotion on, but nothing listed
   Advance(9.0f);
   EXPECT_NE(Active(), "Garage");
   Advance(1.5f);  // 10 s from the splash's start
@@ -322,8 +323,7 @@ TEST_P(StateButton, ShowsTheLookOfItsTypesAvailability) {
   const StateCase& c = GetParam();
   Fills(c.network ? Fill::Ready : Fill::None, Fill::None, Fill::None);
   StartFacade();
-  VorbelManagers::promotInterstitialReady = c.house;
-  VorbelManagers::promotFullScreenInterstitialReady = c.fullScreen;
+  PromotionAnswered(0, false, c.house, c.fullScreen);
   auto* button = engine::GameObject::Create("State")->AddComponent<InterstitialAdStateButton>();
   button->adType = c.type;
   button->autoDetectAdStateAndChangeType = c.autoDetect;
