@@ -59,7 +59,7 @@ class PromotionFixture : public engine::testing::RuntimeFixture {
   }
 
   // The manager, made from the shipped template; `configure` runs before its first frame.
-  VorbelManagers* Manager(const std::function<void(VorbelManagers&)>& configure = {}) {
+  VorbelManagers* MakeManager(const std::function<void(VorbelManagers&)>& configure = {}) {
     VorbelManagers* m = VorbelManagers::Instance();
     EXPECT_NE(m, nullptr);
     if (m && configure) configure(*m);
