@@ -80,7 +80,6 @@ class PromotionTestServer {
   void Record(Request request);
 
   std::filesystem::path dir_;
-  engine::testing::LoopbackServer server_;
   mutable std::mutex mutex_;
   std::string error_;
   std::string appKey_;
@@ -93,6 +92,8 @@ class PromotionTestServer {
   std::vector<Request> requests_;
   std::vector<std::string> served_;
   std::filesystem::path logFile_;
+  // Last, so it stops (and its handlers end) before the state they use goes.
+  engine::testing::LoopbackServer server_;
 };
 
 }  // namespace worksite::testing
