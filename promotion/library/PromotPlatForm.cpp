@@ -161,7 +161,7 @@ std::string PromotPlatForm::OpenMarketPage(const std::string& url, PromotPlatfor
   }
   PromotDebug::Log(link);
   engine::Runtime* runtime = engine::Runtime::TryCurrent();
-  if (runtime) runtime->GetDevice().OpenStoreLink(link);
+  if (!runtime || runtime->GetDevice().OpenStoreLink(link).empty()) return {};
   return link;
 }
 

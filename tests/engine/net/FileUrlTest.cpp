@@ -43,5 +43,15 @@ TEST(FileUrlTest, AddressesNameTheirLocalPathOrSayWhyNot) {
   }
 }
 
+TEST(FileUrlTest, PathsBecomeAddressesThatReadBackUnchanged) {
+  EXPECT_EQ(FileUrl::FromPath("/tmp/a b/0_1.png"), "file:///tmp/a%20b/0_1.png");
+  for (const char* path : {"/tmp/plain/x.mp4", "/tmp/a b/c#d?e%f.png", "/tmp/\xE2\x9C\x93/~x-y_z.png"}) {
+    std::string error;
+    const auto back = FileUrl::ToPath(FileUrl::FromPath(path), &error);
+    ASSERT_TRUE(back) << path << ": " << error;
+    EXPECT_EQ(back->string(), path);
+  }
+}
+
 }  // namespace
 }  // namespace engine
