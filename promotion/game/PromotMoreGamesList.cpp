@@ -72,7 +72,9 @@ bool PromotMoreGamesList::InShowingPromotMoregameList() const {
 bool PromotMoreGamesList::CheckGameListReadyToShow() {
   bool ready = false;
   if (!VorbelManagers::hasLoadPromotGameList()) cachePreReadyToShow = false;
-  else ready = true;  // no resource requirements are authored: listed games are enough
+  // No resource requirements are authored: listed games are enough, once there is a window to show them in (a
+  // list without one would hold the start-up with nothing on screen and nothing to close).
+  else ready = static_cast<bool>(rootItem);
   readyToShow(ready);
   return ready;
 }

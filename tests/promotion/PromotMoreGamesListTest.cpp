@@ -22,7 +22,8 @@ class MoreGamesList : public engine::testing::RuntimeFixture {
     ASSERT_NE(manager, nullptr);
     Step();
     VorbelManagers::enablePromot(true);
-    for (int i = 0; i < listed; ++i) manager->promotGames.push_back(std::make_shared<Vorbel::PromotResponseBodyGameInfoAndResource>());
+    for (int i = 0; i < listed; ++i)
+      manager->promotGames.push_back(std::make_shared<Vorbel::PromotResponseBodyGameInfoAndResource>());
   }
   std::vector<std::string> outcome;
 };
@@ -68,9 +69,19 @@ TEST_F(MoreGamesList, ReadyListShowsNextFrameAndSucceedsWhenClosed) {
   EXPECT_FALSE(before);
 }
 
+TEST_F(MoreGamesList, ListedGamesWithoutAWindowNeverCountAsReady) {
+  PromotionOn(2);
+  PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+  list->InitWithCheckTimeout(1.0f);
+  Ask(list);
+  Advance(1.2f);
+  EXPECT_EQ(outcome, (std::vector<std::string>{"fail"}));
+}
+
 TEST_F(MoreGamesList, ReadinessReadsWaitForTheStartUpMinimum) {
   PromotionOn(1);
   PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+  list->rootItem = engine::Ref<engine::GameObject>(engine::GameObject::Create("Root"));
   list->gameObject()->SetActive(false);  // no per-frame step of its own: only reads count the minimum down
   int reads = 1;
   for (; reads < 200 && !list->readyToShow(); ++reads) Step();

@@ -1,0 +1,163 @@
+// The start-up runs of the built game with the promotion client: as shipped (no server), against the test server
+// on a copy of the assets (a fresh data folder whose path holds a space, then the same folder again), and with a
+// promoted game installed, which a game of the first page replaces.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "WorksiteSourceDir.h"
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/core/Digest.h"
+#include "engine/core/LogCapture.h"
+#include "engine/device/Files.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "tests/promotion/server/PromotionTestServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kSource(WORKSITE_SOURCE_DIR);
+const std::vector<std::string> kCached{"0_1010.png", "0_1020.png", "0_1030.png",
+                                       "1_1021.png", "3_1023.png", "4_1024.mp4"};
+
+struct GameRun {
+  int exitCode = -1;
+  std::vector<engine::LogEntry> log;
+};
+
+GameRun Play(const fs::path& data, const fs::path& assets) {
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data;
+  o.assetsDir = assets;
+  o.scene = "Spalsh_QX";
+  o.frames = 900;
+  engine::LogCapture capture(true);
+  GameRun run;
+  run.exitCode = worksite::RunGame(o);
+  run.log = capture.Entries();
+  return run;
+}
+
+// Whether the lines starting with `expected` come in this order.
+bool InOrder(const GameRun& run, const std::vector<std::string>& expected) {
+  auto at = run.log.begin();
+  for (const auto& want : expected) {
+    at = std::find_if(at, run.log.end(), [&](const engine::LogEntry& e) { return e.text.rfind(want, 0) == 0; });
+    if (at == run.log.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+bool Has(const GameRun& run, const std::string& part) {
+  return std::any_of(run.log.begin(), run.log.end(),
+                     [&](const engine::LogEntry& e) { return e.text.find(part) != std::string::npos; });
+}
+
+// No error line of the promotion client (its lines carry the time suffix).
+void NoPromotionErrors(const GameRun& run) {
+  for (const auto& e : run.log)
+    EXPECT_FALSE(e.level == engine::LogLevel::Error && e.text.find(" -> Time:") != std::string::npos) << e.text;
+}
+
+std::vector<std::string> Files(const fs::path& folder) {
+  std::vector<std::string> names;
+  if (fs::is_directory(folder))
+    for (const auto& f : fs::directory_iterator(folder)) names.push_back(f.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PromotionRun : public ::testing::Test {
+ protected:
+  // A copy of the assets pointed at the test server, with the packages given installed.
+  fs::path Assets(const std::vector<std::string>& installed) {
+    const fs::path copy = assets.path() / "assets";
+    fs::copy(kSource / "assets", copy, fs::copy_options::recursive);
+    const fs::path settings = copy / "resources/Promotion/ServerConnector.json";
+    nlohmann::json s = nlohmann::json::parse(std::ifstream(settings));
+    s["addressHeader"] = "http";
+    s["addressIP"] = "127.0.0.1";
+    s["port"] = std::to_string(server.port());
+    std::ofstream(settings) << s.dump(1);
+    nlohmann::json app = nlohmann::json::parse(std::ifstream(copy / "app.json"));
+    app["installedApps"] = installed;
+    std::ofstream(copy / "app.json") << app.dump(1);
+    return copy;
+  }
+  void Serve() { ASSERT_TRUE(server.Start()) << server.error(); }
+  engine::testing::TempDir data, assets;
+  worksite::testing::PromotionTestServer server{kSource / "tests/promotion/catalogue"};
+};
+
+TEST_F(PromotionRun, AsShippedThereIsNoServerAndPromotionStaysOff) {
+  const GameRun run = Play(data.path(), kSource / "assets");
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string folder = (data.path() / "cache").string() + "/cachePromot/";
+  EXPECT_TRUE(InOrder(run, {"PromotCache.CachesDir:" + folder, "RequestPromotFlagFromServer:",
+                            "Promotion offline: no server address"}));
+  NoPromotionErrors(run);
+  EXPECT_TRUE(Files(folder).empty());
+}
+
+TEST_F(PromotionRun, AgainstTheServerTheListsAndResourcesArriveAndTheNextRunReadsTheCache) {
+  Serve();
+  const fs::path copy = Assets({});
+  const fs::path spaced = data.path() / "data dir";
+  const GameRun first = Play(spaced, copy);
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_TRUE(InOrder(first, {"RequestPromotFlagSuccess:{0000,", "RequestPromotListSuccess:{0000,",
+                              "GetUnPromotListSuccess:{0000,"}));
+  EXPECT_TRUE(Has(first, ", game count:3"));
+  EXPECT_TRUE(Has(first, ", current page :1, game Count :10"));
+  NoPromotionErrors(first);
+  std::vector<std::string> posts;
+  for (const auto& r : server.Requests()) {
+    EXPECT_TRUE(r.signOk) << r.path;
+    if (r.method == "POST") posts.push_back(r.path);
+  }
+  EXPECT_EQ(posts, (std::vector<std::string>{"/game/promote/enable", "/statistic/game/start",
+                                             "/game/promote/active/list", "/game/promote/inactive/list"}));
+  EXPECT_NE(server.RequestsTo("/game/promote/inactive/list").at(0).body.find(R"("page":"1")"), std::string::npos);
+  const fs::path cache = spaced / "cache" / "cachePromot";
+  ASSERT_EQ(Files(cache), kCached);
+  const nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(kSource / "tests/promotion/catalogue/catalogue.json"));
+  for (const auto& game : catalogue["games"])
+    for (const auto& r : game["resources"]) {
+      const std::string name = std::to_string(r["resource_type"].get<int>()) + "_" + r["resource_id"].get<std::string>() +
+                               (r["resource_type"] == 4 ? ".mp4" : ".png");
+      if (!fs::exists(cache / name)) continue;
+      EXPECT_EQ(engine::Digest::Md5Hex(*engine::Files::ReadAllBytes(cache / name)), r["md5"].get<std::string>()) << name;
+    }
+
+  const size_t served = server.FilesServed().size();
+  const GameRun second = Play(spaced, copy);
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(InOrder(second, {"RequestPromotFlagSuccess:{0000,", "RequestPromotListSuccess:{0000,",
+                               "GetUnPromotListSuccess:{0000,"}));
+  NoPromotionErrors(second);
+  EXPECT_EQ(server.FilesServed().size(), served);
+  EXPECT_FALSE(Has(second, "Error Data File MD5"));
+  EXPECT_EQ(Files(cache), kCached);
+}
+
+TEST_F(PromotionRun, AnInstalledPromotedGameIsReplacedFromTheFirstPage) {
+  Serve();
+  const GameRun run = Play(data.path(), Assets({"city.worksite.promo102"}));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(InOrder(run, {"Replace Promot Target :102, Tow & Go, ", "Replace Promot Success :"}));
+  const auto lookUp = server.RequestsTo("/game/resource/list");
+  ASSERT_EQ(lookUp.size(), 1u);
+  EXPECT_NE(lookUp[0].body.find(R"("game_id":"201")"), std::string::npos) << lookUp[0].body;
+  NoPromotionErrors(run);
+}
+
+}  // namespace
