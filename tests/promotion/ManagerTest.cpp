@@ -357,5 +357,44 @@ TEST_F(Manager, RequestsOfDestroyedViewsAndThoseWaitingAtARestartAreDroppedUnans
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Manager, ReadinessStartsTheFirstFiveCandidatesAndChoosesAmongTheReady) {
+  VorbelManagers* m = MakeManager();
+  ASSERT_TRUE(Settled(m));
+  // Seven banner candidates none of whose icons is loaded yet.
+  m->promotGames.assign(m->unPromotGames.begin(), m->unPromotGames.begin() + 7);
+  m->promotBannerResourceReadyGames.clear();
+  EXPECT_FALSE(VorbelManagers::IsPromotBannerReady());
+  auto loaderOf = [&](int i) { return m->GetResourceLoader(false, m->promotGames[i]->GetResource(PromotResourceType::Icon, true)); };
+  for (int i = 0; i < 5; ++i) EXPECT_NE(loaderOf(i), nullptr) << i;
+  EXPECT_EQ(loaderOf(5), nullptr);
+  EXPECT_EQ(loaderOf(6), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return m->inRequestingInfoLoaderList.empty(); }));
+  EXPECT_TRUE(VorbelManagers::IsPromotBannerReady());
+  EXPECT_EQ(m->promotBannerResourceReadyGames.size(), 5u);
+  // With two ready games the one shown is avoided; with one it is the answer all the same.
+  PromotGameList two(m->promotGames.begin(), m->promotGames.begin() + 2);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(VorbelManagers::GetRandomGamsInfo(two, two[0]), two[1]);
+  EXPECT_EQ(VorbelManagers::GetRandomGamsInfo({two[0]}, two[0]), two[0]);
+  EXPECT_EQ(VorbelManagers::GetRandomGamsInfo({}, two[0]), nullptr);
+}
+
+TEST_F(Manager, FreeFormViewsShareOneGroupPerSortedSetOfKinds) {
+  VorbelManagers* m = MakeManager();
+  Step();
+  std::vector<PromotResourceType> kinds{PromotResourceType::ShortVideo, PromotResourceType::Icon};
+  PromotResourceReadyInfo* group = nullptr;
+  m->CheckTargetTypeGroup(group, kinds);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(kinds, (std::vector<PromotResourceType>{PromotResourceType::Icon, PromotResourceType::ShortVideo}));
+  EXPECT_EQ(group->resourceTypes, kinds);
+  std::vector<PromotResourceType> same{PromotResourceType::Icon, PromotResourceType::ShortVideo};
+  PromotResourceReadyInfo* other = nullptr;
+  m->CheckTargetTypeGroup(other, same);
+  EXPECT_EQ(other, group);
+  EXPECT_EQ(m->unSpeicalItemResourceReadyInfoList.size(), 1u);
+  std::vector<PromotResourceType> none;
+  EXPECT_FALSE(m->IsPromotResourceReady(other, none));
+}
+
 }  // namespace
 }  // namespace promotion_test
