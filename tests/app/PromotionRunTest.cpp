@@ -17,6 +17,7 @@
 #include "engine/core/Digest.h"
 #include "engine/core/LogCapture.h"
 #include "engine/device/Files.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/promotion/server/PromotionTestServer.h"
 
@@ -32,6 +33,8 @@ struct GameRun {
   std::vector<engine::LogEntry> log;
 };
 
+GameRun Play(const worksite::AppOptions& o);
+
 GameRun Play(const fs::path& data, const fs::path& assets) {
   worksite::AppOptions o;
   o.headless = true;
@@ -39,6 +42,10 @@ GameRun Play(const fs::path& data, const fs::path& assets) {
   o.assetsDir = assets;
   o.scene = "Spalsh_QX";
   o.frames = 900;
+  return Play(o);
+}
+
+GameRun Play(const worksite::AppOptions& o) {
   engine::LogCapture capture(true);
   GameRun run;
   run.exitCode = worksite::RunGame(o);
@@ -158,6 +165,40 @@ TEST_F(PromotionRun, AnInstalledPromotedGameIsReplacedFromTheFirstPage) {
   ASSERT_EQ(lookUp.size(), 1u);
   EXPECT_NE(lookUp[0].body.find(R"("game_id":"201")"), std::string::npos) << lookUp[0].body;
   NoPromotionErrors(run);
+}
+
+TEST_F(PromotionRun, TheSdkSceneShowsTheFoldersAndCopiesAShippedFileWithoutOverwriting) {
+  // A copy of the assets with the streaming file the panel copies; the cache already holds a file of that name.
+  const fs::path copy = assets.path() / "assets";
+  fs::copy(kSource / "assets", copy, fs::copy_options::recursive);
+  fs::create_directories(copy / "streaming");
+  std::ofstream(copy / "streaming" / "test_pattern.mp4") << "shipped bytes";
+  fs::create_directories(data.path() / "cache" / "cachePromot");
+  std::ofstream(data.path() / "cache" / "cachePromot" / "test_pattern.mp4") << "kept bytes";
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data.path();
+  o.assetsDir = copy;
+  o.scene = "SDKDemo";
+  o.frames = 150;
+  o.inputFile = kSource / "tests/app/input/sdk_demo_folders.jsonl";
+  o.screenshots = {{140, data.path() / "folders.png"}};
+  const GameRun run = Play(o);
+  EXPECT_EQ(run.exitCode, 0);
+  for (const auto& e : run.log) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+  const auto kept = engine::Files::ReadAllBytes(data.path() / "cache" / "cachePromot" / "test_pattern.mp4");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(std::string(kept->begin(), kept->end()), "kept bytes");
+  // Ten lines of light text fill the panel's lower right.
+  auto picture = engine::Texture2D::LoadFile(data.path() / "folders.png");
+  ASSERT_TRUE(picture);
+  int light = 0;
+  for (int y = 40; y < 180; y += 2)
+    for (int x = 450; x < 1000; x += 2) {
+      const engine::Color c = picture->GetPixel(x, y);
+      light += c.r > 0.6f && c.g > 0.6f && c.b > 0.6f;
+    }
+  EXPECT_GT(light, 300);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ import os
 import shutil
 import struct
 
-from authoring import ASSETS, ROOT, add_to_scene, png_bytes, rect, ref
+from authoring import ASSETS, ROOT, add_to_scene, asset, pivoted_rect, png_bytes, rect, ref
 
 CATALOGUE = os.path.join(ROOT, "tests", "promotion", "catalogue")
 VIDEO_SOURCE = os.path.join(ASSETS, "streaming", "test_pattern.mp4")
@@ -93,19 +93,34 @@ def catalogue():
         f.write("\n")
 
 
+def panel_button(oid, name, label, pos, target, method):
+    """A button of the folder panel: the panel button picture with a caption, calling `method` on `target`."""
+    return {"id": oid, "name": name, "components": [
+        pivoted_rect((0, 0), (0, 0), pos, (200, 48)),
+        {"type": "Image", "fields": {"sprite": asset("UI/Panel/ButtonNormal"), "color": [1, 1, 1, 1]}},
+        {"type": "Button", "fields": {"onClick": [{"target": ref(target), "method": method}]}}],
+        "children": [{"name": "Label", "components": [
+            rect(), {"type": "Text", "fields": {"text": label, "fontSize": 20, "alignment": "MiddleCenter",
+                                                "color": [1, 1, 1, 1]}}]}]}
+
+
 def sdk_demo_panel():
-    """The folder panel of the SDK test scene: a text the paths are written into, and the copy of one shipped file."""
+    """The folder panel of the SDK test scene: the paths in a text, and the copy of one shipped file into the cache."""
     text, panel = 8001, 8002
     add_to_scene("scenes/SDKDemo.json", [
         {"name": "LogApplicationPathCanvas", "components": [
             rect(),
             {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 5}},
             {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
-                                                "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}],
-         "children": [{"name": "PathInfo", "components": [
-             rect((0.35, 0.05), (0.98, 0.45)),
-             {"id": text, "type": "Text", "fields": {"text": "", "fontSize": 14, "alignment": "LowerLeft",
-                                                    "color": [0.85, 0.9, 1, 1], "raycastTarget": False}}]}]},
+                                                "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}},
+            {"type": "GraphicRaycaster"}],
+         "children": [
+             {"name": "PathInfo", "components": [
+                 rect((0.35, 0.05), (0.98, 0.45)),
+                 {"id": text, "type": "Text", "fields": {"text": "", "fontSize": 14, "alignment": "LowerLeft",
+                                                        "color": [0.85, 0.9, 1, 1], "raycastTarget": False}}]},
+             panel_button(8003, "ShowPaths", "Show folders", (1140, 600), panel, "LogApplicationPathInfo"),
+             panel_button(8004, "CacheItems", "Cache files", (1140, 540), panel, "TryToCacheItem")]},
         {"name": "LogApplicationPath", "components": [
             {"id": panel, "type": "LogApplicationPath", "fields": {
                 "infoText": ref(text), "ItemPaths": ["test_pattern.mp4"]}}]}])
