@@ -34,7 +34,10 @@ void CheckPlatformUrlKeys() {
   android.publisherBrowerUrlNameHeader = "developer?id=";
   android.publisherAppStoreUrlNameHeader = "search?q=pub:";
   android.appStoreUrlStart = "market://";
-  android.browerUrlStart = "https://play.google.com/store/apps/";
+  // The store's web pages as the application's settings name them ("storeWebUrl").
+  engine::Runtime* runtime = engine::Runtime::TryCurrent();
+  android.browerUrlStart = runtime ? runtime->GetDevice().StoreWebPage("market://") : std::string();
+  if (android.browerUrlStart.empty()) android.browerUrlStart = "https://play.google.com/store/apps/";
   table.push_back(android);
   PromotPlatForm::PromotUrlKeys ios;
   ios.platformType = PromotPlatformType::IOS;
