@@ -12,7 +12,26 @@
 
 namespace Vorbel {
 
+void PromotDetailFillItem::PromotPlatformTypeFlags::Reflect(engine::TypeInfo& t) {
+  t.Field("platformType", &PromotPlatformTypeFlags::platformType);
+  t.Field("platformFlags", &PromotPlatformTypeFlags::platformFlags);
+}
+
+void PromotDetailFillItem::ImageInfo::Reflect(engine::TypeInfo& t) {
+  t.Field<ImageInfo, PromotResourceType>("resourceType", &ImageInfo::resourceType);
+  t.Field("image", &ImageInfo::image);
+}
+
+void PromotDetailFillItem::VideoInfo::Reflect(engine::TypeInfo& t) {
+  t.Field<VideoInfo, PromotResourceType>("resourceType", &VideoInfo::resourceType);
+  t.Field("stateChangeEvent", &VideoInfo::stateChangeEvent);
+}
+
 void PromotDetailFillItem::Reflect(engine::TypeInfo& t) {
+  t.Field("onClickEvent", &PromotDetailFillItem::onClickEvent);
+  t.Field("platformFlags", &PromotDetailFillItem::platformFlags);
+  t.Field("imageInfos", &PromotDetailFillItem::imageInfos);
+  t.Field("videoInfos", &PromotDetailFillItem::videoInfos);
   t.Field("randomShowItems", &PromotDetailFillItem::randomShowItems);
   t.Field("rating_value", &PromotDetailFillItem::rating_value);
   t.Field("gameName", &PromotDetailFillItem::gameName);

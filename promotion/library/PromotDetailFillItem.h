@@ -11,6 +11,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/TypeInfo.h"
 #include "promotion/library/PromotResourceInfoLoader.h"
 #include "promotion/library/PromotResponseBody.h"
 #include "promotion/library/PromotTypes.h"
@@ -28,6 +29,8 @@ class PromotDetailFillItem : public engine::Behaviour {
   static void Reflect(engine::TypeInfo& t);
 
   struct PromotPlatformTypeFlags {
+    ENGINE_RECORD(PromotPlatformTypeFlags)
+    static void Reflect(engine::TypeInfo& t);
     PromotPlatformType platformType = PromotPlatformType::Unknown;
     std::vector<engine::Ref<engine::GameObject>> platformFlags;
   };
@@ -41,11 +44,15 @@ class PromotDetailFillItem : public engine::Behaviour {
   };
 
   struct ImageInfo : DetailResourceInfo {
+    ENGINE_RECORD(ImageInfo)
+    static void Reflect(engine::TypeInfo& t);
     engine::Ref<engine::Image> image;
     bool CheckInfo() override;
   };
 
   struct VideoInfo : DetailResourceInfo {
+    ENGINE_RECORD(VideoInfo)
+    static void Reflect(engine::TypeInfo& t);
     // Receives the video file's path (empty without one) on the first check and on every change.
     engine::AuthoredEvent<std::string> stateChangeEvent;
     bool CheckInfo() override;

@@ -3,7 +3,9 @@
 
 #include <fstream>
 
+#include "engine/object/ObjectLifecycle.h"
 #include "engine/runtime/Preferences.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "promotion/game/AppInfos.h"
@@ -138,6 +140,11 @@ class DetailFill : public PromotionFixture {
     for (const auto& o : list) n += o->activeSelf();
     return n;
   }
+  static PromotGamePtr Game102(VorbelManagers* m) {
+    for (const auto& g : m->promotGames)
+      if (g->game_id == "102") return g;
+    return nullptr;
+  }
   std::vector<std::string> videoEvents;
 };
 
@@ -174,6 +181,42 @@ TEST_F(DetailFill, ShowsTheGameAndFillsPicturesAsTheyArrive) {
   EXPECT_EQ(On(item->payforDownLoadButtons), 0);
   item->FillInfo(nullptr);
   EXPECT_TRUE(Log().Contains("Null Game Info", engine::LogLevel::Error));
+}
+
+TEST_F(DetailFill, AnAuthoredFillerBindsItsPicturesVideosAndButtons) {
+  VorbelManagers* m = MakeManager();
+  ASSERT_TRUE(StepUntil([&] { return m->promotGames.size() == 3; }));
+  const std::string text = R"([
+    {"name": "Detail", "components": [{"type": "PromotDetailFillItem", "id": 1, "fields": {
+      "imageInfos": [{"resourceType": "InterstitialHouseAd", "image": {"ref": 2}}],
+      "videoInfos": [{"resourceType": "ShortVideo", "stateChangeEvent": [{"target": {"ref": 4}, "method": "Ping"}]}],
+      "freeDownLoadButtons": [{"ref": 3}],
+      "platformFlags": [{"platformType": "IOS", "platformFlags": [{"ref": 3}]}]}}],
+     "children": [
+      {"name": "Picture", "components": [{"type": "Image", "id": 2}]},
+      {"name": "Free", "id": 3, "components": []}]},
+    {"name": "Probe", "components": [{"type": "CallbackProbe", "id": 4, "fields": {"recordFrames": false}}]}
+  ])";
+  nlohmann::json objects;
+  std::string error;
+  ASSERT_TRUE(engine::ParseJsonText(text, "detail.json", objects, error)) << error;
+  engine::SceneBuilder builder("detail.json");
+  ASSERT_TRUE(builder.Validate(objects, "", error)) << error;
+  auto roots = builder.Build(objects, *runtime().ActiveScene(), nullptr, "");
+  builder.ApplyFields();
+  for (auto* root : roots) engine::ObjectLifecycle::RefreshActive(root);
+  engine::testing::CallbackProbe::Reset();
+  auto* item = roots[0]->GetComponent<PromotDetailFillItem>();
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->imageInfos.size(), 1u);
+  ASSERT_TRUE(item->imageInfos[0].image);
+  item->FillInfo(Game102(m));
+  EXPECT_EQ(item->resource_ids, (std::vector<std::string>{"1021", "1024"}));
+  EXPECT_EQ(engine::testing::CallbackProbe::CallsWith("Ping").size(), 1u);
+  // The platform marks are for iOS: on Android they go off, even the free button they share.
+  EXPECT_FALSE(item->freeDownLoadButtons[0]->activeSelf());
+  ASSERT_TRUE(StepUntil([&] { return item->imageInfos[0].image->sprite != nullptr; }));
+  EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0);
 }
 
 TEST(DisplayTexts, RatingCountAndInstalls) {
