@@ -9,6 +9,7 @@
 #include "engine/core/Digest.h"
 #include "engine/device/Files.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 #include "promotion/library/PromotCache.h"
 
 namespace promotion_test {
@@ -394,6 +395,59 @@ TEST_F(Manager, FreeFormViewsShareOneGroupPerSortedSetOfKinds) {
   EXPECT_EQ(m->unSpeicalItemResourceReadyInfoList.size(), 1u);
   std::vector<PromotResourceType> none;
   EXPECT_FALSE(m->IsPromotResourceReady(other, none));
+}
+
+TEST_F(Manager, AListAnswerWithNoGamesStillAsksForTheFirstPage) {
+  server.SetFault("/game/promote/active/list", Server::Fault::OnlyCode);
+  VorbelManagers* m = MakeManager();
+  ASSERT_TRUE(StepUntil([&] { return LogHas("GetUnPromotListSuccess:"); }));
+  EXPECT_TRUE(m->promotGames.empty());
+  EXPECT_FALSE(VorbelManagers::hasLoadPromotGameList());
+  EXPECT_TRUE(VorbelManagers::enablePromot());
+}
+
+TEST_F(Manager, AFullStartWhileDownloadsRunDropsThemAndAsksForTheFlagAgain) {
+  VorbelManagers* m = MakeManager();
+  ASSERT_TRUE(StepUntil([&] { return !m->inRequestingInfoLoaderList.empty(); }));
+  const PromotLoaderPtr running = m->inRequestingInfoLoaderList.front();
+  m->Init(true);
+  EXPECT_TRUE(m->items.empty());
+  EXPECT_TRUE(m->inRequestingInfoLoaderList.empty());
+  EXPECT_FALSE(VorbelManagers::enablePromot());
+  Step(600);
+  EXPECT_EQ(running->state, PromotResourceInfoLoaderState::InRequesting);  // its routine never came back
+  EXPECT_EQ(server.RequestsTo("/game/promote/enable").size(), 2u);
+  EXPECT_EQ(LogCount("Video Count:"), 2);  // the cache was trimmed at both starts
+}
+
+TEST_F(Manager, ARetryDelayWaitsOnGameTime) {
+  VorbelManagers* m = MakeManager();
+  ASSERT_TRUE(Settled(m));
+  PromotResourcePtr icon = m->unPromotGames[0]->GetResource(PromotResourceType::Icon, true);
+  PromotLoaderPtr loader = std::make_shared<PromotResourceInfoLoader>(icon);
+  loader->state = PromotResourceInfoLoaderState::Failed;
+  engine::Time::SetTimeScale(0);
+  m->StartReLoadFailResourceDatas(loader);
+  EXPECT_EQ(loader->state, PromotResourceInfoLoaderState::DelayInRequesting);
+  Advance(20);
+  EXPECT_EQ(loader->state, PromotResourceInfoLoaderState::DelayInRequesting);
+  engine::Time::SetTimeScale(1);
+  Advance(9.5f);
+  EXPECT_EQ(loader->state, PromotResourceInfoLoaderState::DelayInRequesting);
+  ASSERT_TRUE(StepUntil([&] { return loader->state == PromotResourceInfoLoaderState::Success; }));
+}
+
+TEST_F(Manager, FailedReplacementsGoBackToTheFrontOfTheOtherGames) {
+  Installed({"city.worksite.promo102"});
+  server.SetFault("/game/resource/list", Server::Fault::Http500);
+  VorbelManagers* m = MakeManager();
+  ASSERT_TRUE(StepUntil([&] { return LogHas("RequestAdditionResourceFail:www.Error:"); }));
+  ASSERT_FALSE(m->unPromotGames.empty());
+  EXPECT_EQ(m->unPromotGames.front()->game_id, "201");
+  EXPECT_EQ(m->unPromotGames.size(), 10u);
+  EXPECT_TRUE(m->promotGames_Addition.empty());
+  EXPECT_EQ(m->promotGames_Installed.size(), 1u);  // a later page may still take a replacement
+  EXPECT_EQ(m->promotGames.size(), 2u);
 }
 
 }  // namespace
