@@ -47,8 +47,8 @@ std::string PromotCache::CachesDir() {
   _SelfCacheDir = self;
   std::string error;
   if (!engine::Files::CreateDirectory(shared, &error) || !engine::Files::ListFiles(shared, &error)) {
-    PromotDebug::LogError("PromotCache --> Common CacheFolder:" + shared + " Access Denied! --> Use Self Cache Folder:" +
-                          self);
+    PromotDebug::LogError("PromotCache --> Common CacheFolder:" + shared +
+                          " Access Denied! --> Use Self Cache Folder:" + self);
     shared = self;
   }
   _CachesDir = shared;

@@ -124,7 +124,8 @@ void PromotDetailFillItem::CheckInfos() {
 void PromotDetailFillItem::UpdateResourceIds() {
   resource_ids.clear();
   auto add = [&](const DetailResourceInfo& view) {
-    if (view.infoLoader && view.infoLoader->resourceInfo) resource_ids.push_back(view.infoLoader->resourceInfo->resource_id);
+    if (view.infoLoader && view.infoLoader->resourceInfo)
+      resource_ids.push_back(view.infoLoader->resourceInfo->resource_id);
   };
   for (const auto& view : imageInfos) add(view);
   for (const auto& view : videoInfos) add(view);

@@ -86,7 +86,8 @@ bool PromotPlatForm::PromotUrlKeys::GetTargetId(const std::string& appOrPublishe
   }
   int index = -1;
   bool found = ContainHeaderAndTrim(appOrPublisherUrl, resultId, index, isApp, appUrlIdHeader);
-  if (!found) found = ContainHeaderAndTrim(appOrPublisherUrl, resultId, index, isPublisherName, publisherBrowerUrlNameHeader);
+  if (!found)
+    found = ContainHeaderAndTrim(appOrPublisherUrl, resultId, index, isPublisherName, publisherBrowerUrlNameHeader);
   if (!found)
     found = ContainHeaderAndTrim(appOrPublisherUrl, resultId, index, isPublisherName, publisherAppStoreUrlNameHeader);
   if (!found) found = ContainHeaderAndTrim(appOrPublisherUrl, resultId, index, isPublisherId, publisherUrlIdHeader);

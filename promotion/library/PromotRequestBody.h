@@ -50,7 +50,8 @@ struct PromotRequestBodyGameResource {
 
 struct PromotRequestBodyGameResourceList {
   std::vector<PromotRequestBodyGameResource> game_ids;
-  explicit PromotRequestBodyGameResourceList(std::vector<PromotRequestBodyGameResource> ids) : game_ids(std::move(ids)) {}
+  explicit PromotRequestBodyGameResourceList(std::vector<PromotRequestBodyGameResource> ids)
+      : game_ids(std::move(ids)) {}
 };
 
 // No request sends it.

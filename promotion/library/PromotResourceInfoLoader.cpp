@@ -30,7 +30,8 @@ bool PromotResourceInfoLoader::CheckMd5(std::span<const std::uint8_t> bytes, con
 }
 
 void PromotResourceInfoLoader::SetData(std::span<const std::uint8_t> bytes, bool fromCache) {
-  const bool accepted = !bytes.empty() && resourceInfo && !resourceInfo->md5.empty() && CheckMd5(bytes, resourceInfo->md5);
+  const bool accepted =
+      !bytes.empty() && resourceInfo && !resourceInfo->md5.empty() && CheckMd5(bytes, resourceInfo->md5);
   if (!accepted) {
     PromotDebug::LogError("Error Data File MD5" + (resourceInfo ? resourceInfo->ToString() : std::string()));
     data.clear();
@@ -54,9 +55,9 @@ std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
   try {
     auto texture = std::make_shared<engine::Texture2D>(512, 512, engine::TextureFormat::RGB24, false);
     if (!texture->LoadImage(data)) throw std::runtime_error("the picture does not decode");
-    _sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, static_cast<float>(texture->width()),
-                                                           static_cast<float>(texture->height())),
-                                     engine::Vector2(0.5f, 0.5f));
+    _sprite = engine::Sprite::Create(
+        texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        engine::Vector2(0.5f, 0.5f));
   } catch (const std::exception& e) {
     PromotDebug::LogError((resourceInfo ? resourceInfo->url : std::string()) + "except :" + e.what());
     data.clear();

@@ -65,8 +65,7 @@ void CheckAndFixNullError(PromotGameList& games) {
       for (size_t at = name.find("&amp;"); at != std::string::npos; at = name.find("&amp;", at + 1))
         name.replace(at, 5, "&");
     } catch (const std::exception& e) {
-      PromotDebug::LogError(" CheckAndFixNullError " + (game ? game->name : std::string()) + " Exception " +
-                            e.what());
+      PromotDebug::LogError(" CheckAndFixNullError " + (game ? game->name : std::string()) + " Exception " + e.what());
     }
   }
 }

@@ -4,7 +4,13 @@
 
 namespace Vorbel {
 
-enum class PromotResourceType { Icon = 0, InterstitialHouseAd = 1, RectangleHouseAd = 2, FullScreenHouseAd = 3, ShortVideo = 4 };
+enum class PromotResourceType {
+  Icon = 0,
+  InterstitialHouseAd = 1,
+  RectangleHouseAd = 2,
+  FullScreenHouseAd = 3,
+  ShortVideo = 4
+};
 ENGINE_ENUM(PromotResourceType, Icon, InterstitialHouseAd, RectangleHouseAd, FullScreenHouseAd, ShortVideo)
 
 enum class PromotPlatformType { Unknown = -1, Android = 0, IOS = 1, Android_TapTap = 2 };

@@ -179,8 +179,8 @@ engine::Routine ServerConnector::Connect(std::string api, std::string body, Succ
       bool ok = false;
       JsonCustom::ToObject(text, record, ok);
       if (checkActioning) inActioning(false);
-      PromotDebug::Log(endpoint + " Use Time:" +
-                       std::to_string(engine::Time::realtimeSinceStartupAsDouble() - started));
+      PromotDebug::Log(endpoint +
+                       " Use Time:" + std::to_string(engine::Time::realtimeSinceStartupAsDouble() - started));
       if (ok && record.code == "0000") {
         InvokeSuccess(endpoint, record, success);
       } else {
@@ -200,9 +200,9 @@ engine::Routine ServerConnector::Connect(std::string api, std::string body, Succ
 engine::Routine ServerConnector::RequestGamePromotFlag(std::string bundle, PromotPlatformType platform,
                                                        Success<PromotResponseBodyPromotFlag> successCallback,
                                                        Fail faillCallback) {
-  return Connect<PromotResponseBodyPromotFlag>(getGamePromotFlagAPI,
-                                               JsonCustom::ToJson(PromotRequestBodyGameKey(std::move(bundle), platform)),
-                                               std::move(successCallback), std::move(faillCallback), true);
+  return Connect<PromotResponseBodyPromotFlag>(
+      getGamePromotFlagAPI, JsonCustom::ToJson(PromotRequestBodyGameKey(std::move(bundle), platform)),
+      std::move(successCallback), std::move(faillCallback), true);
 }
 
 engine::Routine ServerConnector::RequestPromotGameList(std::string bundle, PromotPlatformType platform,
@@ -215,8 +215,7 @@ engine::Routine ServerConnector::RequestPromotGameList(std::string bundle, Promo
       std::move(successCallback), std::move(faillCallback), false);
 }
 
-engine::Routine ServerConnector::RequestUnPromotGameList(std::string bundle, PromotPlatformType platform,
-                                                         int pageIndex,
+engine::Routine ServerConnector::RequestUnPromotGameList(std::string bundle, PromotPlatformType platform, int pageIndex,
                                                          Success<PromotResponseBodyUnPromotGames> successCallback,
                                                          Fail faillCallback,
                                                          std::vector<PromotResourceType> resource_type) {
@@ -242,11 +241,11 @@ engine::Routine ServerConnector::SendGameStartEvent(std::string bundle, PromotPl
       std::move(successCallback), std::move(faillCallback), checkActioning);
 }
 
-engine::Routine ServerConnector::SendClickEvenst(Success<PromotResponseBodyMessage> successCallback,
-                                                 Fail faillCallback, bool checkActioning,
-                                                 std::vector<PromotEventBodyPromotIDs> promotIds) {
+engine::Routine ServerConnector::SendClickEvenst(Success<PromotResponseBodyMessage> successCallback, Fail faillCallback,
+                                                 bool checkActioning, std::vector<PromotEventBodyPromotIDs> promotIds) {
   return Connect<PromotResponseBodyMessage>(
-      sendResourceClickEventApi, JsonCustom::ToJson(PromotEventBodyDeviceAndPromotIds(DeviceId(), std::move(promotIds))),
+      sendResourceClickEventApi,
+      JsonCustom::ToJson(PromotEventBodyDeviceAndPromotIds(DeviceId(), std::move(promotIds))),
       std::move(successCallback), std::move(faillCallback), checkActioning);
 }
 

@@ -244,10 +244,10 @@ void VorbelManagers::CheckAndRemoveInstallGames() {
     if (game && IsInstalled(*game)) installed.push_back(game->game_id);
   simulateInstallInEditor = false;
   for (const std::string& id : installed) {
-    for (PromotGameList* list : {&promotGames, &promotBannerResourceReadyGames, &promotInterstitialGames,
-                                 &promotInterstitialResourceReadyGames, &promotFullScreenInterstitialGames,
-                                 &promotFullScreenInterstitialResourceReadyGames, &promotVideoGames,
-                                 &promotVideoResourceReadyGames})
+    for (PromotGameList* list :
+         {&promotGames, &promotBannerResourceReadyGames, &promotInterstitialGames,
+          &promotInterstitialResourceReadyGames, &promotFullScreenInterstitialGames,
+          &promotFullScreenInterstitialResourceReadyGames, &promotVideoGames, &promotVideoResourceReadyGames})
       RemoveInstallGameFromList(*list, id);
   }
   PromotDebug::PrintMessage("CheckAndRemoveInstallGames : Remove Count :" + std::to_string(installed.size()),
@@ -261,8 +261,8 @@ void VorbelManagers::CheckAndRemoveInstallGames() {
 bool VorbelManagers::OpenPromotMoreGames(bool isPublisher) {
   // No more-games window yet: only the publisher's account page can open.
   const bool result = isPublisher && PromotPlatForm::OpenMarketPage(promotFlag.account_url);
-  engine::Log::Info(std::string("Open Promot MoreGames : isPublisher") + BoolText(isPublisher) + " -> result :" +
-                    BoolText(result));
+  engine::Log::Info(std::string("Open Promot MoreGames : isPublisher") + BoolText(isPublisher) +
+                    " -> result :" + BoolText(result));
   return result;
 }
 

@@ -87,7 +87,9 @@ class VorbelManagers : public engine::Behaviour {
   static bool IsPromotFullScreenInterstitialReady();
   static bool IsPromotVideoReady();
   PromotGamePtr GetPromotBannerInfo(const PromotGamePtr& cullItem) { return GetPromotBannerInfo(true, cullItem); }
-  PromotGamePtr GetPromotInterstitialInfo(const PromotGamePtr& cullItem) { return GetPromotInterstitialInfo(true, cullItem); }
+  PromotGamePtr GetPromotInterstitialInfo(const PromotGamePtr& cullItem) {
+    return GetPromotInterstitialInfo(true, cullItem);
+  }
   PromotGamePtr GetPromotFullScreenInterstitialInfo(const PromotGamePtr& cullItem) {
     return GetPromotFullScreenInterstitialInfo(true, cullItem);
   }

@@ -2,8 +2,8 @@
 // per `minSendEventOffsetTime` of unscaled time. While a kind's send is in flight its new reports stay collected,
 // so each report travels once; a failed send puts its reports back for the next one.
 #include "engine/runtime/Time.h"
-#include "promotion/library/PromotDetailFillItem.h"
 #include "promotion/library/PromotDebug.h"
+#include "promotion/library/PromotDetailFillItem.h"
 #include "promotion/library/ServerConnector.h"
 #include "promotion/library/VorbelManagers.h"
 

@@ -36,9 +36,9 @@ void VorbelManagers::RequestPromotListSuccess(PromotResponseBodyOnPromotGames& r
     promotGames_Installed.clear();
     promotGames.insert(promotGames.end(), result.inner_games.begin(), result.inner_games.end());
     promotGames.insert(promotGames.end(), result.ext_games.begin(), result.ext_games.end());
-    PromotDebug::PrintMessage("RequestPromotListSuccess:" + result.ResponeState() +
-                                  ", game count:" + std::to_string(promotGames.size()),
-                              gameObject());
+    PromotDebug::PrintMessage(
+        "RequestPromotListSuccess:" + result.ResponeState() + ", game count:" + std::to_string(promotGames.size()),
+        gameObject());
     if (cullInstalledGames()) {
       PromotGameList kept;
       for (const auto& game : promotGames) (IsInstalled(*game) ? promotGames_Installed : kept).push_back(game);
@@ -98,8 +98,7 @@ bool VorbelManagers::IsPromotBannerReady() {
 
 bool VorbelManagers::IsPromotInterstitialReady() {
   VorbelManagers* m = UnSafeInstance();
-  return m &&
-         KindReady(m->promotInterstitialResourceReadyGames, [m] { return m->GetPromotInterstitialInfo(nullptr); });
+  return m && KindReady(m->promotInterstitialResourceReadyGames, [m] { return m->GetPromotInterstitialInfo(nullptr); });
 }
 
 bool VorbelManagers::IsPromotFullScreenInterstitialReady() {

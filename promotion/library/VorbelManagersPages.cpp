@@ -38,14 +38,15 @@ void VorbelManagers::InvokRequestList(std::vector<GetGameInfoRequestPtr>& list,
 
 GetGameInfoRequestPtr VorbelManagers::GetPromotGameInfos(engine::GameObject* item,
                                                          GetGameInfoRequest::Callback callback) {
-  return CreateInvokRequestList(item, cacheGetPromotGameInfosCallbacks, [this] { InvokePromotGameInfosCallback(); },
-                                std::move(callback), 0);
+  return CreateInvokRequestList(
+      item, cacheGetPromotGameInfosCallbacks, [this] { InvokePromotGameInfosCallback(); }, std::move(callback), 0);
 }
 
 GetGameInfoRequestPtr VorbelManagers::GetUnPromotGameInfos(engine::GameObject* item,
                                                            GetGameInfoRequest::Callback callback, int startIndex) {
-  auto request = CreateInvokRequestList(item, cacheGetUnPromotGameInfosCallbacks,
-                                        [this] { InvokeUnPromotGameInfosCallback(); }, std::move(callback), startIndex);
+  auto request = CreateInvokRequestList(
+      item, cacheGetUnPromotGameInfosCallbacks, [this] { InvokeUnPromotGameInfosCallback(); }, std::move(callback),
+      startIndex);
   if (inActioning()) return request;
   if (static_cast<int>(unPromotGames.size()) < startIndex + unPromotGamesPageElementCount && !HasReachUnPromotListEnd())
     RequestUnPromotListFromServer();
@@ -133,8 +134,7 @@ void VorbelManagers::RequestUnPromotListSuccess(PromotResponseBodyUnPromotGames&
       ++unPromotGamesCurrentPage;
       if (unPromotGamesPageElementCount <= 0) unPromotGamesPageElementCount = static_cast<int>(page.size());
       CullUnMatchResourceTypesGameList(page, unPromotResourceTypes);
-      if (cullInstalledGames())
-        std::erase_if(page, [this](const PromotGamePtr& game) { return IsInstalled(*game); });
+      if (cullInstalledGames()) std::erase_if(page, [this](const PromotGamePtr& game) { return IsInstalled(*game); });
       const size_t a = promotGames_Addition.size();
       if (a < promotGames_Installed.size() && !page.empty()) {
         PromotGameList taken;
@@ -150,9 +150,8 @@ void VorbelManagers::RequestUnPromotListSuccess(PromotResponseBodyUnPromotGames&
             PromotDebug::LogError("Deal Addition Game Error At " + game->name + ", Error:" + e.what());
           }
         }
-        std::erase_if(page, [&](const PromotGamePtr& g) {
-          return std::find(taken.begin(), taken.end(), g) != taken.end();
-        });
+        std::erase_if(page,
+                      [&](const PromotGamePtr& g) { return std::find(taken.begin(), taken.end(), g) != taken.end(); });
         if (taken.empty()) {
           InvokePromotGameInfosCallback();
         } else {
@@ -209,13 +208,12 @@ void VorbelManagers::RequestAdditionResourceSuccess(PromotResponseBodyAdditionPr
         if (ContainTargetResourceTypes(*game, promotListResourceTypes)) {
           replacement->resources = game->resources;
           promotGames.push_back(replacement);
-          const std::string installed = k < static_cast<int>(promotGames_Installed.size())
-                                            ? promotGames_Installed[k]->ToString()
-                                            : std::string();
+          const std::string installed =
+              k < static_cast<int>(promotGames_Installed.size()) ? promotGames_Installed[k]->ToString() : std::string();
           PromotDebug::PrintMessage("Replace Promot Success :" + installed + " with :" + replacement->ToString());
         } else {
-          PromotDebug::LogError(
-              "Replace Promot Fail, Un Contain Promot Resource Type return back to unPromot " + replacement->name);
+          PromotDebug::LogError("Replace Promot Fail, Un Contain Promot Resource Type return back to unPromot " +
+                                replacement->name);
           unPromotGames.push_back(replacement);
         }
         promotGames_Addition.erase(promotGames_Addition.begin() + k);

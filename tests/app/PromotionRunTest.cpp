@@ -109,8 +109,8 @@ TEST_F(PromotionRun, AsShippedThereIsNoServerAndPromotionStaysOff) {
   const GameRun run = Play(data.path(), kSource / "assets");
   EXPECT_EQ(run.exitCode, 0);
   const std::string folder = (data.path() / "cache").string() + "/cachePromot/";
-  EXPECT_TRUE(InOrder(run, {"PromotCache.CachesDir:" + folder, "RequestPromotFlagFromServer:",
-                            "Promotion offline: no server address"}));
+  EXPECT_TRUE(InOrder(run, {"PromotCache.CachesDir:" + folder,
+                            "RequestPromotFlagFromServer:", "Promotion offline: no server address"}));
   NoPromotionErrors(run);
   EXPECT_TRUE(Files(folder).empty());
 }
@@ -121,8 +121,8 @@ TEST_F(PromotionRun, AgainstTheServerTheListsAndResourcesArriveAndTheNextRunRead
   const fs::path spaced = data.path() / "data dir";
   const GameRun first = Play(spaced, copy);
   EXPECT_EQ(first.exitCode, 0);
-  EXPECT_TRUE(InOrder(first, {"RequestPromotFlagSuccess:{0000,", "RequestPromotListSuccess:{0000,",
-                              "GetUnPromotListSuccess:{0000,"}));
+  EXPECT_TRUE(InOrder(
+      first, {"RequestPromotFlagSuccess:{0000,", "RequestPromotListSuccess:{0000,", "GetUnPromotListSuccess:{0000,"}));
   EXPECT_TRUE(Has(first, ", game count:3"));
   EXPECT_TRUE(Has(first, ", current page :1, game Count :10"));
   NoPromotionErrors(first);
@@ -136,20 +136,22 @@ TEST_F(PromotionRun, AgainstTheServerTheListsAndResourcesArriveAndTheNextRunRead
   EXPECT_NE(server.RequestsTo("/game/promote/inactive/list").at(0).body.find(R"("page":"1")"), std::string::npos);
   const fs::path cache = spaced / "cache" / "cachePromot";
   ASSERT_EQ(Files(cache), kCached);
-  const nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(kSource / "tests/promotion/catalogue/catalogue.json"));
+  const nlohmann::json catalogue =
+      nlohmann::json::parse(std::ifstream(kSource / "tests/promotion/catalogue/catalogue.json"));
   for (const auto& game : catalogue["games"])
     for (const auto& r : game["resources"]) {
-      const std::string name = std::to_string(r["resource_type"].get<int>()) + "_" + r["resource_id"].get<std::string>() +
-                               (r["resource_type"] == 4 ? ".mp4" : ".png");
+      const std::string name = std::to_string(r["resource_type"].get<int>()) + "_" +
+                               r["resource_id"].get<std::string>() + (r["resource_type"] == 4 ? ".mp4" : ".png");
       if (!fs::exists(cache / name)) continue;
-      EXPECT_EQ(engine::Digest::Md5Hex(*engine::Files::ReadAllBytes(cache / name)), r["md5"].get<std::string>()) << name;
+      EXPECT_EQ(engine::Digest::Md5Hex(*engine::Files::ReadAllBytes(cache / name)), r["md5"].get<std::string>())
+          << name;
     }
 
   const size_t served = server.FilesServed().size();
   const GameRun second = Play(spaced, copy);
   EXPECT_EQ(second.exitCode, 0);
-  EXPECT_TRUE(InOrder(second, {"RequestPromotFlagSuccess:{0000,", "RequestPromotListSuccess:{0000,",
-                               "GetUnPromotListSuccess:{0000,"}));
+  EXPECT_TRUE(InOrder(
+      second, {"RequestPromotFlagSuccess:{0000,", "RequestPromotListSuccess:{0000,", "GetUnPromotListSuccess:{0000,"}));
   NoPromotionErrors(second);
   EXPECT_EQ(server.FilesServed().size(), served);
   EXPECT_FALSE(Has(second, "Error Data File MD5"));

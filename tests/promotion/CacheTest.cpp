@@ -64,8 +64,9 @@ TEST_F(Cache, SavingKeepsAnExistingFileUnlessAskedToOverwrite) {
 }
 
 TEST_F(Cache, UnsafeNamesAreRefusedAndTouchNothing) {
-  for (const std::string& name : std::vector<std::string>{"../escape.png", "a/b.png", ".hidden", "", "sp ace.png", "dollar$.png",
-                                 std::string(101, 'a'), std::string("nul\0x", 5), "\xC3\xA9.png"}) {
+  for (const std::string& name :
+       std::vector<std::string>{"../escape.png", "a/b.png", ".hidden", "", "sp ace.png", "dollar$.png",
+                                std::string(101, 'a'), std::string("nul\0x", 5), "\xC3\xA9.png"}) {
     EXPECT_FALSE(PromotCache::IsSafeFileName(name)) << name;
     EXPECT_EQ(PromotCache::SaveFileToCachesDir(name, Bytes("x"), true), "") << name;
     EXPECT_FALSE(PromotCache::CheckCachesDirFileExit(name)) << name;
@@ -97,7 +98,8 @@ TEST_P(Prune, KeepsTheNewestOfEachKind) {
   for (int i = 0; i < c.images; ++i) make("0_" + std::to_string(i) + ".png", i);
   PromotCache::ClaimCachesDirFiles(c.maxVideos, c.maxImages);
   int videos = 0, images = 0;
-  for (const auto& f : fs::directory_iterator(Folder())) (f.path().filename().string().starts_with("4_") ? videos : images)++;
+  for (const auto& f : fs::directory_iterator(Folder()))
+    (f.path().filename().string().starts_with("4_") ? videos : images)++;
   EXPECT_EQ(videos, c.videosLeft);
   EXPECT_EQ(images, c.imagesLeft);
   if (c.videos > c.videosLeft && c.maxVideos > 0) {
@@ -122,10 +124,10 @@ TEST_F(Cache, LoaderAcceptsOnlyTheExactLowerCaseDigest) {
     std::vector<std::uint8_t> bytes;
     PromotResourceInfoLoaderState state;
   };
-  for (const Case& c : {Case{md5, data, PromotResourceInfoLoaderState::Success},
-                        Case{upper, data, PromotResourceInfoLoaderState::Failed},
-                        Case{"", data, PromotResourceInfoLoaderState::Failed},
-                        Case{md5, {}, PromotResourceInfoLoaderState::Failed}}) {
+  for (const Case& c :
+       {Case{md5, data, PromotResourceInfoLoaderState::Success},
+        Case{upper, data, PromotResourceInfoLoaderState::Failed}, Case{"", data, PromotResourceInfoLoaderState::Failed},
+        Case{md5, {}, PromotResourceInfoLoaderState::Failed}}) {
     PromotResourceInfoLoader loader(Resource("77", PromotResourceType::Icon, "x.png", c.md5));
     loader.state = PromotResourceInfoLoaderState::InRequesting;
     loader.SetData(c.bytes, false);
@@ -160,8 +162,9 @@ TEST_F(Cache, FileNamesPicturesAndLookUps) {
   EXPECT_EQ(bad.GetSprite(), nullptr);
   EXPECT_EQ(bad.state, PromotResourceInfoLoaderState::Failed);
 
-  PromotResourceInfoLoader::List list{std::make_shared<PromotResourceInfoLoader>(Resource("1", PromotResourceType::Icon, "a", "")),
-                                      std::make_shared<PromotResourceInfoLoader>(Resource("2", PromotResourceType::Icon, "b", ""))};
+  PromotResourceInfoLoader::List list{
+      std::make_shared<PromotResourceInfoLoader>(Resource("1", PromotResourceType::Icon, "a", "")),
+      std::make_shared<PromotResourceInfoLoader>(Resource("2", PromotResourceType::Icon, "b", ""))};
   EXPECT_EQ(PromotResourceInfoLoader::IndexOf(list, *Resource("2", PromotResourceType::Icon, "other", "")), 1);
   auto again = std::make_shared<PromotResourceInfoLoader>(Resource("1", PromotResourceType::Icon, "c", ""));
   PromotResourceInfoLoader::AddWithCheck(list, again);

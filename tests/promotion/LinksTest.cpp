@@ -39,23 +39,22 @@ TEST_P(Links, BecomeTheStoresOwnLinkOnADeviceAndItsWebPageInTheEditor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Promotion, Links,
-    ::testing::Values(
-        LinkCase{"androidGameWebForm", PromotPlatformType::Android, kWeb + "details?id=city.a",
-                 "market://details?id=city.a", kWeb + "details?id=city.a"},
-        LinkCase{"headerInCapitals", PromotPlatformType::Android, "market://DETAILS?ID=city.b",
-                 "market://details?id=city.b", kWeb + "details?id=city.b"},
-        LinkCase{"publisherName", PromotPlatformType::Android, "market://search?q=pub:Worksite",
-                 "market://search?q=pub:Worksite", kWeb + "developer?id=Worksite"},
-        LinkCase{"publisherIdAlwaysWeb", PromotPlatformType::Android, "market://dev?id=123", kWeb + "dev?id=123",
-                 kWeb + "dev?id=123"},
-        LinkCase{"queryStaysInTheId", PromotPlatformType::Android, kWeb + "details?id=city.c&hl=en",
-                 "market://details?id=city.c&hl=en", kWeb + "details?id=city.c&hl=en"},
-        LinkCase{"iosGame", PromotPlatformType::IOS, "https://itunes.apple.com/app/id42",
-                 "itms://itunes.apple.com/app/id42", "https://itunes.apple.com/app/id42"},
-        LinkCase{"unknownFormUnchanged", PromotPlatformType::Android, "https://example.com/x",
-                 "https://example.com/x", "https://example.com/x"},
-        LinkCase{"noTableEntry", PromotPlatformType::Android_TapTap, "market://details?id=z",
-                 "market://details?id=z", "market://details?id=z"}),
+    ::testing::Values(LinkCase{"androidGameWebForm", PromotPlatformType::Android, kWeb + "details?id=city.a",
+                               "market://details?id=city.a", kWeb + "details?id=city.a"},
+                      LinkCase{"headerInCapitals", PromotPlatformType::Android, "market://DETAILS?ID=city.b",
+                               "market://details?id=city.b", kWeb + "details?id=city.b"},
+                      LinkCase{"publisherName", PromotPlatformType::Android, "market://search?q=pub:Worksite",
+                               "market://search?q=pub:Worksite", kWeb + "developer?id=Worksite"},
+                      LinkCase{"publisherIdAlwaysWeb", PromotPlatformType::Android, "market://dev?id=123",
+                               kWeb + "dev?id=123", kWeb + "dev?id=123"},
+                      LinkCase{"queryStaysInTheId", PromotPlatformType::Android, kWeb + "details?id=city.c&hl=en",
+                               "market://details?id=city.c&hl=en", kWeb + "details?id=city.c&hl=en"},
+                      LinkCase{"iosGame", PromotPlatformType::IOS, "https://itunes.apple.com/app/id42",
+                               "itms://itunes.apple.com/app/id42", "https://itunes.apple.com/app/id42"},
+                      LinkCase{"unknownFormUnchanged", PromotPlatformType::Android, "https://example.com/x",
+                               "https://example.com/x", "https://example.com/x"},
+                      LinkCase{"noTableEntry", PromotPlatformType::Android_TapTap, "market://details?id=z",
+                               "market://details?id=z", "market://details?id=z"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class StoreLinks : public engine::testing::RuntimeFixture {};
@@ -65,8 +64,8 @@ TEST_F(StoreLinks, OnlyStoreAndWebLinksOpen) {
   for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "intent://x#Intent;end", "ftp://a/b"}) {
     EXPECT_FALSE(PromotPlatForm::OpenMarketPage(refused)) << refused;
   }
-  EXPECT_TRUE(Log().Contains("Promot link refused, not a store or web link: file:///etc/passwd",
-                             engine::LogLevel::Warning));
+  EXPECT_TRUE(
+      Log().Contains("Promot link refused, not a store or web link: file:///etc/passwd", engine::LogLevel::Warning));
   EXPECT_TRUE(PromotPlatForm::OpenMarketPage("market://details?id=city.a"));
   EXPECT_TRUE(Log().Contains(kWeb + "details?id=city.a"));  // the desktop opens the store's web page
 }
@@ -150,7 +149,9 @@ class DetailFill : public PromotionFixture {
 
 TEST_F(DetailFill, ShowsTheGameAndFillsPicturesAsTheyArrive) {
   server.SetFileFault("1010", Server::FileFault::Http404);
-  VorbelManagers* m = MakeManager([](VorbelManagers& v) { v.promotListResourceTypes = {PromotResourceType::Icon, PromotResourceType::ShortVideo}; });
+  VorbelManagers* m = MakeManager([](VorbelManagers& v) {
+    v.promotListResourceTypes = {PromotResourceType::Icon, PromotResourceType::ShortVideo};
+  });
   ASSERT_TRUE(StepUntil([&] { return m->promotGames.size() == 3; }));
   PromotDetailFillItem* item = Filler();
   PromotGamePtr game = m->promotGames[0];  // 101: rating 4.5? the catalogue gives 101 % 3 = 2 -> 4.5
@@ -165,8 +166,10 @@ TEST_F(DetailFill, ShowsTheGameAndFillsPicturesAsTheyArrive) {
   EXPECT_EQ(item->imageInfos[1].infoLoader, nullptr);
   EXPECT_EQ(videoEvents.size(), 1u);  // the first check reports even an empty path
   // The icon's download fails; the filler hands it back with the retry delay and the picture fills once it loads.
-  ASSERT_TRUE(StepUntil([&] { return item->imageInfos[0].infoLoader->state == PromotResourceInfoLoaderState::Failed ||
-                                     item->imageInfos[0].infoLoader->state == PromotResourceInfoLoaderState::DelayInRequesting; }));
+  ASSERT_TRUE(StepUntil([&] {
+    return item->imageInfos[0].infoLoader->state == PromotResourceInfoLoaderState::Failed ||
+           item->imageInfos[0].infoLoader->state == PromotResourceInfoLoaderState::DelayInRequesting;
+  }));
   server.SetFileFault("1010", Server::FileFault::None);
   ASSERT_TRUE(StepUntil([&] { return item->imageInfos[0].image->sprite != nullptr; }));
   ASSERT_TRUE(StepUntil([&] { return videoEvents.size() == 2; }));

@@ -25,9 +25,8 @@ class Manager : public PromotionFixture {
   bool Settled(VorbelManagers* m) {
     return StepUntil([&] {
       return LogHas("GetUnPromotListSuccess:") && m->inRequestingInfoLoaderList.empty() &&
-             std::all_of(m->waitingInfoLoaderList.begin(), m->waitingInfoLoaderList.end(), [](const PromotLoaderPtr& l) {
-               return l->state == PromotResourceInfoLoaderState::Failed;
-             });
+             std::all_of(m->waitingInfoLoaderList.begin(), m->waitingInfoLoaderList.end(),
+                         [](const PromotLoaderPtr& l) { return l->state == PromotResourceInfoLoaderState::Failed; });
     });
   }
   std::vector<std::string> CachedFiles() {
@@ -222,9 +221,7 @@ TEST_F(Manager, ExpiredAddressesRestartTheListAtMostOnceAMinute) {
   for (const std::string id : {"1010", "1020", "1030"}) server.SetFileFault(id, Server::FileFault::Expired);
   VorbelManagers* m = MakeManager();
   ASSERT_TRUE(StepUntil([&] { return server.RequestsTo("/game/promote/active/list").size() == 2; }));
-  ASSERT_TRUE(StepUntil([&] {
-    return m->inRequestingInfoLoaderList.empty() && server.FilesServed().size() >= 9;
-  }));
+  ASSERT_TRUE(StepUntil([&] { return m->inRequestingInfoLoaderList.empty() && server.FilesServed().size() >= 9; }));
   Step(120);
   // The first expiry restarted the list; the ones after it within the minute are plain failures.
   EXPECT_EQ(server.RequestsTo("/game/promote/active/list").size(), 2u);
@@ -258,8 +255,8 @@ TEST_F(Manager, AnUnsafeResourceIdFailsItsLoaderAndTouchesNoFile) {
 }
 
 TEST_F(Manager, InstalledPromotedGamesAreReplacedFromTheFirstPage) {
-  Installed({"city.worksite.promo101", "city.worksite.promo102", "city.worksite.promo201",
-             "city.worksite.promo202", "city.worksite.promo203"});
+  Installed({"city.worksite.promo101", "city.worksite.promo102", "city.worksite.promo201", "city.worksite.promo202",
+             "city.worksite.promo203"});
   VorbelManagers* m = MakeManager();
   Step();  // started: a request made before would be dropped by the start
   std::vector<std::string> answered;
@@ -365,7 +362,9 @@ TEST_F(Manager, ReadinessStartsTheFirstFiveCandidatesAndChoosesAmongTheReady) {
   m->promotGames.assign(m->unPromotGames.begin(), m->unPromotGames.begin() + 7);
   m->promotBannerResourceReadyGames.clear();
   EXPECT_FALSE(VorbelManagers::IsPromotBannerReady());
-  auto loaderOf = [&](int i) { return m->GetResourceLoader(false, m->promotGames[i]->GetResource(PromotResourceType::Icon, true)); };
+  auto loaderOf = [&](int i) {
+    return m->GetResourceLoader(false, m->promotGames[i]->GetResource(PromotResourceType::Icon, true));
+  };
   for (int i = 0; i < 5; ++i) EXPECT_NE(loaderOf(i), nullptr) << i;
   EXPECT_EQ(loaderOf(5), nullptr);
   EXPECT_EQ(loaderOf(6), nullptr);

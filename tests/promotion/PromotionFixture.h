@@ -54,7 +54,9 @@ class PromotionFixture : public engine::testing::RuntimeFixture {
 
   // A behaviour the connector's routines run on.
   engine::Behaviour* Runner() {
-    if (!runner) runner = engine::Ref<engine::Behaviour>(engine::GameObject::Create("runner")->AddComponent<engine::testing::CallbackProbe>());
+    if (!runner)
+      runner = engine::Ref<engine::Behaviour>(
+          engine::GameObject::Create("runner")->AddComponent<engine::testing::CallbackProbe>());
     return runner.Get();
   }
 

@@ -41,16 +41,17 @@ INSTANTIATE_TEST_SUITE_P(
                                                                          {PromotResourceType::Icon})),
                  R"({"bundle":"a.b","platform":"2","resource_type":["0"],"page":"12"})"},
         BodyCase{"resources",
-                 JsonCustom::ToJson(PromotRequestBodyGameResourceList(
-                     {PromotRequestBodyGameResource("201", kKinds), PromotRequestBodyGameResource("7", {"3"})})),
+                 JsonCustom::ToJson(PromotRequestBodyGameResourceList({PromotRequestBodyGameResource("201", kKinds),
+                                                                       PromotRequestBodyGameResource("7", {"3"})})),
                  R"({"game_ids":[{"game_id":"201","resource_type":["0","4"]},{"game_id":"7","resource_type":["3"]}]})"},
         BodyCase{"gameStart",
                  JsonCustom::ToJson(PromotEventBodyClientDevice("dev 1", "a.b", PromotPlatformType::Android)),
                  R"({"bundle":"a.b","platform":"0","device_id":"dev 1"})"},
-        BodyCase{"shownAndClicked",
-                 JsonCustom::ToJson(PromotEventBodyDeviceAndPromotIds(
-                     "d", {PromotEventBodyPromotIDs("101", {"1010", "1014"}), PromotEventBodyPromotIDs("z", {})})),
-                 R"({"device_id":"d","info":[{"game_id":"101","resource_ids":["1010","1014"]},{"game_id":"z","resource_ids":[]}]})"},
+        BodyCase{
+            "shownAndClicked",
+            JsonCustom::ToJson(PromotEventBodyDeviceAndPromotIds(
+                "d", {PromotEventBodyPromotIDs("101", {"1010", "1014"}), PromotEventBodyPromotIDs("z", {})})),
+            R"({"device_id":"d","info":[{"game_id":"101","resource_ids":["1010","1014"]},{"game_id":"z","resource_ids":[]}]})"},
         BodyCase{"quotesEscaped", JsonCustom::ToJson(PromotRequestBodyGameKey("a\"b", PromotPlatformType::Unknown)),
                  R"({"bundle":"a\"b","platform":"-1"})"}),
     [](const auto& info) { return std::string(info.param.name); });

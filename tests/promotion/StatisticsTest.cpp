@@ -44,8 +44,10 @@ class Statistics : public PromotionFixture {
     return out;
   }
   bool Answered(const char* path, size_t count) {
-    return StepUntil([&] { return server.RequestsTo(path).size() >= count && manager->inSendingClickEventIds.empty() &&
-                                  manager->inSendingDisplayedEventIds.empty(); });
+    return StepUntil([&] {
+      return server.RequestsTo(path).size() >= count && manager->inSendingClickEventIds.empty() &&
+             manager->inSendingDisplayedEventIds.empty();
+    });
   }
   VorbelManagers* manager = nullptr;
   float now = 0;

@@ -10,8 +10,8 @@
 namespace worksite::testing {
 namespace {
 
-const char* const kPaths[] = {"/game/promote/enable",   "/game/promote/active/list", "/game/promote/inactive/list",
-                              "/game/resource/list",    "/statistic/game/start",     "/statistic/resource/show",
+const char* const kPaths[] = {"/game/promote/enable",     "/game/promote/active/list", "/game/promote/inactive/list",
+                              "/game/resource/list",      "/statistic/game/start",     "/statistic/resource/show",
                               "/statistic/resource/click"};
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -66,7 +66,8 @@ bool PromotionTestServer::Start() {
       res.status = 405;
     });
   }
-  server_.Handle(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) { HandleFile(req, res); });
+  server_.Handle(R"(/files/(.+))",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleFile(req, res); });
   if (!server_.Start()) {
     error_ = "no port";
     return false;
@@ -166,10 +167,13 @@ nlohmann::json PromotionTestServer::GameJson(const Game& game, const std::set<in
 void PromotionTestServer::Record(Request request) {
   std::lock_guard lock(mutex_);
   if (!logFile_.empty()) {
-    nlohmann::json line = {{"method", request.method}, {"path", request.path}, {"query", request.query},
-                           {"body", request.body},     {"signOk", request.signOk}};
-    std::ofstream(logFile_, std::ios::app) << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                                          << "\n";
+    nlohmann::json line = {{"method", request.method},
+                           {"path", request.path},
+                           {"query", request.query},
+                           {"body", request.body},
+                           {"signOk", request.signOk}};
+    std::ofstream(logFile_, std::ios::app)
+        << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   }
   requests_.push_back(std::move(request));
 }
@@ -219,8 +223,7 @@ void PromotionTestServer::HandlePost(const std::string& path, const httplib::Req
     }
   }
   switch (fault) {
-    case Fault::None:
-      break;
+    case Fault::None: break;
     case Fault::Stall:
       while (!server_.Stopping()) server_.SleepUnlessStopping(0.05);
       return;
@@ -228,9 +231,7 @@ void PromotionTestServer::HandlePost(const std::string& path, const httplib::Req
       res.status = 500;
       res.set_content(R"({"code":"9999","msg":"server error"})", "application/json");
       return;
-    case Fault::NotJson:
-      res.set_content("<html>not json</html>", "text/html");
-      return;
+    case Fault::NotJson: res.set_content("<html>not json</html>", "text/html"); return;
     case Fault::WrongTypes:
       reply["msg"] = 12;
       if (reply.contains("enable_promote_other")) reply["enable_promote_other"] = "yes";
@@ -241,18 +242,10 @@ void PromotionTestServer::HandlePost(const std::string& path, const httplib::Req
       for (const char* list : {"inner_games", "ext_games", "games", "results"})
         if (reply.contains(list)) reply[list].push_back(nullptr);
       break;
-    case Fault::Code2001:
-      reply = {{"code", "2001"}, {"msg", "game not registered"}};
-      break;
-    case Fault::Empty:
-      res.set_content("", "application/json");
-      return;
-    case Fault::OnlyCode:
-      reply = {{"code", "0000"}};
-      break;
-    case Fault::TooLarge:
-      reply["msg"] = std::string((1 << 20) + 1024, 'x');
-      break;
+    case Fault::Code2001: reply = {{"code", "2001"}, {"msg", "game not registered"}}; break;
+    case Fault::Empty: res.set_content("", "application/json"); return;
+    case Fault::OnlyCode: reply = {{"code", "0000"}}; break;
+    case Fault::TooLarge: reply["msg"] = std::string((1 << 20) + 1024, 'x'); break;
   }
   res.set_content(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
 }
@@ -277,18 +270,14 @@ void PromotionTestServer::HandleFile(const httplib::Request& req, httplib::Respo
   switch (fault) {
     case FileFault::Expired:
       res.status = 403;
-      res.set_content("<Error><Code>AccessDenied</Code><Message>Request has expired</Message><Expires>2020-01-01"
-                      "</Expires></Error>",
-                      "application/xml");
+      res.set_content(
+          "<Error><Code>AccessDenied</Code><Message>Request has expired</Message><Expires>2020-01-01"
+          "</Expires></Error>",
+          "application/xml");
       return;
-    case FileFault::WrongBytes:
-      res.set_content("damaged bytes", "application/octet-stream");
-      return;
-    case FileFault::Huge:
-      res.set_content(std::string(size_t{80} << 20, 'x'), "application/octet-stream");
-      return;
-    default:
-      break;
+    case FileFault::WrongBytes: res.set_content("damaged bytes", "application/octet-stream"); return;
+    case FileFault::Huge: res.set_content(std::string(size_t{80} << 20, 'x'), "application/octet-stream"); return;
+    default: break;
   }
   res.set_content(ReadFile(dir_ / file), "application/octet-stream");
 }

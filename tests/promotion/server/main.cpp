@@ -19,9 +19,12 @@ int main(int argc, char** argv) {
   std::string portFile;
   std::string logFile;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--catalogue")) catalogue = argv[i + 1];
-    else if (!std::strcmp(argv[i], "--port-file")) portFile = argv[i + 1];
-    else if (!std::strcmp(argv[i], "--log")) logFile = argv[i + 1];
+    if (!std::strcmp(argv[i], "--catalogue"))
+      catalogue = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--port-file"))
+      portFile = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--log"))
+      logFile = argv[i + 1];
     else {
       std::cerr << "unknown option " << argv[i] << "\n";
       return 2;
