@@ -413,7 +413,7 @@ TEST_F(Manager, AFullStartWhileDownloadsRunDropsThemAndAsksForTheFlagAgain) {
   EXPECT_TRUE(m->items.empty());
   EXPECT_TRUE(m->inRequestingInfoLoaderList.empty());
   EXPECT_FALSE(VorbelManagers::enablePromot());
-  Step(600);
+  ASSERT_TRUE(StepUntil([&] { return LogCount("RequestPromotListSuccess:") == 2; }));
   EXPECT_EQ(running->state, PromotResourceInfoLoaderState::InRequesting);  // its routine never came back
   EXPECT_EQ(server.RequestsTo("/game/promote/enable").size(), 2u);
   EXPECT_EQ(LogCount("Video Count:"), 2);  // the cache was trimmed at both starts
