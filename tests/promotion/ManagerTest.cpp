@@ -449,5 +449,17 @@ TEST_F(Manager, FailedReplacementsGoBackToTheFrontOfTheOtherGames) {
   EXPECT_EQ(m->promotGames.size(), 2u);
 }
 
+TEST_F(Manager, AnUpperCaseSumFromTheServerFailsItsLoaderAndSavesNothing) {
+  const std::string md5 = engine::Digest::Md5Hex(CatalogueFile("1010.png"));
+  std::string upper = md5;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  server.SetResourceMember("1010", "md5", upper);
+  VorbelManagers* m = MakeManager();
+  ASSERT_TRUE(Settled(m));
+  EXPECT_TRUE(LogHas("FileMD5:" + upper + ", current md5 " + md5));
+  EXPECT_FALSE(fs::exists(CacheFolder() / "0_1010.png"));
+  EXPECT_TRUE(fs::exists(CacheFolder() / "0_1020.png"));
+}
+
 }  // namespace
 }  // namespace promotion_test
