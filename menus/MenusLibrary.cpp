@@ -79,6 +79,14 @@ void RegisterMenusLibrary() {
       if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel))
         unlock->SetUnlockType(item, std::move(success), available, nullptr);
     };
+    links.prepareUnlockPanel = [](engine::Component* panel, const std::string& keyword,
+                                  std::function<void()> advertClick) {
+      if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel)) {
+        unlock->SetUnlockAnalyticsAction(keyword);
+        unlock->watchAdClickAdditionAction = std::move(advertClick);
+        unlock->UpdatePriceTexts();
+      }
+    };
     engine::Runtime::AddStaticReset([] {
       Garage::garage = nullptr;
       Garage::initWidgets = false;

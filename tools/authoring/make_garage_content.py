@@ -10,7 +10,8 @@ Coordinates are (x, y) in a 1280x720 screen from its bottom-left corner. Objects
 
 import copy
 
-from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, read_json, ref, write_json, write_shapes_png)
+from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, material, read_json, ref, write_json,
+                       write_shapes_png)
 from make_panels import PANELS, SYMBOL, at, call, canvas, full, image, in_parent, text
 
 # What a display copy keeps of a vehicle: its looks. Physics, control, input, sound and cameras go.
@@ -68,6 +69,44 @@ FIXED_LOOKS = {"Plane", "ConstructionCrane"}
 SHOW_SCALE = {"SmallCar": 0.8, "Truck": 0.45, "ConstructionCrane": 0.4, "Plane": 0.3}
 
 
+# The five later planes are the first one in liveries of their own: fuselage, wings and trim.
+PLANE_LIVERIES = {2: ([0.95, 0.8, 0.2, 1], [0.15, 0.3, 0.75, 1], [0.1, 0.1, 0.12, 1]),
+                  3: ([0.2, 0.45, 0.25, 1], [0.9, 0.9, 0.85, 1], [0.35, 0.25, 0.1, 1]),
+                  4: ([0.12, 0.15, 0.3, 1], [0.95, 0.55, 0.1, 1], [0.8, 0.8, 0.82, 1]),
+                  5: ([0.85, 0.2, 0.25, 1], [0.95, 0.95, 0.95, 1], [0.2, 0.2, 0.6, 1]),
+                  6: ([0.55, 0.3, 0.7, 1], [0.25, 0.85, 0.8, 1], [0.95, 0.85, 0.3, 1])}
+
+
+def repaint(value, swaps):
+    """`value` with every asset reference named in `swaps` replaced by its new asset."""
+    if isinstance(value, dict):
+        if set(value) == {"asset"} and value["asset"] in swaps:
+            return asset(swaps[value["asset"]])
+        return {k: repaint(v, swaps) for k, v in value.items()}
+    if isinstance(value, list):
+        return [repaint(v, swaps) for v in value]
+    return value
+
+
+def plane_livery(i, root):
+    if i not in PLANE_LIVERIES:
+        return root
+    swaps = {}
+    for part, colour in zip(("Fuselage", "Wing", "Trim"), PLANE_LIVERIES[i]):
+        path = f"ShowBus/Materials/Plane{i}{part}"
+        material(path, colour)
+        swaps[f"Plane/Materials/{part}"] = path
+    return repaint(root, swaps)
+
+
+def wheel_models(display):
+    """The forklift display swaps its four wheel models for the chosen wheel item's "Wheel/" model."""
+    models = [ch["id"] for ch in display.get("children", []) if ch.get("name", "").startswith("WheelModel")]
+    for c in display["components"]:
+        if c["type"] == "PartyBus":
+            c["fields"].update(changeWheelModel=True, wheelTransforms=[ref(i) for i in models])
+
+
 def show_models():
     bases = {}
     for kind, pattern in VEHICLE_TEMPLATES.items():
@@ -83,11 +122,15 @@ def show_models():
                 if base not in bases:
                     name = base.rsplit("/", 1)[-1]
                     bases[base] = f"ShowBus/{name}Display"
-                    write_json(bases[base] + ".json",
-                               {"root": dict(display_copy(read_json(base + ".json")["root"]), name=f"{name}Display")})
+                    display = dict(display_copy(read_json(base + ".json")["root"]), name=f"{name}Display")
+                    if kind == "Forklift":
+                        wheel_models(display)
+                    write_json(bases[base] + ".json", {"root": display})
                 copy_root = {"template": bases[base], "name": key}
             else:
                 copy_root = dict(display_copy(root), name=key)
+                if kind == "Plane":
+                    copy_root = plane_livery(i, copy_root)
                 copy_root["components"] = [c for c in copy_root["components"] if c["type"] != "PartyBus"]
             copy_root.setdefault("components", []).append({"type": "PartyBus", "fields": party})
             if kind in SHOW_SCALE:

@@ -78,7 +78,7 @@ def png(path, rgb, size=16, height=None):
 
 # ---- garage items: every livery texture and wheel model the vehicles' records name -------------------------------
 
-def garage_items(vehicles):
+def garage_items(vehicles, paint_textures=True):
     items, cars = {}, {}
     with open(GAME_DATA, encoding="utf-8") as f:
         for entry in json.load(f)["items"]:
@@ -95,7 +95,7 @@ def garage_items(vehicles):
         for field, bag in (("nowpaint", paints), ("temppaint", paints), ("nowwheel", wheels), ("tempwheel", wheels)):
             if field in car:
                 bag.add(car[field]["ref"])
-    for key in sorted(paints):
+    for key in sorted(paints if paint_textures else []):
         res = items[key]["resouce"]
         if res:
             hexcolor = items[key]["paintcolor"]["color"]
@@ -411,6 +411,8 @@ def truck_panel():
                          "children": [label(ids, text)]})
         fields[field] = ref(bid)
     authoring.panel_readouts(ids, children, fields)
+    # The drive controls under the panel's switches: pads in the bottom corners, the chosen control type over them.
+    children.append({"id": ids(), "template": "UI/ControlLayout"})
     write_json("UI/TruckPanel.json", {"root": {
         "id": root_id, "name": "TruckPanel",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay",
@@ -492,6 +494,8 @@ def main():
     variants()
     trailer()
     garage_items([f"{k}{i}" for k in KINDS for i in range(1, 7)])
+    # The forklifts' wheel items swap models of the same kind in the garage; their paints tint, with no texture.
+    garage_items([f"Forklift{i}" for i in range(1, 7)], paint_textures=False)
     rig()
     truck_panel()
     control_layout()
