@@ -480,7 +480,8 @@ def control_layout():
         item["components"][0]["id"] = iid
     write_json("UI/ControlLayout.json", {"root": {
         "id": root_id, "name": "ControlLayout",
-        "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
+        # Stretched over its parent, so that inside a vehicle panel the pads keep to the screen's corners.
+        "components": [authoring.rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
                        {"type": "GraphicRaycaster"},
                        {"type": "ControlTypes", "fields": {"vehicleTypeKeyWord": "Truck",
                                                            "controlButtons": [ref(i) for i in item_ids]}}],
