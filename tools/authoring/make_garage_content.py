@@ -10,8 +10,10 @@ Coordinates are (x, y) in a 1280x720 screen from its bottom-left corner. Objects
 
 import copy
 
-from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, material, read_json, ref, write_json,
-                       write_shapes_png)
+import math
+
+from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, circle, material, minus, polygon, read_json,
+                       ref, ring, union, write_json, write_shapes_png)
 from make_panels import PANELS, SYMBOL, at, call, canvas, full, image, in_parent, text
 
 # What a display copy keeps of a vehicle: its looks. Physics, control, input, sound and cameras go.
@@ -139,10 +141,33 @@ def show_models():
 
 
 def pictures():
+    wheel_icons()
     # Five white swatches, tinted by each paint's colour in its cell.
     for j in range(1, 6):
         write_shapes_png(f"Icon/PaintIcon/Paint{j}.png", 96, 96,
                          [((255, 255, 255, 255), box(8, 8, 88, 88, 18)), ((225, 228, 235, 255), box(8, 8, 88, 20, 8))])
+
+
+def spoke(cx, cy, angle, inner, outer, half):
+    """A straight spoke from radius `inner` to `outer`, `half` wide each side, at `angle` radians."""
+    dx, dy = math.cos(angle), math.sin(angle)
+    nx, ny = -dy * half, dx * half
+    return polygon([(cx + dx * inner + nx, cy + dy * inner + ny), (cx + dx * outer + nx, cy + dy * outer + ny),
+                    (cx + dx * outer - nx, cy + dy * outer - ny), (cx + dx * inner - nx, cy + dy * inner - ny)])
+
+
+def wheel_icons():
+    """One picture a wheel style, as its "Wheel/" models show it: a dark tyre around a rim in the hub's colour with
+    the style's number of spokes."""
+    for j in range(1, 6):
+        hub = read_json(f"Wheel/Materials/Hub{j}.mat.json")["colors"]["_Color"]
+        rim = tuple(round(255 * c) for c in hub[:3]) + (255,)
+        spokes = union(*(spoke(48, 48, 2 * math.pi * k / (j + 2), 8, 30, 3.2) for k in range(j + 2)))
+        write_shapes_png(f"Icon/WheelIcon/Wheel{j}.png", 96, 96, [
+            ((28, 30, 34, 255), ring(48, 48, 44, 31)),
+            ((70, 72, 78, 255), ring(48, 48, 31, 28)),
+            (rim, union(ring(48, 48, 28, 24), spokes, circle(48, 48, 9))),
+            ((40, 42, 46, 255), circle(48, 48, 3))])
 
 
 SOUNDS = {"upgrade": ([523, 659, 784, 1047], 0.45), "GoldBuy": ([1319, 1760], 0.3),
