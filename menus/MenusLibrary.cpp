@@ -23,6 +23,7 @@
 #include "menus/garage/PaintItemControl.h"
 #include "menus/garage/PropertyDisplayer.h"
 #include "menus/garage/SetModeUI.h"
+#include "menus/garage/ShowCarCameraInfo.h"
 #include "menus/garage/SpeedAndHandleLevel.h"
 #include "menus/garage/UnlockAnimate.h"
 #include "menus/garage/UnlockTypePanel.h"
@@ -47,6 +48,7 @@ void RegisterMenusLibrary() {
     engine::RegisterType<GarageW>();
     engine::RegisterType<GarageMain>();
     engine::RegisterType<GarageCamera>();
+    engine::RegisterType<ShowCarCameraInfo>();
     engine::RegisterType<GarageUnlockCheck>();
     engine::RegisterType<UnlockTypePanel>();
     engine::RegisterType<UnlockAnimate>();

@@ -10,9 +10,13 @@
 #include "core/hub/ModeInfo.h"
 #include "core/hub/NotificationCenter.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Preferences.h"
 #include "engine/sound/AudioManager.h"
+#include "engine/testing/RuntimeFixture.h"
 #include "menus/garage/GarageUnlockCheck.h"
+#include "menus/garage/ShowCarCameraInfo.h"
 #include "rewards/DailyBonusControl.h"
 #include "tests/menus/GarageFixture.h"
 
@@ -242,6 +246,51 @@ TEST_F(GarageDots, DotsFollowTheCoinsInHandAndTheShownVehicle) {
       dots += (*dot)->activeSelf() ? '1' : '0';
     EXPECT_EQ(dots, c.dots) << c.name;
   }
+}
+
+}  // namespace menus_test
+
+namespace menus_test {
+
+// A panel carrying a camera position moves the main camera there, over half a second, each time it is shown.
+class CameraPosition : public engine::testing::RuntimeFixture {};
+
+TEST_F(CameraPosition, EachShowingTweensTheMainCameraToItsPosition) {
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<engine::Camera>();
+  auto* panel = engine::GameObject::Create("SidePanel");
+  panel->SetActive(false);
+  auto* info = panel->AddComponent<ShowCarCameraInfo>();
+  info->targetPosition = engine::Vector3(2, 1.5f, -6);
+
+  panel->SetActive(true);
+  Advance(0.25f);
+  const engine::Vector3 halfway = cameraObject->transform()->localPosition();
+  EXPECT_GT(halfway.x, 0.1f);
+  EXPECT_LT(halfway.x, 1.9f) << "a tween, not a jump";
+  Advance(0.3f);
+  EXPECT_NEAR(engine::Vector3::Distance(cameraObject->transform()->localPosition(), info->targetPosition), 0, 1e-4f);
+
+  // Moved away and shown again, it goes back; reading the camera takes where it stands.
+  panel->SetActive(false);
+  cameraObject->transform()->SetLocalPosition(engine::Vector3(0, 3, 0));
+  info->ReadTargetCamera();
+  EXPECT_NEAR(info->targetPosition.y, 3, 1e-6f);
+  info->targetPosition = engine::Vector3(-1, 1, -4);
+  panel->SetActive(true);
+  Advance(0.6f);
+  EXPECT_NEAR(engine::Vector3::Distance(cameraObject->transform()->localPosition(), info->targetPosition), 0, 1e-4f);
+}
+
+TEST_F(CameraPosition, WithoutAMainCameraNothingHappens) {
+  auto* panel = engine::GameObject::Create("SidePanel");
+  panel->SetActive(false);
+  panel->AddComponent<ShowCarCameraInfo>()->targetPosition = engine::Vector3(1, 1, 1);
+  panel->SetActive(true);
+  Advance(0.6f);
+  panel->GetComponent<ShowCarCameraInfo>()->ReadTargetCamera();
+  EXPECT_TRUE(Log().Contains("No main camera to read", engine::LogLevel::Warning));
 }
 
 }  // namespace menus_test
