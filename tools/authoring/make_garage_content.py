@@ -12,8 +12,8 @@ import copy
 
 import math
 
-from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, circle, material, minus, polygon, read_json,
-                       ref, ring, union, write_json, write_shapes_png)
+from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, circle, material, polygon, read_json, ref,
+                       ring, star_points, union, write_json, write_shapes_png)
 from make_panels import PANELS, SYMBOL, at, call, canvas, full, image, in_parent, text
 
 # What a display copy keeps of a vehicle: its looks. Physics, control, input, sound and cameras go.
@@ -141,6 +141,7 @@ def show_models():
 
 
 def pictures():
+    upgrade_full_frames()
     wheel_icons()
     # Five white swatches, tinted by each paint's colour in its cell.
     for j in range(1, 6):
@@ -168,6 +169,40 @@ def wheel_icons():
             ((70, 72, 78, 255), ring(48, 48, 31, 28)),
             (rim, union(ring(48, 48, 28, 24), spokes, circle(48, 48, 9))),
             ((40, 42, 46, 255), circle(48, 48, 3))])
+
+
+UPGRADE_FULL_FRAMES = 10
+
+
+def upgrade_full_frames():
+    """The burst played when a vehicle reaches its top level: a gold star that grows and turns inside a widening
+    ring of rays, then fades."""
+    for k in range(UPGRADE_FULL_FRAMES):
+        t = k / (UPGRADE_FULL_FRAMES - 1)
+        grow = min(1.0, 0.35 + 1.3 * t)
+        fade = 255 if t < 0.7 else round(255 * (1 - t) / 0.3)
+        turn = 0.6 * t
+        star = [(64 + (x - 64) * math.cos(turn) - (y - 64) * math.sin(turn),
+                 64 + (x - 64) * math.sin(turn) + (y - 64) * math.cos(turn))
+                for x, y in star_points(64, 64, 46 * grow, 20 * grow)]
+        rays = union(*(spoke(64, 64, turn + 2 * math.pi * r / 12, 30 + 22 * t, 40 + 22 * t, 2.5) for r in range(12)))
+        write_shapes_png(f"Icon/UpgradeFull/Frame{k + 1}.png", 128, 128, [
+            ((255, 236, 150, fade), rays),
+            ((255, 200, 40, fade), ring(64, 64, 24 + 36 * t, 20 + 36 * t)),
+            ((255, 190, 30, fade), polygon(star)),
+            ((255, 245, 200, fade), circle(64, 64, 6 * grow))])
+
+
+def upgrade_full_anim(ids):
+    """The top-level burst over the vehicle: hidden until the garage plays it once."""
+    anim_id = ids()
+    frames = [asset(f"Icon/UpgradeFull/Frame{k + 1}") for k in range(UPGRADE_FULL_FRAMES)]
+    return anim_id, {"id": ids(), "name": "UpgradeFullAnim", "components": [
+        at((640, 420), (256, 256)),
+        dict(image(frames[0]["asset"], raycast=False), enabled=False),
+        {"id": anim_id, "type": "UiAnimation", "fields": {
+            "movieName": "UpgradeFull", "lSprites": frames, "fSep": 0.06, "aotoPlay": False,
+            "SetNativeSize": False, "hideWhenStop": True}}]}
 
 
 SOUNDS = {"upgrade": ([523, 659, 784, 1047], 0.45), "GoldBuy": ([1319, 1760], 0.3),
@@ -460,6 +495,10 @@ def scene_objects():
             "handleProperty": [ref(refs["handle"])], "paintItemControl": ref(refs["paint"]),
             "wheelControl": ref(refs["wheel"]), "onCustomTypeOrder": ["PaintCustom", "WheelCustom", "UpgradeCustom"],
             "garageCamera": ref(garage_cam), "customTypeConfigs": configs}}]})
+    # Over the vehicle and the lists, under the widget stack.
+    anim_id, anim = upgrade_full_anim(ids)
+    ui["children"].insert(len(ui["children"]) - 2, anim)
+    objects[-1]["components"][-1]["fields"]["upgradeFullAnim"] = ref(anim_id)
     return objects
 
 
