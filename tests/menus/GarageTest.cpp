@@ -3,7 +3,9 @@
 // and the way into a mode when the shown vehicle is locked.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/hub/Main.h"
@@ -14,7 +16,9 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Preferences.h"
 #include "engine/sound/AudioManager.h"
+#include "engine/ui/Image.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "menus/garage/CarItemsView.h"
 #include "menus/garage/GarageUnlockCheck.h"
 #include "menus/garage/ShowCarCameraInfo.h"
 #include "rewards/DailyBonusControl.h"
@@ -291,6 +295,28 @@ TEST_F(CameraPosition, WithoutAMainCameraNothingHappens) {
   Advance(0.6f);
   panel->GetComponent<ShowCarCameraInfo>()->ReadTargetCamera();
   EXPECT_TRUE(Log().Contains("No main camera to read", engine::LogLevel::Warning));
+}
+
+}  // namespace menus_test
+
+namespace menus_test {
+
+// A cell whose record names a picture that is not there stays empty instead of drawing a blank square.
+class ListCell : public engine::testing::RuntimeFixture {};
+
+TEST_F(ListCell, ShowsItsRecordsPictureOrNothing) {
+  auto* cell = engine::GameObject::Create("Cell")->AddComponent<CarItemsView>();
+  auto* view = engine::GameObject::Create("View")->AddComponent<engine::Image>();
+  view->SetEnabled(false);
+  cell->view = engine::Ref<engine::Image>(view);
+  auto item = std::make_shared<ItemData>("Wheel");
+  for (const auto& [icon, shown] : {std::pair{"Icon/WheelIcon/Wheel2", true}, std::pair{"Icon/NoSuchPicture", false},
+                                    std::pair{"Icon/PaintIcon/Paint1", true}}) {
+    item->icon(icon);
+    cell->SetData(item);
+    EXPECT_EQ(view->enabled(), shown) << icon;
+    EXPECT_EQ(view->sprite != nullptr, shown) << icon;
+  }
 }
 
 }  // namespace menus_test

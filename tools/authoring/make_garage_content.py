@@ -307,19 +307,28 @@ def displayer(ids, name, pos, label, colour):
             caption(ids, "", (120, 12), (80, 28), 20, tid=value)]}, did
 
 
-def item_list(ids, name, control_type, control_id, garage_id, change_message, unlock_message, cell_type):
-    """A recycling list of five visible cells; the snapped cell is at the leading edge, the chosen one in the middle."""
-    scroller, content, cell, cell_view, view, lock = (ids() for _ in range(6))
+def item_list(ids, name, control_type, control_id, garage_id, change_message, unlock_message, cell_type,
+              cell_ids=None, cell_view_type="CarItemsView"):
+    """A recycling list of five visible cells; the snapped cell is at the leading edge, the chosen one in the middle.
+    The vehicle carousel's cells are BuyCarItemViews (a tap brings the vehicle to the middle), made with ids of their
+    own so that the ids of everything else stay as they were."""
+    scroller, content, cell, cell_view, view, lock = cell_ids or tuple(ids() for _ in range(6))
+    view_fields = {"view": ref(view), "lockObj": ref(lock)}
+    if cell_view_type == "CarItemsView":
+        view_fields.update(type=cell_type, changeDataMessage=change_message, unlockMessage=unlock_message)
+    # A tapped cell comes to the middle and is then taken as if dragged there (a vehicle cell's OnClick does that).
+    tap = "OnClick" if cell_view_type == "BuyCarItemView" else "OnClick_Jump"
+    frame = [in_parent((0, 0), (106, 106)), image(PANELS + "Card"),
+             {"type": "Button", "fields": {"onClick": [call(cell_view, tap)]}}]
     cell_obj = {"id": cell, "name": "CellTemplate", "active": False, "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
                                              "sizeDelta": [113, 113]}},
-        {"id": cell_view, "type": "CarItemsView", "fields": {
-            "view": ref(view), "lockObj": ref(lock), "type": cell_type, "changeDataMessage": change_message,
-            "unlockMessage": unlock_message}}],
+        {"id": cell_view, "type": cell_view_type, "fields": view_fields}],
         "children": [
-            {"id": ids(), "name": "Frame", "components": [in_parent((0, 0), (106, 106)), image(PANELS + "Card")]},
+            {"id": ids(), "name": "Frame", "components": frame},
+            # Off until the record's picture is found: a missing picture leaves the card empty, not white.
             {"id": ids(), "name": "View", "components": [
-                in_parent((0, 0), (96, 96)), dict(image(None, raycast=False), id=view)]},
+                in_parent((0, 0), (96, 96)), dict(image(None, raycast=False), id=view, enabled=False)]},
             {"id": lock, "name": "Lock", "components": [in_parent((34, 34), (36, 36)),
                                                         image(SYMBOL + "Lock", raycast=False)]}]}
     return {"id": ids(), "name": name, "components": [
@@ -382,7 +391,7 @@ def garage_canvas(ids, garage_id, refs):
     name_obj = {"id": ids(), "name": "VehicleName", "components": [at((640, 608), (500, 44)),
                                                                   text("", 34, tid=name_text)]}
     # The shake pops the holder; the badge inside shows and hides by its own tween, so a hidden one stays hidden.
-    badge = {"id": lock_badge, "name": "LockPop", "components": [at((640, 250), (96, 96))], "children": [
+    badge = {"id": lock_badge, "name": "LockPop", "components": [at((640, 264), (96, 96))], "children": [
         {"id": ids(), "name": "CarLock", "components": [
             in_parent((0, 0), (96, 96)), image(SYMBOL + "Lock", raycast=False),
             {"type": "UITween", "fields": {"tweenType": "uiScale", "tweenName": "CarLock", "showTime": 0.2,
@@ -495,6 +504,13 @@ def scene_objects():
             "handleProperty": [ref(refs["handle"])], "paintItemControl": ref(refs["paint"]),
             "wheelControl": ref(refs["wheel"]), "onCustomTypeOrder": ["PaintCustom", "WheelCustom", "UpgradeCustom"],
             "garageCamera": ref(garage_cam), "customTypeConfigs": configs}}]})
+    # The vehicle carousel under the overview's vehicle, its thumbnails the vehicles' icons.
+    car_control = ids()
+    car_list = item_list(ids, "VehicleList", "BuyCarControl", car_control, garage_id, "", "", "",
+                         cell_view_type="BuyCarItemView")
+    vehicle_panel = next(o for o in ui["children"] if o.get("name") == "VehiclePanel")
+    vehicle_panel["children"][0]["children"].insert(0, car_list)
+    objects[-1]["components"][-1]["fields"]["CarControl"] = ref(car_control)
     # Over the vehicle and the lists, under the widget stack.
     anim_id, anim = upgrade_full_anim(ids)
     ui["children"].insert(len(ui["children"]) - 2, anim)
