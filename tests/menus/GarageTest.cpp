@@ -15,12 +15,14 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Preferences.h"
+#include "engine/scene/Resources.h"
 #include "engine/sound/AudioManager.h"
 #include "engine/ui/Image.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "menus/garage/CarItemsView.h"
 #include "menus/garage/GarageUnlockCheck.h"
 #include "menus/garage/ShowCarCameraInfo.h"
+#include "ui/controls/UiAnimation.h"
 #include "rewards/DailyBonusControl.h"
 #include "tests/menus/GarageFixture.h"
 
@@ -317,6 +319,43 @@ TEST_F(ListCell, ShowsItsRecordsPictureOrNothing) {
     EXPECT_EQ(view->enabled(), shown) << icon;
     EXPECT_EQ(view->sprite != nullptr, shown) << icon;
   }
+}
+
+}  // namespace menus_test
+
+namespace menus_test {
+
+using GarageUpgrade = GarageFixture;
+
+// The top-level burst plays once, on the upgrade that reaches the top level, and hides again when it has played.
+TEST_F(GarageUpgrade, TheBurstPlaysOnlyWhenTheTopLevelIsReached) {
+  auto* burst = engine::GameObject::Create("UpgradeFullAnim");
+  burst->SetActive(false);  // fields first, as a scene builds them
+  auto* image = burst->AddComponent<engine::Image>();
+  image->SetEnabled(false);
+  auto* anim = burst->AddComponent<UiAnimation>();
+  // As authored: no repeat, so a play is one pass.
+  anim->aotoPlay = false;
+  anim->loop = 0;
+  anim->SetNativeSize = false;
+  for (int k = 1; k <= 10; ++k)
+    anim->lSprites.push_back(engine::Resources::Load<engine::UITexture>("Icon/UpgradeFull/Frame" + std::to_string(k)));
+  ASSERT_TRUE(anim->lSprites.back()) << "the authored frames";
+  garage->upgradeFullAnim = engine::Ref<UiAnimation>(anim);
+  burst->SetActive(true);
+  Step();
+
+  garage->GetNowCar()->nowLevel(3);
+  garage->UpgradeVehicleSuccess();
+  EXPECT_FALSE(anim->doPlay) << "level 4 of 5";
+  EXPECT_FALSE(image->enabled());
+  garage->UpgradeVehicleSuccess();
+  EXPECT_EQ(garage->GetNowCar()->nowLevel(), 5);
+  EXPECT_TRUE(anim->doPlay);
+  EXPECT_TRUE(image->enabled());
+  Advance(3);
+  EXPECT_FALSE(anim->doPlay);
+  EXPECT_FALSE(image->enabled()) << "hidden once played";
 }
 
 }  // namespace menus_test

@@ -201,7 +201,8 @@ def upgrade_full_anim(ids):
         at((640, 420), (256, 256)),
         dict(image(frames[0]["asset"], raycast=False), enabled=False),
         {"id": anim_id, "type": "UiAnimation", "fields": {
-            "movieName": "UpgradeFull", "lSprites": frames, "fSep": 0.06, "aotoPlay": False,
+            # One pass a play: the repeat counter starts from `loop`.
+            "movieName": "UpgradeFull", "lSprites": frames, "fSep": 0.06, "aotoPlay": False, "loop": 0,
             "SetNativeSize": False, "hideWhenStop": True}}]}
 
 
