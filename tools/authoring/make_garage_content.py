@@ -451,7 +451,7 @@ def scene_objects():
     cam_obj = ids()
     poses = {"Overview": ([12, 150, 0], [0, 0, -8], [4, 0, 0]), "UpgradeCustom": ([14, 130, 0], [0, 0, -7.5], [4, 0, 0]),
              "PaintCustom": ([10, 140, 0], [0, -0.4, -7.5], [9, 0, 0]),
-             "WheelCustom": ([5, 240, 0], [0, -0.3, -5.5], [5, 0, 0]), "Detail": ([8, 200, 0], [0, 0, -5], [6, 0, 0])}
+             "WheelCustom": ([5, 240, 0], [1.1, -0.3, -5.5], [5, 0, 0]), "Detail": ([8, 200, 0], [0, 0, -5], [6, 0, 0])}
     # The floor keeps level and returns to its start in every view.
     floor_pose = ids()
     pose_objects, states = [{"id": floor_pose, "name": "Floor", "components": []}], []

@@ -108,10 +108,13 @@ def garage_items(vehicles, paint_textures=True):
             "id": ids(), "name": res, "rotation": [0, 0, 90], "scale": [0.7, 0.14, 0.7],
             "components": [{"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}},
                            {"type": "MeshRenderer", "fields": {"materials": [asset("Bus/Materials/Tyre")]}}],
-            "children": [{"id": ids(), "name": "Hub", "position": [0, 0.55, 0], "scale": [0.6, 0.1, 0.6],
+            # A hub standing out of both faces of the tyre (the cylinder's faces are at -1 and 1): the same model
+            # serves the wheels of either side.
+            "children": [{"id": ids(), "name": name, "position": [0, y, 0], "scale": [0.62, 0.06, 0.62],
                           "components": [{"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}},
                                          {"type": "MeshRenderer",
-                                          "fields": {"materials": [asset(f"Wheel/Materials/Hub{style}")]}}]}]}})
+                                          "fields": {"materials": [asset(f"Wheel/Materials/Hub{style}")]}}]}
+                         for name, y in (("Hub", 1.02), ("HubInner", -1.02))]}})
 
 
 # ---- the vehicles ------------------------------------------------------------------------------------------------
