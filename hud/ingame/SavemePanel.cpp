@@ -40,7 +40,7 @@ void SavemePanel::Start() {
   auto item = unLockItem();
   if (!item) engine::Log::Error("No unlock item " + unLockItemKey + " for the second chance", name());
   if (unlockTypePanel) {
-    // No success action until an offer is shown; the panel's routes stay available (the offer hides them).
+    // The price and routes are shown from the start; the success action comes with each offer.
     UpperLinks::SetUnlockPanel(unlockTypePanel.Get(), item, nullptr, true);
     UpperLinks::PrepareUnlockPanel(unlockTypePanel.Get(), analyticsKeyWord, [self = engine::Ref<SavemePanel>(this)] {
       if (self) self->DelayCounter();
