@@ -23,6 +23,7 @@
 #include "menus/garage/PaintItemControl.h"
 #include "menus/garage/PropertyDisplayer.h"
 #include "menus/garage/SetModeUI.h"
+#include "menus/garage/ShowCarCameraInfo.h"
 #include "menus/garage/SpeedAndHandleLevel.h"
 #include "menus/garage/UnlockAnimate.h"
 #include "menus/garage/UnlockTypePanel.h"
@@ -47,6 +48,7 @@ void RegisterMenusLibrary() {
     engine::RegisterType<GarageW>();
     engine::RegisterType<GarageMain>();
     engine::RegisterType<GarageCamera>();
+    engine::RegisterType<ShowCarCameraInfo>();
     engine::RegisterType<GarageUnlockCheck>();
     engine::RegisterType<UnlockTypePanel>();
     engine::RegisterType<UnlockAnimate>();
@@ -78,6 +80,14 @@ void RegisterMenusLibrary() {
                               std::function<void()> success, bool available) {
       if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel))
         unlock->SetUnlockType(item, std::move(success), available, nullptr);
+    };
+    links.prepareUnlockPanel = [](engine::Component* panel, const std::string& keyword,
+                                  std::function<void()> advertClick) {
+      if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel)) {
+        unlock->SetUnlockAnalyticsAction(keyword);
+        unlock->watchAdClickAdditionAction = std::move(advertClick);
+        unlock->UpdatePriceTexts();
+      }
     };
     engine::Runtime::AddStaticReset([] {
       Garage::garage = nullptr;

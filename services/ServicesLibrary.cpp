@@ -13,6 +13,7 @@
 #include "services/ads/BannerToggler.h"
 #include "services/ads/SDKBannerAdComponent.h"
 #include "services/ads/SDKManager.h"
+#include "services/ads/WatchAdUnLock.h"
 #include "services/analytics/AnalyticsBackendSington.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/shell/AdsTestDemo.h"
@@ -43,6 +44,7 @@ void RegisterServicesLibrary() {
     engine::RegisterType<AdNetworkAdsManagers>();
     engine::RegisterType<SDKBannerAdComponent>();
     engine::RegisterType<BannerToggler>();
+    engine::RegisterType<WatchAdUnLock>();
     engine::RegisterType<AnalyticsEvent>();
     engine::RegisterType<AnalyticsBackendSington>();
     engine::RegisterType<SplashScreen>();

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the game-data records: a typed snapshot of one item of the game data. Every field's setter saves a
 // changed value in the preference store under item key + "_" + field name; those saved values override the item's
-// values whenever a record is built. Records are held through std::shared_ptr; two objects of one item are
-// independent snapshots.
+// values whenever a record is built. Records are held through std::shared_ptr, and a store has one record object
+// per record type and item key (see DataStoreExtensions): a change made through any holder is seen by all of them.
 
 #include "engine/gamedata/GameDataItem.h"
 

@@ -10,39 +10,50 @@
 namespace {
 engine::GameDataStore* installedStore = nullptr;
 
+// Every record built for a store, one per record type and item key, kept while the store is in use.
+struct RecordCache {
+  int depth = 0;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<DataRecord>, std::less<>> records;
+};
+
 // The runtime's game data: its assets folder's items over its preference store, gone with the runtime.
 class RuntimeGameData : public engine::RuntimeSystem {
  public:
   explicit RuntimeGameData(engine::Runtime& runtime)
       : store([&runtime]() -> engine::PreferenceStore& { return runtime.Prefs(); }, runtime.AssetsDir()) {}
   engine::GameDataStore store;
+  RecordCache records;
 };
 
-// The records built inside the open build scopes; emptied when the outermost one closes.
-struct BuildMemo {
-  int depth = 0;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<DataRecord>, std::less<>> records;
-};
-BuildMemo& Memo() {
-  static BuildMemo memo;
-  return memo;
+// The installed store's records, forgotten when another store is installed.
+RecordCache& InstalledRecords() {
+  static RecordCache records;
+  return records;
+}
+
+RecordCache& Records() {
+  if (installedStore) return InstalledRecords();
+  return engine::Runtime::Current().System<RuntimeGameData>().records;
 }
 }  // namespace
 
-DataStoreExtensions::BuildScope::BuildScope() { ++Memo().depth; }
+DataStoreExtensions::BuildScope::BuildScope() { ++Records().depth; }
 
 DataStoreExtensions::BuildScope::~BuildScope() {
-  if (--Memo().depth == 0) Memo().records.clear();
+  RecordCache& cache = Records();
+  if (--cache.depth > 0) return;
+  // A record that failed to load is not kept: the next lookup tries again (and reports again).
+  std::erase_if(cache.records, [](const auto& entry) { return entry.second == nullptr; });
 }
 
 const std::shared_ptr<DataRecord>* DataStoreExtensions::Built(std::type_index type, std::string_view key) {
-  auto& records = Memo().records;
+  auto& records = Records().records;
   const auto found = records.find(std::make_pair(type, std::string(key)));
   return found == records.end() ? nullptr : &found->second;
 }
 
 void DataStoreExtensions::Remember(std::type_index type, std::string_view key, std::shared_ptr<DataRecord> record) {
-  Memo().records[std::make_pair(type, std::string(key))] = std::move(record);
+  Records().records[std::make_pair(type, std::string(key))] = std::move(record);
 }
 
 engine::GameDataStore& DataStoreExtensions::Store() {
@@ -52,6 +63,7 @@ engine::GameDataStore& DataStoreExtensions::Store() {
 
 void DataStoreExtensions::UseStore(engine::GameDataStore* store) {
   installedStore = store;
+  InstalledRecords() = RecordCache{};
   initDataFlag = true;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
-// How the game opens the game data and obtains records. Every lookup builds new record objects.
+// How the game opens the game data and obtains records. A record is built at its first lookup and then kept: every
+// later lookup of the same record type and item key, and every reference to it from other records, gets that same
+// object for as long as its store is in use (the runtime's for the runtime's life; an installed one until another is
+// installed). So a purchase made through one mode's list reads so in every other list holding that item, and a
+// stale copy can never save an older value over it.
 
 #include "core/data/DataRecord.h"
 #include "engine/gamedata/GameDataStore.h"
@@ -62,8 +66,8 @@ class DataStoreExtensions {
     return GetDataList<T>(GetKeysList<T>());
   }
 
-  // A new record for the key: the item's values when the game data has the item, then the saved values. False (and
-  // none) when loading failed.
+  // The record for the key, built at the first lookup from the item's values when the game data has the item, then
+  // the saved values. False (and none) when loading failed; a failed key is tried again at the next lookup.
   template <class T>
   static bool TryGetCustom(std::string_view key, std::shared_ptr<T>& out) {
     BuildScope scope;
@@ -127,9 +131,8 @@ class DataStoreExtensions {
   // Whether the game data has the item; logs when it does not.
   static bool ExistKey(std::string_view key);
 
-  // While a scope is open, each record (type and item key) referenced by the records being built is built once and
-  // shared: items that reference one another would otherwise be rebuilt for every path to them (exponentially), or
-  // without end around a cycle. Every outermost lookup still builds new objects.
+  // Marks a lookup in progress: a record that failed to load is remembered (as none) only until the outermost scope
+  // closes, so items referencing a broken one along many paths report it once per lookup, not once per path.
   class BuildScope {
    public:
     BuildScope();

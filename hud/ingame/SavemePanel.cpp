@@ -17,17 +17,17 @@ void SavemePanel::Reflect(engine::TypeInfo& t) {
   t.Field("alwayShowSavemePanel", &SavemePanel::alwayShowSavemePanel);
   t.Field("duration", &SavemePanel::duration);
   t.Field("priceTypes", &SavemePanel::priceTypes);
+  t.Field("unlockTypePanel", &SavemePanel::unlockTypePanel);
   t.Field("unLockItemKey", &SavemePanel::unLockItemKey);
-  t.Field("coinPriceText", &SavemePanel::coinPriceText);
   t.Field("clockDelayInClick", &SavemePanel::clockDelayInClick);
   t.Field("secondClock", &SavemePanel::secondClock);
   t.Field("initHide", &SavemePanel::initHide);
   t.Method("CancelSaveme", &SavemePanel::CancelSaveme);
-  t.Method("OnCoinClick", &SavemePanel::OnCoinClick);
-  t.Method("OnAdvertClick", &SavemePanel::OnAdvertClick);
 }
 
 std::shared_ptr<UnLockItemData> SavemePanel::unLockItem() const {
+  // The panel may start before anything else has opened the game data.
+  DataStoreExtensions::InitDataStore();
   if (!DataStoreExtensions::Store().Find(unLockItemKey)) return nullptr;
   return DataStoreExtensions::TryGetCustom<UnLockItemData>(unLockItemKey);
 }
@@ -39,7 +39,15 @@ bool SavemePanel::RouteAllowed(const char* route) const {
 void SavemePanel::Start() {
   auto item = unLockItem();
   if (!item) engine::Log::Error("No unlock item " + unLockItemKey + " for the second chance", name());
-  if (coinPriceText && item) coinPriceText->text = std::to_string(item->coin());
+  if (unlockTypePanel) {
+    // The price and routes are shown from the start; the success action comes with each offer.
+    UpperLinks::SetUnlockPanel(unlockTypePanel.Get(), item, nullptr, true);
+    UpperLinks::PrepareUnlockPanel(unlockTypePanel.Get(), analyticsKeyWord, [self = engine::Ref<SavemePanel>(this)] {
+      if (self) self->DelayCounter();
+    });
+  } else {
+    engine::Log::Error("No unlock panel for the second chance: only always-show offers it", name());
+  }
   if (initHide) {
     gameObject()->SetActive(false);
     initHide = false;
@@ -64,12 +72,21 @@ void SavemePanel::Show(std::function<void()> _successAction, std::function<void(
   successAction = std::move(_successAction);
   cancelAction = std::move(_cancelAction);
   auto item = unLockItem();
-  const bool can = alwayShowSavemePanel || (RouteAllowed("WatchAd") && IAdvertFacade::RewardAdReady()) ||
-                   (RouteAllowed("Coin") && item && Main::CheckEnoughtMoney(item->coin(), false, false));
+  // Without an unlock panel no route can pay.
+  const bool payable = static_cast<bool>(unlockTypePanel);
+  const bool can = alwayShowSavemePanel || (payable && RouteAllowed("WatchAd") && IAdvertFacade::RewardAdReady()) ||
+                   (payable && RouteAllowed("Coin") && item && Main::CheckEnoughtMoney(item->coin(), false, false));
   if (!can) {
     if (cancelAction) cancelAction();
     return;
   }
+  // The record again with the success action: the unlock panel sells whatever record it holds.
+  UpperLinks::SetUnlockPanel(
+      unlockTypePanel.Get(), item,
+      [self = engine::Ref<SavemePanel>(this)] {
+        if (self) self->SuccessSaveme();
+      },
+      true);
   detectFlag = true;
   gameObject()->SetActive(true);
   if (secondClock) secondClock->StartClocks(duration, false);
@@ -139,25 +156,3 @@ void SavemePanel::ResetCounter() {
   if (secondClock) secondClock->SetEnabled(true);
 }
 
-void SavemePanel::OnCoinClick() {
-  if (!detectFlag) return;
-  auto item = unLockItem();
-  if (!item || !Main::PayMoeny(item->coin(), true, false, false)) {
-    engine::Log::Warning("Not enough coins for the second chance", name());
-    return;
-  }
-  Main::SellUnlockItems(item);
-  SuccessSaveme();
-}
-
-void SavemePanel::OnAdvertClick() {
-  if (!detectFlag) return;
-  DelayCounter();
-  if (!IAdvertFacade::RewardAdReady()) {
-    engine::Log::Warning("No rewarded advert ready for the second chance", name());
-    return;
-  }
-  IAdvertFacade::Registered()->WatchRewardAd(this);
-}
-
-void SavemePanel::OnRewardAdCompleted() { SuccessSaveme(); }

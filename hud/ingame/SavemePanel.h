@@ -1,7 +1,9 @@
 #pragma once
-// The second-chance offer after a time-out in the forklift challenge and career. Shown only when a route can pay
-// at that moment (a ready rewarded advert, or coins for the unlock item's price, or always-show); a SecondClock
-// counts `duration` seconds; running out or declining runs the cancel action, a paid route the success action.
+// The second-chance offer after a time-out in the forklift challenge and career. It pays through the scene's unlock
+// panel (menus' `UnlockTypePanel`, reached through UpperLinks since hud sits below menus): the panel's coin route
+// pays the price of `unLockItemKey`'s record, its advert route plays a rewarded advert, and either one's success is
+// this offer's success. Shown only when a route can pay at that moment (a ready rewarded advert, or coins for the
+// price, or always-show); a SecondClock counts `duration` seconds; running out or declining runs the cancel action.
 // A success that arrives after the offer ended (declined, run out, a late advert) is ignored with a warning.
 #include <functional>
 #include <memory>
@@ -9,13 +11,12 @@
 
 #include "core/data/DataKeys.h"
 #include "core/data/UnLockItemData.h"
-#include "core/hub/SDKComponent.h"
+#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
 #include "hud/ingame/SecondClock.h"
 
-class SavemePanel : public SDKComponent {
-  ENGINE_TYPE(SavemePanel, SDKComponent)
+class SavemePanel : public engine::Behaviour {
+  ENGINE_TYPE(SavemePanel, engine::Behaviour)
  public:
   static void Reflect(engine::TypeInfo& t);
 
@@ -24,9 +25,10 @@ class SavemePanel : public SDKComponent {
   bool alwayShowSavemePanel = false;
   float duration = 5;
   UnlockTypeDataKeys priceTypes = UnlockTypeDataKeys::CoinAndWatchAd;
-  // The unlock item whose coin price the coin route pays.
+  // The payment component, an `UnlockTypePanel`, and the unlock record handed to it at the first frame: its coin
+  // price is the price of a second chance.
+  engine::Ref<engine::Component> unlockTypePanel;
   std::string unLockItemKey = "saveMeUnlock";
-  engine::Ref<engine::Text> coinPriceText;
   std::function<void()> successAction;
   std::function<void()> cancelAction;
   float clockDelayInClick = 1;
@@ -44,11 +46,6 @@ class SavemePanel : public SDKComponent {
   void SuccessSaveme();
   void DelayCounter();
   void ResetCounter();
-
-  // The two routes, for the panel's buttons.
-  void OnCoinClick();
-  void OnAdvertClick();
-  void OnRewardAdCompleted() override;
 
   std::shared_ptr<UnLockItemData> unLockItem() const;
   bool IsOffering() const { return detectFlag; }

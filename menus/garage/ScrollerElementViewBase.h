@@ -32,7 +32,9 @@ class ScrollerElementViewBase : public engine::ScrollerCellView {
     SetLock(!_data->isunlock());
     if (!_data->icon().empty() && view) {
       view->sprite = GetIcon(_data->icon());
-      view->SetNativeSize();
+      // A record whose picture is missing leaves its cell empty rather than showing a blank square.
+      view->SetEnabled(view->sprite != nullptr);
+      if (view->sprite) view->SetNativeSize();
     }
   }
   virtual void SetLock(bool isLock) { ToggleOjectActive(lockObj.Get(), isLock); }

@@ -165,6 +165,33 @@ TEST(GarageRun, CarouselUnlockUpgradeAndPaint) {
   EXPECT_LT(badge(*c), 10) << "no badge on the bought vehicle";
 }
 
+// The wheel view: its list shows each wheel's picture, a tap on the fourth cell brings the gold-hubbed wheels to the
+// middle and puts them on the vehicle as a trial, and the view looks at a wheel beside the unlock pop-up.
+TEST(GarageRun, TheWheelViewTriesATappedWheelOnTheVehicle) {
+  engine::testing::TempDir dir;
+  worksite::AppOptions o = GarageRun(dir.path(), 300, "garage_wheels.jsonl");
+  o.screenshots = {{290, dir.path() / "wheels.png"}};
+  const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o));
+  int at = -1;
+  for (const char* step : {"Garage view: WheelCustom", "Wheel chosen: Forklift1_Wheel2 (trial)",
+                           "Wheel chosen: Forklift1_Wheel3 (trial)"}) {
+    at = Find(lines, step, at);
+    EXPECT_NE(at, -1) << "missing, or out of order: " << step;
+  }
+  engine::PreferenceStore saved(dir.path() / "preferences.db");
+  EXPECT_EQ(saved.GetString("Forklift1_tempwheel"), "Forklift1_Wheel3");
+  EXPECT_EQ(saved.GetInt("Forklift1_Wheel3_isunlock"), 0) << "tried, not bought";
+
+  auto picture = engine::Texture2D::LoadFile(dir.path() / "wheels.png");
+  ASSERT_TRUE(picture);
+  const auto gold = [](const engine::Color& c) { return c.r > 0.45f && c.g > 0.3f && c.b < 0.2f && c.r > c.g; };
+  EXPECT_GT(Count(*picture, 230, 300, 270, 350, gold), 40) << "the tried wheel's gold hub on the vehicle";
+  // The cells show wheels, not blank cards: the blue-spoked wheel in the last cell, the red one before it.
+  const auto blue = [](const engine::Color& c) { return c.b > 0.6f && c.r < 0.35f; };
+  EXPECT_GT(Count(*picture, 820, 910, 105, 195, blue), 40);
+  EXPECT_GT(Count(*picture, 705, 800, 105, 195, Red), 40);
+}
+
 // A fresh player's first entry offers the lottery spin first; the daily panel waits, its day not yet recorded.
 TEST(GarageRun, FirstEntryPushesTheLotteryAndLeavesTheDayUnrecorded) {
   engine::testing::TempDir dir;

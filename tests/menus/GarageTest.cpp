@@ -3,16 +3,26 @@
 // and the way into a mode when the shown vehicle is locked.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/hub/Main.h"
 #include "core/hub/ModeInfo.h"
 #include "core/hub/NotificationCenter.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Preferences.h"
+#include "engine/scene/Resources.h"
 #include "engine/sound/AudioManager.h"
+#include "engine/ui/Image.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "menus/garage/CarItemsView.h"
 #include "menus/garage/GarageUnlockCheck.h"
+#include "menus/garage/ShowCarCameraInfo.h"
+#include "ui/controls/UiAnimation.h"
 #include "rewards/DailyBonusControl.h"
 #include "tests/menus/GarageFixture.h"
 
@@ -242,6 +252,110 @@ TEST_F(GarageDots, DotsFollowTheCoinsInHandAndTheShownVehicle) {
       dots += (*dot)->activeSelf() ? '1' : '0';
     EXPECT_EQ(dots, c.dots) << c.name;
   }
+}
+
+}  // namespace menus_test
+
+namespace menus_test {
+
+// A panel carrying a camera position moves the main camera there, over half a second, each time it is shown.
+class CameraPosition : public engine::testing::RuntimeFixture {};
+
+TEST_F(CameraPosition, EachShowingTweensTheMainCameraToItsPosition) {
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<engine::Camera>();
+  auto* panel = engine::GameObject::Create("SidePanel");
+  panel->SetActive(false);
+  auto* info = panel->AddComponent<ShowCarCameraInfo>();
+  info->targetPosition = engine::Vector3(2, 1.5f, -6);
+
+  panel->SetActive(true);
+  Advance(0.25f);
+  const engine::Vector3 halfway = cameraObject->transform()->localPosition();
+  EXPECT_GT(halfway.x, 0.1f);
+  EXPECT_LT(halfway.x, 1.9f) << "a tween, not a jump";
+  Advance(0.3f);
+  EXPECT_NEAR(engine::Vector3::Distance(cameraObject->transform()->localPosition(), info->targetPosition), 0, 1e-4f);
+
+  // Moved away and shown again, it goes back; reading the camera takes where it stands.
+  panel->SetActive(false);
+  cameraObject->transform()->SetLocalPosition(engine::Vector3(0, 3, 0));
+  info->ReadTargetCamera();
+  EXPECT_NEAR(info->targetPosition.y, 3, 1e-6f);
+  info->targetPosition = engine::Vector3(-1, 1, -4);
+  panel->SetActive(true);
+  Advance(0.6f);
+  EXPECT_NEAR(engine::Vector3::Distance(cameraObject->transform()->localPosition(), info->targetPosition), 0, 1e-4f);
+}
+
+TEST_F(CameraPosition, WithoutAMainCameraNothingHappens) {
+  auto* panel = engine::GameObject::Create("SidePanel");
+  panel->SetActive(false);
+  panel->AddComponent<ShowCarCameraInfo>()->targetPosition = engine::Vector3(1, 1, 1);
+  panel->SetActive(true);
+  Advance(0.6f);
+  panel->GetComponent<ShowCarCameraInfo>()->ReadTargetCamera();
+  EXPECT_TRUE(Log().Contains("No main camera to read", engine::LogLevel::Warning));
+}
+
+}  // namespace menus_test
+
+namespace menus_test {
+
+// A cell whose record names a picture that is not there stays empty instead of drawing a blank square.
+class ListCell : public engine::testing::RuntimeFixture {};
+
+TEST_F(ListCell, ShowsItsRecordsPictureOrNothing) {
+  auto* cell = engine::GameObject::Create("Cell")->AddComponent<CarItemsView>();
+  auto* view = engine::GameObject::Create("View")->AddComponent<engine::Image>();
+  view->SetEnabled(false);
+  cell->view = engine::Ref<engine::Image>(view);
+  auto item = std::make_shared<ItemData>("Wheel");
+  for (const auto& [icon, shown] : {std::pair{"Icon/WheelIcon/Wheel2", true}, std::pair{"Icon/NoSuchPicture", false},
+                                    std::pair{"Icon/PaintIcon/Paint1", true}}) {
+    item->icon(icon);
+    cell->SetData(item);
+    EXPECT_EQ(view->enabled(), shown) << icon;
+    EXPECT_EQ(view->sprite != nullptr, shown) << icon;
+  }
+}
+
+}  // namespace menus_test
+
+namespace menus_test {
+
+using GarageUpgrade = GarageFixture;
+
+// The top-level burst plays once, on the upgrade that reaches the top level, and hides again when it has played.
+TEST_F(GarageUpgrade, TheBurstPlaysOnlyWhenTheTopLevelIsReached) {
+  auto* burst = engine::GameObject::Create("UpgradeFullAnim");
+  burst->SetActive(false);  // fields first, as a scene builds them
+  auto* image = burst->AddComponent<engine::Image>();
+  image->SetEnabled(false);
+  auto* anim = burst->AddComponent<UiAnimation>();
+  // As authored: no repeat, so a play is one pass.
+  anim->aotoPlay = false;
+  anim->loop = 0;
+  anim->SetNativeSize = false;
+  for (int k = 1; k <= 10; ++k)
+    anim->lSprites.push_back(engine::Resources::Load<engine::UITexture>("Icon/UpgradeFull/Frame" + std::to_string(k)));
+  ASSERT_TRUE(anim->lSprites.back()) << "the authored frames";
+  garage->upgradeFullAnim = engine::Ref<UiAnimation>(anim);
+  burst->SetActive(true);
+  Step();
+
+  garage->GetNowCar()->nowLevel(3);
+  garage->UpgradeVehicleSuccess();
+  EXPECT_FALSE(anim->doPlay) << "level 4 of 5";
+  EXPECT_FALSE(image->enabled());
+  garage->UpgradeVehicleSuccess();
+  EXPECT_EQ(garage->GetNowCar()->nowLevel(), 5);
+  EXPECT_TRUE(anim->doPlay);
+  EXPECT_TRUE(image->enabled());
+  Advance(3);
+  EXPECT_FALSE(anim->doPlay);
+  EXPECT_FALSE(image->enabled()) << "hidden once played";
 }
 
 }  // namespace menus_test

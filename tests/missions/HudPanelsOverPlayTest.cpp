@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/hub/ModeInfo.h"
+#include "engine/axes/AxisButton.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Screen.h"
@@ -12,12 +14,16 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawList.h"
 #include "hud/ingame/CarParkUICtrl.h"
+#include "hud/ingame/ControlTypes.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "vehicles/control/TruckUi.h"
 #include "vehicles/control/UserVehicles.h"
 
 namespace {
@@ -87,6 +93,57 @@ TEST_F(HudPanels, NothingOfPlayAnswersOrDrawsOverAnOpenPanel) {
     EXPECT_EQ(tips, 1);
     c.panel->SetActive(false);
   }
+}
+
+// A road vehicle's panel carries the drive controls under the chosen control type: no control the player can press
+// lies over another, and choosing the steering wheel swaps it in for the arrow pads.
+TEST_F(HudPanels, TheRoadVehiclesPanelCarriesItsDriveControlsUnderTheChosenType) {
+  ASSERT_NE(Enter(ModeDataDataKeys::Mode_SmallCar), nullptr);
+  ControlTypes* types = engine::FindObjectOfType<ControlTypes>();
+  ASSERT_NE(types, nullptr) << "the vehicle panel's drive controls";
+  EXPECT_EQ(types->vehicleTypeKeyWord, "Truck");
+  engine::Transform* panel = types->transform()->parent();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->GetComponent<TruckUi>(), nullptr) << "inside the truck panel";
+  engine::Canvas::ForceUpdateCanvases();
+  Step();
+
+  struct Control {
+    engine::GameObject* object;
+    engine::Vector3 low, high;  // screen corners
+  };
+  std::vector<Control> controls;
+  auto add = [&](engine::GameObject* o) {
+    const auto corners = o->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    controls.push_back({o, corners[0], corners[2]});
+  };
+  // Every control the player can press now: the panel's and the play layer's (pause, tip button, ...).
+  for (auto* b : engine::FindObjectsOfType<engine::Button>()) add(b->gameObject());
+  for (auto* a : engine::FindObjectsOfType<engine::AxisButton>()) add(a->gameObject());
+  ASSERT_GE(controls.size(), 14u);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const Control& a = controls[i];
+    EXPECT_TRUE(a.low.x >= 0 && a.low.y >= 0 && a.high.x <= 1280 && a.high.y <= 720) << a.object->name() << " on screen";
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const Control& b = controls[j];
+      if (a.object->transform()->IsChildOf(b.object->transform()) ||
+          b.object->transform()->IsChildOf(a.object->transform()))
+        continue;
+      const bool apart = a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
+      EXPECT_TRUE(apart) << a.object->name() << " and " << b.object->name() << " overlap";
+    }
+  }
+
+  auto shown = [&](const char* name) {
+    engine::Transform* t = types->transform()->Find(name);
+    return t && t->gameObject()->activeSelf();
+  };
+  EXPECT_TRUE(shown("Arrows"));
+  EXPECT_FALSE(shown("SteeringWheel"));
+  ControlTypes::SetControlType("Truck", ControlTypes::Type::SteeringWheel);
+  EXPECT_FALSE(shown("Arrows"));
+  EXPECT_TRUE(shown("SteeringWheel"));
+  ControlTypes::SetControlType("Truck", ControlTypes::Type::Buttons);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "hud/ingame/SavemePanel.h"
+#include "menus/garage/UnlockTypePanel.h"
 #include "missions/forklift/ForkliftBoxArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
@@ -47,6 +48,12 @@ class LevelRule : public engine::testing::RuntimeFixture {
     NotificationCenter::DefaultCenter()->PostNotification(rule, "MissionComplete");
   }
   static int Coins() { return Main::Sington()->GetUserData()->money(); }
+  // The offer's coin button: the authored unlock panel's coin route.
+  static void PayTheSecondChance(CarParkGameRule* rule) {
+    auto* unlock = dynamic_cast<UnlockTypePanel*>(rule->uiCtrl->savemePanel->unlockTypePanel.Get());
+    ASSERT_NE(unlock, nullptr) << "the play scene's second chance has an unlock panel";
+    unlock->UnLockByCashBuy();
+  }
   static void SetControl(bool on) {
     if (auto* car = UserVehicles::GetSington()->nowUserCar.Get())
       car->GetComponent<engine::CarPhysicsController>()->canControl = on;
@@ -181,7 +188,7 @@ TEST_F(LevelRule, TheChallengesSecondChanceAddsTimeOrEndsInTheFailPanel) {
     ASSERT_TRUE(panel->IsOffering()) << "offered while the coins cover it";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     if (pay) {
-      panel->OnCoinClick();
+      PayTheSecondChance(rule);
       EXPECT_NEAR(rule->time, 30, 1.0f) << "each area 30 s more; its clock may already have ticked once";
       EXPECT_FALSE(rule->isFail);
       EXPECT_EQ(rule->gameState, CarParkGameRule::GameState::running);
@@ -199,7 +206,7 @@ TEST_F(LevelRule, TheCareersPaidChanceRestartsTheWavesClock) {
   rule->time = 0;  // no layout here, so no vehicle to count down under
   Step(2);
   Advance(1.1f);
-  rule->uiCtrl->savemePanel->OnCoinClick();
+  PayTheSecondChance(rule);
   EXPECT_FLOAT_EQ(rule->time, 63) << "the wave's full time";
   EXPECT_EQ(rule->currentCareerWave, 1) << "the wave is not reloaded";
 }

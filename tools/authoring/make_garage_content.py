@@ -10,7 +10,10 @@ Coordinates are (x, y) in a 1280x720 screen from its bottom-left corner. Objects
 
 import copy
 
-from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, read_json, ref, write_json, write_shapes_png)
+import math
+
+from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, circle, material, polygon, read_json, ref,
+                       ring, star_points, union, write_json, write_shapes_png)
 from make_panels import PANELS, SYMBOL, at, call, canvas, full, image, in_parent, text
 
 # What a display copy keeps of a vehicle: its looks. Physics, control, input, sound and cameras go.
@@ -68,6 +71,44 @@ FIXED_LOOKS = {"Plane", "ConstructionCrane"}
 SHOW_SCALE = {"SmallCar": 0.8, "Truck": 0.45, "ConstructionCrane": 0.4, "Plane": 0.3}
 
 
+# The five later planes are the first one in liveries of their own: fuselage, wings and trim.
+PLANE_LIVERIES = {2: ([0.95, 0.8, 0.2, 1], [0.15, 0.3, 0.75, 1], [0.1, 0.1, 0.12, 1]),
+                  3: ([0.2, 0.45, 0.25, 1], [0.9, 0.9, 0.85, 1], [0.35, 0.25, 0.1, 1]),
+                  4: ([0.12, 0.15, 0.3, 1], [0.95, 0.55, 0.1, 1], [0.8, 0.8, 0.82, 1]),
+                  5: ([0.85, 0.2, 0.25, 1], [0.95, 0.95, 0.95, 1], [0.2, 0.2, 0.6, 1]),
+                  6: ([0.55, 0.3, 0.7, 1], [0.25, 0.85, 0.8, 1], [0.95, 0.85, 0.3, 1])}
+
+
+def repaint(value, swaps):
+    """`value` with every asset reference named in `swaps` replaced by its new asset."""
+    if isinstance(value, dict):
+        if set(value) == {"asset"} and value["asset"] in swaps:
+            return asset(swaps[value["asset"]])
+        return {k: repaint(v, swaps) for k, v in value.items()}
+    if isinstance(value, list):
+        return [repaint(v, swaps) for v in value]
+    return value
+
+
+def plane_livery(i, root):
+    if i not in PLANE_LIVERIES:
+        return root
+    swaps = {}
+    for part, colour in zip(("Fuselage", "Wing", "Trim"), PLANE_LIVERIES[i]):
+        path = f"ShowBus/Materials/Plane{i}{part}"
+        material(path, colour)
+        swaps[f"Plane/Materials/{part}"] = path
+    return repaint(root, swaps)
+
+
+def wheel_models(display):
+    """The forklift display swaps its four wheel models for the chosen wheel item's "Wheel/" model."""
+    models = [ch["id"] for ch in display.get("children", []) if ch.get("name", "").startswith("WheelModel")]
+    for c in display["components"]:
+        if c["type"] == "PartyBus":
+            c["fields"].update(changeWheelModel=True, wheelTransforms=[ref(i) for i in models])
+
+
 def show_models():
     bases = {}
     for kind, pattern in VEHICLE_TEMPLATES.items():
@@ -83,11 +124,15 @@ def show_models():
                 if base not in bases:
                     name = base.rsplit("/", 1)[-1]
                     bases[base] = f"ShowBus/{name}Display"
-                    write_json(bases[base] + ".json",
-                               {"root": dict(display_copy(read_json(base + ".json")["root"]), name=f"{name}Display")})
+                    display = dict(display_copy(read_json(base + ".json")["root"]), name=f"{name}Display")
+                    if kind == "Forklift":
+                        wheel_models(display)
+                    write_json(bases[base] + ".json", {"root": display})
                 copy_root = {"template": bases[base], "name": key}
             else:
                 copy_root = dict(display_copy(root), name=key)
+                if kind == "Plane":
+                    copy_root = plane_livery(i, copy_root)
                 copy_root["components"] = [c for c in copy_root["components"] if c["type"] != "PartyBus"]
             copy_root.setdefault("components", []).append({"type": "PartyBus", "fields": party})
             if kind in SHOW_SCALE:
@@ -96,10 +141,69 @@ def show_models():
 
 
 def pictures():
+    upgrade_full_frames()
+    wheel_icons()
     # Five white swatches, tinted by each paint's colour in its cell.
     for j in range(1, 6):
         write_shapes_png(f"Icon/PaintIcon/Paint{j}.png", 96, 96,
                          [((255, 255, 255, 255), box(8, 8, 88, 88, 18)), ((225, 228, 235, 255), box(8, 8, 88, 20, 8))])
+
+
+def spoke(cx, cy, angle, inner, outer, half):
+    """A straight spoke from radius `inner` to `outer`, `half` wide each side, at `angle` radians."""
+    dx, dy = math.cos(angle), math.sin(angle)
+    nx, ny = -dy * half, dx * half
+    return polygon([(cx + dx * inner + nx, cy + dy * inner + ny), (cx + dx * outer + nx, cy + dy * outer + ny),
+                    (cx + dx * outer - nx, cy + dy * outer - ny), (cx + dx * inner - nx, cy + dy * inner - ny)])
+
+
+def wheel_icons():
+    """One picture a wheel style, as its "Wheel/" models show it: a dark tyre around a rim in the hub's colour with
+    the style's number of spokes."""
+    for j in range(1, 6):
+        hub = read_json(f"Wheel/Materials/Hub{j}.mat.json")["colors"]["_Color"]
+        rim = tuple(round(255 * c) for c in hub[:3]) + (255,)
+        spokes = union(*(spoke(48, 48, 2 * math.pi * k / (j + 2), 8, 30, 3.2) for k in range(j + 2)))
+        write_shapes_png(f"Icon/WheelIcon/Wheel{j}.png", 96, 96, [
+            ((28, 30, 34, 255), ring(48, 48, 44, 31)),
+            ((70, 72, 78, 255), ring(48, 48, 31, 28)),
+            (rim, union(ring(48, 48, 28, 24), spokes, circle(48, 48, 9))),
+            ((40, 42, 46, 255), circle(48, 48, 3))])
+
+
+UPGRADE_FULL_FRAMES = 10
+
+
+def upgrade_full_frames():
+    """The burst played when a vehicle reaches its top level: a gold star that grows and turns inside a widening
+    ring of rays, then fades."""
+    for k in range(UPGRADE_FULL_FRAMES):
+        t = k / (UPGRADE_FULL_FRAMES - 1)
+        grow = min(1.0, 0.35 + 1.3 * t)
+        fade = 255 if t < 0.7 else round(255 * (1 - t) / 0.3)
+        turn = 0.6 * t
+        star = [(64 + (x - 64) * math.cos(turn) - (y - 64) * math.sin(turn),
+                 64 + (x - 64) * math.sin(turn) + (y - 64) * math.cos(turn))
+                for x, y in star_points(64, 64, 46 * grow, 20 * grow)]
+        rays = union(*(spoke(64, 64, turn + 2 * math.pi * r / 12, 30 + 22 * t, 40 + 22 * t, 2.5) for r in range(12)))
+        write_shapes_png(f"Icon/UpgradeFull/Frame{k + 1}.png", 128, 128, [
+            ((255, 236, 150, fade), rays),
+            ((255, 200, 40, fade), ring(64, 64, 24 + 36 * t, 20 + 36 * t)),
+            ((255, 190, 30, fade), polygon(star)),
+            ((255, 245, 200, fade), circle(64, 64, 6 * grow))])
+
+
+def upgrade_full_anim(ids):
+    """The top-level burst over the vehicle: hidden until the garage plays it once."""
+    anim_id = ids()
+    frames = [asset(f"Icon/UpgradeFull/Frame{k + 1}") for k in range(UPGRADE_FULL_FRAMES)]
+    return anim_id, {"id": ids(), "name": "UpgradeFullAnim", "components": [
+        at((640, 420), (256, 256)),
+        dict(image(frames[0]["asset"], raycast=False), enabled=False),
+        {"id": anim_id, "type": "UiAnimation", "fields": {
+            # One pass a play: the repeat counter starts from `loop`.
+            "movieName": "UpgradeFull", "lSprites": frames, "fSep": 0.06, "aotoPlay": False, "loop": 0,
+            "SetNativeSize": False, "hideWhenStop": True}}]}
 
 
 SOUNDS = {"upgrade": ([523, 659, 784, 1047], 0.45), "GoldBuy": ([1319, 1760], 0.3),
@@ -204,19 +308,28 @@ def displayer(ids, name, pos, label, colour):
             caption(ids, "", (120, 12), (80, 28), 20, tid=value)]}, did
 
 
-def item_list(ids, name, control_type, control_id, garage_id, change_message, unlock_message, cell_type):
-    """A recycling list of five visible cells; the snapped cell is at the leading edge, the chosen one in the middle."""
-    scroller, content, cell, cell_view, view, lock = (ids() for _ in range(6))
+def item_list(ids, name, control_type, control_id, garage_id, change_message, unlock_message, cell_type,
+              cell_ids=None, cell_view_type="CarItemsView"):
+    """A recycling list of five visible cells; the snapped cell is at the leading edge, the chosen one in the middle.
+    The vehicle carousel's cells are BuyCarItemViews (a tap brings the vehicle to the middle), made with ids of their
+    own so that the ids of everything else stay as they were."""
+    scroller, content, cell, cell_view, view, lock = cell_ids or tuple(ids() for _ in range(6))
+    view_fields = {"view": ref(view), "lockObj": ref(lock)}
+    if cell_view_type == "CarItemsView":
+        view_fields.update(type=cell_type, changeDataMessage=change_message, unlockMessage=unlock_message)
+    # A tapped cell comes to the middle and is then taken as if dragged there (a vehicle cell's OnClick does that).
+    tap = "OnClick" if cell_view_type == "BuyCarItemView" else "OnClick_Jump"
+    frame = [in_parent((0, 0), (106, 106)), image(PANELS + "Card"),
+             {"type": "Button", "fields": {"onClick": [call(cell_view, tap)]}}]
     cell_obj = {"id": cell, "name": "CellTemplate", "active": False, "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
                                              "sizeDelta": [113, 113]}},
-        {"id": cell_view, "type": "CarItemsView", "fields": {
-            "view": ref(view), "lockObj": ref(lock), "type": cell_type, "changeDataMessage": change_message,
-            "unlockMessage": unlock_message}}],
+        {"id": cell_view, "type": cell_view_type, "fields": view_fields}],
         "children": [
-            {"id": ids(), "name": "Frame", "components": [in_parent((0, 0), (106, 106)), image(PANELS + "Card")]},
+            {"id": ids(), "name": "Frame", "components": frame},
+            # Off until the record's picture is found: a missing picture leaves the card empty, not white.
             {"id": ids(), "name": "View", "components": [
-                in_parent((0, 0), (96, 96)), dict(image(None, raycast=False), id=view)]},
+                in_parent((0, 0), (96, 96)), dict(image(None, raycast=False), id=view, enabled=False)]},
             {"id": lock, "name": "Lock", "components": [in_parent((34, 34), (36, 36)),
                                                         image(SYMBOL + "Lock", raycast=False)]}]}
     return {"id": ids(), "name": name, "components": [
@@ -279,7 +392,7 @@ def garage_canvas(ids, garage_id, refs):
     name_obj = {"id": ids(), "name": "VehicleName", "components": [at((640, 608), (500, 44)),
                                                                   text("", 34, tid=name_text)]}
     # The shake pops the holder; the badge inside shows and hides by its own tween, so a hidden one stays hidden.
-    badge = {"id": lock_badge, "name": "LockPop", "components": [at((640, 250), (96, 96))], "children": [
+    badge = {"id": lock_badge, "name": "LockPop", "components": [at((640, 264), (96, 96))], "children": [
         {"id": ids(), "name": "CarLock", "components": [
             in_parent((0, 0), (96, 96)), image(SYMBOL + "Lock", raycast=False),
             {"type": "UITween", "fields": {"tweenType": "uiScale", "tweenName": "CarLock", "showTime": 0.2,
@@ -338,7 +451,7 @@ def scene_objects():
     cam_obj = ids()
     poses = {"Overview": ([12, 150, 0], [0, 0, -8], [4, 0, 0]), "UpgradeCustom": ([14, 130, 0], [0, 0, -7.5], [4, 0, 0]),
              "PaintCustom": ([10, 140, 0], [0, -0.4, -7.5], [9, 0, 0]),
-             "WheelCustom": ([5, 240, 0], [0, -0.3, -5.5], [5, 0, 0]), "Detail": ([8, 200, 0], [0, 0, -5], [6, 0, 0])}
+             "WheelCustom": ([5, 240, 0], [1.1, -0.3, -5.5], [5, 0, 0]), "Detail": ([8, 200, 0], [0, 0, -5], [6, 0, 0])}
     # The floor keeps level and returns to its start in every view.
     floor_pose = ids()
     pose_objects, states = [{"id": floor_pose, "name": "Floor", "components": []}], []
@@ -392,6 +505,17 @@ def scene_objects():
             "handleProperty": [ref(refs["handle"])], "paintItemControl": ref(refs["paint"]),
             "wheelControl": ref(refs["wheel"]), "onCustomTypeOrder": ["PaintCustom", "WheelCustom", "UpgradeCustom"],
             "garageCamera": ref(garage_cam), "customTypeConfigs": configs}}]})
+    # The vehicle carousel under the overview's vehicle, its thumbnails the vehicles' icons.
+    car_control = ids()
+    car_list = item_list(ids, "VehicleList", "BuyCarControl", car_control, garage_id, "", "", "",
+                         cell_view_type="BuyCarItemView")
+    vehicle_panel = next(o for o in ui["children"] if o.get("name") == "VehiclePanel")
+    vehicle_panel["children"][0]["children"].insert(0, car_list)
+    objects[-1]["components"][-1]["fields"]["CarControl"] = ref(car_control)
+    # Over the vehicle and the lists, under the widget stack.
+    anim_id, anim = upgrade_full_anim(ids)
+    ui["children"].insert(len(ui["children"]) - 2, anim)
+    objects[-1]["components"][-1]["fields"]["upgradeFullAnim"] = ref(anim_id)
     return objects
 
 

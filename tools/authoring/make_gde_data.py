@@ -149,8 +149,8 @@ def garage_items(owner, kinds):
         for j in range(1, 6):
             key = f"{owner}_{kind}{j}"
             keys[kind].append(key)
-            # Paint cells show a white swatch tinted by the paint's colour.
-            icon = f"Icon/PaintIcon/Paint{j}" if kind == "Paint" else f"{kind}{j}"
+            # Paint cells show a white swatch tinted by the paint's colour; wheel cells their style's wheel.
+            icon = {"Paint": f"Icon/PaintIcon/Paint{j}", "Wheel": f"Icon/WheelIcon/Wheel{j}"}.get(kind, f"{kind}{j}")
             fields = dict(isunlock=(j == 1), money=0 if j == 1 else 300 + 250 * j, icon=icon)
             if kind == "Paint":
                 name, hex_rgba = PAINTS[j - 1]

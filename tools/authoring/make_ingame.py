@@ -384,7 +384,9 @@ def mode_ui(ctrl, mode):
 
 
 def saveme_panel(saveme_id):
-    clock_id, text_id, bar_id, price_id = new_id(), new_id(), new_id(), new_id()
+    """The second chance: its coin and advert buttons are the routes of an unlock panel (the garage's), which pays
+    saveMeUnlock's price or plays the advert and then calls the offer back."""
+    clock_id, text_id, unlock_id, price_id, coin_id, advert_id = (new_id() for _ in range(6))
     clock = {"id": clock_id, "name": "SecondClock", "components": [
         at(640, 430, (120, 120)),
         {"type": "Image", "fields": {"sprite": asset("UI/HUD/ClockRing"), "color": [1, 0.85, 0.2, 1],
@@ -395,13 +397,16 @@ def saveme_panel(saveme_id):
     o = card_panel("SavemePanel", None, "Saveme", [
         hud_text("Title", "Time out! Keep going?", (640, 545), (600, 50), 34),
         clock,
-        hud_button("Coins", "Coins", (540, 300), saveme_id, "OnCoinClick", size=(180, 64)),
+        hud_button("Coins", "Coins", (540, 300), unlock_id, "UnLockByCashBuy", size=(180, 64), bid=coin_id),
         hud_text("Price", "500", (540, 250), (180, 30), 22, (1, 0.85, 0.2, 1), tid=price_id),
-        hud_button("Advert", "Watch advert", (740, 300), saveme_id, "OnAdvertClick", size=(180, 64)),
+        hud_button("Advert", "Watch advert", (740, 300), unlock_id, "UnLockByWatchAd", size=(180, 64),
+                   bid=advert_id),
         hud_button("Decline", "X", (900, 520), saveme_id, "CancelSaveme", size=(56, 56))], (760, 440))
     del o["id"]
     o["components"].append({"id": saveme_id, "type": "SavemePanel", "fields": {
-        "unLockItemKey": "saveMeUnlock", "secondClock": ref(clock_id + 1000), "coinPriceText": ref(price_id)}})
+        "unLockItemKey": "saveMeUnlock", "secondClock": ref(clock_id + 1000), "unlockTypePanel": ref(unlock_id)}})
+    o["components"].append({"id": unlock_id, "type": "UnlockTypePanel", "fields": {
+        "coinPriceText": ref(price_id), "coinUnlockRoot": ref(coin_id), "watchUnlockRoot": ref(advert_id)}})
     # Shown by the panel itself: the object starts active so the panel's first frame runs, then hides it.
     o["active"] = True
     return o

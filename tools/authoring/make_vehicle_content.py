@@ -78,7 +78,7 @@ def png(path, rgb, size=16, height=None):
 
 # ---- garage items: every livery texture and wheel model the vehicles' records name -------------------------------
 
-def garage_items(vehicles):
+def garage_items(vehicles, paint_textures=True):
     items, cars = {}, {}
     with open(GAME_DATA, encoding="utf-8") as f:
         for entry in json.load(f)["items"]:
@@ -95,7 +95,7 @@ def garage_items(vehicles):
         for field, bag in (("nowpaint", paints), ("temppaint", paints), ("nowwheel", wheels), ("tempwheel", wheels)):
             if field in car:
                 bag.add(car[field]["ref"])
-    for key in sorted(paints):
+    for key in sorted(paints if paint_textures else []):
         res = items[key]["resouce"]
         if res:
             hexcolor = items[key]["paintcolor"]["color"]
@@ -108,10 +108,13 @@ def garage_items(vehicles):
             "id": ids(), "name": res, "rotation": [0, 0, 90], "scale": [0.7, 0.14, 0.7],
             "components": [{"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}},
                            {"type": "MeshRenderer", "fields": {"materials": [asset("Bus/Materials/Tyre")]}}],
-            "children": [{"id": ids(), "name": "Hub", "position": [0, 0.55, 0], "scale": [0.6, 0.1, 0.6],
+            # A hub standing out of both faces of the tyre (the cylinder's faces are at -1 and 1): the same model
+            # serves the wheels of either side.
+            "children": [{"id": ids(), "name": name, "position": [0, y, 0], "scale": [0.62, 0.06, 0.62],
                           "components": [{"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}},
                                          {"type": "MeshRenderer",
-                                          "fields": {"materials": [asset(f"Wheel/Materials/Hub{style}")]}}]}]}})
+                                          "fields": {"materials": [asset(f"Wheel/Materials/Hub{style}")]}}]}
+                         for name, y in (("Hub", 1.02), ("HubInner", -1.02))]}})
 
 
 # ---- the vehicles ------------------------------------------------------------------------------------------------
@@ -411,6 +414,8 @@ def truck_panel():
                          "children": [label(ids, text)]})
         fields[field] = ref(bid)
     authoring.panel_readouts(ids, children, fields)
+    # The drive controls under the panel's switches: pads in the bottom corners, the chosen control type over them.
+    children.append({"id": ids(), "template": "UI/ControlLayout"})
     write_json("UI/TruckPanel.json", {"root": {
         "id": root_id, "name": "TruckPanel",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay",
@@ -478,7 +483,8 @@ def control_layout():
         item["components"][0]["id"] = iid
     write_json("UI/ControlLayout.json", {"root": {
         "id": root_id, "name": "ControlLayout",
-        "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
+        # Stretched over its parent, so that inside a vehicle panel the pads keep to the screen's corners.
+        "components": [authoring.rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
                        {"type": "GraphicRaycaster"},
                        {"type": "ControlTypes", "fields": {"vehicleTypeKeyWord": "Truck",
                                                            "controlButtons": [ref(i) for i in item_ids]}}],
@@ -492,6 +498,8 @@ def main():
     variants()
     trailer()
     garage_items([f"{k}{i}" for k in KINDS for i in range(1, 7)])
+    # The forklifts' wheel items swap models of the same kind in the garage; their paints tint, with no texture.
+    garage_items([f"Forklift{i}" for i in range(1, 7)], paint_textures=False)
     rig()
     truck_panel()
     control_layout()

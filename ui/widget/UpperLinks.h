@@ -40,6 +40,13 @@ struct UpperLinks {
   std::function<void(const std::string& itemType)> logItemShowEvent;
   // ---- end hud/ingame
 
+  // ---- hud/ingame's second chance (filled by menus): it pays through the scene's unlock panel. The panel takes
+  // `keyword` for its route analytics, refreshes its price texts and runs `advertClick` whenever its advert route is
+  // tapped. Without the menus nothing happens.
+  std::function<void(engine::Component* panel, const std::string& keyword, std::function<void()> advertClick)>
+      prepareUnlockPanel;
+  // ---- end of the second chance
+
   static UpperLinks& Get();
 
   static bool GarageExists() { return Get().garageExists && Get().garageExists(); }
@@ -59,6 +66,10 @@ struct UpperLinks {
   static void SetUnlockPanel(engine::Component* panel, const std::shared_ptr<UnLockItemData>& item,
                              std::function<void()> success, bool available) {
     if (panel && Get().setUnlockPanel) Get().setUnlockPanel(panel, item, std::move(success), available);
+  }
+  static void PrepareUnlockPanel(engine::Component* panel, const std::string& keyword,
+                                 std::function<void()> advertClick) {
+    if (panel && Get().prepareUnlockPanel) Get().prepareUnlockPanel(panel, keyword, std::move(advertClick));
   }
   static void LogItemShowEvent(const std::string& itemType) {
     if (Get().logItemShowEvent) Get().logItemShowEvent(itemType);

@@ -239,4 +239,36 @@ TEST_F(GameDataAssetTest, EveryRecordBuildsAndLevelsAreFair) {
   EXPECT_TRUE(DataStoreExtensions::TryGetCustom<SceneDataData>(user->nowScene())->isunlock());
 }
 
+// The modes' lists share vehicles and garage items (the challenge has the forklifts, the career wears their paints):
+// what is bought or upgraded through one list reads so in the others and after a restart.
+TEST_F(GameDataAssetTest, APurchaseInOneModesListReadsSoInEveryOther) {
+  auto listed = [](const char* mode, const char* car) {
+    auto record = DataStoreExtensions::TryGetCustom<ModeDataData>(mode);
+    return record ? DataStoreExtensions::TryGetCustom(record->Car_list, car) : nullptr;
+  };
+  auto levelCar = listed("Mode_ForkliftLevel", "Forklift2");
+  auto challengeCar = listed("Mode_ForkliftChallenge", "Forklift2");
+  auto careerCar = listed("Mode_ForkliftCareer", "CareerForklift6");
+  ASSERT_TRUE(levelCar && challengeCar && careerCar);
+  ASSERT_GE(levelCar->paint_list.size(), 2u);
+  ASSERT_GE(careerCar->paint_list.size(), 2u);
+  ASSERT_EQ(careerCar->paint_list[1]->Key, levelCar->paint_list[1]->Key) << "the career wears the forklift's paints";
+  ASSERT_FALSE(careerCar->paint_list[1]->isunlock());
+
+  levelCar->isunlock(true);
+  levelCar->nowLevel(3);
+  levelCar->paint_list[1]->isunlock(true);
+  EXPECT_TRUE(challengeCar->isunlock()) << "not for sale again in the challenge";
+  EXPECT_EQ(challengeCar->nowLevel(), 3);
+  EXPECT_TRUE(careerCar->paint_list[1]->isunlock()) << "not for sale again in the career";
+  challengeCar->nowLevel(4);
+  EXPECT_EQ(levelCar->nowLevel(), 4) << "no upgrade level lost to a stale copy";
+
+  Restart();
+  auto again = listed("Mode_ForkliftCareer", "CareerForklift6");
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->paint_list[1]->isunlock());
+  EXPECT_EQ(listed("Mode_ForkliftLevel", "Forklift2")->nowLevel(), 4);
+}
+
 }  // namespace

@@ -73,14 +73,40 @@ TEST_F(RecordTest, NaNAlwaysCountsAsAChange) {
   }
 }
 
-TEST_F(RecordTest, RecordsAreSnapshots) {
+// One record per item for the run: a change through any holder (a lookup, another record's reference or list) is
+// the change every other holder sees, so a purchase in one list cannot be sold again from another.
+TEST_F(RecordTest, EveryHolderOfAnItemSharesOneRecord) {
   auto before = Get<UserDataData>("UserData");
-  auto writer = Get<UserDataData>("UserData");
-  writer->money(250);
-  EXPECT_EQ(before->money(), 100);
-  EXPECT_EQ(Get<UserDataData>("UserData")->money(), 250);
-  // References are snapshots too: each build makes its own referenced objects.
-  EXPECT_NE(Get<ModeDataData>("Mode_Truck")->nowCar(), Get<ModeDataData>("Mode_Truck")->nowCar());
+  Get<UserDataData>("UserData")->money(250);
+  EXPECT_EQ(before->money(), 250);
+
+  auto mode = Get<ModeDataData>("Mode_Truck");
+  ASSERT_EQ(mode->Car_list.size(), 2u);
+  auto listed = mode->Car_list[1];
+  ASSERT_EQ(listed->Key, "CarB");
+  Get<CarData>("CarB")->isunlock(true);
+  Get<CarData>("CarB")->nowLevel(3);
+  EXPECT_TRUE(listed->isunlock());
+  EXPECT_EQ(listed->nowLevel(), 3);
+  // The stock of a shared unlock item goes down once for every buyer, wherever it was reached from.
+  auto viaCar = Get<CarData>("CarA")->unLockItem();
+  auto viaPaint = Get<ItemData>("PaintA1")->unLockItem();
+  ASSERT_NE(viaCar, nullptr);
+  EXPECT_EQ(viaCar, viaPaint);
+  EXPECT_EQ(Get<ModeDataData>("Mode_Truck")->nowCar(), mode->nowCar());
+  EXPECT_EQ(Get<ModeDataData>("Mode_Truck")->nowCar(), mode->Car_list[0]);
+}
+
+// Another store (a restart, another test's data) starts without records: they are built again from what was saved.
+TEST_F(RecordTest, AnotherStoreBuildsItsOwnRecords) {
+  auto car = Get<CarData>("CarB");
+  car->nowLevel(2);
+  Restart();
+  auto rebuilt = Get<CarData>("CarB");
+  EXPECT_NE(rebuilt, car);
+  EXPECT_EQ(rebuilt->nowLevel(), 2);
+  rebuilt->nowLevel(4);
+  EXPECT_EQ(car->nowLevel(), 2) << "a record of the old store is not the new store's";
 }
 
 TEST_F(RecordTest, AReferenceIsSavedAsTheItemKeyAndRebuilt) {
@@ -93,9 +119,9 @@ TEST_F(RecordTest, AReferenceIsSavedAsTheItemKeyAndRebuilt) {
   EXPECT_EQ(rebuilt->nowCar()->Key, "CarB");
   EXPECT_EQ(rebuilt->nowCar()->speed(), 25.0f);
 
-  // Another object for the same item is a change by identity, and is saved again.
+  // Another object for the same item (made outside the store) is a change by identity, and is saved again.
   ASSERT_TRUE(prefs->Flush());
-  rebuilt->nowCar(Get<CarData>("CarB"));
+  rebuilt->nowCar(std::make_shared<CarData>("CarB"));
   EXPECT_TRUE(prefs->HasUnsavedChanges());
 
   // The referenced record's own fields are saved under its own key.
@@ -119,6 +145,7 @@ TEST_F(RecordTest, AListIsSavedAsItsKeysAndRebuiltInOrder) {
 
   // A saved key the game data no longer has is left out.
   prefs->SetString("CarA_paint_list", R"(["PaintA2","Retired","PaintA1"])");
+  Restart();
   EXPECT_EQ(DataStoreExtensions::GetKeysList(Get<CarData>("CarA")->paint_list),
             (std::vector<std::string>{"PaintA2", "PaintA1"}));
 
@@ -152,11 +179,12 @@ TEST_F(RecordTest, ResetOfAFieldTheItemLacksKeepsItsValue) {
   car->Reset_maxLevel();
   EXPECT_EQ(car->maxLevel(), 4);
   EXPECT_FALSE(prefs->HasKey("CarA_maxLevel"));
+  Restart();
   EXPECT_EQ(Get<CarData>("CarA")->maxLevel(), 0) << "the saved value is gone";
 }
 
 // Items reached along several paths of one lookup are built once, so an asset whose records share references
-// costs one build per item, not one per path; each lookup still makes its own objects.
+// costs one build per item, not one per path.
 TEST_F(RecordTest, ARecordReachedTwiceInOneLookupIsBuiltOnce) {
   auto mode = Get<ModeDataData>("Mode_Truck");
   ASSERT_FALSE(mode->Car_list.empty());
@@ -165,7 +193,6 @@ TEST_F(RecordTest, ARecordReachedTwiceInOneLookupIsBuiltOnce) {
   EXPECT_EQ(carA, mode->nowCar());
   ASSERT_FALSE(carA->paint_list.empty());
   EXPECT_EQ(carA->unLockItem(), carA->paint_list[0]->unLockItem());
-  EXPECT_NE(Get<ModeDataData>("Mode_Truck")->nowCar(), mode->nowCar()) << "another lookup, other objects";
 }
 
 TEST_F(RecordTest, ResettingAReferenceSavesTheItemsKeyAndResetsTheReferencedRecord) {
@@ -218,6 +245,7 @@ TEST_F(RecordTest, TheSceneUnlockItemStaysInMemory) {
   scene->unLockItem(Get<UnLockItemData>("U1"));
   EXPECT_TRUE(SavedFieldKeys("Scene1").empty());
   EXPECT_FALSE(prefs->HasKey("Scene1_unLockItem"));
+  Restart();
   EXPECT_EQ(Get<SceneDataData>("Scene1")->unLockItem(), nullptr);
 }
 

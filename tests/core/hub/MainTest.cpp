@@ -193,7 +193,7 @@ TEST_F(MainTest, LevelLookupsShareOneObjectPerKey) {
   EXPECT_EQ(Main::Sington()->GetNowModeLevelData(3)->nowStars(), 2);
   EXPECT_EQ(Main::Sington()->GetNowModeLevelData("NoSuchLevel"), nullptr);
   EXPECT_EQ(Main::Sington()->GetNowModeLevelWaveData(3, 2), nullptr) << "forklift levels have no waves";
-  EXPECT_NE(Main::Sington()->GetShopData("cash1"), Main::Sington()->GetShopData("cash1")) << "built anew each time";
+  EXPECT_EQ(Main::Sington()->GetShopData("cash1"), Main::Sington()->GetShopData("cash1")) << "one record per key";
 }
 
 TEST_F(MainTest, CareerWaveKeysAddTheWaveNumber) {

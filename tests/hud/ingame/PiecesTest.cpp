@@ -17,6 +17,7 @@
 #include "hud/ingame/SecondClock.h"
 #include "hud/ingame/ShowUIStarsContr.h"
 #include "hud/ingame/SkipLevelButton.h"
+#include "menus/garage/UnlockTypePanel.h"
 #include "tests/hud/ingame/HudFixture.h"
 
 namespace hud_test {
@@ -26,6 +27,10 @@ class Offer : public HudFixture {
  protected:
   Offer() {
     panel = Make<SavemePanel>("Saveme");
+    // The real unlock panel, as the play scene authors it: its routes are the offer's.
+    unlock = panel->gameObject()->AddComponent<UnlockTypePanel>();
+    unlock->coinPriceText = engine::Ref<engine::Text>(MakeText("Price"));
+    panel->unlockTypePanel = engine::Ref<engine::Component>(unlock);
     clock = Make<SecondClock>("Clock", false);
     clock->ignoreTimeScale = true;
     seconds = MakeText("Seconds");
@@ -40,6 +45,7 @@ class Offer : public HudFixture {
   static void SetCoins(int n) { Main::Sington()->GetUserData()->money(n); }
 
   SavemePanel* panel = nullptr;
+  UnlockTypePanel* unlock = nullptr;
   SecondClock* clock = nullptr;
   engine::Text* seconds = nullptr;
   int successes = 0, cancels = 0;
@@ -62,8 +68,7 @@ TEST_F(Offer, RunsOutAfterItsClockAndCancelsHalfASecondLater) {
   EXPECT_EQ(cancels, 1);
   EXPECT_TRUE(Log().Contains("Invoke cancelAction "));
   // A late advert after the offer ran out: ignored, with a warning.
-  advert.Pay();
-  panel->OnRewardAdCompleted();
+  unlock->OnRewardAdCompleted();
   EXPECT_EQ(successes, 0);
   EXPECT_TRUE(Log().Contains("Second chance paid after the offer ended; ignored", engine::LogLevel::Warning));
 }
@@ -73,7 +78,7 @@ TEST_F(Offer, TheAdvertRouteHoldsTheClockForASecondAndPaysOnce) {
   advert.payAtOnce = false;
   Show();
   Advance(2.3f);
-  panel->OnAdvertClick();
+  unlock->UnLockByWatchAd();
   const float held = clock->nowTime;
   Advance(0.9f);
   EXPECT_FLOAT_EQ(clock->nowTime, held) << "stands still";
@@ -112,19 +117,30 @@ TEST_F(Offer, RoutesDecideWhetherItIsShownAtAll) {
   }
 }
 
-TEST_F(Offer, TheCoinRoutePaysThePriceOrLetsTheOfferCountOn) {
+TEST_F(Offer, TheUnlockPanelsCoinRoutePaysThePriceOrLetsTheOfferCountOn) {
+  EXPECT_EQ(unlock->coinPriceText->text, "500") << "the unlock panel shows saveMeUnlock's price";
+  EXPECT_EQ(unlock->analyticsKeyWord, "saveme");
   SetCoins(700);
   Show();
-  panel->OnCoinClick();
+  unlock->UnLockByCashBuy();
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(Main::Sington()->GetUserData()->money(), 200) << "saveMeUnlock costs 500";
-  panel->OnCoinClick();
-  EXPECT_EQ(successes, 1) << "the offer is over";
   panel->alwayShowSavemePanel = true;
   Show();
-  panel->OnCoinClick();
+  unlock->UnLockByCashBuy();
   EXPECT_EQ(successes, 1);
+  EXPECT_EQ(Main::Sington()->GetUserData()->money(), 200);
   EXPECT_TRUE(panel->IsOffering()) << "too few coins: the offer goes on";
+}
+
+// A play scene without an unlock panel cannot take a payment: only an always-show offer appears.
+TEST_F(Offer, WithoutAnUnlockPanelNoRouteCanPay) {
+  panel->unlockTypePanel = {};
+  AdvertDouble advert;
+  SetCoins(5000);
+  Show();
+  EXPECT_FALSE(panel->IsOffering());
+  EXPECT_EQ(cancels, 1);
 }
 
 TEST_F(Offer, WithoutAPanelTheFailureScreenOpensAtOnce) {
