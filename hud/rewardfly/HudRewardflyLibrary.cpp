@@ -5,9 +5,12 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "hud/rewardfly/AdditionResultReward.h"
+#include "hud/rewardfly/ButtonScale.h"
+#include "hud/rewardfly/Coins.h"
 #include "hud/rewardfly/FinalPosition.h"
 #include "hud/rewardfly/GetRewardAnim.h"
 #include "hud/rewardfly/ResultInfoDetail.h"
+#include "hud/rewardfly/moneyShow.h"
 #include "ui/GameUiLibrary.h"
 
 void RegisterHudRewardflyLibrary() {
@@ -15,9 +18,12 @@ void RegisterHudRewardflyLibrary() {
   std::call_once(once, [] {
     RegisterGameUiLibrary();
     engine::RegisterType<AdditionResultReward>();
+    engine::RegisterType<ButtonScale>();
+    engine::RegisterType<Coins>();
     engine::RegisterType<FinalPosition>();
     engine::RegisterType<GetRewardAnim>();
     engine::RegisterType<ResultInfoDetail>();
+    engine::RegisterType<moneyShow>();
     engine::Runtime::AddStaticReset([] { FinalPosition::positionList.clear(); });
   });
 }
