@@ -5,10 +5,15 @@
 #include "core/hub/CoreHubLibrary.h"
 #include "core/hub/IAchievementCounters.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
 #include "missions/MissionsLibrary.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/DailyBonusControl.h"
 #include "rewards/DailyLotteryReward.h"
+#include "rewards/daily/CoinItem.h"
+#include "rewards/daily/DailyBonusExample.h"
+#include "rewards/daily/GainCoin.h"
+#include "rewards/daily/OneDayItem.h"
 #include "rewards/lottery/LotteryItemClaimDialog.h"
 #include "ui/widget/UpperLinks.h"
 
@@ -30,9 +35,19 @@ void RegisterRewardsLibrary() {
     RegisterMissionsLibrary();
     engine::RegisterType<AchievementManager>();
     engine::RegisterType<LotteryItemClaimDialog>();
+    engine::RegisterType<DailyBonusControl>();
+    engine::RegisterType<OneDayItem>();
+    engine::RegisterType<CoinItem>();
+    engine::RegisterType<GainCoin>();
+    engine::RegisterType<DailyBonusExample>();
+    engine::Runtime::AddStaticReset([] { DailyBonusControl::ResetStatics(); });
     static Counters counters;
     IAchievementCounters::Register(&counters);
     UpperLinks::Get().hasGotAdsReward = [] { return DailyBonusControl::HasGotAdsReward(); };
     UpperLinks::Get().isLotteryAvailable = [] { return DailyLotteryReward::IsLotteryAvailable(); };
+    UpperLinks::Get().subscribeDailyReward = [](std::function<void()> listener) {
+      return DailyBonusControl::SubscribeGetReward(std::move(listener));
+    };
+    UpperLinks::Get().unsubscribeDailyReward = [](int id) { DailyBonusControl::UnsubscribeGetReward(id); };
   });
 }
