@@ -14,7 +14,12 @@
 #include "rewards/daily/DailyBonusExample.h"
 #include "rewards/daily/GainCoin.h"
 #include "rewards/daily/OneDayItem.h"
+#include "rewards/lottery/LotteryBaseControl.h"
+#include "rewards/lottery/LotteryBaseElement.h"
 #include "rewards/lottery/LotteryItemClaimDialog.h"
+#include "rewards/lottery/LotteryReward.h"
+#include "rewards/lottery/LotteryWheelControl.h"
+#include "rewards/lottery/LotteryWheelElement.h"
 #include "ui/widget/UpperLinks.h"
 
 namespace {
@@ -35,6 +40,12 @@ void RegisterRewardsLibrary() {
     RegisterMissionsLibrary();
     engine::RegisterType<AchievementManager>();
     engine::RegisterType<LotteryItemClaimDialog>();
+    engine::RegisterType<LotteryBaseElement>();
+    engine::RegisterType<LotteryBaseControl>();
+    engine::RegisterType<LotteryWheelElement>();
+    engine::RegisterType<LotteryWheelControl>();
+    engine::RegisterType<LotteryReward>();
+    engine::RegisterType<DailyLotteryReward>();
     engine::RegisterType<DailyBonusControl>();
     engine::RegisterType<OneDayItem>();
     engine::RegisterType<CoinItem>();

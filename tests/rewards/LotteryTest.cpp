@@ -1,0 +1,181 @@
+// The lottery: ranges and draws, the forced first prize, availability with backups, and the wheel's angles and
+// pointer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/data/DataStoreExtensions.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Preferences.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/testing/RuntimeFixture.h"
+#include "rewards/lottery/LotteryWheelControl.h"
+#include "rewards/lottery/LotteryWheelElement.h"
+
+namespace {
+
+using ViewData = LotteryBaseElement::ViewData;
+
+class LotteryTest : public engine::testing::RuntimeFixture {
+ protected:
+  // A wheel whose cells come from a template under the turning root.
+  LotteryWheelControl* Wheel() {
+    auto* root = engine::GameObject::Create("Wheel");
+    auto* turning = engine::GameObject::Create("Rotation");
+    turning->transform()->SetParent(root->transform(), false);
+    auto* prefab = engine::GameObject::Create("Cell");
+    prefab->transform()->SetParent(turning->transform(), false);
+    auto* cell = prefab->AddComponent<LotteryWheelElement>();
+    auto* control = root->AddComponent<LotteryWheelControl>();
+    control->rotationRoot = engine::Ref<engine::Transform>(turning->transform());
+    control->itemsParent = engine::Ref<engine::Transform>(turning->transform());
+    control->itemPrefab = engine::Ref<LotteryBaseElement>(cell);
+    control->callbackEvents.rewardItemEvent.AddListener([this](LotteryBaseElement* e) { rewards.push_back(e); });
+    return control;
+  }
+  // Prizes of the given weights, each granting 100 coins (unlimited stock).
+  static ViewData::List Prizes(const std::vector<float>& weights, const char* item = "LotteryRewardCoin1") {
+    ViewData::List list;
+    for (size_t i = 0; i < weights.size(); ++i) {
+      auto d = std::make_shared<ViewData>();
+      d->key = "Prize" + std::to_string(i);
+      d->probability = weights[i];
+      d->unLockItem = DataStoreExtensions::TryGetCustom<UnLockItemData>(item);
+      list.push_back(d);
+    }
+    return list;
+  }
+  void Spin(LotteryBaseControl* c, int force = -1) {
+    c->StartAction(force);
+    Advance(c->duration + 0.1f);
+  }
+  int RewardIndex(LotteryBaseControl* c) const {
+    for (size_t i = 0; i < c->items.size(); ++i)
+      if (!rewards.empty() && c->items[i].Get() == rewards.back()) return static_cast<int>(i);
+    return -1;
+  }
+  std::vector<LotteryBaseElement*> rewards;
+};
+
+TEST_F(LotteryTest, WeightsBecomeRangesAndDrawsNeverLandOnWeightZero) {
+  LotteryWheelControl* wheel = Wheel();
+  wheel->SetDatas(Prizes({1, 3, 0}));
+  ASSERT_EQ(wheel->actionRateList.size(), 3u);
+  EXPECT_FLOAT_EQ(wheel->actionRateList[0].y, 0.25f);
+  EXPECT_FLOAT_EQ(wheel->actionRateList[1].x, 0.25f);
+  EXPECT_FLOAT_EQ(wheel->actionRateList[1].y, 1);
+  EXPECT_FLOAT_EQ(wheel->actionRateList[2].z, 0);
+  struct Draw {
+    float r;
+    int index;
+  };
+  for (const Draw d : {Draw{0, 0}, Draw{0.2499f, 0}, Draw{0.25f, 1}, Draw{0.99f, 1}, Draw{1, 1}}) {
+    runtime().Random().Inject({d.r});
+    EXPECT_EQ(wheel->GetRandomActionListIndex(), d.index) << "r = " << d.r;
+  }
+}
+
+TEST_F(LotteryTest, WithNoWeightLeftNoSpinStarts) {
+  LotteryWheelControl* wheel = Wheel();
+  wheel->SetDatas(Prizes({0, 0}));
+  for (const auto& range : wheel->actionRateList) EXPECT_EQ(range.y, 0);
+  engine::Preferences::SetInt("isFirstLottery", 0);
+  wheel->StartAction();
+  EXPECT_FALSE(wheel->inAction());
+  EXPECT_TRUE(Log().Contains("No lottery prize available"));
+}
+
+TEST_F(LotteryTest, TheFirstSpinLandsOnTheForcedCellOnceAndAForcedIndexLeavesTheFlag) {
+  LotteryWheelControl* wheel = Wheel();
+  wheel->SetDatas(Prizes({1, 1, 1, 1, 1, 1, 1, 1}));
+  wheel->firstLotteryElementIndex = 2;
+  Spin(wheel, 5);
+  EXPECT_EQ(RewardIndex(wheel), 5);
+  EXPECT_TRUE(wheel->firstLottery()) << "a forced index neither uses nor changes the flag";
+  Spin(wheel);
+  EXPECT_EQ(RewardIndex(wheel), 2);
+  EXPECT_EQ(engine::Preferences::GetInt("isFirstLottery", 1), 0);
+  runtime().Random().Inject({0.9f});  // cell 7
+  Spin(wheel);
+  EXPECT_EQ(RewardIndex(wheel), 7);
+}
+
+TEST_F(LotteryTest, ASecondStartDuringASpinIsRefused) {
+  LotteryWheelControl* wheel = Wheel();
+  wheel->SetDatas(Prizes({1, 1, 1, 1}));
+  wheel->StartAction(1);
+  wheel->StartAction(2);
+  EXPECT_TRUE(Log().Contains("Please Wait for finish Action before start new action"));
+  Advance(2.1f);
+  EXPECT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(RewardIndex(wheel), 1);
+}
+
+TEST_F(LotteryTest, TheWheelsSectorsAndPointer) {
+  struct Case {
+    int sectors;
+    float offset;
+    int target;
+    float restAngle;
+  };
+  // 8 sectors of 45: target 3 ends at 855 (135 at rest); offset 60 and target 7 end at 1095 (15 at rest), which
+  // reads -1 and names the last sector; a target of -1 stops one sector before sector 0.
+  for (const Case c : {Case{8, 0, 3, 135}, Case{8, 60, 7, 15}, Case{12, 0, -1, 330}}) {
+    SCOPED_TRACE(c.sectors * 100 + c.target);
+    rewards.clear();
+    LotteryWheelControl* wheel = Wheel();
+    wheel->selectorRotationOffset = c.offset;
+    std::vector<float> weights(static_cast<size_t>(c.sectors), 1.0f);
+    wheel->SetDatas(Prizes(weights));
+    EXPECT_FLOAT_EQ(wheel->elementAngleValue, static_cast<float>(360 / c.sectors));
+    Spin(wheel, c.target);
+    EXPECT_NEAR(wheel->rotationRoot->localEulerAngles().z, c.restAngle, 0.01f);
+    EXPECT_EQ(RewardIndex(wheel), c.target < 0 ? c.sectors - 1 : c.target);
+  }
+}
+
+TEST_F(LotteryTest, SevenSectorsTakeWholeDegreesAndEmptyWheelsNameNone) {
+  LotteryWheelControl* wheel = Wheel();
+  wheel->SetDatas(Prizes({1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_FLOAT_EQ(wheel->elementAngleValue, 51);
+  auto* sector = dynamic_cast<LotteryWheelElement*>(wheel->items[3].Get());
+  EXPECT_NEAR(sector->transform()->localEulerAngles().z, 360 - 153, 0.01f);
+  LotteryWheelControl* empty = Wheel();
+  empty->SetDatas({});
+  EXPECT_EQ(empty->GetCurrentPointElementIndex(), -1);
+  EXPECT_EQ(empty->GetCurrentPointElement(), nullptr);
+}
+
+TEST_F(LotteryTest, TheKnotFollowsEachNewCellUnderThePointer) {
+  LotteryWheelControl* wheel = Wheel();
+  wheel->SetDatas(Prizes({1, 1, 1, 1}));
+  std::vector<std::string> knots;
+  wheel->callbackEvents.knotItemEvent.AddListener([&](LotteryBaseElement* e) { knots.push_back(e->name()); });
+  Spin(wheel, 1);
+  // From sector 0, two full rounds and one more sector, every sector passed is heard once: 4 x 2 + 1.
+  const std::vector<std::string> expected = {"Prize1", "Prize2", "Prize3", "Prize0", "Prize1",
+                                             "Prize2", "Prize3", "Prize0", "Prize1"};
+  EXPECT_EQ(knots, expected);
+}
+
+TEST_F(LotteryTest, AnUnavailablePrizeTakesItsBackupOnceOrLosesItsWeightForGood) {
+  LotteryWheelControl* wheel = Wheel();
+  ViewData::List prizes = Prizes({1, 1}, "carUnlock_gift");
+  prizes[0]->backupUnlockItemKey = "LotteryRewardCoin8";
+  prizes[1]->backupUnlockItemKey = "NoSuchItem";
+  auto gift = DataStoreExtensions::TryGetCustom<UnLockItemData>("carUnlock_gift");
+  gift->goodCount(0);  // given away already
+  prizes[0]->unLockItem = prizes[1]->unLockItem = gift;
+  wheel->SetDatas(prizes);
+  EXPECT_TRUE(wheel->items[0]->isAvailable);
+  EXPECT_EQ(prizes[0]->unLockItem->Key, "LotteryRewardCoin8");
+  EXPECT_EQ(prizes[0]->info, "1,000 coins") << "the backup's own info";
+  EXPECT_FALSE(wheel->items[1]->isAvailable);
+  EXPECT_EQ(prizes[1]->probability, 0);
+  wheel->CheckAvailable();
+  EXPECT_EQ(prizes[1]->probability, 0);
+  EXPECT_FLOAT_EQ(wheel->actionRateList[0].y, 1);
+}
+
+}  // namespace
