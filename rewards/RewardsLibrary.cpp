@@ -10,6 +10,8 @@
 #include "rewards/AchievementManager.h"
 #include "rewards/DailyBonusControl.h"
 #include "rewards/DailyLotteryReward.h"
+#include "rewards/achievements/AchievementItem.h"
+#include "rewards/achievements/AchievementPanel.h"
 #include "rewards/daily/CoinItem.h"
 #include "rewards/daily/DailyBonusExample.h"
 #include "rewards/daily/GainCoin.h"
@@ -40,6 +42,8 @@ void RegisterRewardsLibrary() {
     RegisterMissionsLibrary();
     engine::RegisterType<AchievementManager>();
     engine::RegisterType<LotteryItemClaimDialog>();
+    engine::RegisterType<AchievementItem>();
+    engine::RegisterType<AchievementPanel>();
     engine::RegisterType<LotteryBaseElement>();
     engine::RegisterType<LotteryBaseControl>();
     engine::RegisterType<LotteryWheelElement>();
