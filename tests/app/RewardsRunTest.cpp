@@ -79,8 +79,9 @@ TEST_F(RewardsRun, TheFirstSpinTheDailyBonusAndAnAchievementThenTheNextDay) {
   }
   auto wheel = engine::Texture2D::LoadFile(dir.path() / "wheel.png");
   ASSERT_TRUE(wheel);
-  EXPECT_GT(Coloured(*wheel, 420, 420, 860, 640), 5000) << "the wheel's sectors and prizes above the dialog";
-  const engine::Color claim = wheel->GetPixel(640, 250);
+  const int sectors = Coloured(*wheel, 420, 540, 860, 630);
+  EXPECT_GT(sectors, 5000) << "the wheel's sectors and prizes above the dialog: " << sectors;
+  const engine::Color claim = wheel->GetPixel(548, 240);
   EXPECT_TRUE(claim.g > 0.5f && claim.r < 0.4f) << "the green claim button";
 
   // The same day again: the daily bonus opens, is claimed, and the coins-earned achievement's first stage paid.
@@ -106,7 +107,7 @@ TEST_F(RewardsRun, TheFirstSpinTheDailyBonusAndAnAchievementThenTheNextDay) {
   auto day = engine::Texture2D::LoadFile(dir.path() / "daily.png");
   ASSERT_TRUE(day);
   const engine::Color advert = day->GetPixel(640, 170);
-  EXPECT_TRUE(advert.r > 0.8f && advert.g > 0.6f && advert.b < 0.4f) << "the gold advert-claim button";
+  EXPECT_TRUE(advert.g > 0.5f && advert.r < 0.4f) << "the green advert-claim button";
   const engine::Color today = day->GetPixel(640 - 3 * 104 - 44, 420);
   EXPECT_TRUE(today.r > 0.6f && today.b < 0.3f) << "cell 0 framed as today";
   auto cups = engine::Texture2D::LoadFile(dir.path() / "cups.png");

@@ -100,8 +100,8 @@ TEST_F(RewardGrantTest, AVehicleMissingFromTheGaragesListIsFoundAmongAllRecords)
 TEST_F(RewardGrantTest, APrizeThatMatchesNothingGrantsNothingButStillRefreshesWhenAsked) {
   RefreshProbe* probe = Probe();
   const int coins = Main::Sington()->GetUserData()->money();
-  // No vehicle has the gift item; an empty prize and a missing item grant nothing either.
-  for (const char* key : {"carUnlock_gift", "IgnoreNullUnlockItem", "carPaintUnlock"})
+  // No vehicle has the tier item; an empty prize, a paint and a missing item grant nothing either.
+  for (const char* key : {"carUnlock3", "IgnoreNullUnlockItem", "carPaintUnlock"})
     RewardGrant::RewardItem(probe, Item(key), "Lottery", true);
   RewardGrant::RewardItem(probe, nullptr, "Lottery", false);
   EXPECT_EQ(Main::Sington()->GetUserData()->money(), coins);

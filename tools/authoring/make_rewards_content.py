@@ -388,7 +388,7 @@ def daily_bonus():
         obj, cell = day_cell(Ids(2000 + 100 * i), i, coins, gain)
         cells.append(obj)
         cell_ids.append(cell)
-    advert_btn = button(ids, "AdvertClaim", (640, 170), (260, 70), PANELS + "ButtonGold",
+    advert_btn = button(ids, "AdvertClaim", (640, 170), (260, 70), PANELS + "ButtonGreen",
                         [call(control, "OnClickWatchVideo")], None,
                         children=[picture(ids, "Advert", SYMBOL + "Advert", (-80, 0), (44, 44)),
                                   caption(ids, "Label", "Double it", (25, 3), (170, 40), 28)])
@@ -400,7 +400,7 @@ def daily_bonus():
         {"id": gain, "type": "GainCoin"}],
         "children": [
             {"id": ids(), "name": "Row", "components": [at((640, 420), (740, 150))], "children": cells},
-            button(ids, "Claim", (640, 170), (220, 70), PANELS + "ButtonGreen", [], "Claim", 30, bid=claim),
+            button(ids, "Claim", (640, 170), (220, 70), PANELS + "ButtonGold", [], "Claim", 30, bid=claim),
             advert_btn]}
     write_json(UI + "DailyBonus.json", {"root": root})
     write_json("DailyBonusCanvas.json", {"root": canvas("DailyBonusCanvas", 5, [
