@@ -10,6 +10,7 @@
 #include "hud/rewardfly/FinalPosition.h"
 #include "hud/rewardfly/GetRewardAnim.h"
 #include "hud/rewardfly/ResultInfoDetail.h"
+#include "hud/rewardfly/RewardResponses.h"
 #include "hud/rewardfly/moneyShow.h"
 #include "ui/GameUiLibrary.h"
 
@@ -23,6 +24,7 @@ void RegisterHudRewardflyLibrary() {
     engine::RegisterType<FinalPosition>();
     engine::RegisterType<GetRewardAnim>();
     engine::RegisterType<ResultInfoDetail>();
+    engine::RegisterType<RewardResponses>();
     engine::RegisterType<moneyShow>();
     engine::Runtime::AddStaticReset([] { FinalPosition::positionList.clear(); });
   });

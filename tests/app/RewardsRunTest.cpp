@@ -4,6 +4,7 @@
 // and the screenshots show it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,28 @@ TEST_F(RewardsRun, TheFirstSpinTheDailyBonusAndAnAchievementThenTheNextDay) {
   EXPECT_EQ(saved.GetInt("NowDay", -1), 70);
   EXPECT_EQ(saved.GetInt("DayNumber", -9), 1);
   EXPECT_EQ(saved.GetInt("UserData_money", -1), 3400);
+}
+
+}  // namespace
+
+namespace {
+
+// A first forklift level driven straight into its box: the result's reward block fills its rows and, with no
+// advert ready, finishes by itself after the result line.
+TEST(RewardsResultRun, TheRewardBlockFinishesByItselfWithoutAnAdvert) {
+  engine::testing::TempDir dir;
+  const std::filesystem::path input = dir.path() / "up.jsonl";
+  {
+    std::ofstream script(input);
+    script << "{\"t\":1,\"key\":\"up\",\"down\":true}\n";
+  }
+  worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), 1500);
+  o.clock = engine::ParseUtcMoment("2025-03-10T12:00:00Z");
+  o.inputFile = input;
+  const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
+  const int result = Find(lines, "Result: Forklift_Level1 stars 3 new 3 bonus ");
+  ASSERT_NE(result, -1);
+  EXPECT_NE(Find(lines, "AdditionResultReward : Reward Finish With Delay :", result), -1);
 }
 
 }  // namespace

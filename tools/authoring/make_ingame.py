@@ -244,18 +244,37 @@ def result_row(kind, y, label, with_figures=True):
             "children": children}, ids["row"]
 
 
+def result_reward(reward_id, ctrl):
+    """The result panel's reward block "Reward": the normal rows on the left, the advert-doubled total on the right
+    (offered only while a rewarded advert is ready), and the coin payer the doubled side uses."""
+    rows = [result_row("StarReward", 440, "Stars"), result_row("TimeReward", 400, "Time left"),
+            result_row("TotalReward", 360, "Total"), result_row("MissionName", 320, "", False),
+            result_row("MissionCount", 280, "", False)]
+    extra_row, extra_id = result_row("TotalReward", 230, "Watch an advert: x2")
+    responses, fly_id, fly_text = new_id(), new_id(), new_id()
+    fly_label = hud_text("CoinFly", "", (850, 230), (110, 36), 28, (1, 0.85, 0.2, 1), tid=fly_text)
+    fly_label["id"] = new_id()
+    fly = {"id": fly_id, "name": "CashAnim", "components": [
+        rect(), {"type": "GetRewardAnim", "fields": {"finalPositionType": "Money", "targetText": ref(fly_label["id"])}}]}
+    extra_obj = new_id()
+    extra = {"id": extra_obj, "name": "Extra", "active": False, "children": [
+        extra_row,
+        hud_button("Collect", "Collect x2", (560, 180), reward_id, "GetAdditionReward", 0.0),
+        hud_button("NoThanks", "No thanks", (780, 180), reward_id, "Finish", 0.0)],
+        "components": [rect()]}
+    return {"name": "Reward", "components": [
+        rect(), {"id": reward_id, "type": "AdditionResultReward", "fields": {
+            "normalTotalInfoDetail": ref(rows[2][1]),
+            "normalInfoDetail": [ref(i) for _, i in rows[:2] + rows[3:]],
+            "additionRewardTotalInfoDetail": ref(extra_id), "hideInNoAvaliableItems": [ref(extra_obj)],
+            "additionRewardResponse": ref(responses)}},
+        {"id": responses, "type": "RewardResponses", "fields": {
+            "cashAnim": ref(fly_id), "cashAnimText": ref(fly_text)}}],
+        "children": [r for r, _ in rows] + [extra, fly, fly_label]}
+
+
 def mode_ui(ctrl, mode):
     ui_id, pause_id, win_id, fail_id, preview_id, reward_id, clock_id, counter_id = (new_id() for _ in range(8))
-    lines = {}
-    line_objs = []
-    captions = {"StarReward": "Stars", "TimeReward": "Time left", "GoodCountReward": "Boxes",
-                "MissionCountReward": "Tasks", "TotalReward": "Total", "MissionCount": "Waves", "MissionName": "Shift"}
-    for i, (kind, caption) in enumerate(captions.items()):
-        lines[kind] = new_id()
-        line_objs.append(hud_text(kind + "Caption", caption, (480, 420 - 30 * i), (200, 30), 22, (0.7, 0.8, 0.9, 1)))
-        line_objs.append(hud_text(kind, "", (700, 420 - 30 * i), (400, 30), 22, tid=lines[kind]))
-    reward_lines = [ref(lines[k]) for k in ["StarReward", "TimeReward", "GoodCountReward", "MissionCountReward",
-                                            "TotalReward", "MissionCount", "MissionName"]]
     sound_id, sound_t, music_t, sound_g, music_g = new_id(), new_id(), new_id(), new_id(), new_id()
     pause = card_panel("Pause", pause_id, "Pause", [
         hud_text("Title", "Paused", (640, 560), (600, 70), 44),
@@ -281,9 +300,7 @@ def mode_ui(ctrl, mode):
                          hud_button("Garage", "Garage", (860, 140), ctrl, "CallLevel", "OnGarage")]}),
         tween_holder("ForceLevelSelect", "ForceLevelSelect",
                      hud_button("LevelSelect", "Levels", (640, 80), ctrl, "CallLevel", "OnLevelSelect")),
-        {"name": "Reward", "components": [
-            rect(), {"id": reward_id, "type": "AdditionResultReward", "fields": {"lines": reward_lines}}],
-         "children": line_objs}], (860, 640))
+        result_reward(reward_id, ctrl)], (860, 640))
     fail_children = [
         hud_text("Title", "Level failed", (640, 560), (600, 70), 44),
         hud_button("Replay", "Replay", (640, 400), ctrl, "CallLevel", "OnReset"),
