@@ -104,7 +104,10 @@ void LotteryReward::SetPrizePending(bool pending) {
 }
 
 void LotteryReward::ShowItemsTipW(const std::shared_ptr<engine::UITexture>& iconSprite, std::function<void()> callback) {
-  ItemsTipW::ShowItemsTipW(iconSprite, std::move(callback));
+  // The callback is kept only when the tip is made; without a tip the prize is granted at once, not lost.
+  auto keep = std::make_shared<std::function<void()>>(std::move(callback));
+  if (!ItemsTipW::ShowItemsTipW(iconSprite, [keep] { GetRewardAnim::InvokeAction(*keep); }))
+    GetRewardAnim::InvokeAction(*keep);
 }
 
 void LotteryReward::OnReward(LotteryBaseElement* evt) {
