@@ -16,6 +16,11 @@
 #include "rewards/daily/DailyBonusExample.h"
 #include "rewards/daily/GainCoin.h"
 #include "rewards/daily/OneDayItem.h"
+#include "rewards/gift/DialogPanel_FlyReward.h"
+#include "rewards/gift/FlyFollowSpline.h"
+#include "rewards/gift/FlyRewardControl.h"
+#include "rewards/gift/FlyRewards.h"
+#include "rewards/gift/FlyRewardsDemo.h"
 #include "rewards/lottery/LotteryBaseControl.h"
 #include "rewards/lottery/LotteryBaseElement.h"
 #include "rewards/lottery/LotteryItemClaimDialog.h"
@@ -43,6 +48,11 @@ void RegisterRewardsLibrary() {
     engine::RegisterType<AchievementManager>();
     engine::RegisterType<LotteryItemClaimDialog>();
     engine::RegisterType<AchievementItem>();
+    engine::RegisterType<DialogPanel_FlyReward>();
+    engine::RegisterType<FlyFollowSpline>();
+    engine::RegisterType<FlyRewardControl>();
+    engine::RegisterType<FlyRewards>();
+    engine::RegisterType<FlyRewardsDemo>();
     engine::RegisterType<AchievementPanel>();
     engine::RegisterType<LotteryBaseElement>();
     engine::RegisterType<LotteryBaseControl>();

@@ -148,3 +148,21 @@ TEST(RewardsResultRun, TheRewardBlockFinishesByItselfWithoutAnAdvert) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without input the level runs out of time; the flying gift has flown out before.
+TEST(RewardsResultRun, TheGiftFliesOutBeforeTheLevelTimesOut) {
+  engine::testing::TempDir dir;
+  worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), 2200);
+  o.fixedDt = 0.05f;
+  o.clock = engine::ParseUtcMoment("2025-03-10T12:00:00Z");
+  const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
+  int show = -1;
+  for (int i = 0; i < static_cast<int>(lines.size()) && show < 0; ++i)
+    if (lines[static_cast<size_t>(i)].find(" StartShow ") != std::string::npos) show = i;
+  ASSERT_NE(show, -1);
+  EXPECT_NE(Find(lines, "Time out: Forklift_Level1", show), -1);
+}
+
+}  // namespace

@@ -308,7 +308,9 @@ def mode_ui(ctrl, mode):
         hud_button("Garage", "Garage", (640, 240), ctrl, "CallLevel", "OnGarage")]
     fields = {"pause": ref(pause_id), "win": ref(win_id), "fail": ref(fail_id),
               "additionResultReward": ref(reward_id), "remainTime": ref(clock_id)}
-    figures = [picture("ClockRing", "UI/HUD/ClockRing", (40, 610), (36, 36)),
+    # Extra level time from the flying gift flies to the clock.
+    figures = [picture("ClockRing", "UI/HUD/ClockRing", (40, 610), (36, 36),
+                       extra=[{"type": "FinalPosition", "fields": {"positionType": "LevelTime"}}]),
                hud_text("Clock", "00:00", (110, 610), (120, 40), 30, tid=clock_id)]
     ui_type = "ModeInGameUI"
     counter = None
@@ -627,6 +629,71 @@ def tips():
 
 # ---- the scene ------------------------------------------------------------------------------------------------------
 
+# The flying gift's paths across the screen, (x, y) from the bottom-left corner: in from one side, out at the other.
+GIFT_PATHS = {"GiftPathHigh": [(-80, 560), (320, 620), (640, 540), (960, 620), (1360, 560)],
+              "GiftPathLow": [(1360, 420), (960, 470), (640, 400), (320, 470), (-80, 420)],
+              "GiftPathArc": [(-80, 300), (400, 520), (880, 520), (1360, 300)]}
+
+
+def flying_gift(objects):
+    """The gift that flies across the HUD every 30 s of play: its paths, its tap, its dialog (an offer, or a tip with
+    OK, under the tween "DialogPanel") and the extra time it gives, which flies to the clock; the playlist "GIFT"
+    plays while it flies (the clip is tools/authoring/make_rewards_content.py's)."""
+    ids = iter(range(9000, 9100))
+    control, follower, dialog, info, ok, yes, no, close, time_text, time_anim, rewards = (next(ids) for _ in range(11))
+    for obj in objects:
+        if obj["name"] == "AudioManager":
+            obj["components"][0]["fields"]["musicPlaylists"].append(
+                {"name": "GIFT", "songs": [{"name": "GIFT", "clip": asset("Sounds/Rewards/GIFT")}]})
+    paths, gift_paths = [], []
+    for name, points in GIFT_PATHS.items():
+        paths.append(next(ids))
+        gift_paths.append({"id": paths[-1], "name": name, "components": [{"type": "Spline"}], "children": [
+            {"name": "P%d" % i, "position": [x - 640, y - 360, 0], "components": [{"type": "SplineControlPoint"}]}
+            for i, (x, y) in enumerate(points)]})
+    gift_id = next(ids)
+    gift = {"id": gift_id, "name": "Gift", "active": False, "components": [
+        centred((0, 0), (96, 96)), {"type": "Image", "fields": {"sprite": asset("Icon/Rewards/Gift")}},
+        {"type": "Button", "fields": {"onClick": [{"target": ref(control), "method": "OnClickGift"}]}},
+        {"id": follower, "type": "FlyFollowSpline", "fields": {
+            "Speed": 160, "overEvents": [{"target": ref(control), "method": "ShowOver"}]}}]}
+    dialog_obj = {"id": dialog + 50, "name": "GiftDialog", "active": False, "components": [
+        rect(), {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}},
+        {"type": "UITween", "fields": {"tweenName": "DialogPanel", "tweenType": "uiScale", "showTime": 0.2,
+                                       "hideTime": 0.2, "showStartScale": [0.8, 0.8, 1], "showTargetScale": [1, 1, 1],
+                                       "hideScale": [0.8, 0.8, 1]}},
+        {"id": dialog, "type": "DialogPanel_FlyReward", "fields": {
+            "info": ref(info), "ok": ref(ok + 50), "yes": ref(yes + 50), "no": ref(no + 50),
+            "closeButton": ref(close + 50), "m_FlyRewardControl": ref(control)}}],
+        "children": [
+            {"name": "Card", "components": [centred((0, 20), (620, 300)), {"type": "Image", "fields": {
+                "sprite": asset("UI/Panels/Card")}}]},
+            {"name": "Icon", "components": [centred((0, 100), (96, 96)), {"type": "Image", "fields": {
+                "sprite": asset("Icon/Rewards/Gift"), "raycastTarget": False}}]},
+            text_obj("Info", "", (0, 10), (560, 90), 28, tid=info),
+            dict(button("OK", "OK", (0, -90), dialog, "OnOK"), id=ok + 50),
+            # No rewarded advert is ever ready here: the offer's advert button reports that.
+            dict(button("Watch", "Watch", (-120, -90), dialog, "OnNoAD"), id=yes + 50),
+            dict(button("No", "No thanks", (120, -90), dialog, "OnNo"), id=no + 50),
+            dict(button("Close", "X", (280, 140), dialog, "OnNo", size=(56, 56)), id=close + 50)]}
+    time_label = text_obj("TimeFly", "", (0, 0), (200, 60), 40, (1, 0.85, 0.2, 1), tid=time_text)
+    time_label["id"] = time_text + 50
+    time_label["active"] = False
+    objects.append({"name": "FlyingGift", "components": [
+        rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 5}},
+        {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"},
+        {"id": control, "type": "FlyRewardControl", "fields": {
+            "intervalTime": 30, "dialogPanel_FlyReward": ref(dialog), "_flyFollowSpline": ref(follower),
+            "pathList": [ref(p) for p in paths], "flyingGift": ref(gift_id),
+            "watchAdSucceedEvents": [{"target": ref(rewards), "method": "InvokeRandomAction"}]}},
+        {"id": rewards, "type": "FlyRewards"},
+        {"type": "FlyRewardsDemo", "fields": {"FlyRewardsAciton": ref(rewards), "timeRewardText": ref(time_text),
+                                              "timeRewarAnim": ref(time_anim)}}],
+        "children": gift_paths + [gift, dialog_obj, time_label, {"name": "TimeFlight", "components": [
+            rect(), {"id": time_anim, "type": "GetRewardAnim", "fields": {
+                "finalPositionType": "LevelTime", "targetText": ref(time_text + 50)}}]}]})
+
+
 def scene():
     objects = [
         {"id": 1, "name": "GameRule", "components": [
@@ -661,6 +728,7 @@ def scene():
         {"name": "CheckExitGame", "components": [{"type": "CheckExitGame", "fields": {
             "showAdaBeforeDialog": True, "exitGamePrefab": asset("UI/ExitGame")}}]},
     ]
+    flying_gift(objects)
     write("scenes/ingame.json", {"objects": objects + level_groups()})
 
 

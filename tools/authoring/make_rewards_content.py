@@ -63,6 +63,10 @@ def pictures():
            (INK, circle(30, 28, 9)), (INK, circle(66, 28, 9)), (GOLD, box(45, 30, 51, 66)),
            (GOLD, polygon([(48, 66), (34, 80), (40, 68)])), (GOLD, polygon([(48, 66), (62, 80), (56, 68)]))]
     write_shapes_png(LOTTERY + "GiftVehicle.png", 96, 96, car)
+    # The flying gift of the levels: a wrapped box with a bow.
+    write_shapes_png(REWARDS + "Gift.png", 96, 96, [
+        (RED, box(14, 8, 82, 62, 6)), ((240, 90, 80, 255), box(8, 58, 88, 76, 5)), (GOLD, box(42, 8, 54, 76)),
+        (GOLD, union(ring(34, 84, 12, 6), ring(62, 84, 12, 6)))])
     # The wheel: a white disc each sector fills with its colour, a rim, a hub and the pointer.
     write_shapes_png(REWARDS + "WheelSector.png", 256, 256, [(WHITE, circle(128, 128, 127))])
     write_shapes_png(REWARDS + "WheelRim.png", 256, 256, [(GOLD_DARK, ring(128, 128, 127, 117)),
