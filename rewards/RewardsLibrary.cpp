@@ -14,6 +14,8 @@
 #include "rewards/achievements/AchievementPanel.h"
 #include "rewards/daily/CoinItem.h"
 #include "rewards/daily/DailyBonusExample.h"
+#include "rewards/daily/DayBonusData.h"
+#include "rewards/daily/DayLayoutMove.h"
 #include "rewards/daily/GainCoin.h"
 #include "rewards/daily/OneDayItem.h"
 #include "rewards/gift/DialogPanel_FlyReward.h"
@@ -65,6 +67,8 @@ void RegisterRewardsLibrary() {
     engine::RegisterType<CoinItem>();
     engine::RegisterType<GainCoin>();
     engine::RegisterType<DailyBonusExample>();
+    engine::RegisterType<DayBonusData>();
+    engine::RegisterType<DayLayoutMove>();
     engine::Runtime::AddStaticReset([] { DailyBonusControl::ResetStatics(); });
     static Counters counters;
     IAchievementCounters::Register(&counters);

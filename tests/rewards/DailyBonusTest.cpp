@@ -13,6 +13,7 @@
 #include "engine/testing/RuntimeFixture.h"
 #include "hud/rewardfly/GetRewardAnim.h"
 #include "rewards/daily/CoinItem.h"
+#include "rewards/daily/DayLayoutMove.h"
 
 namespace {
 
@@ -182,6 +183,15 @@ TEST_F(DailyBonusTest, TheButtonsFollowTheDaysState) {
   EXPECT_FALSE(advert->activeSelf());
   EXPECT_TRUE(DailyBonusControl::HasGotAdsReward());
   EXPECT_TRUE(Log().Contains("Daily reward claimed: cell 0, advert"));
+}
+
+TEST_F(DailyBonusTest, TheRowScrollsTodayIntoViewButNotBeforeTheMiddleOfTheWindow) {
+  auto* move = engine::GameObject::Create("Row")->AddComponent<DayLayoutMove>();
+  move->showNumber = 5;
+  for (const auto& [day, cell] : std::vector<std::pair<int, int>>{{-1, 2}, {0, 2}, {2, 2}, {5, 5}}) {
+    Prefs::SetInt("DayNumber", day);
+    EXPECT_EQ(move->TargetIndex(), cell) << "day " << day;
+  }
 }
 
 }  // namespace
