@@ -368,6 +368,10 @@ def mode_ui(ctrl, mode):
                 # Beside the map, clear of the vehicle panels.
                 figures.append(hud_text("Count%d" % k, "0", (225, 490 - 38 * k), (50, 34), 26, colour, tid=counts[-1]))
                 figures.append(hud_text("Time%d" % k, "", (285, 490 - 38 * k), (70, 34), 26, colour, tid=times[-1]))
+                # The box count and time rewards of this colour fly here.
+                figures[-2]["components"].append({"type": "FinalPosition", "fields": {"positionType": "Color%d" % (k + 1)}})
+                figures[-1]["components"].append({"type": "FinalPosition", "fields": {
+                    "positionType": "ColorTime%d" % (k + 1)}})
                 fail_children.append(hud_text("Boxes%d" % k, "0", (900, 520 - 40 * k), (70, 36), 24, colour,
                                               tid=over[-1]))
                 fail_children.append(hud_text("Coins%d" % k, "", (980, 520 - 40 * k), (80, 36), 24, colour,
@@ -393,6 +397,7 @@ def mode_ui(ctrl, mode):
         fields["completeMissionNumber"] = ref(counter_id)
     if counter is not None:
         figures.append(hud_text("Counter", counter, (110, 530), (160, 36), 26, tid=counter_id))
+    figures.append(coin_counter())
     children = [{"name": "Figures", "components": [rect()], "children": figures}, pause, win,
                 card_panel("Fail", fail_id, "Fail", fail_children)]
     if mode == "Mode_ForkliftCareer":
@@ -694,6 +699,44 @@ def flying_gift(objects):
                 "finalPositionType": "LevelTime", "targetText": ref(time_text + 50)}}]}]})
 
 
+def coin_counter():
+    """The HUD's coin counter, where level rewards fly before they are credited."""
+    number = new_id()
+    return {"name": "Coins", "components": [at(1200, 610, (150, 44)), {"type": "Image", "fields": {
+        "sprite": asset("Icon/Rewards/CounterBack"), "raycastTarget": False}}], "children": [
+        {"name": "Icon", "components": [centred((-50, 0), (36, 36)), {"type": "Image", "fields": {
+            "sprite": asset("Icon/Symbol/Coin"), "raycastTarget": False}},
+            {"type": "FinalPosition", "fields": {"positionType": "Money"}}]},
+        dict(text_obj("Number", "0", (18, 0), (100, 36), 24, tid=number), components=[
+            centred((18, 0), (100, 36)),
+            {"id": number, "type": "Text", "fields": {"text": "0", "fontSize": 24, "alignment": "MiddleCenter",
+                                                      "color": [1, 1, 1, 1], "raycastTarget": False}},
+            {"type": "moneyShow", "fields": {"text": ref(number), "_moneyType": "money"}}])]}
+
+
+def reward_flights(objects):
+    """The level controller's reward flights: coins to the HUD's coin counter, the challenge's boxes and times to
+    their colour's count and time (each a template label rising from the screen's centre)."""
+    ids = iter(range(9100, 9200))
+    entries, children = [], []
+    for kind in ["Money"] + ["Color%d" % k for k in range(1, 6)] + ["ColorTime%d" % k for k in range(1, 6)]:
+        label, text_id, icon_id, anim_id = (next(ids) for _ in range(4))
+        symbol = "Icon/Symbol/Coin" if kind == "Money" else "UI/HUD/ClockRing" if "Time" in kind else "Icon/Symbol/Star"
+        template = {"id": label, "name": kind + "Label", "active": False, "components": [centred((0, 40), (200, 50))],
+                    "children": [
+                        {"name": "Icon", "components": [centred((-60, 0), (36, 36)), {"id": icon_id, "type": "Image",
+                                                                                     "fields": {"sprite": asset(symbol), "raycastTarget": False}}]},
+                        dict(text_obj("Amount", "", (20, 0), (130, 44), 32, (1, 0.9, 0.4, 1), tid=text_id))]}
+        children += [template, {"name": kind + "Flight", "components": [rect(), {
+            "id": anim_id, "type": "GetRewardAnim", "fields": {"finalPositionType": kind, "targetText": ref(label)}}]}]
+        entries.append({"rewardAnim": ref(anim_id), "infoText": ref(text_id), "setNativeSize": False,
+                        "icons": [ref(icon_id)]})
+    objects.append({"name": "RewardFlights", "components": [
+        rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 4}},
+        {"type": "CanvasScaler"}], "children": children})
+    objects[0]["components"][0]["fields"]["additionRewardAnimTypes"] = entries
+
+
 def scene():
     objects = [
         {"id": 1, "name": "GameRule", "components": [
@@ -729,6 +772,7 @@ def scene():
             "showAdaBeforeDialog": True, "exitGamePrefab": asset("UI/ExitGame")}}]},
     ]
     flying_gift(objects)
+    reward_flights(objects)
     write("scenes/ingame.json", {"objects": objects + level_groups()})
 
 
