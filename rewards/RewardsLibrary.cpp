@@ -25,6 +25,8 @@
 #include "rewards/gift/FlyRewardsDemo.h"
 #include "rewards/lottery/LotteryBaseControl.h"
 #include "rewards/lottery/LotteryBaseElement.h"
+#include "rewards/lottery/LotteryFrameMoveControl.h"
+#include "rewards/lottery/LotteryFrameMoveElement.h"
 #include "rewards/lottery/LotteryItemClaimDialog.h"
 #include "rewards/lottery/LotteryReward.h"
 #include "rewards/lottery/LotteryWheelControl.h"
@@ -60,6 +62,8 @@ void RegisterRewardsLibrary() {
     engine::RegisterType<LotteryBaseControl>();
     engine::RegisterType<LotteryWheelElement>();
     engine::RegisterType<LotteryWheelControl>();
+    engine::RegisterType<LotteryFrameMoveElement>();
+    engine::RegisterType<LotteryFrameMoveControl>();
     engine::RegisterType<LotteryReward>();
     engine::RegisterType<DailyLotteryReward>();
     engine::RegisterType<DailyBonusControl>();

@@ -179,3 +179,76 @@ TEST_F(LotteryTest, AnUnavailablePrizeTakesItsBackupOnceOrLosesItsWeightForGood)
 }
 
 }  // namespace
+
+#include "rewards/lottery/LotteryFrameMoveControl.h"
+#include "rewards/lottery/LotteryFrameMoveElement.h"
+
+namespace {
+
+// Eight cells on slots in a row 100 apart, and the frame on cell 5.
+class FrameHops : public LotteryTest {
+ protected:
+  LotteryFrameMoveControl* Frame(bool clockwise) {
+    auto* root = engine::GameObject::Create("Board");
+    auto* slots = engine::GameObject::Create("Slots");
+    for (int i = 0; i < 8; ++i) {
+      auto* slot = engine::GameObject::Create("Slot" + std::to_string(i));
+      slot->transform()->SetParent(slots->transform(), false);
+      slot->transform()->SetLocalPosition({100.0f * static_cast<float>(i), 0, 0});
+    }
+    auto* prefab = engine::GameObject::Create("Cell");
+    prefab->transform()->SetParent(root->transform(), false);
+    auto* frameObject = engine::GameObject::Create("Frame");
+    auto* control = root->AddComponent<LotteryFrameMoveControl>();
+    control->clockwise = clockwise;
+    control->itemPositionParents = {engine::Ref<engine::Transform>(slots->transform())};
+    control->GetItemPositions();
+    control->itemsParent = engine::Ref<engine::Transform>(root->transform());
+    control->itemPrefab = engine::Ref<LotteryBaseElement>(prefab->AddComponent<LotteryFrameMoveElement>());
+    control->frameCanvasGroup = engine::Ref<engine::CanvasGroup>(frameObject->AddComponent<engine::CanvasGroup>());
+    control->callbackEvents.rewardItemEvent.AddListener([this](LotteryBaseElement* e) { rewards.push_back(e); });
+    control->callbackEvents.knotItemEvent.AddListener([this](LotteryBaseElement* e) { visited.push_back(e->name()); });
+    control->SetDatas(Prizes({1, 1, 1, 1, 1, 1, 1, 1}));
+    frameObject->transform()->SetPosition({500, 0, 0});
+    Step();
+    return control;
+  }
+  std::vector<std::string> visited;
+};
+
+TEST_F(FrameHops, TheFrameHopsRoundToItsTargetEitherWay) {
+  struct Case {
+    bool clockwise;
+    int hops;
+    const char* second;
+  };
+  for (const Case c : {Case{true, 13, "Prize7"}, Case{false, 19, "Prize3"}}) {
+    SCOPED_TRACE(c.clockwise);
+    visited.clear();
+    LotteryFrameMoveControl* frame = Frame(c.clockwise);
+    frame->StartAction(2);
+    EXPECT_EQ(frame->targetValue, c.clockwise ? 18 : -14);
+    Advance(0.6f * static_cast<float>(c.hops) + 0.5f);
+    EXPECT_EQ(RewardIndex(frame), 2);
+    ASSERT_GE(visited.size(), 2u);
+    EXPECT_EQ(visited[1], c.second);
+    EXPECT_EQ(static_cast<int>(visited.size()), c.hops);
+  }
+}
+
+TEST_F(FrameHops, AnUnavailableCellIsSkippedAndIndicesWrap) {
+  LotteryFrameMoveControl* frame = Frame(true);
+  EXPECT_EQ(frame->ClampElementIndex(-1), 7);
+  EXPECT_EQ(frame->ClampElementIndex(-8), 0);
+  EXPECT_EQ(frame->ClampElementIndex(-9), 7);
+  auto soldOut = std::make_shared<UnLockItemData>();
+  soldOut->Key = "SoldOut";
+  soldOut->goodCount(0);
+  frame->viewDatas[6]->unLockItem = soldOut;  // no stock and no backup
+  frame->additionRoundCount = 0;
+  frame->StartAction(7);
+  Advance(3);
+  EXPECT_EQ(visited, (std::vector<std::string>{"Prize7"})) << "from cell 5 straight over 6 to 7";
+}
+
+}  // namespace
