@@ -23,6 +23,8 @@
 #include "rewards/gift/FlyRewardControl.h"
 #include "rewards/gift/FlyRewards.h"
 #include "rewards/gift/FlyRewardsDemo.h"
+#include "rewards/lottery/LotteryAxisMoveControl.h"
+#include "rewards/lottery/LotteryAxisMoveElement.h"
 #include "rewards/lottery/LotteryBaseControl.h"
 #include "rewards/lottery/LotteryBaseElement.h"
 #include "rewards/lottery/LotteryFrameMoveControl.h"
@@ -64,6 +66,8 @@ void RegisterRewardsLibrary() {
     engine::RegisterType<LotteryWheelControl>();
     engine::RegisterType<LotteryFrameMoveElement>();
     engine::RegisterType<LotteryFrameMoveControl>();
+    engine::RegisterType<LotteryAxisMoveElement>();
+    engine::RegisterType<LotteryAxisMoveControl>();
     engine::RegisterType<LotteryReward>();
     engine::RegisterType<DailyLotteryReward>();
     engine::RegisterType<DailyBonusControl>();

@@ -170,3 +170,19 @@ void LotteryBaseControl::SetEase(const engine::TweenPtr& tweener) {
   else
     tweener->SetEase(tweenType);
 }
+
+int LotteryBaseControl::NearestItem(const engine::Transform* target) const {
+  if (!target) return -1;
+  int best = -1;
+  float bestDistance = 0;
+  for (int i = 0; i < Count(); ++i) {
+    const LotteryBaseElement* cell = items[static_cast<size_t>(i)].Get();
+    if (!cell) continue;
+    const float d = (cell->transform()->position() - target->position()).SqrMagnitude();
+    if (best == -1 || d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}

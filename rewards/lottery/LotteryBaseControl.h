@@ -81,6 +81,8 @@ class LotteryBaseControl : public engine::Behaviour {
 
  protected:
   void Finish();
+  // The cell nearest to `target` by world distance (the first of equally near ones); -1 without cells.
+  int NearestItem(const engine::Transform* target) const;
   int Count() const { return static_cast<int>(items.size() < viewDatas.size() ? items.size() : viewDatas.size()); }
 
  private:

@@ -61,21 +61,7 @@ int LotteryFrameMoveControl::ClampElementIndex(int index) const {
   return ((index % count) + count) % count;
 }
 
-int LotteryFrameMoveControl::GetNearstItems(engine::Transform* target) const {
-  if (!target) return -1;
-  int best = -1;
-  float bestDistance = 0;
-  for (int i = 0; i < Count(); ++i) {
-    const LotteryBaseElement* cell = items[static_cast<size_t>(i)].Get();
-    if (!cell) continue;
-    const float d = (cell->transform()->position() - target->position()).SqrMagnitude();
-    if (best == -1 || d < bestDistance) {
-      best = i;
-      bestDistance = d;
-    }
-  }
-  return best;
-}
+int LotteryFrameMoveControl::GetNearstItems(engine::Transform* target) const { return NearestItem(target); }
 
 void LotteryFrameMoveControl::FadeFrame(float endValue, float duration, std::function<void()> callback) {
   engine::CanvasGroup* frame = frameCanvasGroup.Get();

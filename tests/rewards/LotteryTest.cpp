@@ -252,3 +252,53 @@ TEST_F(FrameHops, AnUnavailableCellIsSkippedAndIndicesWrap) {
 }
 
 }  // namespace
+
+#include "rewards/lottery/LotteryAxisMoveControl.h"
+#include "rewards/lottery/LotteryAxisMoveElement.h"
+
+namespace {
+
+// Six cells 200 apart sliding right to left past a centre marker at 0.
+class Strip : public LotteryTest {
+ protected:
+  LotteryAxisMoveControl* Make() {
+    auto* root = engine::GameObject::Create("Strip");
+    auto* moving = engine::GameObject::Create("Moving");
+    moving->transform()->SetParent(root->transform(), false);
+    auto* prefab = engine::GameObject::Create("Cell");
+    prefab->transform()->SetParent(moving->transform(), false);
+    auto make = [&](const char* name) {
+      auto* o = engine::GameObject::Create(name);
+      o->transform()->SetParent(root->transform(), false);
+      return engine::Ref<engine::Transform>(o->transform());
+    };
+    auto* control = root->AddComponent<LotteryAxisMoveControl>();
+    control->axisMoveRoot = control->itemsParent = engine::Ref<engine::Transform>(moving->transform());
+    control->itemPrefab = engine::Ref<LotteryBaseElement>(prefab->AddComponent<LotteryAxisMoveElement>());
+    control->centerPivot = make("Centre");
+    control->minLimit = make("Min");
+    control->maxLimit = make("Max");
+    control->callbackEvents.rewardItemEvent.AddListener([this](LotteryBaseElement* e) { rewards.push_back(e); });
+    Step();
+    control->SetDatas(Prizes({1, 1, 1, 1, 1, 1}));
+    return control;
+  }
+};
+
+TEST_F(Strip, TheStripSlidesRoundAndStopsWithTheTargetAtTheCentre) {
+  LotteryAxisMoveControl* strip = Make();
+  EXPECT_FLOAT_EQ(strip->minLimit->localPosition().x, -400);
+  EXPECT_FLOAT_EQ(strip->maxLimit->localPosition().x, 400);
+  EXPECT_EQ(strip->GetCurrentPointElementIndex(), 0);
+  Spin(strip, 1);
+  EXPECT_EQ(RewardIndex(strip), 1);
+  Spin(strip, 4);  // from cell 1 at the centre: -200 to -3200
+  EXPECT_NEAR(strip->axisMoveRoot->localPosition().x, -3200, 0.01f);
+  EXPECT_EQ(RewardIndex(strip), 4);
+  for (const auto& cell : strip->items) {
+    const float x = cell->transform()->position().x;
+    EXPECT_TRUE(x >= -600 && x <= 600) << "every cell wrapped back into the window: " << x;
+  }
+}
+
+}  // namespace
