@@ -189,7 +189,7 @@ WHEEL_COLOURS = [[[0.93, 0.33, 0.27, 1]], [[0.99, 0.78, 0.25, 1]], [[0.25, 0.62,
 def spin_panel():
     ids = Ids(0)
     control, reward, daily, dialog, unlock = 1000, 1001, 1002, 1003, 1004
-    rotation, cell, cell_elem, back, fill, icon_fit, name_text = 1010, 1011, 1012, 1013, 1014, 1015, 1016
+    rotation, cell, cell_elem, back, fill, icon_fit = 1010, 1011, 1012, 1013, 1014, 1015
     buttons, free = 1020, 1021
     dialog_icon, dialog_info, claim_audio = 1030, 1031, 1032
     knot_audio = 1040
@@ -200,7 +200,7 @@ def spin_panel():
     sector = {"id": cell, "name": "Cell", "components": [
         in_parent((0, 0), (440, 440)),
         {"id": cell_elem, "type": "LotteryWheelElement", "fields": {
-            "nameText": ref(name_text), "iconImage": ref(icon_fit), "bgItemParent": ref(back), "bgFills": [ref(fill)],
+            "iconImage": ref(icon_fit), "bgItemParent": ref(back), "bgFills": [ref(fill)],
             "normalInfoIconPosition": [0, 160, 0], "emptyInfoIconPosition": [0, 160, 0]}}],
         "children": [
             {"id": back, "name": "Back", "components": [in_parent((0, 0), (440, 440))], "children": [
@@ -208,11 +208,11 @@ def spin_panel():
                     "id": fill, "type": "Image", "fields": {
                         "sprite": asset(REWARDS + "WheelSector"), "type": "Filled", "fillMethod": "Radial360",
                         "fillOrigin": 2, "fillClockwise": False, "raycastTarget": False}}]}]},
+            # The sectors are too narrow for names: the claim dialog tells what was won.
             {"id": ids(), "name": "Icon", "components": [
                 in_parent((0, 160), (64, 64)), image(raycast=False),
                 {"id": icon_fit, "type": "ImageSpriteSizeSetter", "fields": {"viewSize": [60, 60],
-                                                                             "setNativeSize": False}}]},
-            caption(ids, "Name", "", (0, 112), (120, 26), 15, (0.1, 0.1, 0.14, 1), tid=name_text)]}
+                                                                             "setNativeSize": False}}]}]}
 
     def route(oid, pos, greyed):
         colour = (0.55, 0.56, 0.6, 1) if greyed else (1, 1, 1, 1)
