@@ -1,49 +1,57 @@
 #pragma once
-// The reward part of a result panel: a line per reward kind with its count, and an advert-paid extra side offered
-// when a rewarded advert is ready. Showing it ends by itself after its tweens and a short pause, with the sound
-// "GetReward".
+// The reward block of a level's result panel: the left side lists the normal reward already credited, the right
+// side the same rows multiplied, the extra a rewarded advert pays. Without an advert ready only the left side shows
+// and the block finishes by itself; otherwise its buttons collect the extra (through RewardResponses) or finish.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/object/Component.h"
-#include "engine/object/Enum.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
 #include "hud/rewardfly/ResultInfoDetail.h"
+#include "hud/rewardfly/RewardResponses.h"
 #include "ui/widget/UITweenList.h"
-
 
 class AdditionResultReward : public engine::Behaviour {
   ENGINE_TYPE(AdditionResultReward, engine::Behaviour)
  public:
   static void Reflect(engine::TypeInfo& t);
 
+  bool isAvaliableNow = false;
+  bool onlyAvalibleInAdReady = true;
+  float noAavaliableAutoFinishInDelay = 1;
+  bool showRewardNumberAnim = false;
+  std::string leftTweenId;
+  std::string rightTweenId;
   engine::Ref<UITweenList> tweenList;
-  // One text per ResultInfoDetailType, by its number.
-  std::vector<engine::Ref<engine::Text>> lines;
-  bool alwaysShowAddition = false;
-  int additionMulti = 2;
-  float showDuration = 0.5f;
-  float finishDelay = 0.5f;
-  // Whether the extra side is offered (a rewarded advert is ready; none in this build).
-  bool showAddition = false;
-  int additionReward = 0;
+  int additionMulti = 1;
+  int targetReward = 0;
+  std::vector<engine::Ref<engine::GameObject>> hideInNoAvaliableItems;
+  engine::Ref<RewardResponses> additionRewardResponse;
+  std::function<void()> finishCallback;
+  engine::Ref<ResultInfoDetail> normalTotalInfoDetail;
+  ResultInfoDetail::List normalInfoDetail;
+  engine::Ref<ResultInfoDetail> additionRewardTotalInfoDetail;
+  ResultInfoDetail::List additionRewardInfoDetail;
 
-  bool DetectShowCondition();
+  void DetectShowCondition();
   void ShowInfo(ResultInfoDetailType infoType, int countValue, float ratioValue);
   void ShowInfo(ResultInfoDetailType infoType, const std::string& label);
   void SetIcon(ResultInfoDetailType infoType, const std::string& iconPath);
   void Show(std::function<void()> callback);
-  // The player took the normal side (or the extra side was not offered).
-  void Finish();
+  void ShowBothSide();
+  void ShowSingleSide(bool isLeft, bool withoutTween, float delayTime);
+  void ShowLeftSide(float delayTime) { ShowSingleSide(true, false, delayTime); }
+  void ShowRightSide(float delayTime) { ShowSingleSide(false, false, delayTime); }
+  void GetAdditionReward(float delayTime);
+  void Finish(float delayTime);
 
-  // The text of a line, as last filled.
+  // What the normal side was last given for a kind: the reward of a count row, or a label; empty before.
   std::string LineText(ResultInfoDetailType infoType) const;
 
  private:
-  engine::Text* Line(ResultInfoDetailType infoType) const;
-  std::function<void()> callback_;
+  // After `delay` seconds of real time, while this block lives.
+  void After(float delay, std::function<void(AdditionResultReward&)> step);
   std::vector<std::string> texts_ = std::vector<std::string>(7);
-  uint64_t showId_ = 0;
 };

@@ -51,7 +51,8 @@ void ResultInfoDetail::ShowInfo(int countValue, float ratioValue, int multi) {
 void ResultInfoDetail::ChangeNumber(engine::Text* text, int oldNumber, int targetNumber, const std::string& headStr,
                                     float duration) {
   if (!text) return;
-  if (duration > 0)
+  // A row out of sight (the advert side while no advert is offered) takes its figure at once.
+  if (duration > 0 && text->gameObject()->activeInHierarchy())
     TextNumberChangeAnim::ChangeNumber(text, oldNumber, targetNumber, duration, headStr, nullptr);
   else
     text->text = headStr + std::to_string(targetNumber);

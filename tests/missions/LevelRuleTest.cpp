@@ -378,11 +378,14 @@ TEST_F(LevelRule, GuidePointRewardsPayAWholeNumberInTheRange) {
   rule->guidePointRewardRange = {10, 30};
   const int before = Coins();
   rule->GuidePointReward();
+  Advance(2.05f);  // the coins fly to the HUD's counter first
   EXPECT_GE(Coins() - before, 10);
   EXPECT_LT(Coins() - before, 30);
   rule->guidePointRewardRange = {5, 5};
   const int mid = Coins();
   rule->GuidePointReward();
+  EXPECT_EQ(Coins(), mid) << "credited when the flight ends";
+  Advance(2.05f);
   EXPECT_EQ(Coins() - mid, 5);
 }
 

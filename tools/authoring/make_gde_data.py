@@ -77,16 +77,19 @@ VEHICLE_TIERS = [("Coin", 0, 0), ("CoinAndWatchAd", 5000, 0), ("Coin", 12000, 0)
 for i, (route, coin, gold) in enumerate(VEHICLE_TIERS, 1):
     unlock(f"carUnlock{i}", "Vehicle", route, "Unlock this vehicle", f"VehicleTier{i}", coin=coin, gold=gold)
 
-unlock("LotteryChanceUnlock", "LotteryChance", "CoinAndWatchAd", "One more spin", "LotterySpin", coin=300)
+# The wheel's prize pictures live under Icon/Lottery/ (tools/authoring/make_rewards_content.py draws them).
+LOTTERY_ICONS = "Icon/Lottery/"
+unlock("LotteryChanceUnlock", "LotteryChance", "CoinAndWatchAd", "One more spin", LOTTERY_ICONS + "LotterySpin",
+       coin=300)
 
 LOTTERY_COINS = [100, 150, 200, 300, 400, 500, 800, 1000, 1500, 2000, 3000, 5000]
 for i, amount in enumerate(LOTTERY_COINS, 1):
-    unlock(f"LotteryRewardCoin{i}", "CashPack", "Lottery", f"{coins(amount)} coins", f"LotteryCoin{min(i, 6)}",
-           coin=amount)
+    unlock(f"LotteryRewardCoin{i}", "CashPack", "Lottery", f"{coins(amount)} coins",
+           f"{LOTTERY_ICONS}LotteryCoin{min(i, 6)}", coin=amount)
 
-unlock("carUnlock_gift", "Vehicle", "Gift", "A free vehicle!", "GiftVehicle", good_count=1)
+unlock("carUnlock_gift", "Vehicle", "Gift", "A free vehicle!", LOTTERY_ICONS + "GiftVehicle", good_count=1)
 unlock("removead", "RemoveAd", "Gold", "No more adverts", "RemoveAd", good_count=1, gold=500)
-unlock("IgnoreNullUnlockItem", "LotteryEmpty", None, "Better luck next time", "LotteryEmpty")
+unlock("IgnoreNullUnlockItem", "LotteryEmpty", None, "Better luck next time", LOTTERY_ICONS + "LotteryEmpty")
 
 # Level rewards come from a limited stock; the last one never runs out and stands in for the others.
 LEVEL_REWARDS = [200, 300, 400, 600, 800, 1000, 250]
@@ -133,6 +136,8 @@ for kind, show in VEHICLE_NAMES.items():
         route, coin, gold = VEHICLE_TIERS[tier - 1]
         VEHICLE_UNLOCK[f"{kind}{k}"] = f"{kind}{k}_Unlock"
         unlock(f"{kind}{k}_Unlock", "Vehicle", route, f"{show} {k}", f"VehicleTier{tier}", coin=coin, gold=gold)
+# The wheel's free-vehicle prize is this small car: winning it unlocks the car.
+VEHICLE_UNLOCK["SmallCar6"] = "carUnlock_gift"
 MODE_PRICE = {mode: gold for mode, gold, _ in LOCKED_MODES}
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -244,18 +244,37 @@ def result_row(kind, y, label, with_figures=True):
             "children": children}, ids["row"]
 
 
+def result_reward(reward_id, ctrl):
+    """The result panel's reward block "Reward": the normal rows on the left, the advert-doubled total on the right
+    (offered only while a rewarded advert is ready), and the coin payer the doubled side uses."""
+    rows = [result_row("StarReward", 440, "Stars"), result_row("TimeReward", 400, "Time left"),
+            result_row("TotalReward", 360, "Total"), result_row("MissionName", 320, "", False),
+            result_row("MissionCount", 280, "", False)]
+    extra_row, extra_id = result_row("TotalReward", 230, "Watch an advert: x2")
+    responses, fly_id, fly_text = new_id(), new_id(), new_id()
+    fly_label = hud_text("CoinFly", "", (850, 230), (110, 36), 28, (1, 0.85, 0.2, 1), tid=fly_text)
+    fly_label["id"] = new_id()
+    fly = {"id": fly_id, "name": "CashAnim", "components": [
+        rect(), {"type": "GetRewardAnim", "fields": {"finalPositionType": "Money", "targetText": ref(fly_label["id"])}}]}
+    extra_obj = new_id()
+    extra = {"id": extra_obj, "name": "Extra", "active": False, "children": [
+        extra_row,
+        hud_button("Collect", "Collect x2", (560, 180), reward_id, "GetAdditionReward", 0.0),
+        hud_button("NoThanks", "No thanks", (780, 180), reward_id, "Finish", 0.0)],
+        "components": [rect()]}
+    return {"name": "Reward", "components": [
+        rect(), {"id": reward_id, "type": "AdditionResultReward", "fields": {
+            "normalTotalInfoDetail": ref(rows[2][1]),
+            "normalInfoDetail": [ref(i) for _, i in rows[:2] + rows[3:]],
+            "additionRewardTotalInfoDetail": ref(extra_id), "hideInNoAvaliableItems": [ref(extra_obj)],
+            "additionRewardResponse": ref(responses)}},
+        {"id": responses, "type": "RewardResponses", "fields": {
+            "cashAnim": ref(fly_id), "cashAnimText": ref(fly_text)}}],
+        "children": [r for r, _ in rows] + [extra, fly, fly_label]}
+
+
 def mode_ui(ctrl, mode):
     ui_id, pause_id, win_id, fail_id, preview_id, reward_id, clock_id, counter_id = (new_id() for _ in range(8))
-    lines = {}
-    line_objs = []
-    captions = {"StarReward": "Stars", "TimeReward": "Time left", "GoodCountReward": "Boxes",
-                "MissionCountReward": "Tasks", "TotalReward": "Total", "MissionCount": "Waves", "MissionName": "Shift"}
-    for i, (kind, caption) in enumerate(captions.items()):
-        lines[kind] = new_id()
-        line_objs.append(hud_text(kind + "Caption", caption, (480, 420 - 30 * i), (200, 30), 22, (0.7, 0.8, 0.9, 1)))
-        line_objs.append(hud_text(kind, "", (700, 420 - 30 * i), (400, 30), 22, tid=lines[kind]))
-    reward_lines = [ref(lines[k]) for k in ["StarReward", "TimeReward", "GoodCountReward", "MissionCountReward",
-                                            "TotalReward", "MissionCount", "MissionName"]]
     sound_id, sound_t, music_t, sound_g, music_g = new_id(), new_id(), new_id(), new_id(), new_id()
     pause = card_panel("Pause", pause_id, "Pause", [
         hud_text("Title", "Paused", (640, 560), (600, 70), 44),
@@ -281,9 +300,7 @@ def mode_ui(ctrl, mode):
                          hud_button("Garage", "Garage", (860, 140), ctrl, "CallLevel", "OnGarage")]}),
         tween_holder("ForceLevelSelect", "ForceLevelSelect",
                      hud_button("LevelSelect", "Levels", (640, 80), ctrl, "CallLevel", "OnLevelSelect")),
-        {"name": "Reward", "components": [
-            rect(), {"id": reward_id, "type": "AdditionResultReward", "fields": {"lines": reward_lines}}],
-         "children": line_objs}], (860, 640))
+        result_reward(reward_id, ctrl)], (860, 640))
     fail_children = [
         hud_text("Title", "Level failed", (640, 560), (600, 70), 44),
         hud_button("Replay", "Replay", (640, 400), ctrl, "CallLevel", "OnReset"),
@@ -291,7 +308,9 @@ def mode_ui(ctrl, mode):
         hud_button("Garage", "Garage", (640, 240), ctrl, "CallLevel", "OnGarage")]
     fields = {"pause": ref(pause_id), "win": ref(win_id), "fail": ref(fail_id),
               "additionResultReward": ref(reward_id), "remainTime": ref(clock_id)}
-    figures = [picture("ClockRing", "UI/HUD/ClockRing", (40, 610), (36, 36)),
+    # Extra level time from the flying gift flies to the clock.
+    figures = [picture("ClockRing", "UI/HUD/ClockRing", (40, 610), (36, 36),
+                       extra=[{"type": "FinalPosition", "fields": {"positionType": "LevelTime"}}]),
                hud_text("Clock", "00:00", (110, 610), (120, 40), 30, tid=clock_id)]
     ui_type = "ModeInGameUI"
     counter = None
@@ -349,6 +368,10 @@ def mode_ui(ctrl, mode):
                 # Beside the map, clear of the vehicle panels.
                 figures.append(hud_text("Count%d" % k, "0", (225, 490 - 38 * k), (50, 34), 26, colour, tid=counts[-1]))
                 figures.append(hud_text("Time%d" % k, "", (285, 490 - 38 * k), (70, 34), 26, colour, tid=times[-1]))
+                # The box count and time rewards of this colour fly here.
+                figures[-2]["components"].append({"type": "FinalPosition", "fields": {"positionType": "Color%d" % (k + 1)}})
+                figures[-1]["components"].append({"type": "FinalPosition", "fields": {
+                    "positionType": "ColorTime%d" % (k + 1)}})
                 fail_children.append(hud_text("Boxes%d" % k, "0", (900, 520 - 40 * k), (70, 36), 24, colour,
                                               tid=over[-1]))
                 fail_children.append(hud_text("Coins%d" % k, "", (980, 520 - 40 * k), (80, 36), 24, colour,
@@ -374,6 +397,7 @@ def mode_ui(ctrl, mode):
         fields["completeMissionNumber"] = ref(counter_id)
     if counter is not None:
         figures.append(hud_text("Counter", counter, (110, 530), (160, 36), 26, tid=counter_id))
+    figures.append(coin_counter())
     children = [{"name": "Figures", "components": [rect()], "children": figures}, pause, win,
                 card_panel("Fail", fail_id, "Fail", fail_children)]
     if mode == "Mode_ForkliftCareer":
@@ -615,6 +639,109 @@ def tips():
 
 # ---- the scene ------------------------------------------------------------------------------------------------------
 
+# The flying gift's paths across the screen, (x, y) from the bottom-left corner: in from one side, out at the other.
+GIFT_PATHS = {"GiftPathHigh": [(-80, 560), (320, 620), (640, 540), (960, 620), (1360, 560)],
+              "GiftPathLow": [(1360, 420), (960, 470), (640, 400), (320, 470), (-80, 420)],
+              "GiftPathArc": [(-80, 300), (400, 520), (880, 520), (1360, 300)]}
+
+
+def flying_gift(objects):
+    """The gift that flies across the HUD every 30 s of play: its paths, its tap, its dialog (an offer, or a tip with
+    OK, under the tween "DialogPanel") and the extra time it gives, which flies to the clock; the playlist "GIFT"
+    plays while it flies (the clip is tools/authoring/make_rewards_content.py's)."""
+    ids = iter(range(9000, 9100))
+    control, follower, dialog, info, ok, yes, no, close, time_text, time_anim, rewards = (next(ids) for _ in range(11))
+    for obj in objects:
+        if obj["name"] == "AudioManager":
+            obj["components"][0]["fields"]["musicPlaylists"].append(
+                {"name": "GIFT", "songs": [{"name": "GIFT", "clip": asset("Sounds/Rewards/GIFT")}]})
+    paths, gift_paths = [], []
+    for name, points in GIFT_PATHS.items():
+        paths.append(next(ids))
+        gift_paths.append({"id": paths[-1], "name": name, "components": [{"type": "Spline"}], "children": [
+            {"name": "P%d" % i, "position": [x - 640, y - 360, 0], "components": [{"type": "SplineControlPoint"}]}
+            for i, (x, y) in enumerate(points)]})
+    gift_id = next(ids)
+    gift = {"id": gift_id, "name": "Gift", "active": False, "components": [
+        centred((0, 0), (96, 96)), {"type": "Image", "fields": {"sprite": asset("Icon/Rewards/Gift")}},
+        {"type": "Button", "fields": {"onClick": [{"target": ref(control), "method": "OnClickGift"}]}},
+        {"id": follower, "type": "FlyFollowSpline", "fields": {
+            "Speed": 160, "overEvents": [{"target": ref(control), "method": "ShowOver"}]}}]}
+    dialog_obj = {"id": dialog + 50, "name": "GiftDialog", "active": False, "components": [
+        rect(), {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}},
+        {"type": "UITween", "fields": {"tweenName": "DialogPanel", "tweenType": "uiScale", "showTime": 0.2,
+                                       "hideTime": 0.2, "showStartScale": [0.8, 0.8, 1], "showTargetScale": [1, 1, 1],
+                                       "hideScale": [0.8, 0.8, 1]}},
+        {"id": dialog, "type": "DialogPanel_FlyReward", "fields": {
+            "info": ref(info), "ok": ref(ok + 50), "yes": ref(yes + 50), "no": ref(no + 50),
+            "closeButton": ref(close + 50), "m_FlyRewardControl": ref(control)}}],
+        "children": [
+            {"name": "Card", "components": [centred((0, 20), (620, 300)), {"type": "Image", "fields": {
+                "sprite": asset("UI/Panels/Card")}}]},
+            {"name": "Icon", "components": [centred((0, 100), (96, 96)), {"type": "Image", "fields": {
+                "sprite": asset("Icon/Rewards/Gift"), "raycastTarget": False}}]},
+            text_obj("Info", "", (0, 10), (560, 90), 28, tid=info),
+            dict(button("OK", "OK", (0, -90), dialog, "OnOK"), id=ok + 50),
+            # No rewarded advert is ever ready here: the offer's advert button reports that.
+            dict(button("Watch", "Watch", (-120, -90), dialog, "OnNoAD"), id=yes + 50),
+            dict(button("No", "No thanks", (120, -90), dialog, "OnNo"), id=no + 50),
+            dict(button("Close", "X", (280, 140), dialog, "OnNo", size=(56, 56)), id=close + 50)]}
+    time_label = text_obj("TimeFly", "", (0, 0), (200, 60), 40, (1, 0.85, 0.2, 1), tid=time_text)
+    time_label["id"] = time_text + 50
+    time_label["active"] = False
+    objects.append({"name": "FlyingGift", "components": [
+        rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 5}},
+        {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"},
+        {"id": control, "type": "FlyRewardControl", "fields": {
+            "intervalTime": 30, "dialogPanel_FlyReward": ref(dialog), "_flyFollowSpline": ref(follower),
+            "pathList": [ref(p) for p in paths], "flyingGift": ref(gift_id),
+            "watchAdSucceedEvents": [{"target": ref(rewards), "method": "InvokeRandomAction"}]}},
+        {"id": rewards, "type": "FlyRewards"},
+        {"type": "FlyRewardsDemo", "fields": {"FlyRewardsAciton": ref(rewards), "timeRewardText": ref(time_text),
+                                              "timeRewarAnim": ref(time_anim)}}],
+        "children": gift_paths + [gift, dialog_obj, time_label, {"name": "TimeFlight", "components": [
+            rect(), {"id": time_anim, "type": "GetRewardAnim", "fields": {
+                "finalPositionType": "LevelTime", "targetText": ref(time_text + 50)}}]}]})
+
+
+def coin_counter():
+    """The HUD's coin counter, where level rewards fly before they are credited."""
+    number = new_id()
+    return {"name": "Coins", "components": [at(1200, 610, (150, 44)), {"type": "Image", "fields": {
+        "sprite": asset("Icon/Rewards/CounterBack"), "raycastTarget": False}}], "children": [
+        {"name": "Icon", "components": [centred((-50, 0), (36, 36)), {"type": "Image", "fields": {
+            "sprite": asset("Icon/Symbol/Coin"), "raycastTarget": False}},
+            {"type": "FinalPosition", "fields": {"positionType": "Money"}}]},
+        dict(text_obj("Number", "0", (18, 0), (100, 36), 24, tid=number), components=[
+            centred((18, 0), (100, 36)),
+            {"id": number, "type": "Text", "fields": {"text": "0", "fontSize": 24, "alignment": "MiddleCenter",
+                                                      "color": [1, 1, 1, 1], "raycastTarget": False}},
+            {"type": "moneyShow", "fields": {"text": ref(number), "_moneyType": "money"}}])]}
+
+
+def reward_flights(objects):
+    """The level controller's reward flights: coins to the HUD's coin counter, the challenge's boxes and times to
+    their colour's count and time (each a template label rising from the screen's centre)."""
+    ids = iter(range(9100, 9200))
+    entries, children = [], []
+    for kind in ["Money"] + ["Color%d" % k for k in range(1, 6)] + ["ColorTime%d" % k for k in range(1, 6)]:
+        label, text_id, icon_id, anim_id = (next(ids) for _ in range(4))
+        symbol = "Icon/Symbol/Coin" if kind == "Money" else "UI/HUD/ClockRing" if "Time" in kind else "Icon/Symbol/Star"
+        template = {"id": label, "name": kind + "Label", "active": False, "components": [centred((0, 40), (200, 50))],
+                    "children": [
+                        {"name": "Icon", "components": [centred((-60, 0), (36, 36)), {"id": icon_id, "type": "Image",
+                                                                                     "fields": {"sprite": asset(symbol), "raycastTarget": False}}]},
+                        dict(text_obj("Amount", "", (20, 0), (130, 44), 32, (1, 0.9, 0.4, 1), tid=text_id))]}
+        children += [template, {"name": kind + "Flight", "components": [rect(), {
+            "id": anim_id, "type": "GetRewardAnim", "fields": {"finalPositionType": kind, "targetText": ref(label)}}]}]
+        entries.append({"rewardAnim": ref(anim_id), "infoText": ref(text_id), "setNativeSize": False,
+                        "icons": [ref(icon_id)]})
+    objects.append({"name": "RewardFlights", "components": [
+        rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 4}},
+        {"type": "CanvasScaler"}], "children": children})
+    objects[0]["components"][0]["fields"]["additionRewardAnimTypes"] = entries
+
+
 def scene():
     objects = [
         {"id": 1, "name": "GameRule", "components": [
@@ -649,6 +776,8 @@ def scene():
         {"name": "CheckExitGame", "components": [{"type": "CheckExitGame", "fields": {
             "showAdaBeforeDialog": True, "exitGamePrefab": asset("UI/ExitGame")}}]},
     ]
+    flying_gift(objects)
+    reward_flights(objects)
     write("scenes/ingame.json", {"objects": objects + level_groups()})
 
 

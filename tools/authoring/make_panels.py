@@ -319,10 +319,9 @@ def daily_panel():
         dimmer(ids, 0.5),
         card(ids, (640, 405), (760, 370), [
             label(ids, "Title", "Daily Bonus", (0, 140), (500, 50), 36),
-            {"id": ids(), "name": "Icon", "components": [in_parent((0, 25), (128, 128)),
-                                                        image(SYMBOL + "Daily", raycast=False)]},
-            label(ids, "Info", "Come back every day for a reward.", (0, -100), (640, 40), 26)]),
-        button(ids, "Claim", (640, 170), (220, 70), PANELS + "ButtonGold", [call(w, "onClaim")], "Claim", 30),
+            label(ids, "Info", "Come back every day for a reward.", (0, -140), (640, 40), 22)]),
+        # The day row with its claim buttons (tools/authoring/make_rewards_content.py).
+        {"id": ids(), "name": "DailyBonus", "template": "UI/Rewards/DailyBonus"},
         button(ids, "Close", (1180, 620), (56, 56), PANELS + "TopButton", [call(w, "onClose")], "\uf00d", 30),
     ]
     children[-1]["children"][0]["components"][1]["fields"]["font"] = FONT

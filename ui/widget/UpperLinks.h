@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/CarData.h"
 #include "core/data/DataKeys.h"
 #include "core/data/UnLockItemData.h"
 #include "engine/object/Component.h"
@@ -46,6 +47,10 @@ struct UpperLinks {
   std::function<void(engine::Component* panel, const std::string& keyword, std::function<void()> advertClick)>
       prepareUnlockPanel;
   // ---- end of the second chance
+  // ---- rewards (filled by menus): the garage's vehicle list, empty without a garage (a won vehicle is looked up
+  // there first).
+  std::function<std::vector<std::shared_ptr<CarData>>()> garageCars;
+  // ---- end rewards
 
   static UpperLinks& Get();
 
@@ -70,6 +75,9 @@ struct UpperLinks {
   static void PrepareUnlockPanel(engine::Component* panel, const std::string& keyword,
                                  std::function<void()> advertClick) {
     if (panel && Get().prepareUnlockPanel) Get().prepareUnlockPanel(panel, keyword, std::move(advertClick));
+  }
+  static std::vector<std::shared_ptr<CarData>> GarageCars() {
+    return Get().garageCars ? Get().garageCars() : std::vector<std::shared_ptr<CarData>>{};
   }
   static void LogItemShowEvent(const std::string& itemType) {
     if (Get().logItemShowEvent) Get().logItemShowEvent(itemType);
