@@ -24,7 +24,11 @@ struct ScreenSpot {
 // The last frame's picture around `world`, `radius` pixels each way (the frame is drawn now if it was skipped).
 inline ScreenSpot LookAt(const engine::Vector3& world, int radius) {
   ScreenSpot spot;
+  // The main camera, or else the screen's camera drawn last (on top): what the player sees.
   engine::Camera* camera = engine::Camera::main();
+  if (!camera)
+    for (engine::Camera* c : engine::Camera::allCameras())
+      if (!c->targetTexture && (!camera || c->depth > camera->depth)) camera = c;
   auto& render = engine::RenderSystem::Get();
   render.EnsureFrameDrawn();
   engine::PixelImage image;
