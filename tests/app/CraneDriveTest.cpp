@@ -206,7 +206,8 @@ class CranePlayer {
 
   void Think(engine::GameObject* car, float dt) {
     CraneControl* crane = car->GetComponentInChildren<CraneControl>();
-    if (std::getenv("CRANE_TRACE") && crane && crane->disc && crane->body && std::fmod(clock_, 1.0f) < dt) {
+    if (std::getenv("CRANE_TRACE") && crane && crane->disc && crane->body && crane->discCrodItem &&
+        std::fmod(clock_, 1.0f) < dt) {
       const Vector3 hook = crane->disc->transform()->position();
       const Vector3 truck = car->transform()->position();
       std::cerr << "  at " << clock_ << " truck " << truck.x << "," << truck.z << " hook " << hook.x << ","
@@ -243,6 +244,16 @@ class CranePlayer {
             stateTime_ < 1)
           return;
         Go(State::Choose);
+        return;
+      default:
+        break;
+    }
+    // From here on the crane is worked: it is there, or there is nothing to do.
+    if (!crane || !crane->disc || !crane->body) return driver_.Release();
+    switch (state_) {
+      case State::Drive:
+      case State::Switch:
+      case State::Unfold:
         return;
       case State::Choose:
         cargo_ = engine::Ref<CargoBox>(NextCargo(*crane));

@@ -305,6 +305,7 @@ TEST_P(RoadDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
     EXPECT_TRUE(player.wrongWayHeld) << "stood in the place facing the other way";
     EXPECT_EQ(player.wrongWayProgress, 0) << "the place's hold never ran meanwhile";
     EXPECT_FALSE(Logged(complete));
+    ASSERT_NE(player.place(), nullptr);
     EXPECT_FALSE(player.place()->succeed);
   } else {
     EXPECT_TRUE(Logged(complete));
