@@ -49,16 +49,30 @@ void KeyDriver::HoldPress(int which, bool down) {
 }
 
 void KeyDriver::SetLevelPresses(Press raise, Press lower) {
+  const bool held = pressed_[0] || pressed_[1];
   HoldPress(0, false);
   HoldPress(1, false);
   presses_[0] = raise;
   presses_[1] = lower;
+  // A pointer let go is seen by the screen only in the next frame: the next press waits for it.
+  releasing_ = held;
 }
 
 void KeyDriver::HoldLevel(float value, float target, float tolerance) {
   levelReached_ = std::fabs(value - target) <= tolerance;
-  HoldPress(0, value < target - tolerance);
-  HoldPress(1, value > target + tolerance);
+  const bool raise = value < target - tolerance, lower = value > target + tolerance;
+  if (releasing_) {
+    releasing_ = false;
+    return;
+  }
+  // From one press straight to the other: the first is let go in this frame, the other pressed in the next, or
+  // a pointer would move off a button still held and press nothing.
+  if ((raise && pressed_[1]) || (lower && pressed_[0])) {
+    HoldPress(raise ? 1 : 0, false);
+    return;
+  }
+  HoldPress(0, raise);
+  HoldPress(1, lower);
 }
 
 void KeyDriver::Release() {

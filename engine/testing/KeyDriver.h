@@ -77,6 +77,7 @@ class KeyDriver {
   bool up_ = false, down_ = false, left_ = false, right_ = false;
   Press presses_[2];
   bool pressed_[2] = {false, false};
+  bool releasing_ = false;  // a press was let go this frame: the next one waits a frame
 };
 
 }  // namespace engine::testing

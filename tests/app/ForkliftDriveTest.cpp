@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -30,10 +31,12 @@
 #include "missions/forklift/ForkliftMissionNode.h"
 #include "missions/forklift/ForkliftMode.h"
 #include "tests/app/GameRunSupport.h"
+#include "tests/app/PlaySession.h"
 #include "tests/app/ScreenProbe.h"
 #include "vehicles/control/UserVehicles.h"
 #include "vehicles/forklift/ForkliftControl.h"
 #include "vehicles/forklift/ForkliftMachineCtrl.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 
@@ -45,6 +48,9 @@ Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 // The panel's lift buttons (right edge, middle row of the 1280 x 720 headless screen).
 const KeyDriver::Press kLiftUp{engine::KeyCode::None, engine::Vector2(1210, 360)};
 const KeyDriver::Press kLiftDown{engine::KeyCode::None, engine::Vector2(1090, 360)};
+
+const std::filesystem::path kLayouts =
+    std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets" / "resources" / "Level";
 
 constexpr float kLowest = 0.06f;  // the lift joint at its bottom
 constexpr float kForkTop = 0.13f; // the forks' top over the ground less the lift joint's value
@@ -77,6 +83,9 @@ class ForkliftPlayer {
     const float speed = body ? Vector3::Dot(body->velocity(), t->forward()) : 0;
     JointItem* joint = lift->forkliftControl->liftItems[0].jointItems[0].item.Get();
     const float height = joint ? joint->GetCurrentValue() : 0;
+    if (std::getenv("FORKLIFT_TRACE") && std::fmod(clock_, 1.0f) < dt)
+      std::cerr << "  at " << clock_ << " pos " << t->position().x << "," << t->position().z << " speed " << speed
+                << " leg " << driver_.Leg() << " forks " << height << "\n";
     Think(t);
     driver_.Drive(t->position(), t->forward(), speed, dt);
     driver_.HoldLevel(height, forks_, 0.03f);
@@ -293,45 +302,39 @@ class ForkliftPlayer {
 };
 
 struct DriveCase {
-  const char* name;
+  std::string name;
   int level;
   float frameTime;
   Clumsy clumsy;
+  std::string mode = "Mode_ForkliftLevel";
 };
 
 void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
 
-class ForkliftDrive : public ::testing::TestWithParam<DriveCase> {
+class ForkliftDrive : public worksite::testing::PlaySession, public ::testing::WithParamInterface<DriveCase> {
  protected:
   void Start(int level, float frameTime, const std::string& mode = "Mode_ForkliftLevel") {
-    worksite::testing::ChooseMode(dir.path(), mode, level);
-    auto options = engine::testing::TestOptions(dir.path());
-    options.fixedFrameTime = frameTime;
-    options.headless = true;
-    runtime = std::make_unique<engine::Runtime>(options);
-    engine::UiInputForwarder::Install(*runtime);
-    engine::render::StartBackend(*runtime, true);
-    ASSERT_TRUE(runtime->System<engine::SceneManager>().LoadSceneFileNow(
-        "ingame", engine::SceneManager::BuildIndexOf("ingame"), engine::LoadSceneMode::Single));
+    PlaySession::Start(mode, level, frameTime);
   }
-  void TearDown() override { runtime.reset(); }
-  bool Logged(const std::string& line) const {
-    const auto entries = log.Entries();
-    return std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.text == line; });
-  }
-
-  engine::LogCapture log{true};
-  engine::testing::TempDir dir;
-  std::unique_ptr<engine::Runtime> runtime;
 };
 
 TEST_P(ForkliftDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
   const DriveCase& c = GetParam();
-  Start(c.level, c.frameTime);
+  Start(c.level, c.frameTime, c.mode);
   ForkliftPlayer player(*runtime, c.clumsy);
-  const std::string key = "Forklift_Level" + std::to_string(c.level);
+  const bool career = c.mode == "Mode_ForkliftCareer";
+  const std::string key = (career ? "ForkliftCareer_Level" : "Forklift_Level") + std::to_string(c.level);
+  // A level completes once; a shift shows its result after its last wave.
+  auto won = [&] { return career ? LoggedStarting("Result: " + key + " ") : Logged("MissionComplete: " + key); };
   bool lookedAtPad = false;
-  for (float t = 0; t < 150 && !Logged("MissionComplete: " + key); t += c.frameTime) {
+  auto& input = runtime->System<engine::InputSystem>();
+  for (float t = 0; t < (career ? 400 : 150) && !won(); t += c.frameTime) {
+    // A shift opens on its preview: its start button (bottom middle) is clicked before anything else.
+    if (career && t < 1 && t + c.frameTime >= 1) {
+      input.InjectMouseMove(engine::Vector2(640, 200));
+      input.InjectMouseButton(0, true);
+    }
+    if (career && t < 1.05f && t + c.frameTime >= 1.05f) input.InjectMouseButton(0, false);
     player.Play(c.frameTime);
     runtime->Step(c.frameTime);
     // Early on, the first step's pad shows in its colour where it lies.
@@ -349,7 +352,7 @@ TEST_P(ForkliftDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
       }
     }
   }
-  EXPECT_TRUE(Logged("MissionComplete: " + key));
+  EXPECT_TRUE(won());
   EXPECT_GE(player.takes, 1);
   EXPECT_TRUE(player.keptBox) << "no box fell off the forks";
   for (ForkliftMissionNode* n : engine::FindObjectsOfType<ForkliftMissionNode>()) {
@@ -363,23 +366,39 @@ TEST_P(ForkliftDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
   if (c.clumsy.laneChange) {
     EXPECT_TRUE(player.swerved);
   }
-  for (const auto& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
-  EXPECT_FALSE(Logged("Crashed: " + key));
-  if (HasFailure())
-    for (const auto& e : log.Entries()) std::cerr << e.text << "\n";
+  ExpectNoErrors();
+  EXPECT_FALSE(LoggedStarting("Crashed: "));
+  EXPECT_FALSE(LoggedStarting("Time out: "));
+  DumpLogOnFailure();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Levels, ForkliftDrive,
+    Level1, ForkliftDrive,
     ::testing::Values(DriveCase{"Level1", 1, 1.0f / 60, {}}, DriveCase{"Level1At30Frames", 1, 1.0f / 30, {}},
-                      DriveCase{"Level1At100Frames", 1, 1.0f / 100, {}}, DriveCase{"Level2", 2, 1.0f / 60, {}},
-                      DriveCase{"Level21", 21, 1.0f / 60, {}}, DriveCase{"Level23", 23, 1.0f / 60, {}},
-                      DriveCase{"Level25", 25, 1.0f / 60, {}}, DriveCase{"Level27", 27, 1.0f / 60, {}},
-                      DriveCase{"Level29", 29, 1.0f / 60, {}}, DriveCase{"Level31", 31, 1.0f / 60, {}},
-                      DriveCase{"Level33", 33, 1.0f / 60, {}}, DriveCase{"Level35", 35, 1.0f / 60, {}},
-                      DriveCase{"Level37", 37, 1.0f / 60, {}}, DriveCase{"Level39", 39, 1.0f / 60, {}},
+                      DriveCase{"Level1At100Frames", 1, 1.0f / 100, {}},
                       DriveCase{"Level1Badly", 1, 1.0f / 60, {true, true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return info.param.name; });
+
+// Every other level the content has, and every career shift through all its waves but those in `unplayed`:
+// shift 18's last wave puts its second box behind the first wave's filled slot area, which this player's way
+// round (made for single boxes) runs into until the clock runs out; the shift keeps its scripted run in
+// ForkliftLayoutRunTest.
+std::vector<DriveCase> Layouts(const std::string& mode, const std::string& folder, const std::string& prefix,
+                               int from, int to, std::vector<int> unplayed = {}) {
+  std::vector<DriveCase> cases;
+  for (int n = from; n <= to; ++n)
+    if (std::filesystem::exists(kLayouts / folder / (prefix + std::to_string(n) + ".json")) &&
+        std::find(unplayed.begin(), unplayed.end(), n) == unplayed.end())
+      cases.push_back({"Level" + std::to_string(n), n, 1.0f / 60, {}, mode});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ForkliftDrive,
+                         ::testing::ValuesIn(Layouts("Mode_ForkliftLevel", "Forklift", "Level", 2, 100)),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Career, ForkliftDrive,
+                         ::testing::ValuesIn(Layouts("Mode_ForkliftCareer", "Career", "ForkliftCareer_Level", 1, 30, {18})),
+                         [](const auto& info) { return info.param.name; });
 
 // The challenge's later levels, where its middle area runs out soonest: the player takes the nearest box round its
 // column to its area and sets it down there; it stays counted while the forklift backs off and the areas run down
@@ -406,14 +425,13 @@ TEST_P(ForkliftChallengeDrive, ABoxDeliveredStaysCountedUntilTheTimeOut) {
   runtime.reset();  // saves the records
   engine::PreferenceStore store(dir.path() / "preferences.db");
   EXPECT_GE(store.GetFloat("Achievement7_nowValue", 0), 1.0f);
-  for (const auto& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
-  if (HasFailure())
-    for (const auto& e : log.Entries()) std::cerr << e.text << "\n";
+  ExpectNoErrors();
+  DumpLogOnFailure();
 }
 
 INSTANTIATE_TEST_SUITE_P(Challenge, ForkliftChallengeDrive,
                          ::testing::Values(DriveCase{"Level8", 8, 1.0f / 60, {}}, DriveCase{"Level9", 9, 1.0f / 60, {}},
                                            DriveCase{"Level10", 10, 1.0f / 60, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // What a person sees at a place of the level: a world point projected through the play camera, and the picture
 // of the last frame around it. Level tests use it to check that the next target shows where it stands.
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,11 +24,23 @@ struct ScreenSpot {
 // The last frame's picture around `world`, `radius` pixels each way (the frame is drawn now if it was skipped).
 inline ScreenSpot LookAt(const engine::Vector3& world, int radius) {
   ScreenSpot spot;
+  // The main camera, or else the screen's camera drawn last (on top): what the player sees.
   engine::Camera* camera = engine::Camera::main();
+  if (!camera)
+    for (engine::Camera* c : engine::Camera::allCameras())
+      if (!c->targetTexture && (!camera || c->depth > camera->depth)) camera = c;
   auto& render = engine::RenderSystem::Get();
   render.EnsureFrameDrawn();
   engine::PixelImage image;
   if (!camera || !render.ReadScreen(image) || image.width <= 0) return spot;
+  // With SCREEN_PROBE_SAVE=<file prefix>, each picture looked at is saved too, to see what the test saw.
+  if (const char* prefix = std::getenv("SCREEN_PROBE_SAVE")) {
+    static int saved = 0;
+    std::string error;
+    const auto png = engine::ImageCodec::EncodePng(image, false, error);
+    std::ofstream(std::string(prefix) + std::to_string(saved++) + ".png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
   const engine::Vector3 p = camera->WorldToScreenPoint(world);
   spot.x = static_cast<int>(p.x);
   spot.y = static_cast<int>(p.y);
