@@ -216,6 +216,7 @@ void ObjectLifecycle::ReleaseSubtree(GameObject* root, const std::vector<GameObj
   if (Transform* p = t->parent_) {
     auto& kids = p->children_;
     kids.erase(std::find(kids.begin(), kids.end(), t));
+    ++p->childrenVersion_;
     t->parent_ = nullptr;
     t->MarkWorldDirty();
   }
