@@ -47,6 +47,7 @@ void ObjectLifecycle::Disable(Behaviour* b, bool deactivating) {
 }
 
 void ObjectLifecycle::Awaken(Component* c) {
+  if (const ObjectHost* h = ObjectHost::Current(); h && h->Editing()) return;
   Ref<Component> ref(c);
   if (!c->awoken_) {
     c->awoken_ = true;
