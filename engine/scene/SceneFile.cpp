@@ -57,7 +57,26 @@ struct SceneFile::Impl : SerializeContext {
   Object* ResolveLocal(long long) override { return nullptr; }
   long long LocalIdOf(const Object* o) override {
     auto it = ids.find(o);
-    return it == ids.end() ? -1 : it->second;
+    if (it != ids.end()) return it->second;
+    if (!writing) return -1;
+    // Something the file holds without an id is referred to now: it gets one, in its entry too.
+    if (auto* g = dynamic_cast<const GameObject*>(o)) {
+      Record* r = RecordOf(g);
+      if (!r || r->opaque || !r->entry) return -1;
+      ids[o] = ++nextId;
+      (*r->entry)["id"] = nextId;
+      return nextId;
+    }
+    auto* c = dynamic_cast<const Component*>(o);
+    Record* r = c ? RecordOf(c->gameObject()) : nullptr;
+    if (!r || r->opaque || !r->entry) return -1;
+    for (size_t k = 0; k < r->components.size(); ++k)
+      if (r->components[k].Get() == c && !IsTransform(c)) {
+        ids[o] = ++nextId;
+        (*r->entry)["components"][k]["id"] = nextId;
+        return nextId;
+      }
+    return -1;
   }
   std::shared_ptr<Asset> LoadAsset(const std::string&, std::type_index) override { return nullptr; }
   nlohmann::json SaveAsset(const std::shared_ptr<Asset>& asset) override {
