@@ -21,6 +21,7 @@
 #include "engine/render/gl/RenderBackends.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/spline/Spline.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/app/GameRunSupport.h"
 #include "tests/app/ScreenProbe.h"
@@ -86,14 +87,19 @@ TEST_F(SplineRun, EachMeshShowsInItsColourAndTheBallsRest) {
     const char* name;
     engine::Color32 colour;
   } looks[] = {{"Fence", {255, 140, 38, 255}},      {"HollowTube", {64, 115, 255, 255}},
-               {"SolidTube", {230, 51, 51, 255}},   {"Profile", {166, 77, 217, 255}},
+               {"SolidTube", {230, 64, 31, 255}},   {"Profile", {166, 77, 217, 255}},
                {"Area", {242, 217, 51, 255}},       {"Road", {77, 77, 84, 255}}};
   for (const Look& look : looks) {
     engine::GameObject* g = engine::GameObject::Find(look.name);
     ASSERT_TRUE(g) << look.name;
-    auto mesh = g->GetComponent<engine::MeshFilter>()->sharedMesh();
-    ASSERT_TRUE(mesh) << look.name;
-    const Vector3 centre = g->transform()->TransformPoint(mesh->bounds().Center());
+    ASSERT_TRUE(g->GetComponent<engine::MeshFilter>()->sharedMesh()) << look.name;
+    // The middle of each spline (the area's first point and its middle: the ball lies at the centre), a little up.
+    auto* spline = g->GetComponent<engine::Spline>();
+    ASSERT_TRUE(spline) << look.name;
+    Vector3 centre = spline->ToWorldPosition(spline->Interpolate(0.5f));
+    if (std::string(look.name) == "Area") centre = (spline->ToWorldPosition(spline->Interpolate(0)) + g->transform()->position()) / 2.0f;
+    if (std::string(look.name) == "Fence") centre = centre + Vector3(0, 0.75f, 0);
+    if (std::string(look.name) == "Profile") centre = g->transform()->TransformPoint({2, 1.5f, 4});
     const auto spot = worksite::testing::LookAt(centre, 3);
     ASSERT_TRUE(spot.visible) << look.name;
     if (std::string(look.name) == "Road") {

@@ -89,9 +89,17 @@ def box(ids, name, position, scale, mat, rotation=None, collider=True):
 
 # ---- the mesh maker scene ----------------------------------------------------------------------------------------------
 
+ALONG = (-6, -3.6, -1.2, 1.2, 3.6, 6)
+
+
 def s_curve(amplitude, y=0.0):
     """Six points along z with a sideways wave: each maker's own curved spline."""
-    return [(amplitude * math.sin(z / 2), y, z) for z in (-6, -3.6, -1.2, 1.2, 3.6, 6)]
+    return [(amplitude * math.sin(z / 2), y, z) for z in ALONG]
+
+
+def bow(depth):
+    """Six points along z bending back at both ends; square to the x axis at its middle, where the ball meets it."""
+    return [(depth * (math.cos(z / 2) - 1), 0, z) for z in ALONG]
 
 
 def road_strip(points, width):
@@ -154,7 +162,7 @@ def spline_mesh_scene():
          "components": [{"type": "MeshFilter", "fields": {"mesh": asset("City/Meshes/Plane")}},
                         {"type": "MeshRenderer", "fields": {"materials": [ground]}},
                         {"type": "BoxCollider", "fields": {"center": [0, -0.5, 0], "size": [10, 1, 10]}}]},
-        maker_object(ids, "Fence", (-15, 0, 0), s_curve(0.6), "SplineFenceMaker",
+        maker_object(ids, "Fence", (-15, 0, 0), bow(0.6), "SplineFenceMaker",
                      {"normalDirection": "Both", "fenceHeight": 1.5, "textureUnitSize": [1.5, 1.5]},
                      tiled("Fence", [1, 0.55, 0.15, 1])),
         maker_object(ids, "HollowTube", (-9, 0.8, 0), s_curve(0.8), "SplineRectangleMaker",
@@ -164,7 +172,7 @@ def spline_mesh_scene():
         maker_object(ids, "SolidTube", (-3, 0.6, 0), s_curve(0.8), "SplineRectangleMaker",
                      {"pointDirectionType": "CaculateDirection", "rectangeSize": [1.2, 1.2],
                       "textureUnitSize": [2, 2]},
-                     tiled("SolidTube", [0.9, 0.2, 0.2, 1])),
+                     tiled("SolidTube", [0.9, 0.25, 0.12, 1])),
         maker_object(ids, "Profile", (1, 0, -4), arch, "SplineSectionAssetMaker", {"preViewDistance": 8},
                      tiled("Profile", [0.65, 0.3, 0.85, 1])),
         maker_object(ids, "Area", (9, 0.05, 0), area_outline, "SplinePlaneMaker", {"textureUnitSize": [2, 2]},
@@ -172,7 +180,7 @@ def spline_mesh_scene():
         road,
         # A ramp that rolls the ball into the fence, and a ball dropped onto the area.
         box(ids, "Ramp", (-13, 0.45, 0), (4, 0.2, 2), plain("Ramp", [0.55, 0.5, 0.45, 1]), rotation=[0, 0, 15]),
-        ball("FenceBall", (-14.1, 0.72, 0)),
+        ball("FenceBall", (-14.45, 0.62, 0)),
         ball("AreaBall", (9, 3, 0)),
     ]
     write_json("scenes/SplineMeshTest.json", {"objects": objects}, root=ASSETS)

@@ -9,6 +9,18 @@
 #include "tools/editor/AngleTest.h"
 #include "tools/editor/DemoScript1.h"
 #include "tools/editor/DrawArea.h"
+#include "tools/editor/GameObjectSelector.h"
+#include "tools/editor/SelectorCondition.h"
+#include "tools/editor/SelectorComponentCondition.h"
+#include "tools/editor/SelectorEditorFlagCondition.h"
+#include "tools/editor/SelectorImageCondition.h"
+#include "tools/editor/SelectorMeshFilterCondition.h"
+#include "tools/editor/SelectorNameCondition.h"
+#include "tools/editor/SelectorRendererCondition.h"
+#include "tools/editor/SelectorTagAndLayerCondition.h"
+#include "tools/editor/SelectorTextCondition.h"
+#include "tools/editor/SelectorTransformCondition.h"
+#include "tools/editor/MaterialReplace.h"
 #include "tools/editor/Placeholders.h"
 #include "tools/editor/ShowTestInfo.h"
 #include "tools/editor/setrssss.h"
@@ -29,5 +41,17 @@ void RegisterToolsEditorLibrary() {
     engine::RegisterType<DemoScript2>();
     engine::RegisterType<TestButton>();
     engine::RegisterType<Ball>();
+    engine::RegisterType<GameObjectSelector>();
+    engine::RegisterType<SelectorCondition>();
+    engine::RegisterType<SelectorComponentCondition>();
+    engine::RegisterType<SelectorEditorFlagCondition>();
+    engine::RegisterType<SelectorImageCondition>();
+    engine::RegisterType<SelectorMeshFilterCondition>();
+    engine::RegisterType<SelectorNameCondition>();
+    engine::RegisterType<SelectorRendererCondition>();
+    engine::RegisterType<SelectorTagAndLayerCondition>();
+    engine::RegisterType<SelectorTextCondition>();
+    engine::RegisterType<SelectorTransformCondition>();
+    engine::RegisterType<MaterialReplace>();
   });
 }
