@@ -14,6 +14,7 @@
 #include "WorksiteSourceDir.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "app/GameLibraries.h"
 #include "engine/core/LogCapture.h"
 #include "engine/object/Find.h"
 #include "engine/physics/Rigidbody.h"
@@ -131,6 +132,7 @@ std::string Read(const fs::path& p) {
 
 // The program on a copy of the assets: the fence's mesh goes to a file, the scene names it, the game keeps it.
 TEST_F(SplineRun, ToolsBuildTheFenceIntoACopyOfTheAssets) {
+  worksite::RegisterGameLibraries();  // as the program does before its first step
   const fs::path a = dir.path() / "A";
   fs::copy(fs::path(WORKSITE_SOURCE_DIR) / "assets", a, fs::copy_options::recursive);
   const fs::path scene = a / "scenes/SplineMeshTest.json";
