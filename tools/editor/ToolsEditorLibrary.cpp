@@ -6,9 +6,22 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/PhysicsLibrary.h"
 #include "engine/ui/UiLibrary.h"
+#include "tools/utilities/ToolsUtilitiesLibrary.h"
 #include "tools/editor/AngleTest.h"
 #include "tools/editor/DemoScript1.h"
 #include "tools/editor/DrawArea.h"
+#include "tools/editor/SnapTransformValue.h"
+#include "tools/editor/MultipleRename.h"
+#include "tools/editor/PivotBottomOffset.h"
+#include "tools/editor/AnchorLocalPosition.h"
+#include "tools/editor/TrashRandom.h"
+#include "tools/editor/TriangleCounter.h"
+#include "tools/editor/SceneObjectPrefabList.h"
+#include "tools/editor/SceneObjectPrefabReplace.h"
+#include "tools/editor/ColorShow.h"
+#include "tools/editor/GetColorData.h"
+#include "tools/editor/TagsAndLayersFixer.h"
+#include "tools/editor/FieldOnlyTools.h"
 #include "tools/editor/GameObjectSelector.h"
 #include "tools/editor/SelectorCondition.h"
 #include "tools/editor/SelectorComponentCondition.h"
@@ -32,6 +45,7 @@ void RegisterToolsEditorLibrary() {
     RegisterCoreUtilLibrary();
     engine::RegisterUiLibrary();
     engine::RegisterPhysicsLibrary();
+    RegisterToolsUtilitiesLibrary();
     engine::RegisterType<ShowTestInfo>();
     engine::RegisterType<AngleTest>();
     engine::RegisterType<DrawArea>();
@@ -53,5 +67,23 @@ void RegisterToolsEditorLibrary() {
     engine::RegisterType<SelectorTextCondition>();
     engine::RegisterType<SelectorTransformCondition>();
     engine::RegisterType<MaterialReplace>();
+    engine::RegisterType<SnapTransformValue>();
+    engine::RegisterType<MultipleRename>();
+    engine::RegisterType<PivotBottomOffset>();
+    engine::RegisterType<AnchorLocalPosition>();
+    engine::RegisterType<TrashRandom>();
+    engine::RegisterType<TriangleCounter>();
+    engine::RegisterType<SceneObjectPrefabList>();
+    engine::RegisterType<SceneObjectPrefabReplace>();
+    engine::RegisterType<ColorShow>();
+    engine::RegisterType<GetColorData>();
+    engine::RegisterType<TagsAndLayersFixer>();
+    engine::RegisterType<SaveMesh>();
+    engine::RegisterType<DataFillHelper>();
+    engine::RegisterType<ColorTexturePicker>();
+    engine::RegisterType<GizmoNameLabel>();
+    engine::RegisterType<ParseProjectSetting>();
+    engine::RegisterType<MultiplePrefabsManager>();
+    engine::RegisterType<qb_ObjectContainer>();
   });
 }
