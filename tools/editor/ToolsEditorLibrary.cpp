@@ -10,6 +10,10 @@
 #include "tools/editor/AngleTest.h"
 #include "tools/editor/DemoScript1.h"
 #include "tools/editor/DrawArea.h"
+#include "tools/editor/TerrainDataViewer.h"
+#include "tools/editor/TerrainPlaneSetter.h"
+#include "tools/editor/TerrainHeightMap.h"
+#include "tools/editor/TerrainTexture.h"
 #include "tools/editor/SnapTransformValue.h"
 #include "tools/editor/MultipleRename.h"
 #include "tools/editor/PivotBottomOffset.h"
@@ -67,6 +71,10 @@ void RegisterToolsEditorLibrary() {
     engine::RegisterType<SelectorTextCondition>();
     engine::RegisterType<SelectorTransformCondition>();
     engine::RegisterType<MaterialReplace>();
+    engine::RegisterType<TerrainDataViewer>();
+    engine::RegisterType<TerrainPlaneSetter>();
+    engine::RegisterType<TerrainHeightMap>();
+    engine::RegisterType<TerrainTexture>();
     engine::RegisterType<SnapTransformValue>();
     engine::RegisterType<MultipleRename>();
     engine::RegisterType<PivotBottomOffset>();
