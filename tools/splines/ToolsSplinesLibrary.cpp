@@ -13,6 +13,7 @@
 #include "tools/splines/Map.h"
 #include "tools/splines/RoadMapCreator.h"
 #include "tools/splines/SplineAdapter.h"
+#include "tools/splines/SplineAdapterTestDemo.h"
 #include "tools/splines/SplineConnector.h"
 #include "tools/splines/SplineCustom.h"
 #include "tools/splines/SplineFenceMaker.h"
@@ -34,6 +35,7 @@ void RegisterToolsSplinesLibrary() {
     engine::RegisterRenderLibrary();
     engine::RegisterPhysicsLibrary();
     engine::RegisterType<SplineAdapter>();
+    engine::RegisterType<SplineAdapterTestDemo>();
     engine::RegisterType<SplineMeshMaker>();
     engine::RegisterType<SplineRectangleMaker>();
     engine::RegisterType<SplineSectionAssetMaker>();

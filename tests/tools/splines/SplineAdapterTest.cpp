@@ -2,6 +2,7 @@
 
 #include "tests/tools/splines/SplineFixture.h"
 #include "tools/splines/SplineAdapter.h"
+#include "tools/splines/SplineAdapterTestDemo.h"
 
 namespace splines_test {
 namespace {
@@ -25,6 +26,11 @@ TEST_F(SplineAdapterTest, ParametersAreLengthFractions) {
     EXPECT_NEAR(local, c.localTf, 1e-5f) << c.tf;
   }
   EXPECT_NEAR(SplineAdapter::SegmentToTF(s->Segment(1), 0.5f), 0.7f, 1e-6f);
+  SplineAdapterTestDemo::TFState state;
+  state._tf = 0.9f;
+  EXPECT_FLOAT_EQ(state.tf(), 0.9f);
+  state.seg = s->Segment(1);
+  EXPECT_NEAR(state.tf(), 0.4f, 1e-6f);
   EXPECT_NEAR(SplineAdapter::LocalPosition(s, 0.7f).x, 7, 1e-4f);
   EXPECT_NEAR(SplineAdapter::LocalPosition(s, 3.0f).x, 10, 1e-4f);  // clamped to the end
   s->transform()->SetPosition({0, 5, 0});
