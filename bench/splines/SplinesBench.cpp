@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/runtime/Runtime.h"
@@ -96,6 +97,7 @@ BENCHMARK(BM_LongBesideShort<SplineFenceMaker, Fence>)->Name("Fence/10000BesideT
 
 int main(int argc, char** argv) {
   using engine::testing::NameContains;
+  engine::Log::SetMinimumLevel(engine::LogLevel::Warning);  // one "Spline mesh" line per build would drown the table
   return engine::testing::RunWithMedianRatio(argc, argv,
                                              {NameContains("Tube/SegmentPoint/1000/"),
                                               NameContains("Tube/SegmentPoint/10000/"),
