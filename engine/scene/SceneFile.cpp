@@ -46,7 +46,17 @@ struct SceneFile::Impl : SerializeContext {
   Scene* scene = nullptr;
   std::vector<Record> records;
   std::unordered_map<const Object*, size_t> recordOf;
-  std::unordered_map<const Object*, long long> ids;
+  // Local ids by object; the handle tells a live object from a new one at a freed address.
+  struct Id {
+    Ref<Object> object;
+    long long id = -1;
+  };
+  std::unordered_map<const Object*, Id> idTable;
+  long long IdOf(const Object* o) const {
+    auto it = idTable.find(o);
+    return it != idTable.end() && it->second.object.Get() == o ? it->second.id : -1;
+  }
+  void SetId(const Object* o, long long id) { idTable[o] = Id{Ref<Object>(const_cast<Object*>(o)), id}; }
   long long nextId = 0;
   bool writing = false;
   std::string objectPath;  // of the component being written, for the asset saver
@@ -56,14 +66,13 @@ struct SceneFile::Impl : SerializeContext {
   // ---- serialize context --------------------------------------------------------------------------------------
   Object* ResolveLocal(long long) override { return nullptr; }
   long long LocalIdOf(const Object* o) override {
-    auto it = ids.find(o);
-    if (it != ids.end()) return it->second;
+    if (const long long known = IdOf(o); known != -1) return known;
     if (!writing) return -1;
     // Something the file holds without an id is referred to now: it gets one, in its entry too.
     if (auto* g = dynamic_cast<const GameObject*>(o)) {
       Record* r = RecordOf(g);
       if (!r || r->opaque || !r->entry) return -1;
-      ids[o] = ++nextId;
+      SetId(o, ++nextId);
       (*r->entry)["id"] = nextId;
       return nextId;
     }
@@ -72,7 +81,7 @@ struct SceneFile::Impl : SerializeContext {
     if (!r || r->opaque || !r->entry) return -1;
     for (size_t k = 0; k < r->components.size(); ++k)
       if (r->components[k].Get() == c && !IsTransform(c)) {
-        ids[o] = ++nextId;
+        SetId(o, ++nextId);
         (*r->entry)["components"][k]["id"] = nextId;
         return nextId;
       }
@@ -104,7 +113,7 @@ struct SceneFile::Impl : SerializeContext {
     r.path = path;
     r.opaque = opaque;
     if (entry && !opaque) {
-      if (entry->contains("id") && (*entry)["id"].is_number_integer()) ids[g] = (*entry)["id"].get<long long>();
+      if (entry->contains("id") && (*entry)["id"].is_number_integer()) SetId(g, (*entry)["id"].get<long long>());
       // Entry components in order against the live ones: a transform entry is the object's transform.
       size_t cursor = 1;
       const auto& live = g->Components();
@@ -125,7 +134,7 @@ struct SceneFile::Impl : SerializeContext {
           }
           r.components.emplace_back(match);
           r.matched.push_back(match != nullptr);
-          if (match && c.contains("id") && c["id"].is_number_integer()) ids[match] = c["id"].get<long long>();
+          if (match && c.contains("id") && c["id"].is_number_integer()) SetId(match, c["id"].get<long long>());
         }
     }
     recordOf[g] = records.size();
@@ -209,7 +218,7 @@ struct SceneFile::Impl : SerializeContext {
 
   Ordered NewComponent(Component* c) {
     Ordered out;
-    out["id"] = ids[c];
+    out["id"] = IdOf(c);
     out["type"] = std::string(c->GetType().Name());
     if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->enabled()) out["enabled"] = false;
     // Only what differs from a fresh component of the type.
@@ -226,7 +235,7 @@ struct SceneFile::Impl : SerializeContext {
 
   Ordered NewObject(GameObject* g, const std::string& path) {
     Ordered out;
-    out["id"] = ids[g];
+    out["id"] = IdOf(g);
     out["name"] = g->name();
     if (g->tag() != "Untagged") out["tag"] = g->tag();
     if (g->layer() != 0) out["layer"] = g->layer();
@@ -252,12 +261,12 @@ struct SceneFile::Impl : SerializeContext {
     Record* r = RecordOf(g);
     if (r && r->opaque) return;
     if (!r && !g->templatePath().empty()) return;  // made from a template by a step: not written
-    if (!r) ids[g] = ++nextId;
+    if (!r) SetId(g, ++nextId);
     for (const auto& c : g->Components()) {
       if (IsTransform(c.get())) continue;
       const bool known = r && std::any_of(r->components.begin(), r->components.end(),
                                           [&](const Ref<Component>& x) { return x.Get() == c.get(); });
-      if (!known) ids[c.get()] = ++nextId;
+      if (!known) SetId(c.get(), ++nextId);
     }
     for (Transform* k : g->transform()->Children()) GiveIds(k->gameObject());
   }

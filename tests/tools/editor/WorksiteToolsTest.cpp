@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -171,6 +172,15 @@ TEST_F(WorksiteTools, JoinedSplinesGoAtOnceAndNewPointsAreWritten) {
   ASSERT_EQ(a["children"].size(), 4u);
   EXPECT_EQ(a["children"][3]["position"], nlohmann::json::parse("[12.0, 0.0, 0.0]"));
   EXPECT_EQ(a["children"][3]["components"][0]["type"], "SplineControlPoint");
+  // Every id in the file is one object's or component's only.
+  std::vector<long long> ids;
+  std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& j) {
+    if (j.is_object() && j.contains("id")) ids.push_back(j["id"].get<long long>());
+    if (j.is_object() || j.is_array())
+      for (const auto& v : j) collect(v);
+  };
+  collect(Scene());
+  EXPECT_EQ(std::set<long long>(ids.begin(), ids.end()).size(), ids.size());
   // The list the connector kept names the remaining spline, which got an id of its own for it.
   const nlohmann::json& spline = a["components"][0];
   ASSERT_TRUE(spline.contains("id"));
