@@ -437,6 +437,14 @@ bool SceneFile::Write(const AssetSaver& saver, std::string& text, std::vector<st
   m.writing = true;
   m.saver = &saver;
   m.saverError.clear();
+  // Whatever a field refers to gets its id now, while every entry is still where it was read: the updates below
+  // rebuild child lists, after which an entry deeper down is no longer reachable through its record.
+  for (auto& r : m.records)
+    if (GameObject* g = r.object.Get(); g && !r.opaque) {
+      m.objectPath = r.path;
+      for (const auto& c : g->Components())
+        if (!IsTransform(c.get())) m.Fields(c.get());
+    }
   auto& entries = m.doc["objects"];
   Ordered list = Ordered::array();
   for (auto& r : m.records)
