@@ -12,7 +12,8 @@ void PivotBottomOffset::Reflect(engine::TypeInfo& t) {
   t.Method("CaculateOffset", &PivotBottomOffset::CaculateOffset)
       .Method("MoveOffset", &PivotBottomOffset::MoveOffset)
       .Method("MoveLower", &PivotBottomOffset::MoveLower)
-      .Method("SetGroudPosition", &PivotBottomOffset::SetGroudPosition);
+      .Method("SetGroudPosition", &PivotBottomOffset::SetGroudPosition)
+      .Method("MoveTargetOffset", &PivotBottomOffset::MoveTargetOffset);
 }
 
 void PivotBottomOffset::CaculateOffset() {
