@@ -17,6 +17,7 @@
 #include "rewards/RewardsLibrary.h"
 #include "tools/editor/ToolsEditorLibrary.h"
 #include "tools/screenshot/ToolsScreenshotLibrary.h"
+#include "tools/splines/ToolsSplinesLibrary.h"
 #include "tools/utilities/ToolsUtilitiesLibrary.h"
 #include "ui/GameUiLibrary.h"
 #include "vehicles/characters/VehiclesCharactersLibrary.h"
@@ -47,6 +48,7 @@ void RegisterGameLibraries() {
   RegisterToolsUtilitiesLibrary();
   RegisterToolsScreenshotLibrary();
   RegisterToolsEditorLibrary();
+  RegisterToolsSplinesLibrary();
 }
 
 }  // namespace worksite

@@ -4,14 +4,21 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/object/TypeInfo.h"
 
 namespace {
 // Depth first, parents before children; `first` stops at the first hit.
+// A component of the named type or of one derived from it ("Renderer" finds a mesh renderer).
+bool OfType(const engine::Component* c, std::string_view typeName) {
+  if (const engine::TypeInfo* wanted = engine::TypeInfo::Find(typeName)) return c->GetType().IsA(*wanted);
+  return c->GetType().Name() == typeName;
+}
+
 void Collect(engine::GameObject* g, std::string_view typeName, bool includeInactive, bool first,
              std::vector<engine::Ref<engine::Component>>& out) {
   if (!g || (!includeInactive && !g->activeInHierarchy())) return;
   for (const auto& c : g->Components()) {
-    if (c && c->GetType().Name() == typeName) {
+    if (c && OfType(c.get(), typeName)) {
       out.emplace_back(c.get());
       break;
     }

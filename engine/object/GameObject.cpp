@@ -116,13 +116,17 @@ Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
   fresh->children_ = std::move(old->children_);
   // One more change than the old one had: the chain's sums move on, and the children's kept world values go.
   fresh->version_ = old->version_ + 1;
+  fresh->childrenVersion_ = old->childrenVersion_ + 1;
   for (Transform* child : fresh->children_) {
     child->parent_ = fresh;
     child->MarkWorldDirty();
   }
   // A derived transform may keep state that follows the pose (a UI rectangle's anchored position).
   fresh->OnLocalPoseChanged();
-  if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, fresh);
+  if (old->parent_) {
+    std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, fresh);
+    ++old->parent_->childrenVersion_;
+  }
   transform_ = fresh;
   components_[0].reset(fresh);
   ++componentsVersion_;

@@ -29,6 +29,10 @@ class GameObject final : public Object {
   Scene* scene() const { return scene_; }
 
   const std::string& tag() const { return tag_; }
+  // The template this object was made from by Instantiate (empty otherwise); scene writers leave such objects
+  // to whatever makes them.
+  const std::string& templatePath() const { return templatePath_; }
+  void SetTemplatePath(std::string path) { templatePath_ = std::move(path); }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
@@ -136,6 +140,7 @@ class GameObject final : public Object {
   size_t sceneIndex_ = 0;
   uint32_t componentsVersion_ = 0;  // changes whenever a component is added or removed
   std::string tag_ = "Untagged";
+  std::string templatePath_;
   int layer_ = 0;
   uint16_t busy_ = 0;  // destroy callbacks running on it (see IsBusy)
   bool activeSelf_ = true;

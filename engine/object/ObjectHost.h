@@ -31,6 +31,9 @@ class ObjectHost {
   virtual void ComponentDestroyed(Component* c) = 0;
 
   virtual void ScheduleDestroy(Object* object, float delay) = 0;
+  // Editing a scene file rather than playing it: objects are active as authored but no component callback runs,
+  // and a destroy happens at once.
+  virtual bool Editing() const { return false; }
 
   virtual void Invoke(Behaviour* b, std::string_view method, float delay, float repeatRate) = 0;
   virtual void CancelInvoke(Behaviour* b, std::optional<std::string_view> method) = 0;

@@ -47,6 +47,7 @@ void ObjectLifecycle::Disable(Behaviour* b, bool deactivating) {
 }
 
 void ObjectLifecycle::Awaken(Component* c) {
+  if (const ObjectHost* h = ObjectHost::Current(); h && h->Editing()) return;
   Ref<Component> ref(c);
   if (!c->awoken_) {
     c->awoken_ = true;
@@ -216,6 +217,7 @@ void ObjectLifecycle::ReleaseSubtree(GameObject* root, const std::vector<GameObj
   if (Transform* p = t->parent_) {
     auto& kids = p->children_;
     kids.erase(std::find(kids.begin(), kids.end(), t));
+    ++p->childrenVersion_;
     t->parent_ = nullptr;
     t->MarkWorldDirty();
   }

@@ -14,6 +14,7 @@ void Transform::Reflect(TypeInfo&) {}
 
 void Transform::Touch() {
   ++version_;
+  if (parent_) ++parent_->childrenVersion_;
   MarkWorldDirty();
   OnLocalPoseChanged();
 }
@@ -201,6 +202,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (parent_) {
+    ++parent_->childrenVersion_;
     auto& v = parent_->children_;
     v.erase(std::find(v.begin(), v.end(), this));
     index = std::clamp(index, 0, static_cast<int>(v.size()));
@@ -263,6 +265,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const uint64_t versionBefore = Version();
 
   if (parent_) {
+    ++parent_->childrenVersion_;
     auto& v = parent_->children_;
     v.erase(std::find(v.begin(), v.end(), this));
   } else if (self->scene()) {

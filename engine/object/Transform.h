@@ -80,6 +80,9 @@ class Transform : public Component {
   // Grows on every change of this transform or an ancestor; lets caches see a move. It is the sum of the own change
   // counts up the chain, so the difference between a transform's and an ancestor's counts the changes in between.
   uint64_t Version() const;
+  // Grows whenever a direct child's local pose changes or a child comes, goes or changes place: a cache over the
+  // children (a spline's control points) sees any edit with one comparison instead of a walk over them.
+  uint64_t ChildrenVersion() const { return childrenVersion_; }
 
  protected:
   friend class GameObject;
@@ -105,6 +108,7 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 0;
+  uint64_t childrenVersion_ = 0;
 
   // World values as last worked out; `known_` says which are current. Only ever set while not dirty.
   mutable bool worldDirty_ = true;

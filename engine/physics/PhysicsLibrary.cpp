@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/RenderLibrary.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLibrary.h"
 
@@ -26,6 +27,7 @@ void RegisterPhysicsLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterSceneLibrary();
+    RegisterRenderLibrary();  // mesh colliders take mesh assets
     RegisterType<BoxCollider>();
     RegisterType<CapsuleCollider>();
     RegisterType<CharacterController>();

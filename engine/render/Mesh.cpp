@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Strings.h"
 #include "engine/object/JsonNumbers.h"
 #include "engine/scene/Resources.h"
 
@@ -344,6 +345,8 @@ std::shared_ptr<Asset> LoadMeshFile(const std::filesystem::path& file, std::stri
   if (j.contains("normals") && !ReadVectors<Vector3, 3>(j["normals"], n, error, "normals")) return nullptr;
   if (j.contains("uv") && !ReadVectors<Vector2, 2>(j["uv"], uv, error, "uv")) return nullptr;
   if (j.contains("colors") && !ReadVectors<Vector4, 4>(j["colors"], c, error, "colors")) return nullptr;
+  std::vector<Vector4> tangents;
+  if (j.contains("tangents") && !ReadVectors<Vector4, 4>(j["tangents"], tangents, error, "tangents")) return nullptr;
   m->SetVertices(std::move(v));
   std::vector<std::vector<int>> subs;
   if (j.contains("subMeshes")) {
@@ -360,6 +363,7 @@ std::shared_ptr<Asset> LoadMeshFile(const std::filesystem::path& file, std::stri
   else
     m->SetNormals(std::move(n));
   m->SetUV(std::move(uv));
+  m->SetTangents(std::move(tangents));
   std::vector<Color> colors;
   for (auto& x : c) colors.push_back(Color(x));
   m->SetColors(std::move(colors));
@@ -368,7 +372,54 @@ std::shared_ptr<Asset> LoadMeshFile(const std::filesystem::path& file, std::stri
   return m;
 }
 
+// The double whose shortest text is the float's, so files hold "0.1" rather than the float's long expansion.
+double Tidy(float f) { return std::isfinite(f) ? std::stod(Strings::ToString(f)) : 0.0; }
+
+template <class V>
+nlohmann::json Rows(const std::vector<V>& list, int n) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const V& v : list) {
+    const float f[4] = {v.x, v.y, n > 2 ? v[2] : 0, n > 3 ? v[3] : 0};
+    nlohmann::json row = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) row.push_back(Tidy(f[i]));
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string MeshFileText(const Mesh& mesh) {
+  nlohmann::ordered_json j;
+  j["vertices"] = Rows(mesh.vertices(), 3);
+  if (mesh.subMeshCount() > 1) {
+    nlohmann::json subs = nlohmann::json::array();
+    for (int i = 0; i < mesh.subMeshCount(); ++i) subs.push_back(mesh.GetTriangles(i));
+    j["subMeshes"] = subs;
+  } else {
+    j["triangles"] = mesh.triangles();
+  }
+  if (!mesh.normals().empty()) j["normals"] = Rows(mesh.normals(), 3);
+  if (!mesh.uv().empty()) j["uv"] = Rows(mesh.uv(), 2);
+  if (!mesh.tangents().empty()) j["tangents"] = Rows(mesh.tangents(), 4);
+  if (!mesh.colors().empty()) {
+    nlohmann::json colors = nlohmann::json::array();
+    for (const Color& c : mesh.colors()) colors.push_back({Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)});
+    j["colors"] = colors;
+  }
+  return j.dump(1) + "\n";
+}
+
+bool WriteMeshFile(const Mesh& mesh, const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return error = "cannot write " + file.string(), false;
+  out << MeshFileText(mesh);
+  out.close();
+  if (!out) return error = "cannot write " + file.string(), false;
+  return true;
+}
 
 std::shared_ptr<Asset> LoadMeshAsset(const std::filesystem::path& file, std::string& error) {
   try {

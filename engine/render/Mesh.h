@@ -1,7 +1,8 @@
 #pragma once
 // Triangle meshes: the built-in primitives and meshes built at run time. Triangles are clockwise seen from the
 // front. Loaded by path from ".mesh.json" files: {"primitive": "Cube"} or {"vertices": [[x,y,z],...],
-// "triangles": [...], "normals", "uv", "colors", "subMeshes": [[...], ...]}.
+// "triangles": [...], "normals", "uv", "tangents", "colors", "subMeshes": [[...], ...]}; WriteMeshFile writes that
+// form, and what it writes reads back equal.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -79,6 +80,11 @@ class Mesh : public Asset {
   Bounds bounds_;
   uint64_t version_ = 1;
 };
+
+// Writes a mesh in the ".mesh.json" form (one-space indent, each number the shortest text of its float); false with
+// `error` when the file cannot be written.
+bool WriteMeshFile(const Mesh& mesh, const std::filesystem::path& file, std::string& error);
+std::string MeshFileText(const Mesh& mesh);
 
 // Reads a Mesh from its file (the loader its library registers).
 std::shared_ptr<Asset> LoadMeshAsset(const std::filesystem::path& file, std::string& error);

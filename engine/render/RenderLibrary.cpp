@@ -20,6 +20,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Terrain.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLibrary.h"
@@ -33,6 +34,7 @@ void RegisterRenderLibrary() {
     RegisterSceneLibrary();
     RegisterUiLibrary();
     RegisterType<Camera>();
+    RegisterType<Terrain>();
     RegisterType<LensFlare>();
     RegisterType<LineRenderer>();
     RegisterType<Light>();

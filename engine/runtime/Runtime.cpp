@@ -303,6 +303,10 @@ void Runtime::ComponentDestroyed(Component* c) {
 // ---- destroy ---------------------------------------------------------------------------------------------------
 void Runtime::ScheduleDestroy(Object* object, float delay) {
   if (!object || !object->IsAlive()) return;
+  if (editing_) {
+    ObjectLifecycle::DestroyNow(object);
+    return;
+  }
   if (delay <= 0 || !std::isfinite(delay)) {
     // The whole subtree reads as going from now on, so code that checks a component sees it too.
     if (auto* g = dynamic_cast<GameObject*>(object)) {

@@ -135,6 +135,10 @@ class Runtime final : public ObjectHost {
   void BehaviourDeactivated(Behaviour* b) override;
   void ComponentDestroyed(Component* c) override;
   void ScheduleDestroy(Object* object, float delay) override;
+  // The editing mode (authoring tools): objects stay as authored, no component callback runs, no frame is played
+  // and destroys happen at once. Set it before building what is to be edited.
+  bool Editing() const override { return editing_; }
+  void SetEditing(bool editing) { editing_ = editing; }
   void Invoke(Behaviour* b, std::string_view method, float delay, float repeatRate) override;
   void CancelInvoke(Behaviour* b, std::optional<std::string_view> method) override;
   bool IsInvoking(const Behaviour* b, std::optional<std::string_view> method) const override;
@@ -220,6 +224,7 @@ class Runtime final : public ObjectHost {
   std::vector<RuntimeSystem*> systemSlots_;  // by SystemSlot<T>(), null where not made
   std::vector<RuntimeSystem*> systemOrder_;
   bool quitRequested_ = false;
+  bool editing_ = false;
   Runtime* previous_ = nullptr;
   bool focused_ = true;
   bool paused_ = false;

@@ -136,7 +136,10 @@ GameObject* Instantiate(const std::shared_ptr<Template>& original, Transform* pa
   SceneBuilder builder(original->Path());
   GameObject* g =
       BuildAndPlace(original->root, original->Path(), builder, parent, nullptr, nullptr, worldPositionStays);
-  if (g) g->SetName(g->name() + "(Clone)");
+  if (g) {
+    g->SetName(g->name() + "(Clone)");
+    g->SetTemplatePath(original->Path());
+  }
   return g;
 }
 
@@ -148,7 +151,10 @@ GameObject* Instantiate(const std::shared_ptr<Template>& original, const Vector3
   }
   SceneBuilder builder(original->Path());
   GameObject* g = BuildAndPlace(original->root, original->Path(), builder, parent, &position, &rotation, false);
-  if (g) g->SetName(g->name() + "(Clone)");
+  if (g) {
+    g->SetName(g->name() + "(Clone)");
+    g->SetTemplatePath(original->Path());
+  }
   return g;
 }
 

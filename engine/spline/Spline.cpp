@@ -26,11 +26,11 @@ void Spline::Refresh() {
     if (SplineControlPoint* cp = p.Get(); cp && cp->spline_.Get() == this) cp->index_ = -1;
   points_.clear();
   positions_.clear();
-  versions_.clear();
   segments_.clear();
   length_ = 0;
   Transform* own = transform();
   childCount_ = own ? own->childCount() : 0;
+  childrenVersion_ = own ? own->ChildrenVersion() : 0;
   if (own) {
     for (Transform* child : own->Children()) {
       GameObject* g = child ? child->gameObject() : nullptr;
@@ -40,7 +40,6 @@ void Spline::Refresh() {
       cp->index_ = static_cast<int>(points_.size());
       points_.emplace_back(cp);
       positions_.push_back(child->localPosition());
-      versions_.push_back(child->Version());
     }
   }
   const int n = static_cast<int>(points_.size());
@@ -83,12 +82,8 @@ void Spline::BuildSegment(int i) {
 bool Spline::Stale() const {
   if (dirty_ || !initialized_) return true;
   const Transform* own = transform();
-  if (!own || own->childCount() != childCount_) return true;
-  for (size_t i = 0; i < points_.size(); ++i) {
-    const SplineControlPoint* cp = points_[i].Get();
-    if (!cp || cp->transform()->Version() != versions_[i]) return true;
-  }
-  return false;
+  // The curve lives in the spline's own space: only edits of its children (the control points) change it.
+  return !own || own->childCount() != childCount_ || own->ChildrenVersion() != childrenVersion_;
 }
 
 void Spline::EnsureFresh() const {

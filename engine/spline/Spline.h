@@ -5,7 +5,8 @@
 //
 // A position along the spline is given as a distance from its start or as `tf`, the fraction 0..1 of its length.
 // The spline caches a length table; it rebuilds it when asked (Refresh), after its own edits, and by itself when a
-// query finds a control point moved. Queries work while the spline's object is inactive.
+// query finds a control point moved, added, removed or reordered (one comparison with its transform's children
+// version, however many points). Queries work while the spline's object is inactive.
 //
 // With fewer than two control points the spline has no length and answers its first point (or the origin).
 #include <vector>
@@ -128,9 +129,9 @@ class Spline final : public Behaviour {
 
   std::vector<Ref<SplineControlPoint>> points_;
   std::vector<Vector3> positions_;
-  std::vector<uint64_t> versions_;
   std::vector<SegmentCache> segments_;
   int childCount_ = -1;
+  uint64_t childrenVersion_ = 0;
   float length_ = 0;
   bool dirty_ = true;
   bool initialized_ = false;

@@ -284,7 +284,15 @@ def sky_splines(ids):
     path = spline(ids, "Circuit", CIRCUIT)
     first = path["children"][0]["id"]
     path["children"][-1]["components"].append({"type": "TrafficPointInfo", "fields": {"nextSegments": [ref(first)]}})
-    return {"id": ids(), "name": "SkySplines", "components": [{"type": "SkySplines"}], "children": [path]}
+    return with_roads({"id": ids(), "name": "SkySplines", "components": [{"type": "SkySplines"}], "children": [path]})
+
+
+def with_roads(holder):
+    """The flight-path holder names its splines in `roads`, as the ring placer reads them."""
+    splines = [ref(c["id"]) for c in holder["children"]
+               if any(comp["type"] == "Spline" for comp in c["components"])]
+    holder["components"][0]["fields"] = {"roads": splines}
+    return holder
 
 
 def plane_level():

@@ -3,7 +3,8 @@
 
 Order matters where programs share files: the vehicles before the levels and the play scene that instance them,
 the panels before the rewards (the daily panel instances the rewards' row), the shell before the promotion content
-(the shell writes the SDK test scene whole, promotion adds its panel to it). Rerunning changes nothing.
+(the shell writes the SDK test scene whole, promotion adds its panel to it). The spline content runs
+worksite-tools, so build it first (`cmake --build build/release --target worksite-tools`). Rerunning changes nothing.
 """
 import subprocess
 import sys
@@ -26,6 +27,7 @@ ORDER = [
     "make_shell_content.py",
     "make_promotion_content.py",
     "make_screenshot_content.py",
+    "make_spline_content.py",  # runs worksite-tools: build it first
 ]
 
 

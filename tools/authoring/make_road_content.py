@@ -547,7 +547,35 @@ def road_props():
         "children": [box("Body", (0, 0.4, 0), (0.4, 0.8, 0.3), asset("Bus/Materials/Driver"))]}})
 
 
+def city_fence():
+    """A fence along the city ground's outer edge, built by a spline fence maker when the city loads. It leaves the
+    north edge open where the airfield runs on beyond the ground, so the plane rolls out freely."""
+    ids = Ids(9000)
+    edge = 200
+    points = [(122, 0, edge), (-edge, 0, edge), (-edge, 0, -edge), (edge, 0, -edge), (edge, 0, edge)]
+    spline, filt = ids(), ids()
+    fence = {"id": ids(), "name": "CityFence", "components": [
+        {"id": spline, "type": "Spline", "fields": {"interpolation": "Linear"}},
+        {"id": filt, "type": "MeshFilter"},
+        {"type": "MeshRenderer", "fields": {"materials": [material("CityFence", [0.55, 0.55, 0.5, 1])]}},
+        {"type": "SplineFenceMaker", "fields": {"targetMeshFilter": ref(filt), "targetSpline": ref(spline),
+                                                "normalDirection": "Both", "fenceHeight": 1.2,
+                                                "textureUnitSize": [2, 1.2]}}],
+        "children": [{"id": ids(), "name": "P%d" % i, "position": list(p), "components": [{"type": "SplineControlPoint"}]}
+                     for i, p in enumerate(points)]}
+    scene = read_json("scenes/CraneCity.json", root=os.path.join(ROOT, "assets"))
+    children = scene["objects"][0]["children"]
+    for i, child in enumerate(children):
+        if child["name"] == "CityFence":
+            children[i] = fence
+            break
+    else:
+        children.append(fence)
+    write_json("scenes/CraneCity.json", scene, root=os.path.join(ROOT, "assets"))
+
+
 def main():
+    city_fence()
     sounds()
     persons()
     city_bus()

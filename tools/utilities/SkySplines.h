@@ -1,6 +1,7 @@
 #pragma once
-// The plane mode's flight paths: the splines under this object, whose objects go off 0.1 s after start while their
-// control points stay usable for the ring placer.
+// The plane mode's flight paths: the splines in `roads` (authored, or gathered from this object's tree by
+// "SearchCuevys"), whose objects go off 0.1 s after start while their control points stay usable for the ring
+// placer.
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -13,5 +14,7 @@ class SkySplines : public engine::Behaviour {
   static void Reflect(engine::TypeInfo& t);
   std::vector<engine::Ref<engine::Spline>> roads;
   void Start() override;
-  void HideRoads();
+  void SetAllRoadNoActive();
+  // roads = every spline on this object and its descendants, inactive ones too.
+  void SearchCuevys();
 };

@@ -132,6 +132,10 @@ TEST_F(Utilities, ComponentsByTypeNameDepthFirstOnePerObject) {
   EXPECT_EQ(QuarnetMethod::GetComponentInChildren(first, "CallbackProbe", false), d);
   EXPECT_EQ(QuarnetMethod::GetComponentInChildren(hidden, "CallbackProbe", false), nullptr);
   EXPECT_EQ(QuarnetMethod::GetComponentInChildren(hidden, "CallbackProbe", true), h);
+  // A base type's name finds the derived components too.
+  auto behaviours = QuarnetMethod::GetComponentsInChildren(root, "Behaviour", true);
+  ASSERT_EQ(behaviours.size(), 3u);
+  EXPECT_EQ(behaviours[0].Get(), r1);
 
   EXPECT_TRUE(QuarnetMethod::GetComponentsInChildren(root, "", true).empty());
   EXPECT_TRUE(Log().Contains("is NUll", engine::LogLevel::Error));

@@ -615,6 +615,38 @@ TEST_F(PhysicsTest, MeshCollidersCollideAsTrianglesOrAsHulls) {
   EXPECT_EQ(tris->triangles().size(), 6u);
 }
 
+// A stored mesh collides: the collider takes an authored mesh asset, and a mesh given later replaces it.
+TEST_F(PhysicsTest, MeshCollidersTakeAStoredMesh) {
+  testing::TempDir assets;
+  const auto write = [&](const std::string& rel, const std::string& text) {
+    const auto p = assets.path() / "resources" / rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+  };
+  write("Meshes/Ramp.mesh.json", R"({"vertices": [[-5, 0, -5], [5, 0, -5], [5, 2, 5], [-5, 2, 5]],
+                                     "triangles": [0, 2, 1, 0, 3, 2]})");
+  write("Ramp.json", R"({"root": {"name": "Ramp", "components": [
+      {"type": "MeshCollider", "fields": {"sharedMesh": {"asset": "Meshes/Ramp"}}}]}})");
+  UseAssets(assets.path());
+  GameObject* ramp = Instantiate(Resources::Load<Template>("Ramp"));
+  ASSERT_TRUE(ramp);
+  auto* collider = ramp->GetComponent<MeshCollider>();
+  ASSERT_TRUE(collider->sharedMesh());
+  EXPECT_EQ(collider->triangles().size(), 6u);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3::Down(), hit, 20.0f));
+  EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+
+  auto flat = std::make_shared<Mesh>();
+  flat->SetVertices({{-5, 4, -5}, {5, 4, -5}, {5, 4, 5}});
+  flat->SetTriangles({0, 2, 1});
+  collider->SetSharedMesh(flat);
+  ASSERT_TRUE(Physics::Raycast(Vector3(2, 10, -2), Vector3::Down(), hit, 20.0f));
+  EXPECT_NEAR(hit.point.y, 4.0f, 1e-4f);
+  collider->SetSharedMesh(nullptr);
+  EXPECT_FALSE(Physics::Raycast(Vector3(2, 10, -2), Vector3::Down(), hit, 20.0f));
+}
+
 TEST_F(PhysicsTest, LayerMatrixStopsCollisions) {
   Ground()->SetLayer(3);
   GameObject* ghost = Box("Ghost", Vector3(0, 2, 0), Vector3::One(), true);

@@ -267,3 +267,25 @@ TEST_F(FrameOrder, BehavioursEnabledOrDisabledDuringTheWalkWaitForTheNextFrame) 
 }
 
 }  // namespace
+
+namespace {
+
+// Editing a scene file: objects are as authored, active included, but nothing of theirs runs, and a destroy is at once.
+TEST_F(FrameOrder, TheEditingModeRunsNoCallbackAndDestroysAtOnce) {
+  CallbackProbe::Reset();
+  runtime().SetEditing(true);
+  auto* g = GameObject::Create("edited");
+  auto* probe = g->AddComponent<CallbackProbe>();
+  auto* child = GameObject::Create("child");
+  child->transform()->SetParent(g->transform());
+  EXPECT_TRUE(g->activeInHierarchy());
+  EXPECT_TRUE(probe->enabled());
+  EXPECT_TRUE(CallbackProbe::Calls().empty());
+  engine::Ref<GameObject> gone(child);
+  engine::Destroy(child);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(g->transform()->childCount(), 0);
+  runtime().SetEditing(false);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -145,6 +146,38 @@ TEST_F(SplineTest, ControlPointsInOrder) {
   extra->AddComponent<SplineControlPoint>();
   EXPECT_EQ(s->ControlPointCount(), 4);
   EXPECT_TRUE(extra->GetComponent<SplineControlPoint>()->IsLastControlPoint());
+}
+
+// The spline notices edits of its points through its transform's children version: reordering, a moved point and
+// a removed one rebuild it; moving the spline's own object (its curve is in its own space) or a point's child does
+// not.
+TEST_F(SplineTest, NoticesEditsOfItsPointsWithoutWalkingThem) {
+  Spline* s = MakeSpline({{0, 0, 0}, {4, 0, 0}, {10, 0, 0}}, SplineInterpolation::Linear);
+  Transform* own = s->transform();
+  GameObject* decoration = GameObject::Create("decoration");
+  decoration->transform()->SetParent(s->ControlPoint(1)->transform(), false);
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    bool changes;
+  } cases[] = {
+      {"spline object moved", [&] { own->SetPosition({5, 5, 5}); }, false},
+      {"a point's child moved", [&] { decoration->transform()->SetLocalPosition({1, 2, 3}); }, false},
+      {"point moved", [&] { s->ControlPoint(2)->transform()->SetLocalPosition({10, 0, 8}); }, true},
+      {"point turned", [&] { s->ControlPoint(0)->transform()->SetLocalEulerAngles({0, 0, 30}); }, true},
+      {"points reordered", [&] { s->ControlPoint(2)->transform()->SetSiblingIndex(0); }, true},
+      {"point removed", [&] { DestroyImmediate(s->ControlPoint(1)->gameObject()); }, true},
+  };
+  // What the curve answers: its length, and the up direction at its start.
+  auto shape = [&] { return std::vector<float>{s->Length(), s->GetOrientationUpFast(0).x}; };
+  for (const Case& c : cases) {
+    const uint64_t before = own->ChildrenVersion();
+    const std::vector<float> shapeBefore = shape();
+    c.edit();
+    EXPECT_EQ(own->ChildrenVersion() != before, c.changes) << c.name;
+    EXPECT_EQ(shape() != shapeBefore, c.changes) << c.name;
+  }
+  ExpectNear(s->Interpolate(0), {10, 0, 8});
 }
 
 TEST_F(SplineTest, Editing) {

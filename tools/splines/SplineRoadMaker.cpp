@@ -1,0 +1,7 @@
+#include "tools/splines/SplineRoadMaker.h"
+
+void SplineRoadMaker::Reflect(engine::TypeInfo& t) {
+  t.Field("uvRepeatDirection", &SplineRoadMaker::uvRepeatDirection)
+      .Field("roadWidth", &SplineRoadMaker::roadWidth)
+      .Field("uvMode", &SplineRoadMaker::uvMode);
+}
