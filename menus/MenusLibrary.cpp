@@ -28,10 +28,25 @@
 #include "menus/garage/UnlockTypePanel.h"
 #include "menus/garage/WatchAdToUnlockItem.h"
 #include "menus/garage/WheelItemControl.h"
+#include "menus/modes/LevelIcon.h"
+#include "menus/modes/LevelIconGroup.h"
 #include "menus/modes/LevelSelect.h"
+#include "menus/modes/LevelSelectRewardTypes.h"
+#include "menus/modes/LevelSelectW.h"
+#include "menus/modes/ModeSelect.h"
+#include "menus/modes/ModeSelectUISetter.h"
+#include "menus/modes/ModeSelect_Career.h"
+#include "menus/modes/ModeSelect_FreeRide.h"
+#include "menus/modes/ModeSelect_Level.h"
+#include "menus/modes/ModeUnlockStateItems.h"
+#include "menus/modes/UnlockAllBuyButton.h"
+#include "menus/modes/UnlockAllItems_Cars.h"
+#include "menus/modes/UnlockAllItems_CarsAndLevels.h"
+#include "menus/modes/UnlockAllItems_Levels.h"
 #include "missions/MissionsLibrary.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "rewards/RewardsLibrary.h"
+#include "services/ServicesLibrary.h"
 #include "ui/widget/UpperLinks.h"
 #include "vehicles/control/VehiclesControlLibrary.h"
 
@@ -42,6 +57,7 @@ void RegisterMenusLibrary() {
     RegisterVehiclesControlLibrary();
     RegisterHudPanelsLibrary();
     RegisterRewardsLibrary();
+    RegisterServicesLibrary();
     engine::RegisterScrollerLibrary();
     engine::RegisterType<Garage>();
     engine::RegisterType<GarageW>();
@@ -65,6 +81,22 @@ void RegisterMenusLibrary() {
     engine::RegisterType<SetModeUI>();
     engine::RegisterType<PaintItemControl>();
     engine::RegisterType<WheelItemControl>();
+    engine::RegisterType<ModeSelect>();
+    engine::RegisterType<ModeSelectBaseButton>();
+    engine::RegisterType<ModeSelect_Career>();
+    engine::RegisterType<ModeSelect_FreeRide>();
+    engine::RegisterType<ModeSelect_Level>();
+    engine::RegisterType<ModeUnlockStateItems>();
+    engine::RegisterType<ModeSelectUISetter>();
+    engine::RegisterType<LevelSelect>();
+    engine::RegisterType<LevelSelectW>();
+    engine::RegisterType<LevelIconGroup>();
+    engine::RegisterType<LevelIcon>();
+    engine::RegisterType<LevelSelectRewardTypes>();
+    engine::RegisterType<UnlockAllItems_Cars>();
+    engine::RegisterType<UnlockAllItems_CarsAndLevels>();
+    engine::RegisterType<UnlockAllItems_Levels>();
+    engine::RegisterType<UnlockAllBuyButton>();
     CarParkGameRule::garageArrival = [](int widget) {
       Garage::initWidgets = true;
       Garage::initWidgetType = static_cast<WidgetName>(widget);
@@ -85,6 +117,7 @@ void RegisterMenusLibrary() {
       Garage::initWidgetType = WidgetName::LevelSelectPanel;
       WatchAdToUnlockItem::sington = nullptr;
       LevelSelect::_forkliftLevelDatas.clear();
+      ModeSelect::isFirstShowUp = true;
     });
   });
 }

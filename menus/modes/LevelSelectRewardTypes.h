@@ -1,10 +1,37 @@
 #pragma once
-// A level's rewards once one has sold out: the level's backup reward replaces the list, once.
+// The rewards of completed levels, handed out in the level selection: the first level in page order that was
+// completed and not yet rewarded is marked rewarded, its page turned to, and its items handed out one after the
+// other; then the next such level follows. A level's rewards once one has sold out: the level's backup reward
+// replaces the list, once.
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/data/LevelDataData.h"
+#include "core/data/UnLockItemData.h"
+#include "engine/object/Ref.h"
+#include "services/analytics/AnalyticsEvent.h"
 
-class LevelSelectRewardTypes {
+class LevelIcon;
+class LevelSelect;
+
+class LevelSelectRewardTypes : public AnalyticsEvent {
+  ENGINE_TYPE(LevelSelectRewardTypes, AnalyticsEvent)
  public:
+  static void Reflect(engine::TypeInfo& t);
+
+  bool forceGarageInGetRewardLevel = true;
+  std::string rewardItemSound = "rewardItem";
+  engine::Ref<LevelSelect> levelSelect;
+  std::function<void()> finishAction;
+  engine::Ref<LevelIcon> nowRewardLevel;
+
+  void DetectLevelFinishReward();
+  void StartRewardLevel(LevelIcon* level);
+  void NextMission();
+  void OnReward(const std::shared_ptr<UnLockItemData>& item, std::function<void()> callback);
+
+  static bool CheckWaitForReward(const std::vector<std::shared_ptr<LevelDataData>>& levels);
   static void CheckRewardItems(const std::shared_ptr<LevelDataData>& level);
 };

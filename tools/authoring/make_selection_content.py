@@ -1,0 +1,344 @@
+"""Writes the way from the garage into play: the mode selection "ModesSelectPanel" (a card per mode, the play and
+unlock bars, the unlock part "ModelPanel"), the level selection "LevelSelectPanel" (a page per vehicle with its
+preview, unlock routes and ten level buttons), their registry rows and the symbols they show (flag, gift, back).
+
+The pictures of modes and vehicles come from make_icons.py. Coordinates are (x, y) in a 1280x720 screen from its
+bottom-left corner. Objects added to the "Garage" scene have ids 6000-6999. Rerunning the program changes nothing.
+"""
+
+from authoring import ASSETS, Ids, box, circle, polygon, read_json, ref, write_json, write_shapes_png
+from make_garage_content import caption, fading, glyph, press
+from make_panels import PANELS, SYMBOL, at, call, dimmer, full, image, in_parent, label, text, widget_root
+
+WIDGETS = "UI/Widgets/"
+LEVELS = "UI/Levels/"
+GDE = read_json("gde_data.json", root=ASSETS)["items"]
+RECORDS = {item["key"]: item for item in GDE}
+
+# The cards in selection order: (mode record, card kind).
+MODES = [("Mode_ForkliftLevel", "ModeSelect_Level"), ("Mode_ForkliftChallenge", "ModeSelect_Career"),
+         ("Mode_ForkliftCareer", "ModeSelect_Career"), ("Mode_StoryLine", "ModeSelect_FreeRide"),
+         ("Mode_SmallCar", "ModeSelect_FreeRide"), ("Mode_Truck", "ModeSelect_FreeRide"),
+         ("Mode_Plane", "ModeSelect_FreeRide")]
+
+GOLD = (250, 196, 40, 255)
+GOLD_DARK = (196, 136, 20, 255)
+RED = (220, 60, 50, 255)
+GREEN = (60, 180, 90, 255)
+GREEN_DARK = (36, 120, 60, 255)
+GREY = (120, 124, 132, 255)
+GREY_DARK = (78, 82, 90, 255)
+WHITE = (255, 255, 255, 255)
+POLE = (230, 230, 236, 255)
+
+
+# ---- pictures --------------------------------------------------------------------------------------------------------
+
+def symbols():
+    s = 64
+    write_shapes_png(SYMBOL + "Flag.png", s, s, [
+        (POLE, box(14, 6, 19, 60, 2)),
+        (RED, polygon([(19, 8), (56, 18), (19, 30)]))])
+    write_shapes_png(SYMBOL + "Gift.png", s, s, [
+        (RED, box(10, 26, 54, 58, 4)), (GOLD, box(29, 26, 35, 58)), (GOLD, box(8, 20, 56, 30, 3)),
+        (GOLD, circle(25, 15, 7)), (GOLD, circle(39, 15, 7))])
+    write_shapes_png(SYMBOL + "Back.png", s, s, [
+        (WHITE, polygon([(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)]))])
+    # Coin packs: more coins for the bigger packs.
+    for i, stack in enumerate((1, 2, 3, 4), 1):
+        layers = []
+        for k in range(stack):
+            cx, cy = 32 + (k % 2) * 10 - 5 * (stack > 1), 44 - k * 9
+            layers += [(GOLD_DARK, circle(cx, cy, 17)), (GOLD, circle(cx, cy - 2, 15)), (GOLD_DARK, circle(cx, cy - 2, 8)),
+                       (GOLD, circle(cx, cy - 2, 6))]
+        write_shapes_png(SYMBOL + "CoinPack%d.png" % i, s, s, layers)
+    # The level tiles: green while playable, grey under the lock.
+    write_shapes_png(LEVELS + "LevelTile.png", 160, 150, [(GREEN_DARK, box(2, 2, 158, 148, 22)),
+                                                          (GREEN, box(2, 2, 158, 140, 22))], samples=2)
+    write_shapes_png(LEVELS + "LevelLocked.png", 160, 150, [(GREY_DARK, box(2, 2, 158, 148, 22)),
+                                                            (GREY, box(2, 2, 158, 140, 22))], samples=2)
+    write_shapes_png(LEVELS + "ModeCard.png", 160, 230, [((30, 36, 48, 255), box(1, 1, 159, 229, 16)),
+                                                         ((62, 72, 94, 255), box(5, 5, 155, 225, 13))], samples=2)
+    write_shapes_png(LEVELS + "ModeChosen.png", 172, 242, [(GOLD, lambda x, y: box(0, 0, 172, 242, 20)(x, y) and
+                                                            not box(6, 6, 166, 236, 15)(x, y))], samples=2)
+
+
+# ---- the mode selection ---------------------------------------------------------------------------------------------
+
+def mode_card(ids, index, mode_key, kind, select_id, unlock_panel_id):
+    mode = RECORDS[mode_key]["fields"]
+    x = 100 + 180 * index
+    card, comp, name_t, lock, price, chosen, bar = (ids() for _ in range(7))
+    play, unlock = ids(), ids()
+    item = mode.get("unLockItem", {}).get("ref", "")
+    fields = {"modeType": mode_key, "modeName": mode["modeName_Show"], "modeNameTexts": [ref(name_t)],
+              "unLockType": ref(unlock_panel_id), "lockStateItems": [ref(lock), ref(price), ref(unlock)],
+              "hasUnLockStateItems": [ref(play)], "selectFlags": [ref(chosen), ref(bar)]}
+    if item:
+        fields["unLockItemPrice"] = item
+    gold = mode.get("money", 0)
+    card_obj = {"id": card, "name": "Card" + str(index), "components": [
+        at((x, 400), (160, 230)), image(LEVELS + "ModeCard"),
+        {"type": "Button", "fields": {"onClick": [call(ids_sound(ids), "PlaySound"),
+                                                  call(select_id, "OnModeSelect", ref(comp))]}},
+        {"id": comp, "type": kind, "fields": fields}],
+        "children": [
+            {"id": chosen, "name": "Chosen", "active": False,
+             "components": [in_parent((0, 0), (172, 242)), image(LEVELS + "ModeChosen", raycast=False)]},
+            {"id": ids(), "name": "Picture", "components": [
+                in_parent((0, 30), (144, 144)), image("Icon/ModeIcon_Big/" + mode["icon"], raycast=False)]},
+            {"id": ids(), "name": "Name", "components": [in_parent((0, -70), (150, 36)),
+                                                        dict(text(mode["modeName_Show"], 22), id=name_t)]},
+            {"id": price, "name": "Price", "components": [in_parent((0, -100), (150, 30))], "children": [
+                glyph(ids, SYMBOL + "Gold", (-28, 0), (26, 26)),
+                caption(ids, str(gold), (14, 0), (70, 30), 22, colour=(1, 0.85, 0.3, 1))]},
+            {"id": lock, "name": "Lock", "components": [in_parent((52, 90), (40, 40)),
+                                                       image(SYMBOL + "Lock", raycast=False)]}]}
+    bar_obj = {"id": bar, "name": "Bar" + str(index), "active": False, "components": [at((640, 110), (240, 80))],
+               "children": [
+                   dict(press(ids, "Play", (120, 40), (220, 76), PANELS + "ButtonGreen",
+                              [call(select_id, "OnPlayCurrentSeelctMode")],
+                              [caption(ids, "Play", (0, 3), (200, 60), 32)]), id=play),
+                   dict(press(ids, "Unlock", (120, 40), (220, 76), PANELS + "ButtonGold",
+                              [call(select_id, "TogglePanel", True)],
+                              [caption(ids, "Unlock", (0, 3), (200, 60), 32)]), id=unlock)]}
+    return card_obj, bar_obj, comp
+
+
+_SOUND = {}
+
+
+def ids_sound(ids):
+    """The panel's click sound player (one per file)."""
+    return _SOUND["id"]
+
+
+def gold_unlock_panel(ids, panel_id, select_id):
+    routes, masks, gold_root, watch_root, price = (ids() for _ in range(5))
+
+    def route(oid, name, pos, method, sprite, value_id, value):
+        return dict(press(ids, name, pos, (220, 70), PANELS + "ButtonGold", [call(panel_id, method)],
+                          [glyph(ids, sprite, (-60, 0), (44, 44)),
+                           caption(ids, value, (24, 0), (120, 40), 28, tid=value_id)]), id=oid)
+
+    return {"id": ids(), "name": "UnlockRoutes", "components": [full(), {
+        "id": panel_id, "type": "UnlockTypePanel", "fields": {
+            "unlockTypesRoot": ref(routes), "unlockTypeMaskRoot": ref(masks), "goldPriceText": ref(price),
+            "goldUnlockRoot": ref(gold_root), "watchUnlockRoot": ref(watch_root),
+            "successAdditionAction": [call(select_id, "TogglePanel", False)]}}],
+        "children": [
+            {"id": routes, "name": "Routes", "components": [full()], "children": [
+                route(gold_root, "GoldRoute", (640, 300), "UnLockByGoldBuy", SYMBOL + "Gold", price, ""),
+                route(watch_root, "WatchRoute", (640, 215), "UnLockByWatchAd", SYMBOL + "Advert", None, "Free")]},
+            {"id": masks, "name": "Greyed", "active": False, "components": [full()]}]}
+
+
+def modes_panel():
+    ids = Ids(0)
+    select_id, widget_id, panel_id, back_widget, sound = 1000, 1001, 1002, 1003, 1004
+    _SOUND["id"] = sound
+    cards, bars, buttons = [], [], []
+    for i, (key, kind) in enumerate(MODES):
+        card, bar, comp = mode_card(ids, i, key, kind, select_id, panel_id)
+        cards.append(card)
+        bars.append(bar)
+        buttons.append(ref(comp))
+    model_panel = fading(ids, "ModelPanel", "ModelPanel", full(), [
+        dimmer(ids, 0.6),
+        {"id": ids(), "name": "Card", "components": [at((640, 370), (560, 380)), image(PANELS + "Card")],
+         "children": [label(ids, "Title", "Unlock this mode", (0, 140), (480, 50), 34),
+                      label(ids, "Info", "Pay with gold, or watch a video.", (0, 90), (480, 40), 24)]},
+        gold_unlock_panel(ids, panel_id, select_id),
+        press(ids, "Close", (900, 520), (56, 56), PANELS + "TopButton", [call(select_id, "TogglePanel", False)],
+              [glyph(ids, SYMBOL + "Close", (0, 0), (36, 36))])])
+    children = [
+        {"id": ids(), "name": "Backing", "components": [full(), image(colour=(0.08, 0.1, 0.15, 0.94))]},
+        label(ids, "Title", "Choose a mode", (0, 230), (600, 60), 40),
+    ] + cards + bars + [
+        press(ids, "Back", (60, 660), (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
+              [glyph(ids, SYMBOL + "Back", (0, 0), (40, 40))]),
+        model_panel,
+    ]
+    write_json(WIDGETS + "ModesSelectPanel.json", widget_root("ModesSelectPanel", "Widget", rid=widget_id, extra=[
+        {"id": select_id, "type": "ModeSelect", "fields": {"initWithLastMode": True, "modeList": buttons}},
+        {"id": back_widget, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False}},
+        {"id": sound, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Menu_Click01"}}],
+        children=children))
+
+
+# ---- the level selection -------------------------------------------------------------------------------------------
+
+def level_position(n):
+    """Where the n-th level button of a page stands (1-based), from the screen's bottom-left corner."""
+    return 240 + 200 * ((n - 1) % 5), 440 - 180 * ((n - 1) // 5)
+
+
+def level_icon(ids, icon_id, image_id):
+    text_id, lock, holder, flag = (ids() for _ in range(4))
+    stars = [ids() for _ in range(3)]
+    holder_children = []
+    for k, sid in enumerate(stars):
+        sx = -40 + 40 * k
+        holder_children.append({"id": ids(), "name": "Slot%d" % k, "components": [
+            in_parent((sx, 0), (36, 36)), image(SYMBOL + "StarOutline", raycast=False)]})
+        holder_children.append({"id": ids(), "name": "Star%d" % k, "active": False, "components": [
+            in_parent((sx, 0), (36, 36)), dict(image(SYMBOL + "Star", raycast=False), id=sid)]})
+    return {"id": ids(), "name": "LevelIcon", "active": False, "components": [
+        in_parent((0, 0), (160, 150)), dict(image(LEVELS + "LevelTile"), id=image_id),
+        {"type": "Button", "fields": {"onClick": [call(icon_id, "OnClick")]}},
+        {"id": icon_id, "type": "LevelIcon", "fields": {
+            "levelText": ref(text_id), "lockimage": ref(lock), "starImage": ref(holder),
+            "starImages": [ref(s) for s in stars], "bgImage": ref(image_id), "rewardAvaliableFlag": ref(flag)}}],
+        "children": [
+            {"id": ids(), "name": "Number", "components": [in_parent((0, 18), (140, 70)),
+                                                          dict(text("", 52), id=text_id)]},
+            {"id": holder, "name": "Stars", "components": [in_parent((0, -44), (140, 40))],
+             "children": holder_children},
+            {"id": lock, "name": "Locked", "active": False, "components": [
+                in_parent((0, 0), (160, 150)), image(LEVELS + "LevelLocked", raycast=False)],
+             "children": [{"id": ids(), "name": "Lock", "components": [
+                 in_parent((0, 4), (64, 64)), image(SYMBOL + "Lock", (0.3, 0.32, 0.36, 1), raycast=False)]}]},
+            {"id": flag, "name": "RewardWaiting", "active": False, "components": [
+                in_parent((62, 58), (44, 44)), image(SYMBOL + "Gift", raycast=False)]}]}
+
+
+def vehicle_unlock(ids, panel_id):
+    """A locked vehicle's coin and advert routes under its preview; an unlocked one shows none."""
+    routes, masks, coin_root, watch_root, price = (ids() for _ in range(5))
+
+    def route(oid, name, pos, method, sprite, value_id, value):
+        return dict(press(ids, name, pos, (200, 64), PANELS + "ButtonGold", [call(panel_id, method)],
+                          [glyph(ids, sprite, (-56, 0), (40, 40)),
+                           caption(ids, value, (22, 0), (120, 40), 26, tid=value_id)]), id=oid)
+
+    return {"id": ids(), "name": "VehicleUnlock", "components": [in_parent((0, 0), (1280, 720)), {
+        "id": panel_id, "type": "UnlockTypePanel", "fields": {
+            "unlockTypesRoot": ref(routes), "unlockTypeMaskRoot": ref(masks), "coinPriceText": ref(price),
+            "coinUnlockRoot": ref(coin_root), "watchUnlockRoot": ref(watch_root)}}],
+        "children": [
+            {"id": routes, "name": "Routes", "active": False, "components": [full()], "children": [
+                route(coin_root, "CoinRoute", (220, 265), "UnLockByCashBuy", SYMBOL + "Coin", price, ""),
+                route(watch_root, "WatchRoute", (430, 265), "UnLockByWatchAd", SYMBOL + "Advert", None, "Free")]},
+            {"id": masks, "name": "Greyed", "active": False, "components": [full()]}]}
+
+
+def level_page(ids, select_id):
+    group, icon_id, icon_image, parent_id, positions_id, car_icon, car_img, unlock_id, flag = (ids() for _ in range(9))
+    positions = []
+    for n in range(1, 11):
+        x, y = level_position(n)
+        pid = ids()
+        positions.append({"id": pid, "name": "Place%d" % n, "components": [in_parent((x - 640, y - 360), (10, 10))]})
+    return {"id": ids(), "name": "Page", "components": [
+        in_parent((0, 0), (1280, 720)),
+        {"id": group, "type": "LevelIconGroup", "fields": {
+            "levelSelect": ref(select_id), "itemPrefab": ref(icon_id), "itemParent": ref(parent_id),
+            "positionParent": ref(positions_id), "itemPositions": [ref(p["id"]) for p in positions],
+            "carIcon": ref(car_icon), "unlockVehiclePanel": ref(unlock_id), "nextTargetLevelFlag": ref(flag)}}],
+        "children": [
+            {"id": ids(), "name": "VehicleCard", "components": [in_parent((0, 222), (240, 116)),
+                                                               image(PANELS + "Card", raycast=False)]},
+            {"id": car_img, "name": "Vehicle", "components": [
+                in_parent((0, 222), (140, 105)), dict(image(raycast=False), id=car_img + 100000),
+                dict({"type": "ImageSpriteSizeSetter", "fields": {"viewSize": [140, 105]}}, id=car_icon)]},
+            {"id": positions_id, "name": "Places", "components": [full()], "children": positions},
+            {"id": parent_id, "name": "Levels", "components": [full()], "children": [level_icon(ids, icon_id, icon_image)]},
+            {"id": flag, "name": "Flag", "active": False, "components": [in_parent((0, 0), (10, 10))], "children": [
+                {"id": ids(), "name": "Picture", "components": [in_parent((70, 70), (52, 52)),
+                                                               image(SYMBOL + "Flag", raycast=False)]}]},
+            vehicle_unlock(ids, unlock_id)]}
+
+
+def levels_panel():
+    ids = Ids(0)
+    select_id, widget_id, back_widget, maker, pages, far, pager, stars_t, stars_d, sound = range(1000, 1010)
+    _SOUND["id"] = sound
+    page = level_page(ids, select_id)
+    # Image ids inside the page were offset to stay clear of the counter; give them their own numbers.
+    fix_ids(page, ids)
+    children = [
+        {"id": ids(), "name": "Backing", "components": [full(), image(colour=(0.08, 0.1, 0.15, 0.94)),
+                                                       dict({"type": "SelectType1", "fields": {
+                                                           "content": ref(pages), "pageOffset": -1280,
+                                                           "moveSpeed": 8}}, id=pager)]},
+        {"id": pages, "name": "Pages", "components": [full(), dict({"type": "LevelListMaker", "fields": {
+            "copyLevel": ref(page["id"]), "tileX": 1, "tileY": 1, "pageDistance": 1280}}, id=maker)],
+         "children": [page]},
+        {"id": far, "name": "FarPages", "components": [full()]},
+        {"id": ids(), "name": "TotalStars", "components": [at((200, 585), (200, 50))], "children": [
+            glyph(ids, SYMBOL + "Star", (-60, 0), (44, 44)),
+            {"id": ids(), "name": "Count", "components": [
+                in_parent((30, 0), (130, 44)), dict(text("", 28), id=stars_t + 100),
+                dict({"type": "PropertyDisplayer", "fields": {
+                    "currentInfoText": ref(stars_t + 100), "valueStringForamt": "D1", "_trailStr": "/{0}"}},
+                     id=stars_d)]}]},
+        press(ids, "Left", (60, 380), (72, 72), PANELS + "TopButton", [call(sound, "PlaySound"),
+                                                                      call(pager, "PageStep", -1)],
+              [glyph(ids, SYMBOL + "ArrowLeft", (0, 0), (44, 44))]),
+        press(ids, "Right", (1220, 380), (72, 72), PANELS + "TopButton", [call(sound, "PlaySound"),
+                                                                        call(pager, "PageStep", 1)],
+              [glyph(ids, SYMBOL + "ArrowRight", (0, 0), (44, 44))]),
+        press(ids, "Back", (60, 660), (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
+              [glyph(ids, SYMBOL + "Back", (0, 0), (40, 40))]),
+    ]
+    write_json(WIDGETS + "LevelSelectPanel.json", widget_root("LevelSelectPanel", "LevelSelectW", rid=widget_id, extra=[
+        {"id": select_id, "type": "LevelSelect", "fields": {
+            "maker": ref(maker), "normalGroupParent": ref(pages), "tempGroupParent": ref(far),
+            "pageSelect": ref(pager), "totalStarPropertys": [ref(stars_d)], "changeFarPageParent": True,
+            "normalMaxOffsetCount": 1}},
+        {"id": back_widget, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False}},
+        {"id": sound, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Menu_Click01"}}],
+        children=children))
+
+
+def fix_ids(obj, ids):
+    """Ids written as another id plus an offset (a second component of one object) get numbers of their own."""
+    mapping = {}
+
+    def walk(o, visit):
+        if isinstance(o, dict):
+            visit(o)
+            for v in o.values():
+                walk(v, visit)
+        elif isinstance(o, list):
+            for v in o:
+                walk(v, visit)
+
+    def collect(o):
+        if isinstance(o.get("id"), int) and o["id"] >= 100000:
+            mapping[o["id"]] = ids()
+            o["id"] = mapping[o["id"]]
+
+    def remap(o):
+        if isinstance(o.get("ref"), int) and o["ref"] in mapping:
+            o["ref"] = mapping[o["ref"]]
+
+    walk(obj, collect)
+    walk(obj, remap)
+
+
+def widget_rows():
+    rows = [("ModesSelectPanel", WIDGETS + "ModesSelectPanel", True), ("LevelSelectPanel", WIDGETS + "LevelSelectPanel",
+                                                                       True)]
+    data = read_json("WidgetDatabase.json")
+    table = data.setdefault("database", [])
+    for wid, path, pooled in rows:
+        row = {"Id": wid, "perfabPath": path, "PoolOnLoad": pooled, "dialogWidget": False}
+        for i, old in enumerate(table):
+            if old.get("Id") == wid:
+                table[i] = row
+                break
+        else:
+            table.append(row)
+    write_json("WidgetDatabase.json", data)
+
+
+def main():
+    symbols()
+    modes_panel()
+    levels_panel()
+    widget_rows()
+
+
+if __name__ == "__main__":
+    main()
