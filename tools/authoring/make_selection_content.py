@@ -240,7 +240,8 @@ def level_page(ids, select_id):
                                                                image(PANELS + "Card", raycast=False)]},
             {"id": car_img, "name": "Vehicle", "components": [
                 in_parent((0, 222), (140, 105)), dict(image(raycast=False), id=car_img + 100000),
-                dict({"type": "ImageSpriteSizeSetter", "fields": {"viewSize": [140, 105]}}, id=car_icon)]},
+                dict({"type": "ImageSpriteSizeSetter", "fields": {"viewSize": [140, 105], "setNativeSize": False}},
+                     id=car_icon)]},
             {"id": positions_id, "name": "Places", "components": [full()], "children": positions},
             {"id": parent_id, "name": "Levels", "components": [full()], "children": [level_icon(ids, icon_id, icon_image)]},
             {"id": flag, "name": "Flag", "active": False, "components": [in_parent((0, 0), (10, 10))], "children": [
