@@ -165,3 +165,28 @@ TEST(SelectionRun, TheCraneCardUnlockedWithGoldAndStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The garage's Maps button, then a locked map: it becomes the chosen one, still locked, its buy buttons beside the
+// preview.
+TEST(SelectionRun, MapsChooseALockedMapWithoutUnlockingIt) {
+  engine::testing::TempDir dir;
+  SeedNoStartUpPanel(dir.path());
+  worksite::AppOptions o = ScriptedRun(dir.path(), "Garage", 240, "selection_maps.jsonl");
+  o.screenshots = {{200, dir.path() / "maps.png"}};
+  const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
+  InOrder(lines, {"Widget pushed: ScenePanel, stack 1"});
+  engine::PreferenceStore saved(dir.path() / "preferences.db");
+  EXPECT_EQ(saved.GetString("UserData_nowScene", ""), "Scene2");
+  EXPECT_NE(saved.GetInt("Scene2_isunlcok", 0), 1);
+  auto maps = engine::Texture2D::LoadFile(dir.path() / "maps.png");
+  ASSERT_TRUE(maps);
+  const engine::Color outline = maps->GetPixel(420, 549), coinBuy = maps->GetPixel(960, 160);
+  EXPECT_TRUE(outline.r > 0.8f && outline.g > 0.6f && outline.b < 0.3f) << "Downtown is outlined";
+  EXPECT_TRUE(coinBuy.r > 0.8f && coinBuy.g > 0.6f && coinBuy.b < 0.3f) << "its coin route beside the preview";
+  const engine::Color mapsButton = maps->GetPixel(880, 40);
+  EXPECT_FALSE(mapsButton.b > 0.8f && mapsButton.r < 0.4f) << "the Maps button goes while the panel covers it";
+}
+
+}  // namespace

@@ -1,14 +1,15 @@
 """Writes the way from the garage into play: the mode selection "ModesSelectPanel" (a card per mode, the play and
 unlock bars, the unlock part "ModelPanel"), the level selection "LevelSelectPanel" (a page per vehicle with its
-preview, unlock routes and ten level buttons), their registry rows and the symbols they show (flag, gift, back).
+preview, unlock routes and ten level buttons), the map selection "ScenePanel", their registry rows and the symbols
+they show (flag, gift, back, coin packs), and adds to the "Garage" scene the button to the maps.
 
 The pictures of modes and vehicles come from make_icons.py. Coordinates are (x, y) in a 1280x720 screen from its
 bottom-left corner. Objects added to the "Garage" scene have ids 6000-6999. Rerunning the program changes nothing.
 """
 
-from authoring import ASSETS, Ids, box, circle, polygon, read_json, ref, write_json, write_shapes_png
+from authoring import ASSETS, Ids, add_to_scene, box, circle, polygon, read_json, ref, write_json, write_shapes_png
 from make_garage_content import caption, fading, glyph, press
-from make_panels import PANELS, SYMBOL, at, call, dimmer, full, image, in_parent, label, text, widget_root
+from make_panels import PANELS, SYMBOL, at, call, canvas, dimmer, full, image, in_parent, label, text, widget_root
 
 WIDGETS = "UI/Widgets/"
 LEVELS = "UI/Levels/"
@@ -318,9 +319,100 @@ def fix_ids(obj, ids):
     walk(obj, remap)
 
 
+# ---- the map selection ------------------------------------------------------------------------------------------------
+
+def scene_button(ids, sound):
+    comp, view, lock, outline, name_t, price_t, buy, buy2 = (ids() for _ in range(8))
+    return {"id": ids(), "name": "SceneButton", "components": [
+        at((220, 470), (180, 150)), image(PANELS + "Card"),
+        {"type": "Button", "fields": {"onClick": [call(sound, "PlaySound"), call(comp, "OnClick")]}},
+        {"id": comp, "type": "SceneButton", "fields": {
+            "sceneName": ref(name_t), "needCoin": ref(price_t), "view": ref(view), "lockImage": ref(lock),
+            "outLine": ref(outline), "buyButton": ref(buy), "buyButton2": ref(buy2)}}],
+        "children": [
+            {"id": ids(), "name": "Picture", "components": [in_parent((0, 14), (164, 112)),
+                                                           dict(image(raycast=False), id=view)]},
+            {"id": ids(), "name": "Name", "components": [in_parent((0, -56), (170, 30)),
+                                                        dict(text("", 20), id=name_t)]},
+            {"id": ids(), "name": "Lock", "components": [in_parent((58, 48), (40, 40)),
+                                                        dict(image(SYMBOL + "Lock", raycast=False), id=lock)]},
+            {"id": ids(), "name": "Chosen", "components": [in_parent((0, 0), (192, 162)),
+                                                          dict(image(LEVELS + "ModeChosen", raycast=False), id=outline)]},
+            dict(press(ids, "BuyWithCoins", (0, 0), (200, 64), PANELS + "ButtonGold", [call(comp, "OnBuy")],
+                       [glyph(ids, SYMBOL + "Coin", (-56, 0), (40, 40)),
+                        caption(ids, "", (22, 0), (120, 40), 26, tid=price_t)]), id=buy),
+            dict(press(ids, "BuyWithVideo", (0, 0), (200, 64), PANELS + "ButtonGold", [call(comp, "WhyNoAd")],
+                       [glyph(ids, SYMBOL + "Advert", (-56, 0), (40, 40)),
+                        caption(ids, "Free", (22, 0), (120, 40), 26)]), id=buy2)]}
+
+
+def scene_panel():
+    ids = Ids(0)
+    select_id, widget_id, back_widget, maker, sound, info, preview = range(1000, 1007)
+    name_t, view, lock = ids(), ids(), ids()
+    button = scene_button(ids, sound)
+    children = [
+        {"id": ids(), "name": "Backing", "components": [full(), image(colour=(0.08, 0.1, 0.15, 0.94))]},
+        label(ids, "Title", "Choose a map", (0, 230), (600, 60), 40),
+        {"id": ids(), "name": "Maps", "components": [full(), dict({"type": "LevelListMaker", "fields": {
+            "copyLevel": ref(button["id"]), "tileX": 3, "tileY": 2, "tileXDistance": 200, "tileYDistance": -180,
+            "positionOffset": [220, 470]}}, id=maker)], "children": [button]},
+        {"id": preview, "name": "Preview", "components": [
+            at((1000, 440), (420, 290)), image(PANELS + "Card"),
+            {"type": "MapViewInfo", "fields": {"name": ref(name_t), "view": ref(view), "lockImage": ref(lock)}}],
+         "children": [
+             {"id": ids(), "name": "Picture", "components": [in_parent((0, 16), (384, 228)),
+                                                            dict(image(raycast=False), id=view)]},
+             {"id": ids(), "name": "Name", "components": [in_parent((0, -122), (380, 36)),
+                                                         dict(text("", 28), id=name_t)]},
+             {"id": ids(), "name": "Lock", "components": [in_parent((0, 16), (96, 96)),
+                                                         dict(image(SYMBOL + "Lock", raycast=False), id=lock)]}]},
+        {"id": ids(), "name": "Info", "components": [at((1000, 255), (420, 60)),
+                                                    dict(text("", 22, (0.85, 0.88, 0.95, 1)), id=info)]},
+        fading(ids, "LockedNote", "LockMapButton", at((1000, 205), (420, 36)), [
+            {"id": ids(), "name": "Text", "components": [full(), text("Unlock this map to play it", 22,
+                                                                      (1, 0.85, 0.3, 1))]}]),
+        {"id": ids(), "name": "BuyPosition1", "components": [at((900, 140), (10, 10))]},
+        {"id": ids(), "name": "BuyPosition2", "components": [at((1110, 140), (10, 10))]},
+        press(ids, "Go", (1000, 60), (220, 76), PANELS + "ButtonGreen", [call(sound, "PlaySound"),
+                                                                       call(select_id, "OnNext")],
+              [caption(ids, "Go", (0, 3), (200, 60), 32)]),
+        press(ids, "Back", (60, 660), (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
+              [glyph(ids, SYMBOL + "Back", (0, 0), (40, 40))]),
+    ]
+    write_json(WIDGETS + "ScenePanel.json", widget_root("ScenePanel", "Widget", rid=widget_id, extra=[
+        {"id": select_id, "type": "SceneSelect", "fields": {"sceneCreator": ref(maker), "info": ref(info)}},
+        {"id": back_widget, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False}},
+        {"id": sound, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Menu_Click01"}}],
+        children=children))
+
+
+# ---- the garage ---------------------------------------------------------------------------------------------------------
+
+# The panels that cover the garage: the maps button goes while one of them is on top.
+COVERING = ["ModesSelectPanel", "LevelSelectPanel", "ScenePanel", "SettingPanel", "DailyPanel", "CompositeShops",
+            "SpinPrizeWheelPanel", "OutletsTipPanel", "AchievementPanel", "DialogPanel", "ShopPanle"]
+
+
+def garage():
+    """The garage's way to the maps, over its other buttons."""
+    selection = canvas("SelectionCanvas", 1, [
+        {"id": 6002, "name": "MapsButton", "components": [
+            at((880, 50), (150, 64)), image(PANELS + "ButtonBlue"),
+            {"id": 6003, "type": "Button", "fields": {"onClick": [call(6004, "OnPushClick")]}},
+            {"id": 6004, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False, "widgetData": {
+                "id": "ScenePanel", "isPlayHideTween": True, "lastActive": True, "lastInteractive": False,
+                "firstChild": False, "isPlayShowTween": True}}}],
+         "children": [{"id": 6005, "name": "Label", "components": [in_parent((0, 3), (140, 50)), text("Maps", 28)]}]}],
+        6001)
+    selection["components"].append({"id": 6006, "type": "WidgetConflictDetect", "fields": {
+        "setActiveItems": [ref(6002)], "conflictWidgets": COVERING}})
+    add_to_scene("scenes/Garage.json", [selection])
+
+
 def widget_rows():
-    rows = [("ModesSelectPanel", WIDGETS + "ModesSelectPanel", True), ("LevelSelectPanel", WIDGETS + "LevelSelectPanel",
-                                                                       True)]
+    rows = [("ModesSelectPanel", WIDGETS + "ModesSelectPanel", True),
+            ("LevelSelectPanel", WIDGETS + "LevelSelectPanel", True), ("ScenePanel", WIDGETS + "ScenePanel", False)]
     data = read_json("WidgetDatabase.json")
     table = data.setdefault("database", [])
     for wid, path, pooled in rows:
@@ -338,7 +430,9 @@ def main():
     symbols()
     modes_panel()
     levels_panel()
+    scene_panel()
     widget_rows()
+    garage()
 
 
 if __name__ == "__main__":
