@@ -389,24 +389,166 @@ def scene_panel():
 
 # ---- the garage ---------------------------------------------------------------------------------------------------------
 
-# The panels that cover the garage: the maps button goes while one of them is on top.
+# The panels that cover the garage: the garage's own buttons of this program go while one of them is on top.
 COVERING = ["ModesSelectPanel", "LevelSelectPanel", "ScenePanel", "SettingPanel", "DailyPanel", "CompositeShops",
             "SpinPrizeWheelPanel", "OutletsTipPanel", "AchievementPanel", "DialogPanel", "ShopPanle"]
 
 
+def level_card(ids, kind, card_id, picture_id, text_id, lock_id, holder_id, star_ids, price_id=None):
+    """A level card of the crane or career panel: its picture, number, stars and lock (with the key price)."""
+    holder_children = []
+    for k, sid in enumerate(star_ids):
+        sx = -34 + 34 * k
+        holder_children.append({"id": ids(), "name": "Slot%d" % k, "components": [
+            in_parent((sx, 0), (30, 30)), image(SYMBOL + "StarOutline", raycast=False)]})
+        holder_children.append({"id": sid, "name": "Star%d" % k, "active": False, "components": [
+            in_parent((sx, 0), (30, 30)), image(SYMBOL + "Star", raycast=False)]})
+    lock_children = [{"id": ids(), "name": "Lock", "components": [in_parent((0, 10), (52, 52)),
+                                                                 image(SYMBOL + "Lock", raycast=False)]}]
+    if price_id:
+        lock_children.append({"id": ids(), "name": "Price", "components": [in_parent((0, -36), (120, 30))],
+                              "children": [glyph(ids, SYMBOL + "Key", (-24, 0), (30, 30)),
+                                           caption(ids, "", (16, 0), (60, 30), 22, tid=price_id)]})
+    return {"id": card_id, "name": kind + "Card", "components": [
+        at((0, 0), (170, 150)), image(PANELS + "Card"), {"id": card_id + 1, "type": "Button"}],
+        "children": [
+            {"id": ids(), "name": "Picture", "components": [in_parent((0, 12), (150, 112)),
+                                                           dict(image(raycast=False), id=picture_id)]},
+            {"id": ids(), "name": "Number", "components": [in_parent((-60, 52), (40, 36)),
+                                                          dict(text("", 26), id=text_id)]},
+            {"id": ids(), "name": "Stars", "components": [
+                in_parent((0, -56), (120, 32)), dict(image(colour=(0, 0, 0, 0), raycast=False), id=holder_id)],
+             "children": holder_children},
+            {"id": lock_id, "name": "Locked", "active": False, "components": [
+                in_parent((0, 0), (170, 150)), image(colour=(0.1, 0.12, 0.16, 0.55), raycast=False)],
+             "children": lock_children}]}
+
+
+def mode_panel(ids, name, tween, title, panel_type, card_type, card_fields, tween_id, count_per_page=(5, 2)):
+    """A full-screen panel of level cards on pages of five by two, shown by its tween (id `tween_id`), with page
+    arrows and a close button."""
+    panel, maker, pager, content = ids(), ids(), ids(), ids()
+    close_calls = [call(tween_id, "Hide")]
+    card_id = ids()
+    ids()  # the card's button
+    picture, number, lock, holder = ids(), ids(), ids(), ids()
+    stars = [ids() for _ in range(3)]
+    price = ids() if card_type == "CareerModeIcon" else None
+    card = level_card(ids, card_type, card_id, picture, number, lock, holder, stars, price)
+    fields = dict(card_fields(picture, number, lock, holder, stars, price))
+    fields["clickButton"] = ref(card_id + 1)
+    card["components"].append({"id": ids(), "type": card_type, "fields": fields})
+    intro = ids()
+    left, left_button, right, right_button = ids(), ids(), ids(), ids()
+    panel_fields = {"maker": ref(maker), "selectType1": ref(pager), "introInfo": ref(intro)}
+    if panel_type == "CraneModePanel":
+        panel_fields.update(leftButton=ref(left_button), rightButton=ref(right_button))
+        step_left, step_right = [call(panel, "OnRight")], [call(panel, "OnLeft")]
+    else:
+        step_left, step_right = [call(pager, "PageStep", -1)], [call(pager, "PageStep", 1)]
+    content_children = [
+        dimmer(ids, 0.7),
+        {"id": ids(), "name": "Title", "components": [at((640, 600), (600, 56)), text(title, 38)]},
+        {"id": ids(), "name": "Intro", "components": [at((640, 555), (900, 40)),
+                                                     dict(text("", 22, (0.85, 0.88, 0.95, 1)), id=intro)]},
+        {"id": content, "name": "Pages", "components": [full(), dict({"type": "LevelListMaker", "fields": {
+            "copyLevel": ref(card_id), "tileX": count_per_page[0], "tileY": count_per_page[1], "tileXDistance": 200,
+            "tileYDistance": -180, "pageDistance": 1280, "positionOffset": [240, 430]}}, id=maker)],
+         "children": [card]},
+        dict(press(ids, "Left", (60, 340), (72, 72), PANELS + "TopButton", step_left,
+                   [glyph(ids, SYMBOL + "ArrowLeft", (0, 0), (44, 44))], bid=left_button), id=left),
+        dict(press(ids, "Right", (1220, 340), (72, 72), PANELS + "TopButton", step_right,
+                   [glyph(ids, SYMBOL + "ArrowRight", (0, 0), (44, 44))], bid=right_button), id=right),
+        press(ids, "Close", (1060, 600), (56, 56), PANELS + "TopButton", close_calls,
+              [glyph(ids, SYMBOL + "Close", (0, 0), (36, 36))]),
+    ]
+    group = fading(ids, name, tween, full(), content_children)
+    group["components"][2]["id"] = tween_id
+    group["components"] += [{"id": panel, "type": panel_type, "fields": panel_fields},
+                            dict({"type": "SelectType1", "fields": {"content": ref(content), "pageOffset": -1280,
+                                                                    "moveSpeed": 8}}, id=pager)]
+    # The panel's widget base finds its tween on its own object.
+    return group
+
+
+def crane_fields(picture, number, lock, holder, stars, _price):
+    return {"levelText": ref(number), "lockimage": ref(lock), "starImage": ref(holder), "preViewImage": ref(picture)}
+
+
+def career_fields(picture, number, lock, holder, stars, price):
+    return {"levelText": ref(number), "lockimage": ref(lock), "starImage": ref(holder), "levelBG": ref(picture),
+            "Stars": [ref(s) for s in stars], "priceText": ref(price)}
+
+
 def garage():
-    """The garage's way to the maps, over its other buttons."""
+    """The garage's way to the maps, and per mode its levels: the crane's cargo levels, the career's shifts bought
+    with keys, the forklift levels' stars towards the free mode."""
+    ids = Ids(6010)
+    buttons, setter, modes = 6007, 6008, 6009
+    mode_buttons = []
+    for key, kind in MODES:
+        bid = ids()
+        mode_buttons.append({"id": bid, "name": key, "components": [
+            {"id": bid + 100, "type": kind, "fields": {"modeType": key,
+                                                      "modeName": RECORDS[key]["fields"]["modeName_Show"]}}]})
+    button_of = {obj["name"]: obj["id"] + 100 for obj in mode_buttons}
+    crane = mode_panel(ids, "CranePanel", "CraneModePanel", "Crane levels", "CraneModePanel", "CraneModeIcon",
+                       crane_fields, 6301)
+    career = mode_panel(ids, "CareerPanel", "CareerModePanel", "Career shifts", "CareerModePanel", "CareerModeIcon",
+                        career_fields, 6302)
+    fill, tip, dest, now = ids(), ids(), ids(), ids()
+    stars = {"id": ids(), "name": "FreeModeStars", "components": [
+        at((1040, 560), (260, 90)), image(PANELS + "Card", raycast=False),
+        {"type": "CraneMode_Pro", "fields": {"StarNumberFillImage": ref(fill), "starTipPanel": ref(tip)}},
+        {"type": "FreeModeLockInfo", "fields": {"destStarNumber": [ref(dest)], "nowStarNumber": [ref(now)]}}],
+        "children": [
+            glyph(ids, SYMBOL + "Star", (-100, 14), (40, 40)),
+            {"id": ids(), "name": "Now", "components": [in_parent((-20, 14), (90, 36)), dict(text("0", 26), id=now)]},
+            {"id": ids(), "name": "Of", "components": [in_parent((30, 14), (30, 36)), text("/", 26)]},
+            {"id": ids(), "name": "Needed", "components": [in_parent((75, 14), (70, 36)), dict(text("", 26), id=dest)]},
+            {"id": ids(), "name": "Bar", "components": [in_parent((0, -22), (220, 14)),
+                                                       image(colour=(0.15, 0.17, 0.22, 1), raycast=False)]},
+            {"id": fill, "name": "Fill", "components": [
+                in_parent((0, -22), (220, 14)),
+                {"type": "Image", "fields": {"color": [0.98, 0.77, 0.16, 1], "raycastTarget": False,
+                                             "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}}]},
+            {"id": tip, "name": "Tip", "components": [in_parent((0, -60), (260, 30)),
+                                                     text("Stars open the free mode", 18, (0.85, 0.88, 0.95, 1))]}]}
+
+    def open_button(name, tween_id, caption_text):
+        bid = ids()
+        return {"id": bid, "name": name, "components": [
+            at((1160, 140), (180, 64)), image(PANELS + "ButtonBlue"),
+            {"type": "Button", "fields": {"onClick": [call(tween_id, "Show")]}}],
+            "children": [{"id": ids(), "name": "Label", "components": [in_parent((0, 3), (170, 50)),
+                                                                       text(caption_text, 28)]}]}
+
+    crane_open = open_button("CraneLevelsButton", 6301, "Levels")
+    career_open = open_button("CareerShiftsButton", 6302, "Shifts")
+    maps = {"id": 6002, "name": "MapsButton", "components": [
+        at((880, 50), (150, 64)), image(PANELS + "ButtonBlue"),
+        {"id": 6003, "type": "Button", "fields": {"onClick": [call(6004, "OnPushClick")]}},
+        {"id": 6004, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False, "widgetData": {
+            "id": "ScenePanel", "isPlayHideTween": True, "lastActive": True, "lastInteractive": False,
+            "firstChild": False, "isPlayShowTween": True}}}],
+        "children": [{"id": 6005, "name": "Label", "components": [in_parent((0, 3), (140, 50)), text("Maps", 28)]}]}
+
+    def group(mode_key, items):
+        return {"modeType": ref(button_of[mode_key]), "items": [ref(i) for i in items]}
+
     selection = canvas("SelectionCanvas", 1, [
-        {"id": 6002, "name": "MapsButton", "components": [
-            at((880, 50), (150, 64)), image(PANELS + "ButtonBlue"),
-            {"id": 6003, "type": "Button", "fields": {"onClick": [call(6004, "OnPushClick")]}},
-            {"id": 6004, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False, "widgetData": {
-                "id": "ScenePanel", "isPlayHideTween": True, "lastActive": True, "lastInteractive": False,
-                "firstChild": False, "isPlayShowTween": True}}}],
-         "children": [{"id": 6005, "name": "Label", "components": [in_parent((0, 3), (140, 50)), text("Maps", 28)]}]}],
-        6001)
-    selection["components"].append({"id": 6006, "type": "WidgetConflictDetect", "fields": {
-        "setActiveItems": [ref(6002)], "conflictWidgets": COVERING}})
+        {"id": buttons, "name": "Buttons", "components": [full()],
+         "children": [maps, crane_open, career_open, stars]},
+        crane, career,
+        {"id": modes, "name": "ModeButtons", "active": False, "components": [full()], "children": mode_buttons},
+    ], 6001)
+    selection["components"] += [
+        {"id": 6006, "type": "WidgetConflictDetect", "fields": {"setActiveItems": [ref(buttons)],
+                                                               "conflictWidgets": COVERING}},
+        {"id": setter, "type": "ModeSelectUISetter", "fields": {"modeItems": [
+            group("Mode_StoryLine", [crane_open["id"], crane["id"]]),
+            group("Mode_ForkliftCareer", [career_open["id"], career["id"]]),
+            group("Mode_ForkliftLevel", [stars["id"]])]}}]
     add_to_scene("scenes/Garage.json", [selection])
 
 
