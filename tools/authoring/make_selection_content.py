@@ -251,6 +251,34 @@ def level_page(ids, select_id):
             vehicle_unlock(ids, unlock_id)]}
 
 
+def offer(ids, name, kind, item, pos, caption_text, extra):
+    """An unlock-all offer: its caption and the gold route of its own unlock panel."""
+    oid, panel_id, routes, masks, gold_root, price = (ids() for _ in range(6))
+    fields = {"unlockTypePanel": ref(panel_id), "analyticsKeyWord": name, "unlockSuccessMessages": []}
+    fields.update(extra)
+    return {"id": ids(), "name": name, "components": [at(pos, (300, 84)), image(PANELS + "Card", raycast=False),
+                                                      {"id": oid, "type": kind, "fields": fields}],
+            "children": [
+                {"id": ids(), "name": "Caption", "components": [in_parent((-70, 0), (150, 70)),
+                                                               text(caption_text, 20)]},
+                {"id": ids(), "name": "Routes", "components": [in_parent((0, 0), (300, 84)), {
+                    "id": panel_id, "type": "UnlockTypePanel", "fields": {
+                        "unLockItem": item, "unlockTypesRoot": ref(routes), "unlockTypeMaskRoot": ref(masks),
+                        "goldPriceText": ref(price), "goldUnlockRoot": ref(gold_root)}}], "children": [
+                    {"id": routes, "name": "Available", "components": [full()], "children": [
+                        dict(press(ids, "GoldRoute", (0, 0), (120, 56), PANELS + "ButtonGold",
+                                   [call(panel_id, "UnLockByGoldBuy")],
+                                   [glyph(ids, SYMBOL + "Gold", (-32, 0), (30, 30)),
+                                    caption(ids, "", (16, 0), (70, 36), 22, tid=price)]), id=gold_root)]},
+                    {"id": masks, "name": "Greyed", "active": False, "components": [full()]}]}]}
+
+
+def place_in_card(obj, x, y):
+    """A route button of an offer sits at the card's right end."""
+    obj["children"][1]["children"][0]["children"][0]["components"][0] = in_parent((x, y), (120, 56))
+    return obj
+
+
 def levels_panel():
     ids = Ids(0)
     select_id, widget_id, back_widget, maker, pages, far, pager, stars_t, stars_d, sound = range(1000, 1010)
@@ -283,11 +311,22 @@ def levels_panel():
         press(ids, "Back", (60, 660), (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
               [glyph(ids, SYMBOL + "Back", (0, 0), (40, 40))]),
     ]
+    offers = [place_in_card(offer(ids, "UnlockAllLevels", "UnlockAllItems_Levels", "UnlockAll_Levels", (330, 80),
+                                  "Every level", {"levelSelect": ref(select_id)}), 80, 0),
+              place_in_card(offer(ids, "UnlockAllCars", "UnlockAllItems_Cars", "UnlockAll_Cars", (640, 80),
+                                  "Every forklift", {}), 80, 0),
+              place_in_card(offer(ids, "UnlockAllCarsAndLevels", "UnlockAllItems_CarsAndLevels",
+                                  "UnlockAll_CarsAndLevels", (950, 80), "Everything", {"levelSelect": ref(select_id)}),
+                            80, 0)]
+    children += offers
+    offer_ids = {o["name"]: o["components"][2]["id"] for o in offers}
     write_json(WIDGETS + "LevelSelectPanel.json", widget_root("LevelSelectPanel", "LevelSelectW", rid=widget_id, extra=[
         {"id": select_id, "type": "LevelSelect", "fields": {
             "maker": ref(maker), "normalGroupParent": ref(pages), "tempGroupParent": ref(far),
             "pageSelect": ref(pager), "totalStarPropertys": [ref(stars_d)], "changeFarPageParent": True,
-            "normalMaxOffsetCount": 1}},
+            "normalMaxOffsetCount": 1, "unlockAllLevels": ref(offer_ids["UnlockAllLevels"]),
+            "unlockAllCars": ref(offer_ids["UnlockAllCars"]),
+            "unlockAllCarsAndLevels": ref(offer_ids["UnlockAllCarsAndLevels"])}},
         {"id": back_widget, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False}},
         {"id": sound, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Menu_Click01"}}],
         children=children))
