@@ -8,6 +8,7 @@
 
 #include "core/data/DataRecord.h"
 #include "core/data/DataStoreExtensions.h"
+#include "engine/gamedata/GameDataTable.h"
 #include "engine/object/FieldCodec.h"
 
 namespace engine {
@@ -26,7 +27,9 @@ struct FieldTraits<std::shared_ptr<T>> {
       err = "expected the item key of a game-data record";
       return false;
     }
-    auto record = DataStoreExtensions::TryGetCustom<T>(s.text);
+    auto record = DataStoreExtensions::GetDataDictionary().Contains(s.text)
+                      ? DataStoreExtensions::TryGetCustom<T>(s.text)
+                      : nullptr;
     if (!record) {
       err = "no game-data record \"" + s.text + "\"";
       return false;
@@ -42,7 +45,8 @@ struct FieldTraits<std::shared_ptr<T>> {
   }
   static bool FromText(std::shared_ptr<T>& v, std::string_view text, std::string& err) {
     if (text.empty()) return v = nullptr, true;
-    auto record = DataStoreExtensions::TryGetCustom<T>(text);
+    auto record =
+        DataStoreExtensions::GetDataDictionary().Contains(text) ? DataStoreExtensions::TryGetCustom<T>(text) : nullptr;
     if (!record) return err = "no game-data record \"" + std::string(text) + "\"", false;
     v = std::move(record);
     return true;
