@@ -282,6 +282,7 @@ def place_in_card(obj, x, y):
 def levels_panel():
     ids = Ids(0)
     select_id, widget_id, back_widget, maker, pages, far, pager, stars_t, stars_d, sound = range(1000, 1010)
+    reward = 1010
     _SOUND["id"] = sound
     page = level_page(ids, select_id)
     # Image ids inside the page were offset to stay clear of the counter; give them their own numbers.
@@ -324,9 +325,11 @@ def levels_panel():
         {"id": select_id, "type": "LevelSelect", "fields": {
             "maker": ref(maker), "normalGroupParent": ref(pages), "tempGroupParent": ref(far),
             "pageSelect": ref(pager), "totalStarPropertys": [ref(stars_d)], "changeFarPageParent": True,
-            "normalMaxOffsetCount": 1, "unlockAllLevels": ref(offer_ids["UnlockAllLevels"]),
+            "normalMaxOffsetCount": 1, "levelReward": ref(reward),
+            "unlockAllLevels": ref(offer_ids["UnlockAllLevels"]),
             "unlockAllCars": ref(offer_ids["UnlockAllCars"]),
             "unlockAllCarsAndLevels": ref(offer_ids["UnlockAllCarsAndLevels"])}},
+        {"id": reward, "type": "LevelSelectRewardTypes", "fields": {"analyticsKeyWord": "LevelReward"}},
         {"id": back_widget, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False}},
         {"id": sound, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Menu_Click01"}}],
         children=children))

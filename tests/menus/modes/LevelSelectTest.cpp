@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data/ItemTypeData.h"
+#include "core/hub/Main.h"
 #include "core/hub/ModeInfo.h"
+#include "engine/runtime/Preferences.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/ui/RectTransform.h"
@@ -187,6 +190,48 @@ TEST_F(LevelSelectFixture, ALevelOfAnotherModeShowsItsOwnNumberWithAnError) {
   auto forklift = LevelSelect::GetForkLiftLevelDatas(false)[11];
   icon->FreshData(forklift);
   EXPECT_EQ(icon->level, 12);
+}
+
+}  // namespace menus_test
+
+namespace menus_test {
+
+// Completed levels whose rewards wait: the first in page order is marked and handed out whole, then the next;
+// coin packs go to the coins, gold packs add their coin value to the gold.
+TEST_F(LevelSelectFixture, CompletedLevelsHandTheirRewardsOutOneLevelAfterTheOther) {
+  Build(6, 0);
+  LevelSelectRewardTypes* rewards = panel->gameObject()->AddComponent<LevelSelectRewardTypes>();
+  panel->levelReward = rewards;
+  auto levels = LevelSelect::GetForkLiftLevelDatas(true);
+  auto coins = std::make_shared<UnLockItemData>("TestCoins");
+  coins->coin(300);
+  coins->itemType(std::make_shared<ItemTypeData>("CashPack"));
+  auto gold = std::make_shared<UnLockItemData>("TestGold");
+  gold->coin(7);
+  gold->gold(50);
+  gold->itemType(std::make_shared<ItemTypeData>("GoldPack"));
+  for (int n : {2, 20}) {  // level 3 on page 0, level 21 on page 3
+    levels[static_cast<size_t>(n)]->isunlock(true);
+    levels[static_cast<size_t>(n)]->isCompleted(true);
+    levels[static_cast<size_t>(n)]->hadRewarded(false);
+  }
+  levels[2]->levelRewardItems = {coins, gold};
+  levels[20]->levelRewardItems = {coins};
+  auto user = Main::Sington()->GetUserData();
+  const int money = user->money(), goldBefore = user->gold();
+  Show();
+  EXPECT_EQ(Filled(3), 6) << "the waiting page fills at once";
+  Advance(0.6f);
+  EXPECT_TRUE(levels[2]->hadRewarded());
+  EXPECT_TRUE(levels[20]->hadRewarded());
+  EXPECT_EQ(user->money(), money + 600);
+  EXPECT_EQ(user->gold(), goldBefore + 7) << "a gold pack adds its coin value";
+  EXPECT_EQ(panel->pageSelect->nowPage(), 3) << "the list turned to the second level's page";
+  EXPECT_FALSE(rewards->nowRewardLevel);
+  EXPECT_TRUE(levels[2]->levelRewardItems.empty()) << "handed out in memory";
+  EXPECT_EQ(engine::Preferences::GetString("Forklift_Level3_levelRewardItems", "unchanged"), "unchanged")
+      << "the stored list is not shortened";
+  EXPECT_TRUE(Log().Contains("LevelSelectRewardTypes On Reward :TestGold"));
 }
 
 }  // namespace menus_test
