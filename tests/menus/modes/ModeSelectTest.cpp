@@ -8,6 +8,7 @@
 #include "core/data/DataStoreExtensions.h"
 #include "core/hub/Main.h"
 #include "core/hub/ModeInfo.h"
+#include "core/scenes/Loading.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Preferences.h"
 #include "engine/testing/RuntimeFixture.h"
@@ -183,6 +184,20 @@ TEST_F(ModeSelectFixture, MarksSharedByModesShowWhenAnyModeWantsThem) {
   Step();
   EXPECT_TRUE(shared->activeSelf());
   EXPECT_FALSE(career->hasUnLockStateItems[0]->activeSelf());
+}
+
+TEST_F(ModeSelectFixture, TheLevelCardReloadsAGarageShowingAnotherModesVehicles) {
+  auto truck = ModeInfo::GetSington()->GetModeData(ModeDataDataKeys::Mode_Truck);
+  Garage* garage = engine::GameObject::Create("Garage")->AddComponent<Garage>();
+  garage->cars = truck->Car_list;
+  garage->nowCar = 0;
+  Step();
+  Garage::initWidgets = false;
+  levels->PlayMode();
+  EXPECT_TRUE(Garage::initWidgets);
+  EXPECT_EQ(Garage::initWidgetType, WidgetName::LevelSelectPanel);
+  EXPECT_EQ(Loading::loadName, "Garage") << "the garage comes back with the forklifts and opens the level list";
+  EXPECT_EQ(levels->modeData()->nowCar()->Key, "Forklift1") << "a truck is not handed to the forklift levels";
 }
 
 }  // namespace menus_test
