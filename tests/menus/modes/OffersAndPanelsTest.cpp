@@ -12,6 +12,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "hud/panels/InfoWindowsCtrl.h"
 #include "menus/garage/Garage.h"
@@ -136,7 +138,6 @@ TEST_F(OffersAndPanels, CargoNotYetDeliveredIsASilhouetteAndTheArrowsStopAtTheEn
   };
   EXPECT_NE(colourOf(panel->modelShows[0].Get()), engine::Color::Black());
   EXPECT_EQ(colourOf(panel->modelShows[1].Get()), engine::Color::Black());
-  auto shared = panel->modelShows[1]->GetComponentsInChildren<engine::MeshRenderer>(true)[0]->sharedMaterials()[0];
   EXPECT_TRUE(panel->modelShows[0]->activeSelf());
   for (int i = 0; i < 19; ++i) panel->OnRight();
   EXPECT_EQ(panel->nowModel, 19);
@@ -146,7 +147,14 @@ TEST_F(OffersAndPanels, CargoNotYetDeliveredIsASilhouetteAndTheArrowsStopAtTheEn
   EXPECT_FALSE(panel->rightButton->activeSelf()) << "trying past it hides it";
   EXPECT_TRUE(panel->modelShows[19]->activeSelf());
   EXPECT_FALSE(panel->modelShows[0]->activeSelf());
-  EXPECT_TRUE(shared);
+  // A new copy of the second cargo wears the template's material, which kept its colour.
+  auto level2 = Main::Sington()->GetNowModeLevelData("ConstructionCrane_Level2");
+  engine::GameObject* copy =
+      engine::Instantiate(engine::Resources::Load<engine::Template>("CraneBoxPrefab/" + level2->viewPath()));
+  ASSERT_TRUE(copy);
+  auto renderers = copy->GetComponentsInChildren<engine::MeshRenderer>(true);
+  ASSERT_FALSE(renderers.empty());
+  EXPECT_NE(renderers[0]->sharedMaterials()[0]->GetColor("_Color"), engine::Color::Black());
 }
 
 TEST_F(OffersAndPanels, ALockedMapIsChosenAtOnceAndCoinsExactlyThePriceUnlockIt) {
