@@ -1,7 +1,7 @@
 // From the garage into a level and back, clicked as a player does: the forklift levels' card, its Play and level 1;
 // level 1 won; level 2 timed out and left for the level list, where the locked level 3 refuses and level 2 starts
-// again; and on fresh data the crane card unlocked with its gold and started. The log, the saved records and the
-// pictures of the level list show each step.
+// again; on fresh data the crane card unlocked with its gold and started; the maps; each mode's own panel in the
+// garage. The log, the saved records and the pictures show each step.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -66,6 +66,7 @@ engine::Color Tile(const engine::Texture2D& picture, int n) {
   const int x = 240 + 200 * ((n - 1) % 5), y = 440 - 180 * ((n - 1) / 5);
   return picture.GetPixel(x - 55, y + 55);
 }
+bool NearWhite(const engine::Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
 bool Green(const engine::Color& c) { return c.g > 0.55f && c.r < 0.4f && c.b < 0.5f; }
 bool Grey(const engine::Color& c) { return std::abs(c.r - c.g) < 0.06f && std::abs(c.g - c.b) < 0.06f && c.r > 0.35f; }
 
@@ -187,6 +188,43 @@ TEST(SelectionRun, MapsChooseALockedMapWithoutUnlockingIt) {
   EXPECT_TRUE(coinBuy.r > 0.8f && coinBuy.g > 0.6f && coinBuy.b < 0.3f) << "its coin route beside the preview";
   const engine::Color mapsButton = maps->GetPixel(880, 40);
   EXPECT_FALSE(mapsButton.b > 0.8f && mapsButton.r < 0.4f) << "the Maps button goes while the panel covers it";
+}
+
+}  // namespace
+
+namespace {
+
+// The garage of the current mode shows that mode's own panel: the crane's cargo levels (the locked level 2 refuses,
+// level 1 starts) and the career's shifts (the locked shift 2 bought with a key, then shift 1 started).
+TEST(SelectionRun, EachModesOwnPanelInTheGarage) {
+  struct Case {
+    const char* mode;
+    const char* started;
+  };
+  for (const Case& c : {Case{"Mode_StoryLine", "Level start: ConstructionCrane_Level1"},
+                        Case{"Mode_ForkliftCareer", "Level start: ForkliftCareer_Level1_Wave1"}}) {
+    SCOPED_TRACE(c.mode);
+    engine::testing::TempDir dir;
+    SeedNoStartUpPanel(dir.path());
+    worksite::testing::ChooseMode(dir.path(), c.mode, 0);
+    worksite::AppOptions o = ScriptedRun(dir.path(), "Garage", 400, "selection_mode_panels.jsonl");
+    o.screenshots = {{100, dir.path() / "panel.png"}};
+    const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
+    InOrder(lines, {"Scene loaded: Loading", c.started});
+    auto panel = engine::Texture2D::LoadFile(dir.path() / "panel.png");
+    ASSERT_TRUE(panel);
+    int lit = 0;  // the white number "1" on the first card's picture
+    for (int y = 460; y < 500; ++y)
+      for (int x = 150; x < 200; ++x) lit += NearWhite(panel->GetPixel(x, y)) ? 1 : 0;
+    EXPECT_GT(lit, 20);
+    engine::PreferenceStore saved(dir.path() / "preferences.db");
+    if (std::string(c.mode) == "Mode_ForkliftCareer") {
+      EXPECT_EQ(saved.GetInt("CareerMode_Level2_isunlock", 0), 1) << "a key bought shift 2";
+      EXPECT_EQ(saved.GetInt("UserData_tokenKey", -1), 2);
+    } else {
+      EXPECT_NE(saved.GetInt("ConstructionCrane_Level2_isunlock", 0), 1);
+    }
+  }
 }
 
 }  // namespace
