@@ -218,8 +218,8 @@ def vehicle_unlock(ids, panel_id):
             "coinUnlockRoot": ref(coin_root), "watchUnlockRoot": ref(watch_root)}}],
         "children": [
             {"id": routes, "name": "Routes", "active": False, "components": [full()], "children": [
-                route(coin_root, "CoinRoute", (220, 265), "UnLockByCashBuy", SYMBOL + "Coin", price, ""),
-                route(watch_root, "WatchRoute", (430, 265), "UnLockByWatchAd", SYMBOL + "Advert", None, "Free")]},
+                route(coin_root, "CoinRoute", (410, 582), "UnLockByCashBuy", SYMBOL + "Coin", price, ""),
+                route(watch_root, "WatchRoute", (870, 582), "UnLockByWatchAd", SYMBOL + "Advert", None, "Free")]},
             {"id": masks, "name": "Greyed", "active": False, "components": [full()]}]}
 
 
