@@ -7,11 +7,16 @@ The pictures of modes and vehicles come from make_icons.py. Coordinates are (x, 
 bottom-left corner. Objects added to the "Garage" scene have ids 6000-6999. Rerunning the program changes nothing.
 """
 
-from authoring import ASSETS, Ids, add_to_scene, box, circle, polygon, read_json, ref, write_json, write_shapes_png
+from authoring import ASSETS, Ids, add_to_scene, assert_unique_ids, asset, box, circle, polygon, read_json, ref, write_json, write_shapes_png
 from make_garage_content import caption, fading, glyph, press
 from make_panels import PANELS, SYMBOL, at, call, canvas, dimmer, full, image, in_parent, label, text, widget_root
 
 WIDGETS = "UI/Widgets/"
+
+
+def write_widget(name, data):
+    assert_unique_ids(data, name)
+    write_json(WIDGETS + name + ".json", data)
 LEVELS = "UI/Levels/"
 GDE = read_json("gde_data.json", root=ASSETS)["items"]
 RECORDS = {item["key"]: item for item in GDE}
@@ -36,6 +41,7 @@ POLE = (230, 230, 236, 255)
 # ---- pictures --------------------------------------------------------------------------------------------------------
 
 def symbols():
+    write_json(LEVELS + "CargoPreview.rendertexture.json", {"width": 240, "height": 150, "depth": 24})
     s = 64
     write_shapes_png(SYMBOL + "Flag.png", s, s, [
         (POLE, box(14, 6, 19, 60, 2)),
@@ -160,7 +166,7 @@ def modes_panel():
               [glyph(ids, SYMBOL + "Back", (0, 0), (40, 40))]),
         model_panel,
     ]
-    write_json(WIDGETS + "ModesSelectPanel.json", widget_root("ModesSelectPanel", "Widget", rid=widget_id, extra=[
+    write_widget("ModesSelectPanel", widget_root("ModesSelectPanel", "Widget", rid=widget_id, extra=[
         {"id": select_id, "type": "ModeSelect", "fields": {"initWithLastMode": True, "modeList": buttons}},
         {"id": back_widget, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False}},
         {"id": sound, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Menu_Click01"}}],
@@ -321,7 +327,7 @@ def levels_panel():
                             80, 0)]
     children += offers
     offer_ids = {o["name"]: o["components"][2]["id"] for o in offers}
-    write_json(WIDGETS + "LevelSelectPanel.json", widget_root("LevelSelectPanel", "LevelSelectW", rid=widget_id, extra=[
+    write_widget("LevelSelectPanel", widget_root("LevelSelectPanel", "LevelSelectW", rid=widget_id, extra=[
         {"id": select_id, "type": "LevelSelect", "fields": {
             "maker": ref(maker), "normalGroupParent": ref(pages), "tempGroupParent": ref(far),
             "pageSelect": ref(pager), "totalStarPropertys": [ref(stars_d)], "changeFarPageParent": True,
@@ -422,7 +428,7 @@ def scene_panel():
         press(ids, "Back", (60, 660), (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
               [glyph(ids, SYMBOL + "Back", (0, 0), (40, 40))]),
     ]
-    write_json(WIDGETS + "ScenePanel.json", widget_root("ScenePanel", "Widget", rid=widget_id, extra=[
+    write_widget("ScenePanel", widget_root("ScenePanel", "Widget", rid=widget_id, extra=[
         {"id": select_id, "type": "SceneSelect", "fields": {"sceneCreator": ref(maker), "info": ref(info)}},
         {"id": back_widget, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False}},
         {"id": sound, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Menu_Click01"}}],
@@ -513,6 +519,34 @@ def mode_panel(ids, name, tween, title, panel_type, card_type, card_fields, twee
     return group
 
 
+# Where the cargo preview's model stands: far below the garage, seen only by the preview camera.
+CARGO_SPACE = [0, -500, 0]
+
+
+def cargo_preview(ids):
+    """The crane panel's cargo collection: a camera drawing the cargo model into a picture, with browse arrows."""
+    shower, space, cam, left, right = (ids() for _ in range(5))
+    x, y, z = CARGO_SPACE
+    return [
+        {"id": ids(), "name": "CargoPreview", "components": [
+            at((640, 95), (240, 150)), {"type": "RawImage", "fields": {"texture": asset(LEVELS + "CargoPreview"),
+                                                                         "raycastTarget": False}},
+            {"id": shower, "type": "CraneModelShowPanel", "fields": {
+                "modelSpace": ref(space), "leftButton": ref(left), "rightButton": ref(right)}},
+            {"type": "RawImageCamera", "fields": {"camera": ref(cam)}}],
+         "children": [
+             {"id": space, "name": "CargoSpace", "position": CARGO_SPACE},
+             {"id": ids(), "name": "CargoCamera", "position": [x + 2.4, y + 1.9, z - 3.2], "rotation": [18.7, -36.9, 0],
+              "components": [{"id": cam, "type": "Camera", "fields": {
+                  "clearFlags": "SolidColor", "backgroundColor": [0.62, 0.72, 0.86, 1], "fieldOfView": 42,
+                  "depth": -5, "targetTexture": asset(LEVELS + "CargoPreview")}}]}]},
+        dict(press(ids, "CargoLeft", (480, 95), (56, 56), PANELS + "TopButton", [call(shower, "OnLeft")],
+                   [glyph(ids, SYMBOL + "ArrowLeft", (0, 0), (36, 36))]), id=left),
+        dict(press(ids, "CargoRight", (800, 95), (56, 56), PANELS + "TopButton", [call(shower, "OnRight")],
+                   [glyph(ids, SYMBOL + "ArrowRight", (0, 0), (36, 36))]), id=right),
+    ]
+
+
 def crane_fields(picture, number, lock, holder, stars, _price):
     return {"levelText": ref(number), "lockimage": ref(lock), "starImage": ref(holder), "preViewImage": ref(picture)}
 
@@ -528,14 +562,15 @@ def garage():
     ids = Ids(6010)
     buttons, setter, modes = 6007, 6008, 6009
     mode_buttons = []
+    button_of = {}
     for key, kind in MODES:
-        bid = ids()
+        bid, cid = ids(), ids()
+        button_of[key] = cid
         mode_buttons.append({"id": bid, "name": key, "components": [
-            {"id": bid + 100, "type": kind, "fields": {"modeType": key,
-                                                      "modeName": RECORDS[key]["fields"]["modeName_Show"]}}]})
-    button_of = {obj["name"]: obj["id"] + 100 for obj in mode_buttons}
+            {"id": cid, "type": kind, "fields": {"modeType": key, "modeName": RECORDS[key]["fields"]["modeName_Show"]}}]})
     crane = mode_panel(ids, "CranePanel", "CraneModePanel", "Crane levels", "CraneModePanel", "CraneModeIcon",
                        crane_fields, 6301)
+    crane["children"][0]["children"] += cargo_preview(ids)
     career = mode_panel(ids, "CareerPanel", "CareerModePanel", "Career shifts", "CareerModePanel", "CareerModeIcon",
                         career_fields, 6302)
     fill, tip, dest, now = ids(), ids(), ids(), ids()
@@ -591,6 +626,7 @@ def garage():
             group("Mode_StoryLine", [crane_open["id"], crane["id"]]),
             group("Mode_ForkliftCareer", [career_open["id"], career["id"]]),
             group("Mode_ForkliftLevel", [stars["id"]])]}}]
+    assert_unique_ids(selection, "Garage's selection objects")
     add_to_scene("scenes/Garage.json", [selection])
 
 
