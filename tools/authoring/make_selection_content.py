@@ -556,11 +556,15 @@ def career_fields(picture, number, lock, holder, stars, price):
             "Stars": [ref(s) for s in stars], "priceText": ref(price)}
 
 
+PANEL_AT = {}
+
+
 def garage():
     """The garage's way to the maps, and per mode its levels: the crane's cargo levels, the career's shifts bought
     with keys, the forklift levels' stars towards the free mode."""
     ids = Ids(6010)
     buttons, setter, modes = 6007, 6008, 6009
+    PANEL_AT.update(CranePanel=6303, CareerPanel=6304)
     mode_buttons = []
     button_of = {}
     for key, kind in MODES:
@@ -592,16 +596,17 @@ def garage():
             {"id": tip, "name": "Tip", "components": [in_parent((0, -60), (260, 30)),
                                                      text("Stars open the free mode", 18, (0.85, 0.88, 0.95, 1))]}]}
 
-    def open_button(name, tween_id, caption_text):
+    def open_button(name, panel, caption_text):
+        # The panel instance's first component that shows is its tween.
         bid = ids()
         return {"id": bid, "name": name, "components": [
             at((1160, 140), (180, 64)), image(PANELS + "ButtonBlue"),
-            {"type": "Button", "fields": {"onClick": [call(tween_id, "Show")]}}],
+            {"type": "Button", "fields": {"onClick": [call(PANEL_AT[panel], "Show")]}}],
             "children": [{"id": ids(), "name": "Label", "components": [in_parent((0, 3), (170, 50)),
                                                                        text(caption_text, 28)]}]}
 
-    crane_open = open_button("CraneLevelsButton", 6301, "Levels")
-    career_open = open_button("CareerShiftsButton", 6302, "Shifts")
+    crane_open = open_button("CraneLevelsButton", "CranePanel", "Levels")
+    career_open = open_button("CareerShiftsButton", "CareerPanel", "Shifts")
     maps = {"id": 6002, "name": "MapsButton", "components": [
         at((880, 50), (150, 64)), image(PANELS + "ButtonBlue"),
         {"id": 6003, "type": "Button", "fields": {"onClick": [call(6004, "OnPushClick")]}},
@@ -613,18 +618,23 @@ def garage():
     def group(mode_key, items):
         return {"modeType": ref(button_of[mode_key]), "items": [ref(i) for i in items]}
 
+    # The two panels are templates of their own, instanced here.
+    write_widget("CranePanel", {"root": crane})
+    write_widget("CareerPanel", {"root": career})
+    crane_at, career_at = PANEL_AT["CranePanel"], PANEL_AT["CareerPanel"]
     selection = canvas("SelectionCanvas", 1, [
         {"id": buttons, "name": "Buttons", "components": [full()],
          "children": [maps, crane_open, career_open, stars]},
-        crane, career,
+        {"id": crane_at, "name": "CranePanel", "template": WIDGETS + "CranePanel"},
+        {"id": career_at, "name": "CareerPanel", "template": WIDGETS + "CareerPanel"},
         {"id": modes, "name": "ModeButtons", "active": False, "components": [full()], "children": mode_buttons},
     ], 6001)
     selection["components"] += [
         {"id": 6006, "type": "WidgetConflictDetect", "fields": {"setActiveItems": [ref(buttons)],
                                                                "conflictWidgets": COVERING}},
         {"id": setter, "type": "ModeSelectUISetter", "fields": {"modeItems": [
-            group("Mode_StoryLine", [crane_open["id"], crane["id"]]),
-            group("Mode_ForkliftCareer", [career_open["id"], career["id"]]),
+            group("Mode_StoryLine", [crane_open["id"], crane_at]),
+            group("Mode_ForkliftCareer", [career_open["id"], career_at]),
             group("Mode_ForkliftLevel", [stars["id"]])]}}]
     assert_unique_ids(selection, "Garage's selection objects")
     add_to_scene("scenes/Garage.json", [selection])
