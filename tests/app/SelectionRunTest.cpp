@@ -208,9 +208,18 @@ TEST(SelectionRun, EachModesOwnPanelInTheGarage) {
     SeedNoStartUpPanel(dir.path());
     worksite::testing::ChooseMode(dir.path(), c.mode, 0);
     worksite::AppOptions o = ScriptedRun(dir.path(), "Garage", 400, "selection_mode_panels.jsonl");
-    o.screenshots = {{100, dir.path() / "panel.png"}};
+    o.screenshots = {{30, dir.path() / "garage.png"}, {100, dir.path() / "panel.png"}};
     const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
     InOrder(lines, {"Scene loaded: Loading", c.started});
+    auto garage = engine::Texture2D::LoadFile(dir.path() / "garage.png");
+    ASSERT_TRUE(garage);
+    int gold = 0;  // the forklift levels' star strip belongs to that mode only
+    for (int y = 550; y < 600; ++y)
+      for (int x = 915; x < 965; ++x) {
+        const engine::Color p = garage->GetPixel(x, y);
+        gold += p.r > 0.85f && p.g > 0.65f && p.b < 0.3f ? 1 : 0;
+      }
+    EXPECT_EQ(gold, 0);
     auto panel = engine::Texture2D::LoadFile(dir.path() / "panel.png");
     ASSERT_TRUE(panel);
     int lit = 0;  // the white number "1" on the first card's picture
