@@ -200,4 +200,15 @@ TEST_F(ModeSelectFixture, TheLevelCardReloadsAGarageShowingAnotherModesVehicles)
   EXPECT_EQ(levels->modeData()->nowCar()->Key, "Forklift1") << "a truck is not handed to the forklift levels";
 }
 
+TEST_F(ModeSelectFixture, TheAuthoringCommandListsTheCardsLeftToRightInactiveOnesToo) {
+  crane->transform()->SetPosition({-5, 0, 0});
+  career->gameObject()->SetActive(false);
+  panel->modeList.clear();
+  ASSERT_TRUE(panel->CallMethod("GetModeList", {}));
+  ASSERT_EQ(panel->modeList.size(), 3u);
+  EXPECT_EQ(panel->modeList[0].Get(), crane);
+  EXPECT_EQ(panel->modeList[1].Get(), levels);
+  EXPECT_EQ(panel->modeList[2].Get(), career);
+}
+
 }  // namespace menus_test
