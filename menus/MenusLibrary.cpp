@@ -141,6 +141,10 @@ void RegisterMenusLibrary() {
     };
     UpperLinks& links = UpperLinks::Get();
     links.garageExists = [] { return static_cast<bool>(Garage::garage); };
+    links.garageCars = [] {
+      Garage* g = Garage::garage.Get();
+      return g ? g->cars : std::vector<std::shared_ptr<CarData>>{};
+    };
     links.checkCarSurface = [] {
       if (Garage* g = Garage::garage.Get()) g->CheckCarSurface();
     };

@@ -9,6 +9,7 @@
 #include "rewards/AchievementManager.h"
 #include "rewards/DailyBonusControl.h"
 #include "rewards/DailyLotteryReward.h"
+#include "rewards/lottery/LotteryItemClaimDialog.h"
 #include "ui/widget/UpperLinks.h"
 
 namespace {
@@ -28,6 +29,7 @@ void RegisterRewardsLibrary() {
     RegisterCoreHubLibrary();
     RegisterMissionsLibrary();
     engine::RegisterType<AchievementManager>();
+    engine::RegisterType<LotteryItemClaimDialog>();
     static Counters counters;
     IAchievementCounters::Register(&counters);
     UpperLinks::Get().hasGotAdsReward = [] { return DailyBonusControl::HasGotAdsReward(); };

@@ -1,43 +1,42 @@
 #include "hud/rewardfly/RewardAnimType.h"
 
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/object/GameObject.h"
 
 void RewardAnimType::Reflect(engine::TypeInfo& t) {
-  t.Field("finalPositionType", &RewardAnimType::finalPositionType);
-  t.Field("animObject", &RewardAnimType::animObject);
+  t.Field("rewardAnim", &RewardAnimType::rewardAnim);
   t.Field("infoText", &RewardAnimType::infoText);
+  t.Field("setNativeSize", &RewardAnimType::setNativeSize);
   t.Field("icons", &RewardAnimType::icons);
-  t.Field("animTime", &RewardAnimType::animTime);
+}
+
+void RewardAnimType::Init() {
+  if (rewardAnim && rewardAnim->gameObject()->activeSelf()) rewardAnim->gameObject()->SetActive(false);
+}
+
+void RewardAnimType::PlayRewardAnim(const std::shared_ptr<engine::UITexture>& iconSprite, const std::string& info,
+                                    std::function<void()> callback) {
+  if (iconSprite)
+    for (const auto& icon : icons) {
+      if (!icon) continue;
+      icon->sprite = iconSprite;
+      if (setNativeSize) icon->SetNativeSize();
+    }
+  GetRewardAnim::PlayRewardAnim(info, infoText.Get(), rewardAnim.Get(), std::move(callback));
 }
 
 void RewardAnimType::Init(std::vector<RewardAnimType>& animTypes) {
-  for (auto& anim : animTypes)
-    if (anim.animObject && anim.animObject->activeSelf()) anim.animObject->SetActive(false);
+  for (auto& anim : animTypes) anim.Init();
 }
 
-RewardAnimType* RewardAnimType::PlayRewardAnim(std::vector<RewardAnimType>& animTypes, FinalPosition::PositionType type,
-                                               const std::string&, const std::string& info,
-                                               std::function<void()> callback) {
+RewardAnimType* RewardAnimType::PlayRewardAnim(std::vector<RewardAnimType>& animTypes,
+                                               FinalPosition::PositionType type,
+                                               const std::shared_ptr<engine::UITexture>& iconSprite,
+                                               const std::string& info, std::function<void()> callback) {
   for (auto& anim : animTypes) {
-    if (anim.finalPositionType != type) continue;
-    if (anim.infoText) anim.infoText->text = info;
-    engine::GameObject* object = anim.animObject.Get();
-    if (object) {
-      // Replaying restarts the animation.
-      object->SetActive(false);
-      object->SetActive(true);
-    }
-    engine::Tween::DelayedCall(
-        anim.animTime,
-        [object = anim.animObject, callback = std::move(callback)] {
-          if (object) object->SetActive(false);
-          if (callback) callback();
-        },
-        true);
+    if (!anim.rewardAnim || anim.rewardAnim->finalPositionType != type) continue;
+    anim.PlayRewardAnim(iconSprite, info, std::move(callback));
     return &anim;
   }
-  if (callback) callback();
+  GetRewardAnim::InvokeAction(callback);
   return nullptr;
 }

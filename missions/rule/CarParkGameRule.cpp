@@ -659,11 +659,11 @@ void CarParkGameRule::addMode6Time(bool isAdd, float addNumber, int id) {
   auto position = [](const std::string& text) {
     return engine::EnumParse<FinalPosition::PositionType>(text).value_or(FinalPosition::PositionType::Money);
   };
-  RewardAnimType::PlayRewardAnim(additionRewardAnimTypes, position("Color" + std::to_string(k)), "",
+  RewardAnimType::PlayRewardAnim(additionRewardAnimTypes, position("Color" + std::to_string(k)), nullptr,
                                  isAdd ? "+ 1" : "- 1", nullptr);
   RealDelay(this, 0.5f, [isAdd, timeText, k, position](CarParkGameRule& r) {
     if (RewardAnimType* anim = RewardAnimType::PlayRewardAnim(
-            r.additionRewardAnimTypes, position("ColorTime" + std::to_string(k)), "", timeText, nullptr);
+            r.additionRewardAnimTypes, position("ColorTime" + std::to_string(k)), nullptr, timeText, nullptr);
         anim && !anim->icons.empty() && anim->icons.front())
       anim->icons.front()->color = isAdd ? engine::Color::Green() : engine::Color::Red();
   });
@@ -671,7 +671,7 @@ void CarParkGameRule::addMode6Time(bool isAdd, float addNumber, int id) {
   if (uiCtrl && uiCtrl->forkliftModeInGameUI) perBox = uiCtrl->forkliftModeInGameUI->RewardMoneyOf(id);
   const std::string moneyText = (isAdd ? "+ " : "-") + std::to_string(perBox);
   RealDelay(this, 1, [moneyText](CarParkGameRule& r) {
-    RewardAnimType::PlayRewardAnim(r.additionRewardAnimTypes, FinalPosition::PositionType::Money, "", moneyText,
+    RewardAnimType::PlayRewardAnim(r.additionRewardAnimTypes, FinalPosition::PositionType::Money, nullptr, moneyText,
                                    nullptr);
   });
 }
@@ -851,7 +851,7 @@ void CarParkGameRule::UpgardeLevelDate() {
 }
 
 void CarParkGameRule::RewardMoney(int rewardValue) {
-  RewardAnimType::PlayRewardAnim(additionRewardAnimTypes, FinalPosition::PositionType::Money, "",
+  RewardAnimType::PlayRewardAnim(additionRewardAnimTypes, FinalPosition::PositionType::Money, nullptr,
                                  std::to_string(rewardValue),
                                  [rewardValue] { Main::EarnMoney(rewardValue, true, false, false); });
 }

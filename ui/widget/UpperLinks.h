@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/CarData.h"
 #include "core/data/DataKeys.h"
 #include "core/data/UnLockItemData.h"
 #include "engine/object/Component.h"
@@ -40,6 +41,11 @@ struct UpperLinks {
   std::function<void(const std::string& itemType)> logItemShowEvent;
   // ---- end hud/ingame
 
+  // ---- rewards (filled by menus): the garage's vehicle list, empty without a garage (a won vehicle is looked up
+  // there first).
+  std::function<std::vector<std::shared_ptr<CarData>>()> garageCars;
+  // ---- end rewards
+
   static UpperLinks& Get();
 
   static bool GarageExists() { return Get().garageExists && Get().garageExists(); }
@@ -59,6 +65,9 @@ struct UpperLinks {
   static void SetUnlockPanel(engine::Component* panel, const std::shared_ptr<UnLockItemData>& item,
                              std::function<void()> success, bool available) {
     if (panel && Get().setUnlockPanel) Get().setUnlockPanel(panel, item, std::move(success), available);
+  }
+  static std::vector<std::shared_ptr<CarData>> GarageCars() {
+    return Get().garageCars ? Get().garageCars() : std::vector<std::shared_ptr<CarData>>{};
   }
   static void LogItemShowEvent(const std::string& itemType) {
     if (Get().logItemShowEvent) Get().logItemShowEvent(itemType);

@@ -1,0 +1,81 @@
+#include "hud/rewardfly/GetRewardAnim.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/TransformTween.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/ui/CanvasGroupTween.h"
+#include "engine/ui/CanvasGroup.h"
+
+void GetRewardAnim::Reflect(engine::TypeInfo& t) {
+  t.Field("finalPositionType", &GetRewardAnim::finalPositionType);
+  t.Field("targetText", &GetRewardAnim::targetText);
+  t.Field("animTime", &GetRewardAnim::animTime);
+  t.Field("moveUpDistance", &GetRewardAnim::moveUpDistance);
+  t.Field("moveUpTimePecent", &GetRewardAnim::moveUpTimePecent);
+  t.Field("disappearTimepesent", &GetRewardAnim::disappearTimepesent);
+  t.Field("loopType", &GetRewardAnim::loopType);
+  t.Field("playAnim2", &GetRewardAnim::playAnim2);
+  t.Method("PlayAnim", &GetRewardAnim::PlayAnim);
+}
+
+void GetRewardAnim::PlayAnim() {
+  engine::Transform* source = targetText.Get();
+  if (!source) return;
+  engine::GameObject* copy = engine::Instantiate(source->gameObject(), source->position(), source->rotation());
+  copy->SetActive(true);
+  copy->transform()->SetParent(source->parent(), true);
+  copy->transform()->SetLocalScale({1, 1, 1});
+  engine::Ref<engine::Transform> clone(copy->transform());
+  engine::Ref<GetRewardAnim> self(this);
+  engine::TransformTween::MoveY(clone.Get(), clone->position().y + moveUpDistance, animTime * moveUpTimePecent)
+      ->SetIgnoreTimeScale(true)
+      ->OnComplete([self, clone] {
+        if (self && clone) self->Fly(clone);
+      });
+}
+
+void GetRewardAnim::Fly(engine::Ref<engine::Transform> clone) {
+  FinalPosition* anchor = FinalPosition::GetFinalPosition(finalPositionType);
+  if (!anchor || !playAnim2) {
+    Fade(clone);
+    return;
+  }
+  clone->SetParent(anchor->transform(), true);
+  engine::Ref<GetRewardAnim> self(this);
+  engine::TransformTween::Move(clone.Get(), anchor->transform()->position(),
+                               animTime * (1 - moveUpTimePecent - disappearTimepesent))
+      ->SetEase(loopType)
+      ->SetIgnoreTimeScale(true)
+      ->OnComplete([self, clone] {
+        if (self && clone) self->Fade(clone);
+      });
+}
+
+void GetRewardAnim::Fade(engine::Ref<engine::Transform> clone) {
+  auto* group = clone->GetComponent<engine::CanvasGroup>();
+  if (!group) group = clone->gameObject()->AddComponent<engine::CanvasGroup>();
+  engine::CanvasGroupTween::Fade(group, 0, animTime * disappearTimepesent)
+      ->SetIgnoreTimeScale(true)
+      ->OnComplete([clone] {
+        if (clone) engine::Destroy(clone->gameObject());
+      });
+}
+
+void GetRewardAnim::PlayRewardAnim(const std::string& info, engine::Text* rewardValueText, GetRewardAnim* anim,
+                                   std::function<void()> rewardValueAction) {
+  if (!anim) {
+    InvokeAction(rewardValueAction);
+    return;
+  }
+  if (rewardValueText) rewardValueText->text = info;
+  anim->PlayAnim();
+  // Not tied to the animation's object: the credit comes even when the panel closes meanwhile.
+  engine::Tween::DelayedCall(
+      anim->animTime, [action = std::move(rewardValueAction)] { InvokeAction(action); }, true);
+}
+
+void GetRewardAnim::PlayRewardAnim(int count, engine::Text* rewardValueText, GetRewardAnim* anim,
+                                   std::function<void()> rewardValueAction) {
+  PlayRewardAnim("+" + std::to_string(count), rewardValueText, anim, std::move(rewardValueAction));
+}
