@@ -5,13 +5,18 @@
 #include "core/data/DataStoreExtensions.h"
 #include "core/hub/Main.h"
 #include "engine/core/Log.h"
+#include "hud/panels/ItemsTipW.h"
 #include "hud/panels/SoundSetting.h"
 #include "menus/modes/LevelIcon.h"
 #include "menus/modes/LevelSelect.h"
+#include "rewards/grant/RewardGrant.h"
+#include "ui/widget/UpperLinks.h"
 
 void LevelSelectRewardTypes::Reflect(engine::TypeInfo& t) {
   t.Field("forceGarageInGetRewardLevel", &LevelSelectRewardTypes::forceGarageInGetRewardLevel)
       .Field("rewardItemSound", &LevelSelectRewardTypes::rewardItemSound)
+      .Field("claimDialog", &LevelSelectRewardTypes::claimDialog)
+      .Field("rewardTypes", &LevelSelectRewardTypes::rewardTypes)
       .Field("levelSelect", &LevelSelectRewardTypes::levelSelect);
   t.Method("DetectLevelFinishReward", &LevelSelectRewardTypes::DetectLevelFinishReward)
       .Method("NextMission", &LevelSelectRewardTypes::NextMission);
@@ -93,12 +98,29 @@ void LevelSelectRewardTypes::OnReward(const std::shared_ptr<UnLockItemData>& ite
     return;
   }
   engine::Log::Info(std::string("LevelSelectRewardTypes") + " On Reward :" + item->Key);
+  const auto icon = GetIcon(item->firstPurchaseIcon());
+  const std::string info = item->info();
   const std::string kind = item->itemType() ? item->itemType()->Key : std::string();
-  if (kind == "CashPack" || kind == "GoldPack") {
-    // A gold pack is credited its coin value as gold, as the level rewards always did.
-    Main::AdjustMoney(item->coin(), true, kind == "GoldPack", false);
-  } else {
-    engine::Log::Error("No reward grant for " + item->Key);
+  engine::Ref<LevelSelectRewardTypes> self(this);
+  if (kind != "CashPack" && kind != "GoldPack") {
+    LotteryItemClaimDialog::ShowClaimDialog(claimDialog.Get(), icon, info, [self, item, icon, callback] {
+      ItemsTipW::ShowItemsTipW(icon, [self, item] {
+        if (LevelSelectRewardTypes* s = self.Get()) RewardGrant::RewardItem(s, item, s->analyticsKeyWord, true);
+      });
+      if (callback) callback();
+    });
+    return;
   }
-  if (callback) callback();
+  const bool isGold = kind == "GoldPack";
+  LotteryItemClaimDialog::ShowClaimDialog(claimDialog.Get(), icon, info, [self, item, icon, info, isGold, callback] {
+    LevelSelectRewardTypes* s = self.Get();
+    if (!s) return;
+    RewardAnimType::PlayRewardAnim(
+        s->rewardTypes, isGold ? FinalPosition::PositionType::Gold : FinalPosition::PositionType::Money, icon, info,
+        [item, isGold, callback] {
+          // A gold pack is credited its coin value as gold, as the level rewards always did.
+          Main::AdjustMoney(item->coin(), true, isGold, false);
+          if (callback) callback();
+        });
+  });
 }

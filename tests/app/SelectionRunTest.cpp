@@ -237,3 +237,33 @@ TEST(SelectionRun, EachModesOwnPanelInTheGarage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level 5 done but not rewarded: opening the level list shows its coin pack in the claim dialog, and the claim
+// credits it; the level is marked rewarded for good.
+TEST(SelectionRun, ACompletedLevelsRewardIsClaimedInTheLevelList) {
+  engine::testing::TempDir dir;
+  SeedNoStartUpPanel(dir.path());
+  {
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    for (const char* key : {"Forklift_Level2_isunlock", "Forklift_Level3_isunlock", "Forklift_Level4_isunlock",
+                            "Forklift_Level5_isunlock", "Forklift_Level5_isCompleted"})
+      store.SetInt(key, 1);
+    EXPECT_TRUE(store.Flush());
+  }
+  worksite::AppOptions o = ScriptedRun(dir.path(), "Garage", 400, "selection_reward.jsonl");
+  o.screenshots = {{270, dir.path() / "claim.png"}};
+  const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
+  InOrder(lines, {"Widget pushed: LevelSelectPanel, stack 1", "LevelSelectRewardTypes On Reward :LevelRewardCoin1"});
+  engine::PreferenceStore saved(dir.path() / "preferences.db");
+  EXPECT_EQ(saved.GetInt("UserData_money", -1), 2200);
+  EXPECT_EQ(saved.GetInt("Forklift_Level5_hadRewarded", 0), 1);
+  auto claim = engine::Texture2D::LoadFile(dir.path() / "claim.png");
+  ASSERT_TRUE(claim);
+  const engine::Color button = claim->GetPixel(580, 255), coin = claim->GetPixel(640, 390);
+  EXPECT_TRUE(button.r > 0.8f && button.g > 0.6f && button.b < 0.3f) << "the gold Claim button";
+  EXPECT_TRUE(coin.r > 0.8f && coin.g > 0.5f && coin.b < 0.3f) << "the coin pack's picture";
+}
+
+}  // namespace

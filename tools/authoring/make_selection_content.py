@@ -326,6 +326,20 @@ def levels_panel():
                                   "UnlockAll_CarsAndLevels", (950, 80), "Everything", {"levelSelect": ref(select_id)}),
                             80, 0)]
     children += offers
+    claim, claim_icon, claim_info = ids(), ids(), ids()
+    children.append({"id": ids(), "name": "ClaimDialog", "active": False, "components": [
+        full(), {"id": claim, "type": "LotteryItemClaimDialog", "fields": {
+            "infoText": ref(claim_info), "icons": [ref(claim_icon)], "setNativeSize": False}}],
+        "children": [
+            dimmer(ids, 0.7),
+            {"id": ids(), "name": "Card", "components": [at((640, 380), (460, 340)), image(PANELS + "Card")],
+             "children": [label(ids, "Title", "Level reward", (0, 130), (400, 50), 34)]},
+            {"id": ids(), "name": "Icon", "components": [at((640, 400), (112, 112)),
+                                                        dict(image(raycast=False), id=claim_icon)]},
+            {"id": ids(), "name": "Info", "components": [at((640, 300), (420, 40)),
+                                                        dict(text("", 28), id=claim_info)]},
+            press(ids, "Claim", (640, 240), (220, 70), PANELS + "ButtonGold", [call(claim, "OnClaim")],
+                  [caption(ids, "Claim", (0, 3), (200, 60), 30)])]})
     offer_ids = {o["name"]: o["components"][2]["id"] for o in offers}
     write_widget("LevelSelectPanel", widget_root("LevelSelectPanel", "LevelSelectW", rid=widget_id, extra=[
         {"id": select_id, "type": "LevelSelect", "fields": {
@@ -335,7 +349,8 @@ def levels_panel():
             "unlockAllLevels": ref(offer_ids["UnlockAllLevels"]),
             "unlockAllCars": ref(offer_ids["UnlockAllCars"]),
             "unlockAllCarsAndLevels": ref(offer_ids["UnlockAllCarsAndLevels"])}},
-        {"id": reward, "type": "LevelSelectRewardTypes", "fields": {"analyticsKeyWord": "LevelReward"}},
+        {"id": reward, "type": "LevelSelectRewardTypes", "fields": {"analyticsKeyWord": "LevelReward",
+                                                                    "claimDialog": ref(claim)}},
         {"id": back_widget, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False}},
         {"id": sound, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Menu_Click01"}}],
         children=children))
