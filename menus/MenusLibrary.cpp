@@ -29,10 +29,44 @@
 #include "menus/garage/UnlockTypePanel.h"
 #include "menus/garage/WatchAdToUnlockItem.h"
 #include "menus/garage/WheelItemControl.h"
+#include "menus/modes/CareerModeIcon.h"
+#include "menus/modes/CareerModePanel.h"
+#include "menus/modes/CraneModeIcon.h"
+#include "menus/modes/CraneModePanel.h"
+#include "menus/modes/CraneMode_Pro.h"
+#include "menus/modes/CraneModelShowCameraInfo.h"
+#include "menus/modes/CraneModelShowPanel.h"
+#include "menus/modes/EndlessMode.h"
+#include "menus/modes/HelpCtrl.h"
+#include "menus/modes/LevelAndScenePanelControl.h"
+#include "menus/modes/LevelCreator.h"
+#include "menus/modes/LevelIcon.h"
+#include "menus/modes/LevelIconGroup.h"
 #include "menus/modes/LevelSelect.h"
+#include "menus/modes/LevelSelectRewardTypes.h"
+#include "menus/modes/LevelSelectW.h"
+#include "menus/modes/MapViewInfo.h"
+#include "menus/modes/ModeBuyPop.h"
+#include "menus/modes/ModeInformation.h"
+#include "menus/modes/ModePanelBase.h"
+#include "menus/modes/ModeSelect.h"
+#include "menus/modes/ModeSelectCanvas.h"
+#include "menus/modes/ModeSelectUISetter.h"
+#include "menus/modes/ModeSelect_Career.h"
+#include "menus/modes/ModeSelect_FreeRide.h"
+#include "menus/modes/ModeSelect_Level.h"
+#include "menus/modes/ModeUnlockStateItems.h"
+#include "menus/modes/NextLevelIsUnlock.h"
+#include "menus/modes/SceneButton.h"
+#include "menus/modes/SceneSelect.h"
+#include "menus/modes/UnlockAllBuyButton.h"
+#include "menus/modes/UnlockAllItems_Cars.h"
+#include "menus/modes/UnlockAllItems_CarsAndLevels.h"
+#include "menus/modes/UnlockAllItems_Levels.h"
 #include "missions/MissionsLibrary.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "rewards/RewardsLibrary.h"
+#include "services/ServicesLibrary.h"
 #include "ui/widget/UpperLinks.h"
 #include "vehicles/control/VehiclesControlLibrary.h"
 
@@ -43,6 +77,7 @@ void RegisterMenusLibrary() {
     RegisterVehiclesControlLibrary();
     RegisterHudPanelsLibrary();
     RegisterRewardsLibrary();
+    RegisterServicesLibrary();
     engine::RegisterScrollerLibrary();
     engine::RegisterType<Garage>();
     engine::RegisterType<GarageW>();
@@ -67,6 +102,41 @@ void RegisterMenusLibrary() {
     engine::RegisterType<SetModeUI>();
     engine::RegisterType<PaintItemControl>();
     engine::RegisterType<WheelItemControl>();
+    engine::RegisterType<ModeSelect>();
+    engine::RegisterType<ModeSelectBaseButton>();
+    engine::RegisterType<ModeSelect_Career>();
+    engine::RegisterType<ModeSelect_FreeRide>();
+    engine::RegisterType<ModeSelect_Level>();
+    engine::RegisterType<ModeUnlockStateItems>();
+    engine::RegisterType<ModeSelectUISetter>();
+    engine::RegisterType<LevelSelect>();
+    engine::RegisterType<LevelSelectW>();
+    engine::RegisterType<LevelIconGroup>();
+    engine::RegisterType<LevelIcon>();
+    engine::RegisterType<LevelSelectRewardTypes>();
+    engine::RegisterType<UnlockAllItems_Cars>();
+    engine::RegisterType<UnlockAllItems_CarsAndLevels>();
+    engine::RegisterType<UnlockAllItems_Levels>();
+    engine::RegisterType<UnlockAllBuyButton>();
+    engine::RegisterType<CareerModeIcon>();
+    engine::RegisterType<CareerModePanel>();
+    engine::RegisterType<CraneModeIcon>();
+    engine::RegisterType<CraneModePanel>();
+    engine::RegisterType<CraneModelShowCameraInfo>();
+    engine::RegisterType<CraneModelShowPanel>();
+    engine::RegisterType<CraneMode_Pro>();
+    engine::RegisterType<EndlessMode>();
+    engine::RegisterType<ModeBuyPop>();
+    engine::RegisterType<ModePanelBase>();
+    engine::RegisterType<HelpCtrl>();
+    engine::RegisterType<LevelAndScenePanelControl>();
+    engine::RegisterType<LevelCreator>();
+    engine::RegisterType<MapViewInfo>();
+    engine::RegisterType<ModeInformation>();
+    engine::RegisterType<ModeSelectCanvas>();
+    engine::RegisterType<NextLevelIsUnlock>();
+    engine::RegisterType<SceneButton>();
+    engine::RegisterType<SceneSelect>();
     CarParkGameRule::garageArrival = [](int widget) {
       Garage::initWidgets = true;
       Garage::initWidgetType = static_cast<WidgetName>(widget);
@@ -99,6 +169,10 @@ void RegisterMenusLibrary() {
       Garage::initWidgetType = WidgetName::LevelSelectPanel;
       WatchAdToUnlockItem::sington = nullptr;
       LevelSelect::_forkliftLevelDatas.clear();
+      ModeSelect::isFirstShowUp = true;
+      ModeInformation::sington = nullptr;
+      ModeBuyPop::sington = nullptr;
+      LevelAndScenePanelControl::_instance = nullptr;
     });
   });
 }

@@ -78,7 +78,7 @@ ENGINE_ENUM(UnlockTypeDataKeys, None, Coin, WatchAd, CoinAndWatchAd, Gift, Tip, 
       CareerForklift18_Unlock, CareerForklift19_Unlock, CareerForklift20_Unlock, CareerForklift21_Unlock,            \
       CareerForklift22_Unlock, CareerForklift23_Unlock, CareerForklift24_Unlock, CareerForklift25_Unlock,            \
       CareerForklift26_Unlock, CareerForklift27_Unlock, CareerForklift28_Unlock, CareerForklift29_Unlock,            \
-      CareerForklift30_Unlock
+      CareerForklift30_Unlock, UnlockAll_Cars, UnlockAll_CarsAndLevels, UnlockAll_Levels
 
 enum class UnLockItemDataKeys { WORKSITE_UNLOCK_ITEM_KEYS };
 // One more macro level, so the list is expanded before the registration turns it into names.

@@ -19,6 +19,11 @@ void ChangeScene::Reflect(engine::TypeInfo& t) {
 }
 
 void ChangeScene::StartChange(const std::string& sceneName, float speed) {
+  // A change to a scene the game does not have would cover the screen and never lift.
+  if (engine::SceneManager::BuildIndexOf(sceneName) < 0) {
+    engine::Log::Error("No scene \"" + sceneName + "\" in the build list: the scene change is not started");
+    return;
+  }
   if (engine::GameObject::Find("changer")) return;
   auto changer = engine::Resources::Load<engine::Template>("changer");
   if (!changer) return;  // the missing resource is reported by the loader

@@ -3,7 +3,9 @@
 #include "core/hub/TimeManager.h"
 #include "core/scenes/ChangeScene.h"
 #include "core/scenes/FadeEffect.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
 
 void Loading::Reflect(engine::TypeInfo& t) {
   t.Field("keepTime", &Loading::keepTime);
@@ -14,6 +16,11 @@ void Loading::Reflect(engine::TypeInfo& t) {
 }
 
 void Loading::LoadScene(const std::string& sceneName, const std::string& loadingScene) {
+  // The loading scene would wait for ever on a scene the game does not have.
+  if (engine::SceneManager::BuildIndexOf(sceneName) < 0) {
+    engine::Log::Error("No scene \"" + sceneName + "\" in the build list: it is not loaded");
+    return;
+  }
   loadName = sceneName;
   ChangeScene::StartChange(loadingScene, 2.0f);
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/data/DataStoreExtensions.h"
+#include "core/data/RecordField.h"
 #include "core/hub/IAdvertFacade.h"
 #include "core/hub/Main.h"
 #include "core/util/QuarnetMethod.h"
@@ -14,6 +15,7 @@
 
 void UnlockTypePanel::Reflect(engine::TypeInfo& t) {
   t.Field("analyticsKeyWord", &UnlockTypePanel::analyticsKeyWord)
+      .Field("unLockItem", &UnlockTypePanel::unLockItem)
       .Field("successAdditionAction", &UnlockTypePanel::successAdditionAction)
       .Field("unlockTypesRoot", &UnlockTypePanel::unlockTypesRoot)
       .Field("unlockTypeMaskRoot", &UnlockTypePanel::unlockTypeMaskRoot)

@@ -323,3 +323,24 @@ def union(*shapes):
 
 def minus(shape, *holes):
     return lambda x, y: shape(x, y) and not any(h(x, y) for h in holes)
+
+
+# ---- checks ------------------------------------------------------------------------------------------------------------
+
+def assert_unique_ids(data, label):
+    """Stops the program when two objects or components of one file share an id (a reference would pick either)."""
+    seen, twice = set(), set()
+
+    def walk(node):
+        if isinstance(node, dict):
+            if isinstance(node.get("id"), int):
+                (twice if node["id"] in seen else seen).add(node["id"])
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    walk(data)
+    if twice:
+        raise SystemExit(f"{label}: ids used twice: {sorted(twice)}")

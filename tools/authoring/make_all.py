@@ -4,7 +4,8 @@
 Order matters where programs share files: the vehicles before the levels and the play scene that instance them,
 the panels before the rewards (the daily panel instances the rewards' row), the shell before the promotion content
 (the shell writes the SDK test scene whole, promotion adds its panel to it). The spline content runs
-worksite-tools, so build it first (`cmake --build build/release --target worksite-tools`). Rerunning changes nothing.
+worksite-tools and the icons the game itself, so build both first (`cmake --build build/release --target worksite
+worksite-tools`). Rerunning changes nothing.
 """
 import subprocess
 import sys
@@ -24,10 +25,12 @@ ORDER = [
     "make_panels.py",
     "make_rewards_content.py",
     "make_garage_content.py",
+    "make_selection_content.py",
     "make_shell_content.py",
     "make_promotion_content.py",
     "make_screenshot_content.py",
     "make_spline_content.py",  # runs worksite-tools: build it first
+    "make_icons.py",  # renders through the worksite program: build it first
 ]
 
 

@@ -207,7 +207,9 @@ def upgrade_full_anim(ids):
 
 
 SOUNDS = {"upgrade": ([523, 659, 784, 1047], 0.45), "GoldBuy": ([1319, 1760], 0.3),
-          "Menu_Click01": ([1500], 0.05), "PaintChange": ([880, 1175], 0.15), "WheelChange": ([660, 880], 0.15)}
+          "Menu_Click01": ([1500], 0.05), "PaintChange": ([880, 1175], 0.15), "WheelChange": ([660, 880], 0.15),
+          # The level list's rewards.
+          "rewardItem": ([784, 1047, 1319], 0.35)}
 
 
 def sounds():

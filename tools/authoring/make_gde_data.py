@@ -94,7 +94,7 @@ unlock("IgnoreNullUnlockItem", "LotteryEmpty", None, "Better luck next time", LO
 # Level rewards come from a limited stock; the last one never runs out and stands in for the others.
 LEVEL_REWARDS = [200, 300, 400, 600, 800, 1000, 250]
 for i, amount in enumerate(LEVEL_REWARDS, 1):
-    unlock(f"LevelRewardCoin{i}", "CashPack", "Gift", f"{coins(amount)} coins", f"LevelCoin{min(i, 4)}",
+    unlock(f"LevelRewardCoin{i}", "CashPack", "Gift", f"{coins(amount)} coins", f"Icon/Symbol/CoinPack{min(i, 4)}",
            good_count=-1 if i == len(LEVEL_REWARDS) else 5, coin=amount)
 BACKUP_LEVEL_REWARD = f"LevelRewardCoin{len(LEVEL_REWARDS)}"
 
@@ -139,6 +139,11 @@ for kind, show in VEHICLE_NAMES.items():
 # The wheel's free-vehicle prize is this small car: winning it unlocks the car.
 VEHICLE_UNLOCK["SmallCar6"] = "carUnlock_gift"
 MODE_PRICE = {mode: gold for mode, gold, _ in LOCKED_MODES}
+# The level selection's offers of everything at once, for gold.
+for key, info, gold in (("UnlockAll_Cars", "Unlock every vehicle", 400),
+                        ("UnlockAll_CarsAndLevels", "Unlock every vehicle and level", 600),
+                        ("UnlockAll_Levels", "Unlock every level", 300)):
+    unlock(key, None, "Gold", info, "Icon/Symbol/Gold", gold=gold)
 
 # ---------------------------------------------------------------------------------------------------------------
 # Garage items: five paints, wheels and boards for the trucks (car1 to car6), five paints and wheels for the small
@@ -195,7 +200,7 @@ for kind, (speed, speed_add, handl, handl_add, garage) in VEHICLE_KINDS.items():
         CARS[kind].append(key)
         fields = dict(isunlock=(k == 1), maxLevel=5, nowLevel=0, speed=round(speed * (1 + 0.08 * (k - 1)), 2),
                       speedAdd=speed_add, handl=handl + k - 1, handlAdd=handl_add, icon=key,
-                      levelPreviewIcon=f"{key}_Preview", toshow=key, unLockItem=ref(VEHICLE_UNLOCK[key]),
+                      levelPreviewIcon=f"Icon/VehicleIcon/{key}", toshow=key, unLockItem=ref(VEHICLE_UNLOCK[key]),
                       upgradeItem=ref("carUpgrade"))
         if garage:
             own = garage[k]
@@ -219,7 +224,7 @@ for n in range(1, 31):
     add(key, "Car", isunlock=(n == 1), maxLevel=5, nowLevel=0, speed=round(9.0 * (1 + 0.08 * (base - 1)) + 0.1 *
                                                                             ((n - 1) % 5), 2),
         speedAdd=0.6, handl=40.0 + base - 1, handlAdd=1.5, icon=f"Forklift{base}",
-        levelPreviewIcon=f"Forklift{base}_Preview", toshow=f"Forklift{base}", unLockItem=ref(VEHICLE_UNLOCK[key]),
+        levelPreviewIcon=f"Icon/VehicleIcon/Forklift{base}", toshow=f"Forklift{base}", unLockItem=ref(VEHICLE_UNLOCK[key]),
         upgradeItem=ref("carUpgrade"), temppaint=ref(own["Paint"][0]), tempwheel=ref(own["Wheel"][0]),
         nowpaint=ref(own["Paint"][0]), nowwheel=ref(own["Wheel"][0]), paint_list=refs(own["Paint"]),
         wheel_list=refs(own["Wheel"]), borad_list=refs([]))

@@ -93,6 +93,25 @@ inline void ToggleOjectActive(const std::vector<engine::Ref<engine::GameObject>>
   for (const auto& item : items) ToggleOjectActive(item.Get(), flag);
 }
 
+// ---- menus/modes: the show and hide lists of objects that several owners switch (mode cards, control types).
+// Appends every item to `show` when `flag`, else to `hide`.
+inline void AddItem(std::vector<engine::Ref<engine::GameObject>>& show, std::vector<engine::Ref<engine::GameObject>>& hide,
+                    bool flag, const std::vector<engine::Ref<engine::GameObject>>& items) {
+  auto& into = flag ? show : hide;
+  into.insert(into.end(), items.begin(), items.end());
+}
+// Removes from `all` one occurrence of every element of `cull`: what someone wants shown is not hidden.
+inline void CullItems(std::vector<engine::Ref<engine::GameObject>>& all,
+                      const std::vector<engine::Ref<engine::GameObject>>& cull) {
+  for (const auto& item : cull)
+    for (auto it = all.begin(); it != all.end(); ++it)
+      if (it->Get() == item.Get()) {
+        all.erase(it);
+        break;
+      }
+}
+// ---- end menus/modes
+
 // The picture at a resource path ("Icon/Symbol/Coin"); none for an empty path or when there is none. No log.
 inline std::shared_ptr<engine::UITexture> GetIcon(std::string_view iconPath) {
   if (iconPath.empty()) return nullptr;

@@ -156,4 +156,23 @@ TEST_F(SceneChange, ANewRuntimeStartsWithoutThePreviousGamesSceneState) {
   EXPECT_TRUE(DataStoreExtensions::initDataFlag) << "the new game opens its own game data";
 }
 
+// A scene the game does not have: an error naming it and nothing else, no cover left over the screen and no loading
+// screen waiting for ever.
+TEST_F(SceneChange, AChangeToASceneTheGameLacksIsRefused) {
+  for (const char* missing : {"Cover", "Shop", "LevelSelect"}) {
+    SCOPED_TRACE(missing);
+    ChangeScene::StartChange(missing, 2.0f);
+    EXPECT_EQ(engine::GameObject::Find("changer"), nullptr);
+    EXPECT_TRUE(Log().Contains(std::string("No scene \"") + missing + "\" in the build list"));
+    const std::string before = Loading::loadName;
+    Loading::LoadScene(missing, "Loading");
+    EXPECT_EQ(Loading::loadName, before);
+    EXPECT_EQ(engine::GameObject::Find("changer"), nullptr);
+  }
+  Loading::LoadScene("ingame", "Lobby");
+  EXPECT_EQ(engine::GameObject::Find("changer"), nullptr) << "nor through a loading scene the game lacks";
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_EQ(Active(), "Garage");
+}
+
 }  // namespace scene_change_test
