@@ -26,12 +26,12 @@
 #include "menus/garage/SpeedAndHandleLevel.h"
 #include "menus/garage/UnlockAnimate.h"
 #include "menus/garage/UnlockTypePanel.h"
-#include "menus/garage/WatchAdToUnlockItem.h"
 #include "menus/garage/WheelItemControl.h"
 #include "menus/modes/LevelSelect.h"
 #include "missions/MissionsLibrary.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "rewards/RewardsLibrary.h"
+#include "services/analytics/AnalyticsEvent.h"
 #include "ui/widget/UpperLinks.h"
 #include "vehicles/control/VehiclesControlLibrary.h"
 
@@ -52,7 +52,6 @@ void RegisterMenusLibrary() {
     engine::RegisterType<UnlockAnimate>();
     engine::RegisterType<PropertyDisplayer>();
     engine::RegisterType<SpeedAndHandleLevel>();
-    engine::RegisterType<WatchAdToUnlockItem>();
     engine::RegisterType<BuyCarControl>();
     engine::RegisterType<BuyCarItemView>();
     engine::RegisterType<CarItemsView>();
@@ -79,11 +78,17 @@ void RegisterMenusLibrary() {
       if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel))
         unlock->SetUnlockType(item, std::move(success), available, nullptr);
     };
+    // The unlock panel's clicks and successes per payment route go to the analytics facade below.
+    UnlockTypePanel::logUnlockEvent = [](bool success, const std::string& itemType, const std::string& route) {
+      if (success)
+        AnalyticsEvent::LogUnlockItemSuccessEvent(itemType, "", route);
+      else
+        AnalyticsEvent::LogUnlockItemClickEvent(itemType, "", route);
+    };
     engine::Runtime::AddStaticReset([] {
       Garage::garage = nullptr;
       Garage::initWidgets = false;
       Garage::initWidgetType = WidgetName::LevelSelectPanel;
-      WatchAdToUnlockItem::sington = nullptr;
       LevelSelect::_forkliftLevelDatas.clear();
     });
   });

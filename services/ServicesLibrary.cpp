@@ -13,8 +13,10 @@
 #include "services/ads/BannerToggler.h"
 #include "services/ads/SDKBannerAdComponent.h"
 #include "services/ads/SDKManager.h"
+#include "services/ads/WatchAdToUnlockItem.h"
 #include "services/analytics/AnalyticsBackendSington.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "services/analytics/KeepAnalyticsTrackerSingle.h"
 #include "services/shell/AdsTestDemo.h"
 #include "services/shell/AppVersionAction.h"
 #include "services/shell/CheckExitGame.h"
@@ -42,8 +44,10 @@ void RegisterServicesLibrary() {
     engine::RegisterType<AdNetworkAdsManagers>();
     engine::RegisterType<SDKBannerAdComponent>();
     engine::RegisterType<BannerToggler>();
+    engine::RegisterType<WatchAdToUnlockItem>();
     engine::RegisterType<AnalyticsEvent>();
     engine::RegisterType<AnalyticsBackendSington>();
+    engine::RegisterType<KeepAnalyticsTrackerSingle>();
     engine::RegisterType<SplashScreen>();
     engine::RegisterType<CheckExitGame>();
     engine::RegisterType<ExitGame>();
@@ -61,6 +65,8 @@ void RegisterServicesLibrary() {
     engine::Runtime::AddStaticReset(&SDKManager::ResetStatics);
     engine::Runtime::AddStaticReset(&AdNetworkAdsManagers::ResetStatics);
     engine::Runtime::AddStaticReset(&AnalyticsBackendSington::ResetStatics);
+    engine::Runtime::AddStaticReset(&KeepAnalyticsTrackerSingle::ResetStatics);
+    engine::Runtime::AddStaticReset(&WatchAdToUnlockItem::ResetStatics);
     engine::Runtime::AddStaticReset(&ScreenSleepManager::ResetStatics);
     engine::Runtime::AddStaticReset(&SDKDemoScene::ResetStatics);
     engine::Runtime::AddStaticReset([] { SDKBannerAdComponent::hasInitAds = false; });
