@@ -23,6 +23,13 @@
 #include "services/shell/ExitGame.h"
 #include "services/shell/InterstitialAdStateButton.h"
 #include "services/shell/MyAppStart.h"
+#include "services/shell/LinkButtons.h"
+#include "services/shell/MessageBox.h"
+#include "services/shell/MessageBoxDemo.h"
+#include "services/shell/RateUsManager.h"
+#include "services/shell/RatemeButton.h"
+#include "services/shell/StarButton.h"
+#include "services/shell/StarHandler.h"
 #include "services/shell/NoADAvailable.h"
 #include "services/shell/SDKBannarTest.h"
 #include "services/shell/SDKDemoScene.h"
@@ -59,6 +66,18 @@ void RegisterServicesLibrary() {
     engine::RegisterType<SDKBannarTest>();
     engine::RegisterType<SDKDemoScene>();
     engine::RegisterType<MyAppStart>();
+    engine::RegisterType<MessageBox>();
+    engine::RegisterType<Talvex::Rateme::StarHandler>();
+    engine::RegisterType<Talvex::Rateme::StarButton>();
+    engine::RegisterType<RatemeButton>();
+    engine::RegisterType<RateUsManager>();
+    engine::RegisterType<RateUsSingleton>();
+    engine::RegisterType<RateUsExample>();
+    engine::RegisterType<OpenApp>();
+    engine::RegisterType<FaceBookButton>();
+    engine::RegisterType<TwitterButton>();
+    engine::RegisterType<FillInfo>();
+    engine::RegisterType<MessageBoxDemo>();
     SDKManager::RegisterLinks();
     // The HUD's offers report their showing through the analytics above them.
     UpperLinks::Get().logItemShowEvent = [](const std::string& itemType) { AnalyticsEvent::LogItemShowEvent(itemType); };
@@ -67,6 +86,9 @@ void RegisterServicesLibrary() {
     engine::Runtime::AddStaticReset(&AnalyticsBackendSington::ResetStatics);
     engine::Runtime::AddStaticReset(&KeepAnalyticsTrackerSingle::ResetStatics);
     engine::Runtime::AddStaticReset(&WatchAdToUnlockItem::ResetStatics);
+    engine::Runtime::AddStaticReset(&RatemeLevelHandler::ResetStatics);
+    engine::Runtime::AddStaticReset(&MessageBox::ResetStatics);
+    engine::Runtime::AddStaticReset(&RateUsSingleton::ResetStatics);
     engine::Runtime::AddStaticReset(&ScreenSleepManager::ResetStatics);
     engine::Runtime::AddStaticReset(&SDKDemoScene::ResetStatics);
     engine::Runtime::AddStaticReset([] { SDKBannerAdComponent::hasInitAds = false; });

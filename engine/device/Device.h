@@ -71,6 +71,8 @@ class Device {
   // http and https links open as they are, anything else is refused. Returns the address opened, or empty.
   std::string OpenStoreLink(const std::string& link);
   std::string StoreWebPage(const std::string& link) const;
+  // The store's web address for app pages ("https://play.google.com/store/apps/").
+  const std::string& StoreWebUrl() const { return storeWebUrl; }
   // Whether another product (by its identifier) is installed. A desktop cannot ask the system, so the answer comes
   // from the settings' "installedApps" list, empty by default.
   bool IsAppInstalled(const std::string& identifier) const;

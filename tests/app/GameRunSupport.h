@@ -3,6 +3,7 @@
 // log that run wrote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,6 +53,23 @@ inline std::vector<std::string> TextsOf(const std::vector<engine::LogEntry>& log
     lines.push_back(e.text);
   }
   return lines;
+}
+
+// Whether the lines `expected` start lines of `log` in this order, each at its first place after the one before.
+inline bool InOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected) {
+  auto at = log.begin();
+  for (const auto& want : expected) {
+    at = std::find_if(at, log.end(), [&](const std::string& l) { return l.rfind(want, 0) == 0; });
+    if (at == log.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+// How many lines of `log` start with `start`.
+inline int CountLines(const std::vector<std::string>& log, const std::string& start) {
+  return static_cast<int>(
+      std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
 }
 
 // A screenshot the run saved, decoded; its rows run bottom first.

@@ -17,11 +17,14 @@
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "GameRunSupport.h"
 #include "WorksiteSourceDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using worksite::testing::CountLines;
+using worksite::testing::InOrder;
 const fs::path kSource(WORKSITE_SOURCE_DIR);
 
 struct RunResult {
@@ -49,22 +52,6 @@ worksite::AppOptions Options(const fs::path& data, long long frames) {
   o.frames = frames;
   o.logFile = data / "log.txt";
   return o;
-}
-
-// The lines among `expected` in the order the log has them, each at its first place after the one before.
-bool InOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected) {
-  auto at = log.begin();
-  for (const auto& want : expected) {
-    at = std::find_if(at, log.end(), [&](const std::string& l) { return l.rfind(want, 0) == 0; });
-    if (at == log.end()) return false;
-    ++at;
-  }
-  return true;
-}
-
-int Lines(const std::vector<std::string>& log, const std::string& start) {
-  return static_cast<int>(
-      std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
 }
 
 // The share of a picture's pixels in a screen rectangle (pixels from the bottom left) that pass `test`.
@@ -106,8 +93,8 @@ TEST_F(ShellRun, FirstStartThenAnInterstitialStartThenBackAndQuit) {
   EXPECT_TRUE(InOrder(one.log, {"Started scene Spalsh_QX (headless)", "Splash logos: 2", "Splash preload: CraneCity",
                                 "Splash load: Garage", "diable showSplashLoadingAd while directly enter Garage",
                                 "Splash activate: Garage"}));
-  EXPECT_EQ(Lines(one.log, "Splash activate: "), 1);
-  EXPECT_EQ(Lines(one.log, "ShowInterstitialAds : "), 0);
+  EXPECT_EQ(CountLines(one.log, "Splash activate: "), 1);
+  EXPECT_EQ(CountLines(one.log, "ShowInterstitialAds : "), 0);
   EXPECT_NE(one.lastLine.find("active scene Garage"), std::string::npos) << one.lastLine;
   EXPECT_EQ(Pref(data.path(), "hasStartUpBefore"), 1);
   EXPECT_EQ(Pref(data.path(), "splashscreen display times {0}"), 1);
@@ -120,7 +107,7 @@ TEST_F(ShellRun, FirstStartThenAnInterstitialStartThenBackAndQuit) {
   second.screenshots = {{660, data.path() / "ad.png"}};
   const RunResult two = Play(second);
   EXPECT_EQ(two.exitCode, 0);
-  EXPECT_EQ(Lines(two.log, "diable "), 0);
+  EXPECT_EQ(CountLines(two.log, "diable "), 0);
   EXPECT_TRUE(InOrder(two.log, {"Splash activate: Garage",
                                 "ShowInterstitialAds : True --> ad type :InterstitialAd, interstital Ad State: True",
                                 "Local ad network: interstitial shown"}));

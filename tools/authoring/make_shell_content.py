@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the application shell's content: the splash scene "Spalsh_QX" with its two logos, the advert facade's and
 the network wrapper's templates, the local advert network's settings, views and creatives, the exit dialog
-"UI/ExitGame" (and its watcher in "Garage"), the advert and SDK test scenes and the input scripts of their runs.
+"UI/ExitGame" (and its watcher in "Garage"), the rating prompt's templates ("RatemeLevelHandler", "MessageBox",
+"RateUsCanvas"), the contact panel "InfoContact", the advert and SDK test scenes and the input scripts of their runs.
 
 Objects this program adds to the shared scene "Garage" keep to the ids 3000-3999. Run it from anywhere:
     python3 tools/authoring/make_shell_content.py
@@ -278,6 +279,140 @@ def exit_watcher(oid):
         {"type": "CheckExitGame", "fields": {"showAdaBeforeDialog": True, "exitGamePrefab": asset("UI/ExitGame")}}]}
 
 
+# ---- rating prompt and message box ----------------------------------------------------------------------------------
+
+STAR = "Icon/Symbol/Star"
+STAR_OUTLINE = "Icon/Symbol/StarOutline"
+
+
+def dimmer():
+    """A full-screen backing that takes every click, so nothing under a modal box reacts."""
+    return backing((0, 0, 0, 0.65))
+
+
+def panel_back(pos, size):
+    return {"name": "Panel", "components": [at(pos, size), {"type": "Image", "fields": {
+        "color": [0.16, 0.18, 0.24, 0.97]}}]}
+
+
+def call_button(ids, name, label, pos, size, target, method, argument=None, lit=False, font=26):
+    """A text button calling `method` on `target`; returns (object, button id, label id)."""
+    bid, tid = ids(), ids()
+    call = {"target": ref(target), "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    o = {"name": name, "components": [
+        at(pos, size),
+        {"type": "Image", "fields": {"sprite": asset(BUTTON_LIT if lit else BUTTON), "color": [1, 1, 1, 1]}},
+        {"id": bid, "type": "Button", "fields": {"onClick": [call]}}],
+        "children": [{"name": "Label", "components": [rect(), {"id": tid, "type": "Text", "fields": {
+            "text": label, "fontSize": font, "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}}]}]}
+    return o, bid, tid
+
+
+def box_button(ids, box, name, label, pos, size, lit=False):
+    """A message-box button: its click hands the box the button itself."""
+    o, bid, tid = call_button(ids, name, label, pos, size, box, "OnButtonClick", lit=lit)
+    o["components"][2]["fields"]["onClick"][0]["argument"] = ref(bid)
+    return o, bid, tid
+
+
+def message_box():
+    ids = Ids()
+    root, box, message, rate, handler, stars_root = ids(), ids(), ids(), ids(), ids(), ids()
+    yes, yes_id, yes_text = box_button(ids, box, "Yes", "Yes", (520, 300), (200, 70), lit=True)
+    no, no_id, no_text = box_button(ids, box, "No", "No", (760, 300), (200, 70))
+    ok, ok_id, ok_text = box_button(ids, box, "OK", "OK", (760, 300), (200, 70), lit=True)
+    cancel_id = ids()
+    cancel = {"name": "Cancel", "components": [
+        at((900, 520), (56, 56)),
+        {"type": "Image", "fields": {"sprite": asset("Icon/Symbol/Close"), "color": [1, 1, 1, 1]}},
+        {"id": cancel_id, "type": "Button", "fields": {"onClick": [
+            {"target": ref(box), "method": "OnButtonClick", "argument": ref(cancel_id)}]}}]}
+    stars = []
+    for i in range(5):
+        stars.append({"name": f"Star{i + 1}", "components": [
+            at((480 + 80 * i, 400), (70, 70)),
+            {"type": "Image", "fields": {"sprite": asset(STAR_OUTLINE), "color": [1, 1, 1, 1]}},
+            {"type": "StarButton", "fields": {"ID": i}}]})
+    never, _, _ = call_button(ids, "Never", "Never", (520, 240), (200, 64), handler, "NeverClicked", font=24)
+    later, _, _ = call_button(ids, "Later", "Later", (760, 240), (200, 64), handler, "MaybeClicked", font=24)
+    message_root, star_face = ids(), ids()
+    write_json("MessageBox.json", {"root": {
+        "id": root, "name": "MessageBox",
+        "components": canvas(25000) + [{"id": box, "type": "MessageBox", "fields": {
+            "okButton": ref(ok_id), "okButtonText": ref(ok_text), "yesButton": ref(yes_id),
+            "yesButtonText": ref(yes_text), "noButton": ref(no_id), "noButtonText": ref(no_text),
+            "cancelButton": ref(cancel_id), "messageText": ref(message), "rateText": ref(rate),
+            "messageBoxRoot": ref(message_root), "starRoot": ref(star_face)}}],
+        "children": [
+            dimmer(),
+            {"id": message_root, "name": "MessageFace", "components": [rect()], "children": [
+                panel_back((640, 400), (760, 340)),
+                text("Message", "", (640, 440), (700, 150), 32, tid=message),
+                yes, no, ok, cancel]},
+            {"id": star_face, "name": "StarFace", "active": False, "components": [
+                rect(), {"id": handler, "type": "StarHandler", "fields": {
+                    "menuAnalyticsName": "rating", "StarRoot": ref(stars_root),
+                    "SelectedSprite": asset(STAR), "UnselectedSprite": asset(STAR_OUTLINE)}}], "children": [
+                panel_back((640, 390), (760, 380)),
+                text("RateLine", "", (640, 500), (700, 100), 28, tid=rate),
+                {"id": stars_root, "name": "Stars", "components": [rect()], "children": stars},
+                never, later]}]}})
+
+
+def rate_us():
+    ids = Ids()
+    root, manager, group = ids(), ids(), ids()
+    yes, yes_id, _ = call_button(ids, "RateNow", "Rate now", (460, 300), (200, 70), manager, "OnClickedYes", lit=True)
+    later, later_id, _ = call_button(ids, "Later", "Later", (640, 300), (160, 70), manager, "OnClickedLater")
+    never, never_id, _ = call_button(ids, "Never", "Never", (820, 300), (160, 70), manager, "OnClickedNever")
+    # The answers are registered by the manager once the pop-up has faded in, not authored.
+    for b in (yes, later, never):
+        b["components"][2]["fields"]["onClick"] = []
+    write_json("RateUsCanvas.json", {"root": {
+        "id": root, "name": "RateUsCanvas",
+        "components": canvas(24000) + [{"id": manager, "type": "RateUsManager", "fields": {
+            "btnYes": ref(yes_id), "btnLater": ref(later_id), "btnNever": ref(never_id),
+            "popupCanvasGroup": ref(group)}}],
+        "children": [{"name": "Popup", "active": False, "components": [
+            rect(), {"id": group, "type": "CanvasGroup", "fields": {"alpha": 0}}], "children": [
+            dimmer(),
+            panel_back((640, 380), (720, 360)),
+            text("Title", "Enjoying Worksite City?", (640, 480), (680, 60), 38),
+            text("Line", "A rating helps us build more levels.", (640, 420), (680, 40), 24, (0.8, 0.85, 0.9, 1)),
+            {"name": "Stars", "components": [rect()], "children": [
+                {"name": f"Star{i + 1}", "components": [at((560 + 40 * i, 370), (34, 34)), {
+                    "type": "Image", "fields": {"sprite": asset(STAR), "color": [1, 1, 1, 1], "raycastTarget": False}}]}
+                for i in range(5)]},
+            yes, later, never]}]}})
+
+
+def info_contact():
+    ids = Ids()
+    root, fill, contact = ids(), ids(), ids()
+    copy, _, _ = call_button(ids, "Copy", "Copy", (540, 260), (200, 64), fill, "CopyToBoard", lit=True)
+    close, _, _ = call_button(ids, "Close", "Close", (740, 260), (200, 64), fill, "ClosePanel")
+    write_json("InfoContact.json", {"root": {
+        "id": root, "name": "InfoContact",
+        "components": canvas(23000) + [{"id": fill, "type": "FillInfo", "fields": {"contactText": ref(contact)}}],
+        "children": [
+            dimmer(),
+            panel_back((640, 380), (720, 360)),
+            text("Title", "Contact us", (640, 500), (680, 56), 36),
+            text("Contact", "support@worksite.city\nWorksite City team", (640, 390), (680, 120), 26, tid=contact),
+            copy, close]}})
+
+
+def rating_templates():
+    # The prompt's settings as shipped are the defaults.
+    write_json("RatemeLevelHandler.json", {"root": {"name": "RatemeLevelHandler", "components": [
+        {"type": "RatemeLevelHandler"}]}})
+    message_box()
+    rate_us()
+    info_contact()
+
+
 # ---- scenes ---------------------------------------------------------------------------------------------------------
 
 def camera():
@@ -429,6 +564,8 @@ def input_scripts():
     input_script("exit", [(9.5, close), (10.5, (500, 300))], first=[{"t": 6, "back": True}])
     # The advert test panel: an interstitial closed after its countdown, then a rewarded video watched to its reward.
     input_script("ads_test", [(1, (150, 600)), (4.5, close), (5, (150, 476)), (10.5, close)])
+    # A forklift level driven by "up" from 1 s; its rating question's Yes at 45 s, then a star at 48 s.
+    input_script("rating", [(45, (520, 300)), (48, (640, 400))], first=[{"t": 1, "key": "up", "down": True}])
     # The SDK test scene: time frozen, then Quit.
     input_script("sdk_demo", [(1, (150, 468)), (2.5, (150, 138))])
 
@@ -439,6 +576,7 @@ def main():
     overlay()
     facade_templates()
     exit_dialog()
+    rating_templates()
     splash()
     garage()
     ads_test()

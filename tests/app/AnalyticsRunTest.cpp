@@ -1,0 +1,134 @@
+// Runs of the built game that report analytics and ask for a rating: a level won with no prompt due, a level won
+// when the prompt is due (the question, the star face, the store page), each checked by its log, the analytics
+// file, the saved keys and its pictures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "GameRunSupport.h"
+#include "WorksiteSourceDir.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/testing/RuntimeFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace worksite::testing;
+const fs::path kSource(WORKSITE_SOURCE_DIR);
+
+std::vector<nlohmann::json> AnalyticsLines(const fs::path& data) {
+  std::ifstream in(data / "analytics.jsonl");
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+std::vector<std::string> EventNames(const fs::path& data) {
+  std::vector<std::string> names;
+  for (const auto& line : AnalyticsLines(data)) names.push_back(line["event"]);
+  return names;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The share of a screenshot's pixels in a rectangle (pixels from the bottom left) that pass `test`.
+template <class Test>
+float Share(const fs::path& file, int x0, int y0, int x1, int y1, Test test) {
+  const engine::PixelImage image = DecodeScreenshot(file);
+  int hits = 0, all = 0;
+  for (int y = y0; y < y1; y += 2)
+    for (int x = x0; x < x1; x += 2, ++all) {
+      const auto& c = image.pixels[static_cast<size_t>(y) * image.width + x];
+      hits += test(c.r, c.g, c.b);
+    }
+  return all ? static_cast<float>(hits) / all : 0.0f;
+}
+
+class AnalyticsRun : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("TZ", "UTC", 1); }
+  engine::testing::TempDir data;
+};
+
+// A fresh start wins its level with no prompt due: the result's buttons come at once; the backend switches
+// collection on once, and nothing is reported. Timed out instead, the level reports nothing either.
+TEST_F(AnalyticsRun, AWonLevelWithNoPromptDueReportsNothing) {
+  worksite::AppOptions o = IngameRun(data.path(), 2400);
+  o.inputFile = kSource / "tests/app/input/rating.jsonl";
+  const auto log = TextsOf(PlayLogged(o));
+  EXPECT_TRUE(InOrder(log, {" Already have target ID : Forklift_Level1",
+                            "ShowRateMeDialogWithCheck : False canShowDialgoNow : False", "OnRatemeDialogClose : "}));
+  EXPECT_EQ(CountLines(log, "Enabling data collection."), 1);
+  ASSERT_TRUE(fs::exists(data.path() / "analytics.jsonl"));
+  EXPECT_EQ(fs::file_size(data.path() / "analytics.jsonl"), 0u);
+
+  engine::testing::TempDir timedOut;
+  worksite::AppOptions t = IngameRun(timedOut.path(), 2200);
+  t.fixedDt = 0.05f;
+  const auto failLog = TextsOf(PlayLogged(t));
+  EXPECT_EQ(CountLines(failLog, "Fail panel: TimeOut"), 1);
+  EXPECT_EQ(CountLines(failLog, "Enabling data collection."), 1);
+  ASSERT_TRUE(fs::exists(timedOut.path() / "analytics.jsonl"));
+  EXPECT_EQ(fs::file_size(timedOut.path() / "analytics.jsonl"), 0u);
+}
+
+// Two levels counted before, the third win makes the prompt due: the question, Yes, the star face, a star opens the
+// store page and switches the prompt off for good. A second run shows no box.
+TEST_F(AnalyticsRun, ADuePromptAsksThenOpensTheStorePage) {
+  {
+    engine::PreferenceStore store(data.path() / "preferences.db");
+    store.SetString("Rateme_nowLevel", "Forklift_Level2,Forklift_Level3");
+    store.SetInt("IsInterstitialOpen", 0);
+    ASSERT_TRUE(store.Flush());
+  }
+  worksite::AppOptions o = IngameRun(data.path(), 3300);
+  o.inputFile = kSource / "tests/app/input/rating.jsonl";
+  o.screenshots = {{2640, data.path() / "q.png"}, {2820, data.path() / "s.png"}};
+  const auto log = TextsOf(PlayLogged(o));
+  EXPECT_TRUE(InOrder(
+      log, {"Rest Reteme Count Limit : 0",
+            "now Ids (Forklift_Level2,Forklift_Level3,Forklift_Level1 ) --> Old ids (  ) + current Limit : 0 --> "
+            "Limit In :2",
+            "ShowRateMeDialogWithCheck : False canShowDialgoNow : True", "Message box: Are you enjoying Worksite City ?",
+            "Message box: Show your love by giving Worksite City 5 stars! Or tell us what do you think.",
+            "OpenURL: https://play.google.com/store/apps/details?id=city.worksite.game", "OnRatemeDialogClose : "}))
+      << ::testing::PrintToString(log);
+  EXPECT_EQ(EventNames(data.path()), (std::vector<std::string>{"rating_display_times_1", "rating_ok_tap_times_1"}));
+  for (const auto& line : AnalyticsLines(data.path())) {
+    EXPECT_EQ(line["user_id"], engine::Strings::Trim(ReadText(data.path() / "device-id")));
+    EXPECT_EQ(line["user_properties"], nlohmann::json({{"sign_up_method", "Google"}}));
+  }
+  {
+    engine::PreferenceStore store(data.path() / "preferences.db");
+    const std::string levels = "Forklift_Level2,Forklift_Level3,Forklift_Level1";
+    EXPECT_EQ(store.GetString("Rateme_preLevel", ""), levels);
+    EXPECT_EQ(store.GetString("Rateme_nowLevel", ""), levels);
+    EXPECT_EQ(store.GetInt("Rateme_nowShowRateme", 0), 1);
+    EXPECT_EQ(store.GetInt("ratemeDisabled", 0), 1);
+    EXPECT_EQ(store.GetInt("rating display times {0}", 0), 1);
+    EXPECT_EQ(store.GetInt("rating ok tap times {0}", 0), 1);
+  }
+  auto light = [](uint8_t r, uint8_t g, uint8_t b) { return r > 200 && g > 200 && b > 200; };
+  auto gold = [](uint8_t r, uint8_t g, uint8_t b) { return r > 180 && g > 140 && b < 90; };
+  // The question's white line above the two buttons, then the star face's gold outlines on the star row.
+  EXPECT_GT(Share(data.path() / "q.png", 380, 420, 900, 450, light), 0.05f);
+  EXPECT_GT(Share(data.path() / "q.png", 430, 320, 610, 332, gold), 0.3f);
+  EXPECT_GT(Share(data.path() / "s.png", 450, 370, 830, 430, gold), 0.05f);
+  EXPECT_LT(Share(data.path() / "s.png", 380, 420, 900, 450, light), 0.01f);
+
+  worksite::AppOptions again = IngameRun(data.path(), 3300);
+  again.inputFile = kSource / "tests/app/input/rating.jsonl";
+  const auto againLog = TextsOf(PlayLogged(again));
+  EXPECT_TRUE(InOrder(againLog, {"Is Diable : True"}));
+  EXPECT_EQ(CountLines(againLog, "Message box: "), 0);
+}
+
+}  // namespace
