@@ -14,6 +14,17 @@
 #include "services/ads/SDKBannerAdComponent.h"
 #include "services/ads/SDKManager.h"
 #include "services/ads/WatchAdToUnlockItem.h"
+#include "services/ads/WatchAdButtonWithTwoStates.h"
+#include "services/ads/WatchAdWitchTwoStates_FlyReward.h"
+#include "services/ads/RewardWatchAdButton.h"
+#include "services/ads/RewardWatchAdButtonItem.h"
+#include "services/ads/WatchADsGetRewardNoWait.h"
+#include "services/ads/WatchADsToSkipLevel.h"
+#include "services/ads/WatchADGainCoin.h"
+#include "services/ads/WatchAdGetRewardButtonEffect.h"
+#include "services/ads/ShopWacthAd.h"
+#include "services/ads/WatchAdGetReward.h"
+#include "services/ads/WatchAdUnLock.h"
 #include "services/analytics/AnalyticsBackendSington.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/analytics/KeepAnalyticsTrackerSingle.h"
@@ -52,6 +63,17 @@ void RegisterServicesLibrary() {
     engine::RegisterType<SDKBannerAdComponent>();
     engine::RegisterType<BannerToggler>();
     engine::RegisterType<WatchAdToUnlockItem>();
+    engine::RegisterType<WatchAdButtonWithTwoStates>();
+    engine::RegisterType<WatchAdWitchTwoStates_FlyReward>();
+    engine::RegisterType<RewardWatchAdButton>();
+    engine::RegisterType<RewardWatchAdButtonItem>();
+    engine::RegisterType<WatchADsGetRewardNoWait>();
+    engine::RegisterType<WatchADsToSkipLevel>();
+    engine::RegisterType<WatchADGainCoin>();
+    engine::RegisterType<WatchAdGetRewardButtonEffect>();
+    engine::RegisterType<ShopWacthAd>();
+    engine::RegisterType<WatchAdGetReward>();
+    engine::RegisterType<WatchAdUnLock>();
     engine::RegisterType<AnalyticsEvent>();
     engine::RegisterType<AnalyticsBackendSington>();
     engine::RegisterType<KeepAnalyticsTrackerSingle>();

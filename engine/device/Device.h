@@ -57,6 +57,9 @@ class Device {
   std::chrono::system_clock::time_point UtcNow() const;
   std::int64_t UtcMilliseconds() const;
   LocalDateTime LocalNow() const { return LocalDateTime::FromTimePoint(UtcNow()); }
+  // Now on the local calendar and clock counted as seconds (with fractions) since 1970-01-01 00:00 local time:
+  // the clock of waits kept across restarts (advert cool-downs).
+  double LocalSeconds() const;
   void SetTimeSource(std::function<std::chrono::system_clock::time_point()> source) { timeSource = std::move(source); }
 
   std::string ClipboardText() const;

@@ -12,6 +12,7 @@
 #include "GameRunSupport.h"
 #include "WorksiteSourceDir.h"
 #include "engine/core/Strings.h"
+#include "engine/device/LocalDateTime.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
 
@@ -129,6 +130,61 @@ TEST_F(AnalyticsRun, ADuePromptAsksThenOpensTheStorePage) {
   const auto againLog = TextsOf(PlayLogged(again));
   EXPECT_TRUE(InOrder(againLog, {"Is Diable : True"}));
   EXPECT_EQ(CountLines(againLog, "Message box: "), 0);
+}
+
+// The garage's free coins with adverts filled: three videos pay 500 coins each, the fourth tap meets the ten-minute
+// wait, shown counting down; a second run within the wait changes nothing.
+TEST_F(AnalyticsRun, FreeCoinsPayThreeVideosThenWait) {
+  engine::testing::TempDir filled;
+  CopyAssetsWithAdverts(kSource / "assets", filled.path());
+  {
+    engine::PreferenceStore store(data.path() / "preferences.db");
+    store.SetInt("UsedNormalLottery_Day", 0);
+    // No start-up panel: the daily bonus keys its day by the system clock.
+    store.SetInt("IsFirstEnter_TodayData",
+                 engine::LocalDateTime::FromTimePoint(std::chrono::system_clock::now()).dayOfYear);
+    ASSERT_TRUE(store.Flush());
+  }
+  auto run = [&](const fs::path& input, const fs::path& shot) {
+    worksite::AppOptions o;
+    o.headless = true;
+    o.dataDir = data.path();
+    o.assetsDir = filled.path();
+    o.scene = "Garage";
+    o.clock = engine::ParseUtcMoment("2025-03-10T12:00:00Z");
+    o.frames = 2400;
+    o.inputFile = input;
+    if (!shot.empty()) o.screenshots = {{2280, shot}};
+    return TextsOf(PlayLogged(o));
+  };
+  const auto log = run(kSource / "tests/app/input/free_coins.jsonl", data.path() / "wait.png");
+  EXPECT_EQ(CountLines(log, "FreeCoinsOnRewardAdCompleted"), 3);
+  EXPECT_EQ(EventNames(data.path()),
+            (std::vector<std::string>{"FreeCoins_tap_times_1", "FreeCoins_success_times_1", "FreeCoins_tap_times_2",
+                                      "FreeCoins_success_times_2", "FreeCoins_tap_times_3",
+                                      "FreeCoins_success_times_3"}));
+  auto check = [&](double low, double high) {
+    engine::PreferenceStore store(data.path() / "preferences.db");
+    EXPECT_EQ(store.GetInt("UserData_money", 0), 3500);
+    EXPECT_EQ(store.GetInt("FreeCoinsCanWatch", 1), 0);
+    EXPECT_EQ(store.GetInt("FreeCoinsCanWatchTimes", -1), 0);
+    const double end = std::stod(store.GetString("FreeCoinsLastReTime", "0"));
+    EXPECT_GE(end, low);
+    EXPECT_LE(end, high);
+  };
+  check(1741608630, 1741608640);
+  // "09:55": the countdown's yellow digits on the wait look.
+  auto yellow = [](uint8_t r, uint8_t g, uint8_t b) { return r > 200 && g > 160 && b < 120; };
+  EXPECT_GT(Share(data.path() / "wait.png", 50, 545, 150, 575, yellow), 0.03f);
+
+  engine::testing::TempDir once;
+  std::ofstream(once.path() / "tap.jsonl") << "{\"t\":12,\"pointer\":[100,560],\"phase\":\"down\"}\n"
+                                              "{\"t\":12.1,\"pointer\":[100,560],\"phase\":\"up\"}\n";
+  const auto again = run(once.path() / "tap.jsonl", {});
+  EXPECT_EQ(CountLines(again, "FreeCoinsOnRewardAdCompleted"), 0);
+  EXPECT_EQ(EventNames(data.path()).size(), 6u);
+  // Started at the same clock, the stored end lies more than the wait ahead: it is clamped to clock + 600 s.
+  check(1741608600, 1741608601);
 }
 
 }  // namespace

@@ -55,6 +55,18 @@ inline std::vector<std::string> TextsOf(const std::vector<engine::LogEntry>& log
   return lines;
 }
 
+// A copy of the assets at `source` in `target` whose local advert network fills every unit (the shipped settings
+// fill none).
+inline void CopyAssetsWithAdverts(const std::filesystem::path& source, const std::filesystem::path& target) {
+  std::filesystem::copy(source, target, std::filesystem::copy_options::recursive);
+  const std::filesystem::path settings = target / "resources/AdNetwork/Settings.json";
+  std::ifstream in(settings);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  for (size_t at; (at = text.find("\"fill\": \"none\"")) != std::string::npos;) text.replace(at, 14, "\"fill\": \"ready\"");
+  std::ofstream(settings) << text;
+}
+
 // Whether the lines `expected` start lines of `log` in this order, each at its first place after the one before.
 inline bool InOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected) {
   auto at = log.begin();

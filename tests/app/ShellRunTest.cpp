@@ -67,16 +67,7 @@ bool Yellow(engine::Color c) { return c.r > 0.7f && c.g > 0.55f && c.b < 0.35f; 
 
 class ShellRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A copy of the assets whose advert network fills every unit.
-    fs::copy(kSource / "assets", filled.path(), fs::copy_options::recursive);
-    const fs::path settings = filled.path() / "resources/AdNetwork/Settings.json";
-    std::ifstream in(settings);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (size_t at; (at = text.find("\"fill\": \"none\"")) != std::string::npos;)
-      text.replace(at, 14, "\"fill\": \"ready\"");
-    std::ofstream(settings) << text;
-  }
+  void SetUp() override { worksite::testing::CopyAssetsWithAdverts(kSource / "assets", filled.path()); }
   static int Pref(const fs::path& data, const std::string& key) {
     engine::PreferenceStore store(data / "preferences.db");
     return store.GetInt(key, 0);

@@ -439,8 +439,44 @@ def splash():
         {"name": "ScreenSleepManager", "components": [{"type": "ScreenSleepManager"}]}]})
 
 
+def look(ids, name, pos, size, picture, children, active):
+    """One look of a rewarded-video button: a button on the panel picture with its own contents."""
+    bid = ids()
+    return {"name": name, "active": active, "components": [
+        at(pos, size), {"type": "Image", "fields": {"sprite": asset(picture), "color": [1, 1, 1, 1]}},
+        {"id": bid, "type": "Button"}], "children": children}, bid
+
+
+def symbol(name, path, pos, size):
+    return {"name": name, "components": [pivoted_rect((0, 0.5), (0, 0.5), pos, size), {"type": "Image", "fields": {
+        "sprite": asset("Icon/Symbol/" + path), "color": [1, 1, 1, 1], "raycastTarget": False}}]}
+
+
+def free_coins(ids):
+    """UI/FreeCoins: a canvas under the garage's own (its panels cover it) with the free-coins button: watch a video
+    for 500 coins, three times, then ten minutes of waiting."""
+    canvas_id, coins, gain, countdown = ids(), ids(), ids(), ids()
+    spot, size = (100, 560), (170, 64)
+    watch, watch_id = look(ids, "Watch", spot, size, BUTTON_LIT, [
+        symbol("Advert", "Advert", (24, 0), (36, 36)), symbol("Coin", "Coin", (60, 0), (30, 30)),
+        text("Amount", "+500", (0, 0), (0, 0), 24, anchored=pivoted_rect((0, 0), (1, 1), (38, 0), (-80, 0)))], False)
+    no_video, no_id = look(ids, "NoVideo", spot, size, BUTTON, [
+        text("Label", "No video", (0, 0), size, 22, (0.85, 0.85, 0.85, 1), anchored=rect())], True)
+    waiting, wait_id = look(ids, "Wait", spot, size, BUTTON, [
+        text("Countdown", "10:00", (0, 0), size, 26, (1, 0.85, 0.3, 1), anchored=rect(), tid=countdown)], False)
+    return {"id": canvas_id, "name": "UI/FreeCoins", "components": canvas(-1), "children": [
+        {"name": "FreeCoins", "components": [
+            rect(),
+            {"id": coins, "type": "WatchAdGetReward", "fields": {
+                "keyWord": "FreeCoins", "analyticsKeyWord": "FreeCoins", "watchAdButton": ref(watch_id),
+                "waitAdButton": ref(wait_id), "noAdButton": ref(no_id), "text": ref(countdown),
+                "OnReward": [{"target": ref(gain), "method": "GainCount", "argument": 500}]}},
+            {"id": gain, "type": "WatchADGainCoin"}],
+         "children": [watch, no_video, waiting]}]}
+
+
 def garage():
-    add_to_scene("scenes/Garage.json", [exit_watcher(3000)])
+    add_to_scene("scenes/Garage.json", [exit_watcher(3000), free_coins(Ids(3000))])
 
 
 def ads_test():
@@ -564,6 +600,10 @@ def input_scripts():
     input_script("exit", [(9.5, close), (10.5, (500, 300))], first=[{"t": 6, "back": True}])
     # The advert test panel: an interstitial closed after its countdown, then a rewarded video watched to its reward.
     input_script("ads_test", [(1, (150, 600)), (4.5, close), (5, (150, 476)), (10.5, close)])
+    # The garage's free coins tapped four times, each of the first three videos closed once it has paid.
+    free = (100, 560)
+    input_script("free_coins", [(12, free), (18.5, close), (20, free), (26.5, close), (28, free), (34.5, close),
+                                (36, free)])
     # A forklift level driven by "up" from 1 s; its rating question's Yes at 45 s, then a star at 48 s.
     input_script("rating", [(45, (520, 300)), (48, (640, 400))], first=[{"t": 1, "key": "up", "down": True}])
     # The SDK test scene: time frozen, then Quit.
