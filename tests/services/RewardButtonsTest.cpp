@@ -31,9 +31,12 @@ TEST_F(AdvertFixture, TwoStateButtonFollowsReadinessAndCountsUnderItsKeyword) {
   auto* root = engine::GameObject::Create("button");
   auto* on = Child(root, "on");
   auto* off = Child(root, "off");
+  off->SetActive(false);
+  root->SetActive(false);  // fields first, as a scene sets them, then Awake
   auto* button = root->AddComponent<WatchAdButtonWithTwoStates>();
   button->availableObject = on;
   button->noAvailableObject = off;
+  root->SetActive(true);
   button->analyticsKeyWord = "Shop";
   int noVideo = 0, rewards = 0;
   button->onNoAvailable.AddListener([&] { ++noVideo; });
