@@ -37,6 +37,7 @@
 #include "services/shell/LinkButtons.h"
 #include "services/shell/MessageBox.h"
 #include "services/shell/MessageBoxDemo.h"
+#include "services/shell/MedaiPlayerTestDemo.h"
 #include "services/shell/RateUsManager.h"
 #include "services/shell/RatemeButton.h"
 #include "services/shell/StarButton.h"
@@ -100,6 +101,7 @@ void RegisterServicesLibrary() {
     engine::RegisterType<TwitterButton>();
     engine::RegisterType<FillInfo>();
     engine::RegisterType<MessageBoxDemo>();
+    engine::RegisterType<MedaiPlayerTestDemo>();
     SDKManager::RegisterLinks();
     // The HUD's offers report their showing through the analytics above them.
     UpperLinks::Get().logItemShowEvent = [](const std::string& itemType) { AnalyticsEvent::LogItemShowEvent(itemType); };

@@ -187,4 +187,31 @@ TEST_F(AnalyticsRun, FreeCoinsPayThreeVideosThenWait) {
   check(1741608600, 1741608601);
 }
 
+// The video test scene: the streaming folder's one clip listed, its button loads it, and the looping player shows
+// its red, green or blue frames in the raw image.
+TEST_F(AnalyticsRun, VideoTestScenePlaysTheStreamingClip) {
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data.path();
+  o.scene = "VideoPlayerTest";
+  o.frames = 240;
+  o.inputFile = kSource / "tests/app/input/video.jsonl";
+  o.screenshots = {{180, data.path() / "video.png"}};
+  const auto log = TextsOf(PlayLogged(o));
+  const std::string folder = (kSource / "assets/streaming").lexically_normal().string();
+  EXPECT_TRUE(InOrder(log, {"ScanVideoFile: 1 in Folder" + folder + "->", "LoadVideo:" + folder + "/test_pattern.mp4 -> ",
+                            "Video test: isPlaying True, isPaused False, isPrepared True"}))
+      << ::testing::PrintToString(log);
+  // One of the three colours fills the raw image.
+  const engine::PixelImage image = DecodeScreenshot(data.path() / "video.png");
+  const auto& c = image.pixels[static_cast<size_t>(420) * image.width + 640];
+  const int strong = (c.r > 200) + (c.g > 200) + (c.b > 200), weak = (c.r < 60) + (c.g < 60) + (c.b < 60);
+  EXPECT_EQ(strong, 1) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+  EXPECT_EQ(weak, 2);
+  auto same = [&](uint8_t r, uint8_t g, uint8_t b) {
+    return std::abs(r - c.r) < 20 && std::abs(g - c.g) < 20 && std::abs(b - c.b) < 20;
+  };
+  EXPECT_GT(Share(data.path() / "video.png", 410, 295, 870, 545, same), 0.95f);
+}
+
 }  // namespace

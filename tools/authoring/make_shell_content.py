@@ -571,9 +571,120 @@ def sdk_demo():
         exit_watcher(ids())]})
 
 
+def video_test():
+    """"VideoPlayerTest": a looping player in a raw image, one play button per file found, the stream and cache
+    folders, the player controls, a mute switch and the player's state."""
+    ids = Ids(10)
+    demo, raw, player, promot, source, state_text, info, mute, mark = (ids() for _ in range(9))
+    children = [backing((0.08, 0.09, 0.12, 1), False),
+                text("Title", "Video test", (640, 680), (600, 50), 34),
+                {"name": "Frame", "components": [at((640, 420), (496, 286)), {"type": "Image", "fields": {
+                    "color": [0.3, 0.32, 0.38, 1], "raycastTarget": False}}]},
+                {"name": "Screen", "components": [at((640, 420), (480, 270)), {"id": raw, "type": "RawImage", "fields": {
+                    "color": [1, 1, 1, 1], "raycastTarget": False}}]},
+                text("State", "", (640, 220), (1240, 70), 16, (0.85, 0.9, 1, 1), tid=state_text),
+                text("Mute", "", (1120, 250), (300, 30), 18, (0.85, 0.9, 1, 1), tid=info)]
+    play_buttons = []
+    for i, x in enumerate((160, 400, 640, 880)):
+        b, bid, _ = call_button(ids, f"Video{i}", str(i), (x, 80), (220, 56), demo, "Play", font=16)
+        b["components"][2]["fields"]["onClick"] = []  # the scene's script gives each its file
+        play_buttons.append(ref(bid))
+        children.append(b)
+    for name, label, pos, method in [("StreamFolder", "Stream folder", (1120, 80), "ChangeToStreamFolder"),
+                                     ("CacheFolder", "Cache folder", (1120, 150), "ChangeToCacheDir"),
+                                     ("Play", "Play", (160, 600), "Play"), ("Pause", "Pause", (360, 600), "Pause"),
+                                     ("Stop", "Stop", (560, 600), "Stop"), ("Speed", "Next speed", (760, 600),
+                                                                            "NextSpeed"),
+                                     ("Loop", "Loop", (960, 600), "ToggleInverseLoop")]:
+        children.append(call_button(ids, name, label, pos, (180 if pos[1] == 600 else 220, 56), demo, method,
+                                    lit=name == "StreamFolder", font=20)[0])
+    children.append({"name": "MuteSwitch", "components": [
+        at((1120, 320), (200, 54)),
+        {"type": "Image", "fields": {"sprite": asset(BUTTON), "color": [1, 1, 1, 1]}},
+        {"id": mute, "type": "Toggle", "fields": {"isOn": False, "graphic": ref(mark)}}], "children": [
+        {"name": "Mark", "components": [pivoted_rect((0, 0.5), (0, 0.5), (24, 0), (26, 26)),
+                                        {"id": mark, "type": "Image", "fields": {"color": [0.3, 1, 0.4, 1]}}]},
+        text("Label", "Mute", (0, 0), (0, 0), 20, anchored=pivoted_rect((0, 0), (1, 1), (18, 0), (-40, 0)))]})
+    write("scenes/VideoPlayerTest.json", {"objects": [
+        camera(),
+        {"name": "VideoCanvas", "components": canvas(0), "children": children},
+        {"name": "Player", "components": [
+            {"id": source, "type": "AudioSource", "fields": {"playOnAwake": False}},
+            {"id": player, "type": "VideoPlayer", "fields": {"playOnAwake": False, "isLooping": True,
+                                                             "audioOutputMode": "AudioSource",
+                                                             "targetAudioSource": ref(source)}},
+            {"id": promot, "type": "PromotVideoPlayer", "fields": {"videoRawImage": ref(raw), "videoCtrl": ref(player)}}]},
+        {"name": "MedaiPlayerTestDemo", "components": [{"id": demo, "type": "MedaiPlayerTestDemo", "fields": {
+            "buttons": play_buttons, "videoPlayer": ref(promot), "scrMedia": ref(player),
+            "stateInfoText": ref(state_text), "infoText": ref(info), "videoSoundMute": ref(mute)}}]}]})
+
+
+def shell_demo():
+    """"ShellDemo": the message box's forms, the rate-us pop-up, the link buttons and the rewarded-video buttons."""
+    ids = Ids(10)
+    demo, rate, link, fill, contact = ids(), ids(), ids(), ids(), ids()
+    children = [backing((0.1, 0.12, 0.16, 1), False), text("Title", "Shell test", (640, 680), (600, 50), 34)]
+    for label, pos, target, method in [("Tip", (160, 660), demo, "ShowOkTip"), ("Yes / No", (160, 580), demo, "ShowYesNo"),
+                                       ("Options", (160, 500), demo, "ShowOption"),
+                                       ("Rate us", (160, 400), rate, "Show"), ("Reset rate us", (160, 330), rate, "Reset"),
+                                       ("Contact", (420, 400), fill, "OpenInfo")]:
+        children.append(call_button(ids, label.replace(" ", "").replace("/", ""), label, pos, (220, 56), target,
+                                    method, font=22)[0])
+    store, _, _ = call_button(ids, "StorePage", "Store page", (420, 660), (220, 56), link, "OpenApplication", font=22)
+    store["components"][2]["fields"]["onClick"] = []  # OpenApp registers itself on its button
+    store["components"].append({"id": link, "type": "OpenApp", "fields": {
+        "url": "https://play.google.com/store/apps/details?id=city.worksite.game"}})
+    children.append(store)
+    for name, label, pos, kind in [("Facebook", "Facebook", (420, 580), "FaceBookButton"),
+                                   ("Twitter", "Twitter", (420, 500), "TwitterButton")]:
+        b = call_button(ids, name, label, pos, (220, 56), demo, "ShowOkTip", font=22)[0]
+        b["components"][2]["fields"]["onClick"] = []
+        b["components"].append({"type": kind})
+        children.append(b)
+    children.append(text("ContactText", "support@worksite.city", (420, 330), (260, 40), 18, (0.8, 0.85, 0.9, 1),
+                         tid=contact))
+    # The two-state button: a lit watch look while a video is ready, a grey one otherwise.
+    two, on, off = ids(), ids(), ids()
+    on_b = call_button(ids, "Available", "Watch for coins", (1080, 600), (260, 60), two, "OnClickWatchVideo", lit=True,
+                       font=20)[0]
+    on_b.update(id=on, active=False)
+    off_b = call_button(ids, "NoAvailable", "No video", (1080, 600), (260, 60), two, "OnClickWatchVideo", font=20)[0]
+    off_b["id"] = off
+    nowait, watch_id, noad_id = ids(), None, None
+    watch_b, watch_id, _ = call_button(ids, "WatchNoWait", "Watch (no wait)", (1080, 500), (260, 60), nowait,
+                                       "OnWatchVideo", lit=True, font=20)
+    watch_b["components"][2]["fields"]["onClick"] = []  # registered by the button's script
+    noad_b, noad_id, _ = call_button(ids, "NoAd", "No advert", (1080, 500), (260, 60), nowait, "OnNoAD", font=20)
+    skip, skip_button, skip_on, skip_off = ids(), ids(), ids(), ids()
+    skip_b = call_button(ids, "SkipLevel", "", (1080, 400), (260, 60), skip_button, "OnClickWatchVideo", font=20)[0]
+    skip_b["children"] = [
+        {"name": "Ready", "components": [rect(), {"id": skip_on, "type": "Text", "fields": {
+            "text": "Skip level", "fontSize": 20, "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}}]},
+        {"name": "NotReady", "components": [rect(), {"id": skip_off, "type": "Text", "fields": {
+            "text": "Skip: no video", "fontSize": 20, "alignment": "MiddleCenter", "color": [0.8, 0.8, 0.8, 1]}}]}]
+    skip_b["components"].append({"id": skip_button, "type": "RewardWatchAdButton", "fields": {
+        "adStateAvailableText": ref(skip_on), "adStateNoAvailableText": ref(skip_off)}})
+    children += [on_b, off_b, watch_b, noad_b, skip_b]
+    write("scenes/ShellDemo.json", {"objects": [
+        camera(),
+        {"name": "ShellCanvas", "components": canvas(0), "children": children},
+        {"name": "MessageBoxDemo", "components": [{"id": demo, "type": "MessageBoxDemo"}]},
+        {"name": "RateUsExample", "components": [{"id": rate, "type": "RateUsExample"}]},
+        {"name": "Contact", "components": [{"id": fill, "type": "FillInfo", "fields": {"contactText": ref(contact)}}]},
+        {"name": "WatchAdButtonWithTwoStates", "components": [{"id": two, "type": "WatchAdButtonWithTwoStates",
+                                                               "fields": {"analyticsKeyWord": "Shop",
+                                                                          "availableObject": ref(on),
+                                                                          "noAvailableObject": ref(off)}}]},
+        {"name": "WatchADsGetRewardNoWait", "components": [{"id": nowait, "type": "WatchADsGetRewardNoWait", "fields": {
+            "watchAdButton": ref(watch_id), "noAdButton": ref(noad_id)}}]},
+        {"name": "WatchADsToSkipLevel", "components": [{"id": skip, "type": "WatchADsToSkipLevel", "fields": {
+            "watchADToSkipLevel": ref(skip_button)}}]},
+        exit_watcher(ids())]})
+
+
 def build_list():
     data = read_json("build.json", root=ASSETS)
-    for scene in ("scenes/AdsTest.json", "scenes/SDKDemo.json"):
+    for scene in ("scenes/AdsTest.json", "scenes/SDKDemo.json", "scenes/ShellDemo.json", "scenes/VideoPlayerTest.json"):
         if scene not in data["scenes"]:
             data["scenes"].append(scene)
     path = os.path.join(ASSETS, "build.json")
@@ -600,6 +711,8 @@ def input_scripts():
     input_script("exit", [(9.5, close), (10.5, (500, 300))], first=[{"t": 6, "back": True}])
     # The advert test panel: an interstitial closed after its countdown, then a rewarded video watched to its reward.
     input_script("ads_test", [(1, (150, 600)), (4.5, close), (5, (150, 476)), (10.5, close)])
+    # The video test scene: the streaming folder at 1 s, then its first file.
+    input_script("video", [(1, (1120, 80)), (1.5, (160, 80))])
     # The garage's free coins tapped four times, each of the first three videos closed once it has paid.
     free = (100, 560)
     input_script("free_coins", [(12, free), (18.5, close), (20, free), (26.5, close), (28, free), (34.5, close),
@@ -621,6 +734,8 @@ def main():
     garage()
     ads_test()
     sdk_demo()
+    shell_demo()
+    video_test()
     build_list()
     input_scripts()
 
