@@ -152,6 +152,20 @@ TEST_F(ShellRun, AdvertTestSceneShowsAnInterstitialAndPaysARewardedVideo) {
                   [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }), 0.05f);
 }
 
+// The advert test scene's banner options: the position menu opens on a click and its entry "BOTTOM" is chosen; the
+// request loads again with it.
+TEST_F(ShellRun, AdvertTestSceneBannerMenuChoosesAnEntry) {
+  worksite::AppOptions o = Options(data.path(), 200);
+  o.scene = "AdsTest";
+  o.inputFile = kSource / "tests/app/input/ads_banner_menu.jsonl";
+  o.screenshots = {{110, data.path() / "menu.png"}};
+  const RunResult run = Play(o);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(CountLines(run.log, "LoadBannerAd : True --> Hide : False --> Time :2."), 1);
+  // The open menu's lit entries above the position field.
+  EXPECT_GT(Share(data.path() / "menu.png", 310, 150, 530, 205, Yellow), 0.3f);
+}
+
 // The SDK test scene: Freeze time stops the clock (its label reads 0), Quit ends the run.
 TEST_F(ShellRun, SdkTestSceneFreezesTimeAndQuits) {
   worksite::AppOptions o = Options(data.path(), 600);

@@ -479,6 +479,47 @@ def garage():
     add_to_scene("scenes/Garage.json", [exit_watcher(3000), free_coins(Ids(3000))])
 
 
+def drop_down(ids, name, pos, size, label):
+    """A drop-down menu opening upwards: a click on it opens the menu, on the backdrop (shown while open) closes it;
+    its value field, an arrow, and a hidden entry template the menu copies per item; returns (object, drop-down
+    id)."""
+    dd, value, value_text, arrow, menu, mask, entry, entry_text, tick = (ids() for _ in range(9))
+    w, h = size
+    return {"name": name, "components": [
+        at(pos, size), {"type": "Image", "fields": {"sprite": asset(BUTTON), "color": [1, 1, 1, 1]}},
+        {"type": "Button", "fields": {"onClick": [{"target": ref(dd), "method": "ToggleFold"}]}},
+        {"id": dd, "type": "DropDownItem", "fields": {
+            "direction": "Up", "selectValue": ref(value), "itemPrefab": ref(entry), "itemButtonRoot": ref(menu),
+            "menuBgMask": ref(mask), "_menuRoot": ref(menu), "foldArrowFlag": ref(arrow)}}], "children": [
+        {"id": mask, "name": "Backdrop", "components": [
+            rect(), {"type": "Image", "fields": {"color": [0, 0, 0, 0.01]}},
+            {"type": "Button", "fields": {"onClick": [{"target": ref(dd), "method": "ToggleFold"}]}}]},
+        text("Caption", label, (0, 0), (0, 0), 14, (0.7, 0.75, 0.85, 1),
+             anchored=pivoted_rect((0, 1), (1, 1), (0, 12), (0, 20))),
+        {"name": "Value", "components": [rect(), {"id": value, "type": "DropDownItemElement", "fields": {
+            "elementText": ref(value_text)}}], "children": [
+            {"name": "Label", "components": [pivoted_rect((0, 0), (1, 1), (-10, 0), (-30, 0)), {
+                "id": value_text, "type": "Text", "fields": {"text": "", "fontSize": 18, "alignment": "MiddleCenter",
+                                                               "color": [1, 1, 1, 1], "raycastTarget": False}}]}]},
+        {"id": arrow, "name": "Arrow", "components": [pivoted_rect((1, 0.5), (1, 0.5), (-14, 0), (16, 16)), {
+            "type": "Image", "fields": {"sprite": asset("Icon/Symbol/ArrowRight"), "color": [1, 1, 1, 1],
+                                        "raycastTarget": False}}]},
+        {"name": "Menu", "components": [
+            dict(pivoted_rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 0)), id=menu),
+            {"type": "CanvasGroup", "fields": {"alpha": 0}}], "children": [
+            {"name": "Entry", "active": False, "components": [
+                pivoted_rect((0, 0), (0, 0), (w / 2, h / 2), (w, h - 6)),
+                {"type": "Image", "fields": {"sprite": asset(BUTTON_LIT), "color": [1, 1, 1, 1]}},
+                {"type": "Button", "fields": {"onClick": [{"target": ref(entry), "method": "Toggle"}]}},
+                {"id": entry, "type": "DropDownItemElement", "fields": {"elementText": ref(entry_text),
+                                                                        "checkImage": ref(tick)}}], "children": [
+                {"name": "Label", "components": [rect(), {"id": entry_text, "type": "Text", "fields": {
+                    "text": "", "fontSize": 16, "alignment": "MiddleCenter", "color": [1, 1, 1, 1],
+                    "raycastTarget": False}}]},
+                {"name": "Tick", "components": [pivoted_rect((0, 0.5), (0, 0.5), (14, 0), (12, 12)), {
+                    "id": tick, "type": "Image", "fields": {"color": [0.3, 1, 0.4, 1], "raycastTarget": False}}]}]}]}]}, dd
+
+
 def ads_test():
     ids = Ids(10)
     demo, loader, state, tip = ids(), ids(), ids(), ids()
@@ -514,6 +555,14 @@ def ads_test():
                  button("OpenBanner", "Open request", (420, 328), (240, 54), ids(), "ShowBannerAd", font=22)]
     for b in children[-2:]:
         b["components"][2]["fields"]["onClick"][0]["target"] = ref(loader)
+    # The banner request's option menus: size, position and the house-banner option.
+    menus = {}
+    for field, label, pos in [("bannerSizeTypeItemList", "Banner size", (420, 180)),
+                              ("positionTypeItemList", "Position", (420, 120)),
+                              ("bannerPromotOptionTypeItemList", "House banner", (420, 60))]:
+        o, dd = drop_down(ids, field, pos, (240, 40), label)
+        children.append(o)
+        menus[field] = [ref(dd)]
     # The interstitial state button: a lit look while an interstitial can show, a tip while none can.
     available, unavailable = ids(), ids()
     children += [
@@ -537,8 +586,8 @@ def ads_test():
             toggles, console=ref(console))}]},
         {"name": "BannerRequest", "components": [
             {"id": loader, "type": "SDKBannerAdComponent", "fields": {"destroyToClose": False}}]},
-        {"name": "SDKBannarTest", "components": [{"type": "SDKBannarTest", "fields": {
-            "adsBannerLoader": ref(loader)}}]},
+        {"name": "SDKBannarTest", "components": [{"type": "SDKBannarTest", "fields": dict(
+            menus, adsBannerLoader=ref(loader))}]},
         {"name": "InterstitialState", "components": [
             {"id": state, "type": "InterstitialAdStateButton", "fields": {
                 "adType": "InterstitialAd", "autoDetectAdStateAndChangeType": False,
@@ -719,6 +768,8 @@ def input_scripts():
                                 (36, free)])
     # A forklift level driven by "up" from 1 s; its rating question's Yes at 45 s, then a star at 48 s.
     input_script("rating", [(45, (520, 300)), (48, (640, 400))], first=[{"t": 1, "key": "up", "down": True}])
+    # The advert test panel's position menu opened, then its "BOTTOM" entry chosen.
+    input_script("ads_banner_menu", [(1, (420, 120)), (2, (420, 190))])
     # The SDK test scene: time frozen, then Quit.
     input_script("sdk_demo", [(1, (150, 468)), (2.5, (150, 138))])
 

@@ -99,6 +99,7 @@ void DropDownItem::Init(const std::vector<std::string>& targetList, const std::s
       if (!itemPrefab) break;
       engine::GameObject* copy = engine::Instantiate(itemPrefab->gameObject(), itemButtonRoot.Get(), false);
       copy->transform()->SetLocalScale(itemPrefab->transform()->localScale());
+      copy->SetActive(true);  // the template itself is usually kept hidden
       auto* element = copy->GetComponent<DropDownItemElement>();
       element->SetToggleWithoutEvent(false);
       itemButtons.emplace_back(element);
