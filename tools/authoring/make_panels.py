@@ -293,6 +293,21 @@ def dialog():
 
 # ---- panels on the widget stack ------------------------------------------------------------------------------------------
 
+def setting_links(ids):
+    """The row under the settings card: the store rating page, the publisher's two social pages and the contact
+    panel. The first three act on release (their own components), the last through its contact opener."""
+    row = []
+    for i, (name, caption, kind) in enumerate([("RateUs", "Rate us", "RatemeButton"),
+                                               ("Facebook", "Facebook", "FaceBookButton"),
+                                               ("Twitter", "Twitter", "TwitterButton"), ("Contact", "Contact", None)]):
+        opener = ids()
+        calls = [call(opener, "OpenInfo")] if kind is None else []
+        b = button(ids, name, (445 + 130 * i, 200), (124, 50), PANELS + "ButtonBlue", calls, caption, 20)
+        b["components"].append({"id": opener, "type": kind or "FillInfo"})
+        row.append(b)
+    return row
+
+
 def setting_panel():
     ids = Ids(0)
     sound_t, music_t, sound_g, music_g = 1001, 1002, 1003, 1004
@@ -308,6 +323,7 @@ def setting_panel():
         {"id": ids(), "name": "SoundLabel", "components": [at((540, 315), (160, 36)), text("Sound", 24)]},
         {"id": ids(), "name": "MusicLabel", "components": [at((740, 315), (160, 36)), text("Music", 24)]},
     ]
+    children += setting_links(ids)
     write_json(PANELS + "SettingPanel.json", widget_root("SettingPanel", "SettingPanelW", extra=[
         {"type": "SoundSetting", "fields": {"sound": ref(sound_t), "music": ref(music_t)}}], children=children))
 
