@@ -1,10 +1,9 @@
 #pragma once
 // A rewarded-video button driven by its owner's callbacks (the skip-level button's): the tap runs the callbacks of
 // the current state, the reward the finish callbacks. Without a video it shows the connection tip, as its item twin.
-#include "core/hub/SDKComponent.h"
 #include "services/ads/RewardWatchAdButtonCore.h"
 
-class RewardWatchAdButton : public SDKComponent, public RewardWatchAdButtonCore<RewardWatchAdButton> {
+class RewardWatchAdButton : public RewardWatchAdButtonCore<RewardWatchAdButton> {
   ENGINE_TYPE(RewardWatchAdButton, SDKComponent)
  public:
   static void Reflect(engine::TypeInfo& t) { ReflectCore(t); }

@@ -12,8 +12,12 @@
 #include "hud/panels/InfoWindowsCtrl.h"
 #include "services/ads/SDKManager.h"
 
+#include "core/hub/SDKComponent.h"
+
+// A plain base between SDKComponent and each button, so the fields live in the one object the engine knows.
 template <class Self>
-struct RewardWatchAdButtonCore {
+class RewardWatchAdButtonCore : public SDKComponent {
+ public:
   bool adStateFlag = false;
   bool preAdStateFalg = true;
   engine::Ref<engine::Text> adStateAvailableText;
@@ -27,13 +31,15 @@ struct RewardWatchAdButtonCore {
 
   template <class T>
   static void ReflectCore(T& t) {
-    t.Field("adStateAvailableText", &Self::adStateAvailableText)
-        .Field("adStateNoAvailableText", &Self::adStateNoAvailableText)
-        .Field("adStateImage", &Self::adStateImage)
-        .Field("availableSprite", &Self::availableSprite)
-        .Field("noAvailableSprite", &Self::noAvailableSprite)
-        .Field("showNoVailableAdDialog", &Self::showNoVailableAdDialog);
-    t.Method("OnClickWatchVideo", &Self::OnClickWatchVideo);
+    using Text = engine::Ref<engine::Text>;
+    using Sprite = std::shared_ptr<engine::UITexture>;
+    t.Field("adStateAvailableText", static_cast<Text Self::*>(&Self::adStateAvailableText))
+        .Field("adStateNoAvailableText", static_cast<Text Self::*>(&Self::adStateNoAvailableText))
+        .Field("adStateImage", static_cast<engine::Ref<engine::Image> Self::*>(&Self::adStateImage))
+        .Field("availableSprite", static_cast<Sprite Self::*>(&Self::availableSprite))
+        .Field("noAvailableSprite", static_cast<Sprite Self::*>(&Self::noAvailableSprite))
+        .Field("showNoVailableAdDialog", static_cast<bool Self::*>(&Self::showNoVailableAdDialog));
+    t.Method("OnClickWatchVideo", static_cast<void (Self::*)()>(&Self::OnClickWatchVideo));
   }
 
   Self* self() { return static_cast<Self*>(this); }

@@ -1,9 +1,8 @@
 #pragma once
 // The daily bonus's rewarded-video button: as RewardWatchAdButton, its picture optionally at its own size.
-#include "core/hub/SDKComponent.h"
 #include "services/ads/RewardWatchAdButtonCore.h"
 
-class RewardWatchAdButtonItem : public SDKComponent, public RewardWatchAdButtonCore<RewardWatchAdButtonItem> {
+class RewardWatchAdButtonItem : public RewardWatchAdButtonCore<RewardWatchAdButtonItem> {
   ENGINE_TYPE(RewardWatchAdButtonItem, SDKComponent)
  public:
   static void Reflect(engine::TypeInfo& t) {
