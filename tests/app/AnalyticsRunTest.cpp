@@ -187,6 +187,22 @@ TEST_F(AnalyticsRun, FreeCoinsPayThreeVideosThenWait) {
   check(1741608600, 1741608601);
 }
 
+// The shell test scene: the yes/no box, Yes, and the tip that names the choice, in the same box.
+TEST_F(AnalyticsRun, ShellTestSceneAnswersTheMessageBox) {
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data.path();
+  o.scene = "ShellDemo";
+  o.frames = 240;
+  o.inputFile = kSource / "tests/app/input/shell_demo.jsonl";
+  o.screenshots = {{150, data.path() / "tip.png"}};
+  const auto log = TextsOf(PlayLogged(o), true);
+  EXPECT_TRUE(InOrder(log, {"Message box: Do you want to have a test!", "Message box: You click Yes"}));
+  EXPECT_EQ(CountLines(log, "Message box: "), 2);  // the tip's own button calls nothing
+  auto light = [](uint8_t r, uint8_t g, uint8_t b) { return r > 200 && g > 200 && b > 200; };
+  EXPECT_GT(Share(data.path() / "tip.png", 540, 425, 740, 450, light), 0.05f);
+}
+
 // The video test scene: the streaming folder's one clip listed, its button loads it, and the looping player shows
 // its red, green or blue frames in the raw image.
 TEST_F(AnalyticsRun, VideoTestScenePlaysTheStreamingClip) {

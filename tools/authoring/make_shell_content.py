@@ -760,6 +760,8 @@ def input_scripts():
     input_script("exit", [(9.5, close), (10.5, (500, 300))], first=[{"t": 6, "back": True}])
     # The advert test panel: an interstitial closed after its countdown, then a rewarded video watched to its reward.
     input_script("ads_test", [(1, (150, 600)), (4.5, close), (5, (150, 476)), (10.5, close)])
+    # The shell test scene: the yes/no box, its Yes, then the follow-up tip's button.
+    input_script("shell_demo", [(1, (160, 580)), (2, (520, 300)), (3, (760, 300))])
     # The video test scene: the streaming folder at 1 s, then its first file.
     input_script("video", [(1, (1120, 80)), (1.5, (160, 80))])
     # The garage's free coins tapped four times, each of the first three videos closed once it has paid.
