@@ -187,6 +187,36 @@ TEST_F(AnalyticsRun, FreeCoinsPayThreeVideosThenWait) {
   check(1741608600, 1741608601);
 }
 
+// The coin shop's video button with adverts filled: one video pays 1,000 coins and counts towards the wait.
+TEST_F(AnalyticsRun, TheCoinShopsVideoPaysAThousandCoins) {
+  engine::testing::TempDir filled;
+  CopyAssetsWithAdverts(kSource / "assets", filled.path());
+  {
+    engine::PreferenceStore store(data.path() / "preferences.db");
+    store.SetInt("UsedNormalLottery_Day", 0);
+    store.SetInt("IsFirstEnter_TodayData",
+                 engine::LocalDateTime::FromTimePoint(std::chrono::system_clock::now()).dayOfYear);
+    ASSERT_TRUE(store.Flush());
+  }
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data.path();
+  o.assetsDir = filled.path();
+  o.scene = "Garage";
+  o.frames = 720;
+  o.inputFile = kSource / "tests/app/input/shop_watch.jsonl";
+  o.screenshots = {{150, data.path() / "shop.png"}};
+  const auto log = TextsOf(PlayLogged(o));
+  EXPECT_EQ(CountLines(log, "ShopWacthAdOnRewardAdCompleted -> Add Coin Count :1000"), 1);
+  engine::PreferenceStore store(data.path() / "preferences.db");
+  EXPECT_EQ(store.GetInt("UserData_money", 0), 3000);  // 2,000 to start with
+  EXPECT_EQ(store.GetInt("CanWatchTimes", 0), 1);
+  EXPECT_EQ(store.GetInt("CanWatch", 1), 1);
+  // The button's blue face in the shop's top row.
+  auto blue = [](uint8_t r, uint8_t g, uint8_t b) { return b > 200 && r < 120 && g > 130; };
+  EXPECT_GT(Share(data.path() / "shop.png", 870, 580, 1050, 610, blue), 0.3f);
+}
+
 // The shell test scene: the yes/no box, Yes, and the tip that names the choice, in the same box.
 TEST_F(AnalyticsRun, ShellTestSceneAnswersTheMessageBox) {
   worksite::AppOptions o;

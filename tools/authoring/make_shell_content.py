@@ -760,6 +760,8 @@ def input_scripts():
     input_script("exit", [(9.5, close), (10.5, (500, 300))], first=[{"t": 6, "back": True}])
     # The advert test panel: an interstitial closed after its countdown, then a rewarded video watched to its reward.
     input_script("ads_test", [(1, (150, 600)), (4.5, close), (5, (150, 476)), (10.5, close)])
+    # The coin shop opened from the top bar, its rewarded-video button, the video closed once it has paid.
+    input_script("shop_watch", [(1, (1160, 670)), (3, (960, 595)), (9.5, close)])
     # The shell test scene: the yes/no box, its Yes, then the follow-up tip's button.
     input_script("shell_demo", [(1, (160, 580)), (2, (520, 300)), (3, (760, 300))])
     # The video test scene: the streaming folder at 1 s, then its first file.
