@@ -27,7 +27,6 @@
 #include "menus/garage/SpeedAndHandleLevel.h"
 #include "menus/garage/UnlockAnimate.h"
 #include "menus/garage/UnlockTypePanel.h"
-#include "menus/garage/WatchAdToUnlockItem.h"
 #include "menus/garage/WheelItemControl.h"
 #include "menus/modes/CareerModeIcon.h"
 #include "menus/modes/CareerModePanel.h"
@@ -67,6 +66,7 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "rewards/RewardsLibrary.h"
 #include "services/ServicesLibrary.h"
+#include "services/analytics/AnalyticsEvent.h"
 #include "ui/widget/UpperLinks.h"
 #include "vehicles/control/VehiclesControlLibrary.h"
 
@@ -89,7 +89,6 @@ void RegisterMenusLibrary() {
     engine::RegisterType<UnlockAnimate>();
     engine::RegisterType<PropertyDisplayer>();
     engine::RegisterType<SpeedAndHandleLevel>();
-    engine::RegisterType<WatchAdToUnlockItem>();
     engine::RegisterType<BuyCarControl>();
     engine::RegisterType<BuyCarItemView>();
     engine::RegisterType<CarItemsView>();
@@ -163,11 +162,17 @@ void RegisterMenusLibrary() {
         unlock->UpdatePriceTexts();
       }
     };
+    // The unlock panel's clicks and successes per payment route go to the analytics facade below.
+    UnlockTypePanel::logUnlockEvent = [](bool success, const std::string& itemType, const std::string& route) {
+      if (success)
+        AnalyticsEvent::LogUnlockItemSuccessEvent(itemType, "", route);
+      else
+        AnalyticsEvent::LogUnlockItemClickEvent(itemType, "", route);
+    };
     engine::Runtime::AddStaticReset([] {
       Garage::garage = nullptr;
       Garage::initWidgets = false;
       Garage::initWidgetType = WidgetName::LevelSelectPanel;
-      WatchAdToUnlockItem::sington = nullptr;
       LevelSelect::_forkliftLevelDatas.clear();
       ModeSelect::isFirstShowUp = true;
       ModeInformation::sington = nullptr;

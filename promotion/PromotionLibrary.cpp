@@ -5,9 +5,13 @@
 #include "core/hub/CoreHubLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/video/VideoLibrary.h"
+#include "ui/GameUiLibrary.h"
 #include "promotion/game/AppInfos.h"
 #include "promotion/game/MoreGameButton.h"
 #include "promotion/game/PromotMoreGamesList.h"
+#include "promotion/game/PromotVideoPlayer.h"
+#include "promotion/game/PromotVideoPlayerStates.h"
 #include "promotion/game/PublisherInfos.h"
 #include "promotion/library/PromotDetailFillItem.h"
 #include "promotion/library/PromotPlatForm.h"
@@ -17,12 +21,16 @@ void RegisterPromotionLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterCoreHubLibrary();
+    RegisterGameUiLibrary();
+    engine::RegisterVideoLibrary();
     engine::RegisterType<Vorbel::VorbelManagers>();
     engine::RegisterType<Vorbel::PromotDetailFillItem>();
     engine::RegisterType<PromotMoreGamesList>();
     engine::RegisterType<MoreGameButton>();
     engine::RegisterType<PublisherInfos>();
     engine::RegisterType<AppInfos>();
+    engine::RegisterType<Vorbel::PromotVideoPlayer>();
+    engine::RegisterType<Vorbel::PromotVideoPlayerStates>();
     engine::Runtime::AddStaticReset(&Vorbel::VorbelManagers::ResetStatics);
     engine::Runtime::AddStaticReset(&Vorbel::PromotPlatForm::ResetStatics);
     engine::Runtime::AddStaticReset(&PromotMoreGamesList::ResetStatics);

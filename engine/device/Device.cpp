@@ -136,6 +136,12 @@ const std::string& Device::DeviceUniqueIdentifier() {
   return deviceId;
 }
 
+double Device::LocalSeconds() const {
+  const LocalDateTime t = LocalNow();
+  const auto days = std::chrono::sys_days(std::chrono::year(t.year) / t.month / t.day).time_since_epoch().count();
+  return static_cast<double>(days) * 86400.0 + t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
+}
+
 std::chrono::system_clock::time_point Device::UtcNow() const {
   return timeSource ? timeSource() : std::chrono::system_clock::now();
 }

@@ -57,6 +57,9 @@ class Device {
   std::chrono::system_clock::time_point UtcNow() const;
   std::int64_t UtcMilliseconds() const;
   LocalDateTime LocalNow() const { return LocalDateTime::FromTimePoint(UtcNow()); }
+  // Now on the local calendar and clock counted as seconds (with fractions) since 1970-01-01 00:00 local time:
+  // the clock of waits kept across restarts (advert cool-downs).
+  double LocalSeconds() const;
   void SetTimeSource(std::function<std::chrono::system_clock::time_point()> source) { timeSource = std::move(source); }
 
   std::string ClipboardText() const;
@@ -71,6 +74,8 @@ class Device {
   // http and https links open as they are, anything else is refused. Returns the address opened, or empty.
   std::string OpenStoreLink(const std::string& link);
   std::string StoreWebPage(const std::string& link) const;
+  // The store's web address for app pages ("https://play.google.com/store/apps/").
+  const std::string& StoreWebUrl() const { return storeWebUrl; }
   // Whether another product (by its identifier) is installed. A desktop cannot ask the system, so the answer comes
   // from the settings' "installedApps" list, empty by default.
   bool IsAppInstalled(const std::string& identifier) const;

@@ -1,5 +1,8 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Digest.h"
@@ -182,8 +185,21 @@ void VideoPlayer::Update() {
     Fail(*error);
     return;
   }
+  // Headless, the game's frames outrun the decoder: the player waits for it (a bounded time), so what shows
+  // depends on game time only, the same on a fast or a slow machine.
+  const bool waitForDecoder = Runtime::Current().Options().headless;
+  auto waitFor = [&](auto ready, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (waitForDecoder && !ready() && !decoder_->Error() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
   if (!prepared_) {
     auto info = decoder_->TakeInfo();
+    waitFor([&] { return (info = decoder_->TakeInfo()).has_value(); }, std::chrono::seconds(5));
+    if (auto error = decoder_->Error()) {
+      Fail(*error);
+      return;
+    }
     if (!info) return;
     prepared_ = true;
     width_ = info->width;
@@ -206,6 +222,7 @@ void VideoPlayer::Update() {
   if (!playing_ || paused_ || !decoder_) return;
 
   // The clock waits while the worker is behind, so no frame is skipped for a slow decode.
+  waitFor([&] { return decoder_->HasFrame() || decoder_->Ended(); }, std::chrono::seconds(1));
   if (decoder_->HasFrame() || decoder_->Ended())
     clock_ += static_cast<double>(Time::unscaledDeltaTime()) * playbackSpeed;
   std::optional<VideoFrame> shown;

@@ -2,7 +2,7 @@
 
 #include "core/hub/NotificationCenter.h"
 #include "engine/sound/AudioManager.h"
-#include "menus/garage/WatchAdToUnlockItem.h"
+#include "services/ads/WatchAdToUnlockItem.h"
 
 void CarItemsView::Reflect(engine::TypeInfo& t) {
   ReflectBase<CarItemsView>(t);

@@ -18,7 +18,7 @@
 #include "hud/panels/InfoWindowsCtrl.h"
 #include "hud/panels/TopBarW.h"
 #include "menus/garage/GarageCamera.h"
-#include "menus/garage/WatchAdToUnlockItem.h"
+#include "services/ads/WatchAdToUnlockItem.h"
 #include "menus/modes/LevelSelect.h"
 #include "rewards/DailyBonusControl.h"
 #include "rewards/DailyLotteryReward.h"

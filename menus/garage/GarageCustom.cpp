@@ -6,7 +6,7 @@
 #include "engine/sound/AudioManager.h"
 #include "hud/panels/InfoWindowsCtrl.h"
 #include "menus/garage/Garage.h"
-#include "menus/garage/WatchAdToUnlockItem.h"
+#include "services/ads/WatchAdToUnlockItem.h"
 
 int Garage::GetLockItemIndex(const std::vector<std::shared_ptr<ItemData>>& list) {
   for (size_t i = 0; i < list.size(); ++i)

@@ -94,8 +94,7 @@ void SDKDemoScene::ShowWinmenuButton() {
   ShowRateme();
 }
 
-// The rating dialog comes with the rating prompt; until then there is nothing to show.
-void SDKDemoScene::ShowRateme() {}
+void SDKDemoScene::ShowRateme() { RatemeLevelHandler::GetInstance()->ShowRatemeDialog(); }
 void SDKDemoScene::ResetShowRateme() { SDKManager::ResetRateme(); }
 void SDKDemoScene::SetTimeScaleFreeze() { TimeManager::scale(0.0f); }
 void SDKDemoScene::SetTimeScaleNormal() { TimeManager::scale(1.0f); }

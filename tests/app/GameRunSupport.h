@@ -3,6 +3,7 @@
 // log that run wrote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,6 +53,35 @@ inline std::vector<std::string> TextsOf(const std::vector<engine::LogEntry>& log
     lines.push_back(e.text);
   }
   return lines;
+}
+
+// A copy of the assets at `source` in `target` whose local advert network fills every unit (the shipped settings
+// fill none).
+inline void CopyAssetsWithAdverts(const std::filesystem::path& source, const std::filesystem::path& target) {
+  std::filesystem::copy(source, target, std::filesystem::copy_options::recursive);
+  const std::filesystem::path settings = target / "resources/AdNetwork/Settings.json";
+  std::ifstream in(settings);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  for (size_t at; (at = text.find("\"fill\": \"none\"")) != std::string::npos;) text.replace(at, 14, "\"fill\": \"ready\"");
+  std::ofstream(settings) << text;
+}
+
+// Whether the lines `expected` start lines of `log` in this order, each at its first place after the one before.
+inline bool InOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected) {
+  auto at = log.begin();
+  for (const auto& want : expected) {
+    at = std::find_if(at, log.end(), [&](const std::string& l) { return l.rfind(want, 0) == 0; });
+    if (at == log.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+// How many lines of `log` start with `start`.
+inline int CountLines(const std::vector<std::string>& log, const std::string& start) {
+  return static_cast<int>(
+      std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
 }
 
 // A screenshot the run saved, decoded; its rows run bottom first.

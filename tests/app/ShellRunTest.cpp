@@ -17,11 +17,14 @@
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "GameRunSupport.h"
 #include "WorksiteSourceDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using worksite::testing::CountLines;
+using worksite::testing::InOrder;
 const fs::path kSource(WORKSITE_SOURCE_DIR);
 
 struct RunResult {
@@ -51,22 +54,6 @@ worksite::AppOptions Options(const fs::path& data, long long frames) {
   return o;
 }
 
-// The lines among `expected` in the order the log has them, each at its first place after the one before.
-bool InOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected) {
-  auto at = log.begin();
-  for (const auto& want : expected) {
-    at = std::find_if(at, log.end(), [&](const std::string& l) { return l.rfind(want, 0) == 0; });
-    if (at == log.end()) return false;
-    ++at;
-  }
-  return true;
-}
-
-int Lines(const std::vector<std::string>& log, const std::string& start) {
-  return static_cast<int>(
-      std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
-}
-
 // The share of a picture's pixels in a screen rectangle (pixels from the bottom left) that pass `test`.
 float Share(const fs::path& file, int x0, int y0, int x1, int y1, const std::function<bool(engine::Color)>& test) {
   auto picture = engine::Texture2D::LoadFile(file);
@@ -80,16 +67,7 @@ bool Yellow(engine::Color c) { return c.r > 0.7f && c.g > 0.55f && c.b < 0.35f; 
 
 class ShellRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A copy of the assets whose advert network fills every unit.
-    fs::copy(kSource / "assets", filled.path(), fs::copy_options::recursive);
-    const fs::path settings = filled.path() / "resources/AdNetwork/Settings.json";
-    std::ifstream in(settings);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (size_t at; (at = text.find("\"fill\": \"none\"")) != std::string::npos;)
-      text.replace(at, 14, "\"fill\": \"ready\"");
-    std::ofstream(settings) << text;
-  }
+  void SetUp() override { worksite::testing::CopyAssetsWithAdverts(kSource / "assets", filled.path()); }
   static int Pref(const fs::path& data, const std::string& key) {
     engine::PreferenceStore store(data / "preferences.db");
     return store.GetInt(key, 0);
@@ -106,8 +84,8 @@ TEST_F(ShellRun, FirstStartThenAnInterstitialStartThenBackAndQuit) {
   EXPECT_TRUE(InOrder(one.log, {"Started scene Spalsh_QX (headless)", "Splash logos: 2", "Splash preload: CraneCity",
                                 "Splash load: Garage", "diable showSplashLoadingAd while directly enter Garage",
                                 "Splash activate: Garage"}));
-  EXPECT_EQ(Lines(one.log, "Splash activate: "), 1);
-  EXPECT_EQ(Lines(one.log, "ShowInterstitialAds : "), 0);
+  EXPECT_EQ(CountLines(one.log, "Splash activate: "), 1);
+  EXPECT_EQ(CountLines(one.log, "ShowInterstitialAds : "), 0);
   EXPECT_NE(one.lastLine.find("active scene Garage"), std::string::npos) << one.lastLine;
   EXPECT_EQ(Pref(data.path(), "hasStartUpBefore"), 1);
   EXPECT_EQ(Pref(data.path(), "splashscreen display times {0}"), 1);
@@ -120,7 +98,7 @@ TEST_F(ShellRun, FirstStartThenAnInterstitialStartThenBackAndQuit) {
   second.screenshots = {{660, data.path() / "ad.png"}};
   const RunResult two = Play(second);
   EXPECT_EQ(two.exitCode, 0);
-  EXPECT_EQ(Lines(two.log, "diable "), 0);
+  EXPECT_EQ(CountLines(two.log, "diable "), 0);
   EXPECT_TRUE(InOrder(two.log, {"Splash activate: Garage",
                                 "ShowInterstitialAds : True --> ad type :InterstitialAd, interstital Ad State: True",
                                 "Local ad network: interstitial shown"}));
@@ -172,6 +150,20 @@ TEST_F(ShellRun, AdvertTestSceneShowsAnInterstitialAndPaysARewardedVideo) {
   EXPECT_GT(Share(data.path() / "countdown.png", 1090, 670, 1210, 690, Yellow), 0.05f);
   EXPECT_GT(Share(data.path() / "console.png", 590, 575, 820, 595,
                   [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }), 0.05f);
+}
+
+// The advert test scene's banner options: the position menu opens on a click and its entry "BOTTOM" is chosen; the
+// request loads again with it.
+TEST_F(ShellRun, AdvertTestSceneBannerMenuChoosesAnEntry) {
+  worksite::AppOptions o = Options(data.path(), 200);
+  o.scene = "AdsTest";
+  o.inputFile = kSource / "tests/app/input/ads_banner_menu.jsonl";
+  o.screenshots = {{110, data.path() / "menu.png"}};
+  const RunResult run = Play(o);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(CountLines(run.log, "LoadBannerAd : True --> Hide : False --> Time :2."), 1);
+  // The open menu's lit entries above the position field.
+  EXPECT_GT(Share(data.path() / "menu.png", 310, 150, 530, 205, Yellow), 0.3f);
 }
 
 // The SDK test scene: Freeze time stops the clock (its label reads 0), Quit ends the run.

@@ -293,6 +293,21 @@ def dialog():
 
 # ---- panels on the widget stack ------------------------------------------------------------------------------------------
 
+def setting_links(ids):
+    """The row under the settings card: the store rating page, the publisher's two social pages and the contact
+    panel. The first three act on release (their own components), the last through its contact opener."""
+    row = []
+    for i, (name, caption, kind) in enumerate([("RateUs", "Rate us", "RatemeButton"),
+                                               ("Facebook", "Facebook", "FaceBookButton"),
+                                               ("Twitter", "Twitter", "TwitterButton"), ("Contact", "Contact", None)]):
+        opener = ids()
+        calls = [call(opener, "OpenInfo")] if kind is None else []
+        b = button(ids, name, (445 + 130 * i, 200), (124, 50), PANELS + "ButtonBlue", calls, caption, 20)
+        b["components"].append({"id": opener, "type": kind or "FillInfo"})
+        row.append(b)
+    return row
+
+
 def setting_panel():
     ids = Ids(0)
     sound_t, music_t, sound_g, music_g = 1001, 1002, 1003, 1004
@@ -308,6 +323,7 @@ def setting_panel():
         {"id": ids(), "name": "SoundLabel", "components": [at((540, 315), (160, 36)), text("Sound", 24)]},
         {"id": ids(), "name": "MusicLabel", "components": [at((740, 315), (160, 36)), text("Music", 24)]},
     ]
+    children += setting_links(ids)
     write_json(PANELS + "SettingPanel.json", widget_root("SettingPanel", "SettingPanelW", extra=[
         {"type": "SoundSetting", "fields": {"sound": ref(sound_t), "music": ref(music_t)}}], children=children))
 
@@ -352,6 +368,36 @@ def shop_cell(ids, index, pos):
              "children": [label(ids, "Label", "HOT", (0, 0), (70, 32), 20)]}]}
 
 
+def shop_watch_ad(ids):
+    """The coin shop's rewarded-video button: three looks on one spot, each a named tween ("WatchAd", "NoAdToWatch",
+    "Wait") on a wrapper that stays on, switching its look object."""
+    shop_ad, minutes = ids(), ids()
+    spot, size = (960, 595), (210, 56)
+
+    def look(name, tween, sprite, calls, kids):
+        inner = ids()
+        wrapper = {"id": ids(), "name": name, "components": [
+            full(), {"type": "CanvasGroup"},
+            dict(alpha_tween(tween, 0.0), fields=dict(alpha_tween(tween, 0.0)["fields"], rootTarget=ref(inner)))],
+            "children": [dict(button(ids, "Look", spot, size, sprite, calls, children=kids), id=inner)]}
+        return wrapper
+
+    coin = {"id": ids(), "name": "Coin", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0.5, 0.5],
+                                             "anchoredPosition": [30, 0], "sizeDelta": [34, 34]}},
+        image(SYMBOL + "Advert", raycast=False)]}
+    watch = look("WatchAd", "WatchAd", PANELS + "ButtonBlue", [call(shop_ad, "OnWatchVideo")],
+                 [coin, label(ids, "Label", "+1,000", (16, 3), (150, 56), 26)])
+    none = look("NoAdToWatch", "NoAdToWatch", PANELS + "TopButton", [],
+                [label(ids, "Label", "No video", (0, 3), size, 22)])
+    wait = look("Wait", "Wait", PANELS + "TopButton", [],
+                [label(ids, "Label", "Wait", (-40, 3), (100, 56), 22), label(ids, "Minutes", "10", (50, 3), (60, 56), 24,
+                                                                          tid=minutes)])
+    return {"id": ids(), "name": "ShopWacthAd", "components": [
+        full(), {"id": shop_ad, "type": "ShopWacthAd", "fields": {"text": ref(minutes), "coinCount": 1000}}],
+        "children": [watch, none, wait]}
+
+
 def composite_shops():
     ids = Ids(0)
     shop, tab_button, tab_btn_button, cells = 1000, 1001, 1002, 1003
@@ -360,7 +406,8 @@ def composite_shops():
         {"id": shop, "type": "ShopPanel", "fields": {
             "cashPanel": ref(cells), "cashIcon": [asset(SYMBOL + "ShopCell%d" % i) for i in range(1, 7)]}}],
         "children": [{"id": cells, "name": "Cells", "components": [full()],
-                      "children": [shop_cell(ids, i, pos) for i, pos in enumerate(SHOP_CELLS, 1)]}]}
+                      "children": [shop_cell(ids, i, pos) for i, pos in enumerate(SHOP_CELLS, 1)]},
+                     shop_watch_ad(Ids(2000))]}
     children = [
         dimmer(ids, 0.5),
         card(ids, (640, 350), (1100, 560), [label(ids, "Title", "Shop", (0, 245), (400, 50), 36)]),

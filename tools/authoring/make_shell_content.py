@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the application shell's content: the splash scene "Spalsh_QX" with its two logos, the advert facade's and
 the network wrapper's templates, the local advert network's settings, views and creatives, the exit dialog
-"UI/ExitGame" (and its watcher in "Garage"), the advert and SDK test scenes and the input scripts of their runs.
+"UI/ExitGame" (and its watcher in "Garage"), the rating prompt's templates ("RatemeLevelHandler", "MessageBox",
+"RateUsCanvas"), the contact panel "InfoContact", the advert and SDK test scenes and the input scripts of their runs.
 
 Objects this program adds to the shared scene "Garage" keep to the ids 3000-3999. Run it from anywhere:
     python3 tools/authoring/make_shell_content.py
@@ -278,6 +279,140 @@ def exit_watcher(oid):
         {"type": "CheckExitGame", "fields": {"showAdaBeforeDialog": True, "exitGamePrefab": asset("UI/ExitGame")}}]}
 
 
+# ---- rating prompt and message box ----------------------------------------------------------------------------------
+
+STAR = "Icon/Symbol/Star"
+STAR_OUTLINE = "Icon/Symbol/StarOutline"
+
+
+def dimmer():
+    """A full-screen backing that takes every click, so nothing under a modal box reacts."""
+    return backing((0, 0, 0, 0.65))
+
+
+def panel_back(pos, size):
+    return {"name": "Panel", "components": [at(pos, size), {"type": "Image", "fields": {
+        "color": [0.16, 0.18, 0.24, 0.97]}}]}
+
+
+def call_button(ids, name, label, pos, size, target, method, argument=None, lit=False, font=26):
+    """A text button calling `method` on `target`; returns (object, button id, label id)."""
+    bid, tid = ids(), ids()
+    call = {"target": ref(target), "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    o = {"name": name, "components": [
+        at(pos, size),
+        {"type": "Image", "fields": {"sprite": asset(BUTTON_LIT if lit else BUTTON), "color": [1, 1, 1, 1]}},
+        {"id": bid, "type": "Button", "fields": {"onClick": [call]}}],
+        "children": [{"name": "Label", "components": [rect(), {"id": tid, "type": "Text", "fields": {
+            "text": label, "fontSize": font, "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}}]}]}
+    return o, bid, tid
+
+
+def box_button(ids, box, name, label, pos, size, lit=False):
+    """A message-box button: its click hands the box the button itself."""
+    o, bid, tid = call_button(ids, name, label, pos, size, box, "OnButtonClick", lit=lit)
+    o["components"][2]["fields"]["onClick"][0]["argument"] = ref(bid)
+    return o, bid, tid
+
+
+def message_box():
+    ids = Ids()
+    root, box, message, rate, handler, stars_root = ids(), ids(), ids(), ids(), ids(), ids()
+    yes, yes_id, yes_text = box_button(ids, box, "Yes", "Yes", (520, 300), (200, 70), lit=True)
+    no, no_id, no_text = box_button(ids, box, "No", "No", (760, 300), (200, 70))
+    ok, ok_id, ok_text = box_button(ids, box, "OK", "OK", (760, 300), (200, 70), lit=True)
+    cancel_id = ids()
+    cancel = {"name": "Cancel", "components": [
+        at((900, 520), (56, 56)),
+        {"type": "Image", "fields": {"sprite": asset("Icon/Symbol/Close"), "color": [1, 1, 1, 1]}},
+        {"id": cancel_id, "type": "Button", "fields": {"onClick": [
+            {"target": ref(box), "method": "OnButtonClick", "argument": ref(cancel_id)}]}}]}
+    stars = []
+    for i in range(5):
+        stars.append({"name": f"Star{i + 1}", "components": [
+            at((480 + 80 * i, 400), (70, 70)),
+            {"type": "Image", "fields": {"sprite": asset(STAR_OUTLINE), "color": [1, 1, 1, 1]}},
+            {"type": "StarButton", "fields": {"ID": i}}]})
+    never, _, _ = call_button(ids, "Never", "Never", (520, 240), (200, 64), handler, "NeverClicked", font=24)
+    later, _, _ = call_button(ids, "Later", "Later", (760, 240), (200, 64), handler, "MaybeClicked", font=24)
+    message_root, star_face = ids(), ids()
+    write_json("MessageBox.json", {"root": {
+        "id": root, "name": "MessageBox",
+        "components": canvas(25000) + [{"id": box, "type": "MessageBox", "fields": {
+            "okButton": ref(ok_id), "okButtonText": ref(ok_text), "yesButton": ref(yes_id),
+            "yesButtonText": ref(yes_text), "noButton": ref(no_id), "noButtonText": ref(no_text),
+            "cancelButton": ref(cancel_id), "messageText": ref(message), "rateText": ref(rate),
+            "messageBoxRoot": ref(message_root), "starRoot": ref(star_face)}}],
+        "children": [
+            dimmer(),
+            {"id": message_root, "name": "MessageFace", "components": [rect()], "children": [
+                panel_back((640, 400), (760, 340)),
+                text("Message", "", (640, 440), (700, 150), 32, tid=message),
+                yes, no, ok, cancel]},
+            {"id": star_face, "name": "StarFace", "active": False, "components": [
+                rect(), {"id": handler, "type": "StarHandler", "fields": {
+                    "menuAnalyticsName": "rating", "StarRoot": ref(stars_root),
+                    "SelectedSprite": asset(STAR), "UnselectedSprite": asset(STAR_OUTLINE)}}], "children": [
+                panel_back((640, 390), (760, 380)),
+                text("RateLine", "", (640, 500), (700, 100), 28, tid=rate),
+                {"id": stars_root, "name": "Stars", "components": [rect()], "children": stars},
+                never, later]}]}})
+
+
+def rate_us():
+    ids = Ids()
+    root, manager, group = ids(), ids(), ids()
+    yes, yes_id, _ = call_button(ids, "RateNow", "Rate now", (460, 300), (200, 70), manager, "OnClickedYes", lit=True)
+    later, later_id, _ = call_button(ids, "Later", "Later", (640, 300), (160, 70), manager, "OnClickedLater")
+    never, never_id, _ = call_button(ids, "Never", "Never", (820, 300), (160, 70), manager, "OnClickedNever")
+    # The answers are registered by the manager once the pop-up has faded in, not authored.
+    for b in (yes, later, never):
+        b["components"][2]["fields"]["onClick"] = []
+    write_json("RateUsCanvas.json", {"root": {
+        "id": root, "name": "RateUsCanvas",
+        "components": canvas(24000) + [{"id": manager, "type": "RateUsManager", "fields": {
+            "btnYes": ref(yes_id), "btnLater": ref(later_id), "btnNever": ref(never_id),
+            "popupCanvasGroup": ref(group)}}],
+        "children": [{"name": "Popup", "active": False, "components": [
+            rect(), {"id": group, "type": "CanvasGroup", "fields": {"alpha": 0}}], "children": [
+            dimmer(),
+            panel_back((640, 380), (720, 360)),
+            text("Title", "Enjoying Worksite City?", (640, 480), (680, 60), 38),
+            text("Line", "A rating helps us build more levels.", (640, 420), (680, 40), 24, (0.8, 0.85, 0.9, 1)),
+            {"name": "Stars", "components": [rect()], "children": [
+                {"name": f"Star{i + 1}", "components": [at((560 + 40 * i, 370), (34, 34)), {
+                    "type": "Image", "fields": {"sprite": asset(STAR), "color": [1, 1, 1, 1], "raycastTarget": False}}]}
+                for i in range(5)]},
+            yes, later, never]}]}})
+
+
+def info_contact():
+    ids = Ids()
+    root, fill, contact = ids(), ids(), ids()
+    copy, _, _ = call_button(ids, "Copy", "Copy", (540, 260), (200, 64), fill, "CopyToBoard", lit=True)
+    close, _, _ = call_button(ids, "Close", "Close", (740, 260), (200, 64), fill, "ClosePanel")
+    write_json("InfoContact.json", {"root": {
+        "id": root, "name": "InfoContact",
+        "components": canvas(23000) + [{"id": fill, "type": "FillInfo", "fields": {"contactText": ref(contact)}}],
+        "children": [
+            dimmer(),
+            panel_back((640, 380), (720, 360)),
+            text("Title", "Contact us", (640, 500), (680, 56), 36),
+            text("Contact", "support@worksite.city\nWorksite City team", (640, 390), (680, 120), 26, tid=contact),
+            copy, close]}})
+
+
+def rating_templates():
+    # The prompt's settings as shipped are the defaults.
+    write_json("RatemeLevelHandler.json", {"root": {"name": "RatemeLevelHandler", "components": [
+        {"type": "RatemeLevelHandler"}]}})
+    message_box()
+    rate_us()
+    info_contact()
+
+
 # ---- scenes ---------------------------------------------------------------------------------------------------------
 
 def camera():
@@ -304,8 +439,85 @@ def splash():
         {"name": "ScreenSleepManager", "components": [{"type": "ScreenSleepManager"}]}]})
 
 
+def look(ids, name, pos, size, picture, children, active):
+    """One look of a rewarded-video button: a button on the panel picture with its own contents."""
+    bid = ids()
+    return {"name": name, "active": active, "components": [
+        at(pos, size), {"type": "Image", "fields": {"sprite": asset(picture), "color": [1, 1, 1, 1]}},
+        {"id": bid, "type": "Button"}], "children": children}, bid
+
+
+def symbol(name, path, pos, size):
+    return {"name": name, "components": [pivoted_rect((0, 0.5), (0, 0.5), pos, size), {"type": "Image", "fields": {
+        "sprite": asset("Icon/Symbol/" + path), "color": [1, 1, 1, 1], "raycastTarget": False}}]}
+
+
+def free_coins(ids):
+    """UI/FreeCoins: a canvas under the garage's own (its panels cover it) with the free-coins button: watch a video
+    for 500 coins, three times, then ten minutes of waiting."""
+    canvas_id, coins, gain, countdown = ids(), ids(), ids(), ids()
+    spot, size = (100, 560), (170, 64)
+    watch, watch_id = look(ids, "Watch", spot, size, BUTTON_LIT, [
+        symbol("Advert", "Advert", (24, 0), (36, 36)), symbol("Coin", "Coin", (60, 0), (30, 30)),
+        text("Amount", "+500", (0, 0), (0, 0), 24, anchored=pivoted_rect((0, 0), (1, 1), (38, 0), (-80, 0)))], False)
+    no_video, no_id = look(ids, "NoVideo", spot, size, BUTTON, [
+        text("Label", "No video", (0, 0), size, 22, (0.85, 0.85, 0.85, 1), anchored=rect())], True)
+    waiting, wait_id = look(ids, "Wait", spot, size, BUTTON, [
+        text("Countdown", "10:00", (0, 0), size, 26, (1, 0.85, 0.3, 1), anchored=rect(), tid=countdown)], False)
+    return {"id": canvas_id, "name": "UI/FreeCoins", "components": canvas(-1), "children": [
+        {"name": "FreeCoins", "components": [
+            rect(),
+            {"id": coins, "type": "WatchAdGetReward", "fields": {
+                "keyWord": "FreeCoins", "analyticsKeyWord": "FreeCoins", "watchAdButton": ref(watch_id),
+                "waitAdButton": ref(wait_id), "noAdButton": ref(no_id), "text": ref(countdown),
+                "OnReward": [{"target": ref(gain), "method": "GainCount", "argument": 500}]}},
+            {"id": gain, "type": "WatchADGainCoin"}],
+         "children": [watch, no_video, waiting]}]}
+
+
 def garage():
-    add_to_scene("scenes/Garage.json", [exit_watcher(3000)])
+    add_to_scene("scenes/Garage.json", [exit_watcher(3000), free_coins(Ids(3000))])
+
+
+def drop_down(ids, name, pos, size, label):
+    """A drop-down menu opening upwards: a click on it opens the menu, on the backdrop (shown while open) closes it;
+    its value field, an arrow, and a hidden entry template the menu copies per item; returns (object, drop-down
+    id)."""
+    dd, value, value_text, arrow, menu, mask, entry, entry_text, tick = (ids() for _ in range(9))
+    w, h = size
+    return {"name": name, "components": [
+        at(pos, size), {"type": "Image", "fields": {"sprite": asset(BUTTON), "color": [1, 1, 1, 1]}},
+        {"type": "Button", "fields": {"onClick": [{"target": ref(dd), "method": "ToggleFold"}]}},
+        {"id": dd, "type": "DropDownItem", "fields": {
+            "direction": "Up", "selectValue": ref(value), "itemPrefab": ref(entry), "itemButtonRoot": ref(menu),
+            "menuBgMask": ref(mask), "_menuRoot": ref(menu), "foldArrowFlag": ref(arrow)}}], "children": [
+        {"id": mask, "name": "Backdrop", "components": [
+            rect(), {"type": "Image", "fields": {"color": [0, 0, 0, 0.01]}},
+            {"type": "Button", "fields": {"onClick": [{"target": ref(dd), "method": "ToggleFold"}]}}]},
+        text("Caption", label, (0, 0), (0, 0), 14, (0.7, 0.75, 0.85, 1),
+             anchored=pivoted_rect((0, 1), (1, 1), (0, 12), (0, 20))),
+        {"name": "Value", "components": [rect(), {"id": value, "type": "DropDownItemElement", "fields": {
+            "elementText": ref(value_text)}}], "children": [
+            {"name": "Label", "components": [pivoted_rect((0, 0), (1, 1), (-10, 0), (-30, 0)), {
+                "id": value_text, "type": "Text", "fields": {"text": "", "fontSize": 18, "alignment": "MiddleCenter",
+                                                               "color": [1, 1, 1, 1], "raycastTarget": False}}]}]},
+        {"id": arrow, "name": "Arrow", "components": [pivoted_rect((1, 0.5), (1, 0.5), (-14, 0), (16, 16)), {
+            "type": "Image", "fields": {"sprite": asset("Icon/Symbol/ArrowRight"), "color": [1, 1, 1, 1],
+                                        "raycastTarget": False}}]},
+        {"name": "Menu", "components": [
+            dict(pivoted_rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 0)), id=menu),
+            {"type": "CanvasGroup", "fields": {"alpha": 0}}], "children": [
+            {"name": "Entry", "active": False, "components": [
+                pivoted_rect((0, 0), (0, 0), (w / 2, h / 2), (w, h - 6)),
+                {"type": "Image", "fields": {"sprite": asset(BUTTON_LIT), "color": [1, 1, 1, 1]}},
+                {"type": "Button", "fields": {"onClick": [{"target": ref(entry), "method": "Toggle"}]}},
+                {"id": entry, "type": "DropDownItemElement", "fields": {"elementText": ref(entry_text),
+                                                                        "checkImage": ref(tick)}}], "children": [
+                {"name": "Label", "components": [rect(), {"id": entry_text, "type": "Text", "fields": {
+                    "text": "", "fontSize": 16, "alignment": "MiddleCenter", "color": [1, 1, 1, 1],
+                    "raycastTarget": False}}]},
+                {"name": "Tick", "components": [pivoted_rect((0, 0.5), (0, 0.5), (14, 0), (12, 12)), {
+                    "id": tick, "type": "Image", "fields": {"color": [0.3, 1, 0.4, 1], "raycastTarget": False}}]}]}]}]}, dd
 
 
 def ads_test():
@@ -343,6 +555,14 @@ def ads_test():
                  button("OpenBanner", "Open request", (420, 328), (240, 54), ids(), "ShowBannerAd", font=22)]
     for b in children[-2:]:
         b["components"][2]["fields"]["onClick"][0]["target"] = ref(loader)
+    # The banner request's option menus: size, position and the house-banner option.
+    menus = {}
+    for field, label, pos in [("bannerSizeTypeItemList", "Banner size", (420, 180)),
+                              ("positionTypeItemList", "Position", (420, 120)),
+                              ("bannerPromotOptionTypeItemList", "House banner", (420, 60))]:
+        o, dd = drop_down(ids, field, pos, (240, 40), label)
+        children.append(o)
+        menus[field] = [ref(dd)]
     # The interstitial state button: a lit look while an interstitial can show, a tip while none can.
     available, unavailable = ids(), ids()
     children += [
@@ -366,8 +586,8 @@ def ads_test():
             toggles, console=ref(console))}]},
         {"name": "BannerRequest", "components": [
             {"id": loader, "type": "SDKBannerAdComponent", "fields": {"destroyToClose": False}}]},
-        {"name": "SDKBannarTest", "components": [{"type": "SDKBannarTest", "fields": {
-            "adsBannerLoader": ref(loader)}}]},
+        {"name": "SDKBannarTest", "components": [{"type": "SDKBannarTest", "fields": dict(
+            menus, adsBannerLoader=ref(loader))}]},
         {"name": "InterstitialState", "components": [
             {"id": state, "type": "InterstitialAdStateButton", "fields": {
                 "adType": "InterstitialAd", "autoDetectAdStateAndChangeType": False,
@@ -400,9 +620,120 @@ def sdk_demo():
         exit_watcher(ids())]})
 
 
+def video_test():
+    """"VideoPlayerTest": a looping player in a raw image, one play button per file found, the stream and cache
+    folders, the player controls, a mute switch and the player's state."""
+    ids = Ids(10)
+    demo, raw, player, promot, source, state_text, info, mute, mark = (ids() for _ in range(9))
+    children = [backing((0.08, 0.09, 0.12, 1), False),
+                text("Title", "Video test", (640, 680), (600, 50), 34),
+                {"name": "Frame", "components": [at((640, 420), (496, 286)), {"type": "Image", "fields": {
+                    "color": [0.3, 0.32, 0.38, 1], "raycastTarget": False}}]},
+                {"name": "Screen", "components": [at((640, 420), (480, 270)), {"id": raw, "type": "RawImage", "fields": {
+                    "color": [1, 1, 1, 1], "raycastTarget": False}}]},
+                text("State", "", (640, 220), (1240, 70), 16, (0.85, 0.9, 1, 1), tid=state_text),
+                text("Mute", "", (1120, 250), (300, 30), 18, (0.85, 0.9, 1, 1), tid=info)]
+    play_buttons = []
+    for i, x in enumerate((160, 400, 640, 880)):
+        b, bid, _ = call_button(ids, f"Video{i}", str(i), (x, 80), (220, 56), demo, "Play", font=16)
+        b["components"][2]["fields"]["onClick"] = []  # the scene's script gives each its file
+        play_buttons.append(ref(bid))
+        children.append(b)
+    for name, label, pos, method in [("StreamFolder", "Stream folder", (1120, 80), "ChangeToStreamFolder"),
+                                     ("CacheFolder", "Cache folder", (1120, 150), "ChangeToCacheDir"),
+                                     ("Play", "Play", (160, 600), "Play"), ("Pause", "Pause", (360, 600), "Pause"),
+                                     ("Stop", "Stop", (560, 600), "Stop"), ("Speed", "Next speed", (760, 600),
+                                                                            "NextSpeed"),
+                                     ("Loop", "Loop", (960, 600), "ToggleInverseLoop")]:
+        children.append(call_button(ids, name, label, pos, (180 if pos[1] == 600 else 220, 56), demo, method,
+                                    lit=name == "StreamFolder", font=20)[0])
+    children.append({"name": "MuteSwitch", "components": [
+        at((1120, 320), (200, 54)),
+        {"type": "Image", "fields": {"sprite": asset(BUTTON), "color": [1, 1, 1, 1]}},
+        {"id": mute, "type": "Toggle", "fields": {"isOn": False, "graphic": ref(mark)}}], "children": [
+        {"name": "Mark", "components": [pivoted_rect((0, 0.5), (0, 0.5), (24, 0), (26, 26)),
+                                        {"id": mark, "type": "Image", "fields": {"color": [0.3, 1, 0.4, 1]}}]},
+        text("Label", "Mute", (0, 0), (0, 0), 20, anchored=pivoted_rect((0, 0), (1, 1), (18, 0), (-40, 0)))]})
+    write("scenes/VideoPlayerTest.json", {"objects": [
+        camera(),
+        {"name": "VideoCanvas", "components": canvas(0), "children": children},
+        {"name": "Player", "components": [
+            {"id": source, "type": "AudioSource", "fields": {"playOnAwake": False}},
+            {"id": player, "type": "VideoPlayer", "fields": {"playOnAwake": False, "isLooping": True,
+                                                             "audioOutputMode": "AudioSource",
+                                                             "targetAudioSource": ref(source)}},
+            {"id": promot, "type": "PromotVideoPlayer", "fields": {"videoRawImage": ref(raw), "videoCtrl": ref(player)}}]},
+        {"name": "MedaiPlayerTestDemo", "components": [{"id": demo, "type": "MedaiPlayerTestDemo", "fields": {
+            "buttons": play_buttons, "videoPlayer": ref(promot), "scrMedia": ref(player),
+            "stateInfoText": ref(state_text), "infoText": ref(info), "videoSoundMute": ref(mute)}}]}]})
+
+
+def shell_demo():
+    """"ShellDemo": the message box's forms, the rate-us pop-up, the link buttons and the rewarded-video buttons."""
+    ids = Ids(10)
+    demo, rate, link, fill, contact = ids(), ids(), ids(), ids(), ids()
+    children = [backing((0.1, 0.12, 0.16, 1), False), text("Title", "Shell test", (640, 680), (600, 50), 34)]
+    for label, pos, target, method in [("Tip", (160, 660), demo, "ShowOkTip"), ("Yes / No", (160, 580), demo, "ShowYesNo"),
+                                       ("Options", (160, 500), demo, "ShowOption"),
+                                       ("Rate us", (160, 400), rate, "Show"), ("Reset rate us", (160, 330), rate, "Reset"),
+                                       ("Contact", (420, 400), fill, "OpenInfo")]:
+        children.append(call_button(ids, label.replace(" ", "").replace("/", ""), label, pos, (220, 56), target,
+                                    method, font=22)[0])
+    store, _, _ = call_button(ids, "StorePage", "Store page", (420, 660), (220, 56), link, "OpenApplication", font=22)
+    store["components"][2]["fields"]["onClick"] = []  # OpenApp registers itself on its button
+    store["components"].append({"id": link, "type": "OpenApp", "fields": {
+        "url": "https://play.google.com/store/apps/details?id=city.worksite.game"}})
+    children.append(store)
+    for name, label, pos, kind in [("Facebook", "Facebook", (420, 580), "FaceBookButton"),
+                                   ("Twitter", "Twitter", (420, 500), "TwitterButton")]:
+        b = call_button(ids, name, label, pos, (220, 56), demo, "ShowOkTip", font=22)[0]
+        b["components"][2]["fields"]["onClick"] = []
+        b["components"].append({"type": kind})
+        children.append(b)
+    children.append(text("ContactText", "support@worksite.city", (420, 330), (260, 40), 18, (0.8, 0.85, 0.9, 1),
+                         tid=contact))
+    # The two-state button: a lit watch look while a video is ready, a grey one otherwise.
+    two, on, off = ids(), ids(), ids()
+    on_b = call_button(ids, "Available", "Watch for coins", (1080, 600), (260, 60), two, "OnClickWatchVideo", lit=True,
+                       font=20)[0]
+    on_b.update(id=on, active=False)
+    off_b = call_button(ids, "NoAvailable", "No video", (1080, 600), (260, 60), two, "OnClickWatchVideo", font=20)[0]
+    off_b["id"] = off
+    nowait, watch_id, noad_id = ids(), None, None
+    watch_b, watch_id, _ = call_button(ids, "WatchNoWait", "Watch (no wait)", (1080, 500), (260, 60), nowait,
+                                       "OnWatchVideo", lit=True, font=20)
+    watch_b["components"][2]["fields"]["onClick"] = []  # registered by the button's script
+    noad_b, noad_id, _ = call_button(ids, "NoAd", "No advert", (1080, 500), (260, 60), nowait, "OnNoAD", font=20)
+    skip, skip_button, skip_on, skip_off = ids(), ids(), ids(), ids()
+    skip_b = call_button(ids, "SkipLevel", "", (1080, 400), (260, 60), skip_button, "OnClickWatchVideo", font=20)[0]
+    skip_b["children"] = [
+        {"name": "Ready", "components": [rect(), {"id": skip_on, "type": "Text", "fields": {
+            "text": "Skip level", "fontSize": 20, "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}}]},
+        {"name": "NotReady", "components": [rect(), {"id": skip_off, "type": "Text", "fields": {
+            "text": "Skip: no video", "fontSize": 20, "alignment": "MiddleCenter", "color": [0.8, 0.8, 0.8, 1]}}]}]
+    skip_b["components"].append({"id": skip_button, "type": "RewardWatchAdButton", "fields": {
+        "adStateAvailableText": ref(skip_on), "adStateNoAvailableText": ref(skip_off)}})
+    children += [on_b, off_b, watch_b, noad_b, skip_b]
+    write("scenes/ShellDemo.json", {"objects": [
+        camera(),
+        {"name": "ShellCanvas", "components": canvas(0), "children": children},
+        {"name": "MessageBoxDemo", "components": [{"id": demo, "type": "MessageBoxDemo"}]},
+        {"name": "RateUsExample", "components": [{"id": rate, "type": "RateUsExample"}]},
+        {"name": "Contact", "components": [{"id": fill, "type": "FillInfo", "fields": {"contactText": ref(contact)}}]},
+        {"name": "WatchAdButtonWithTwoStates", "components": [{"id": two, "type": "WatchAdButtonWithTwoStates",
+                                                               "fields": {"analyticsKeyWord": "Shop",
+                                                                          "availableObject": ref(on),
+                                                                          "noAvailableObject": ref(off)}}]},
+        {"name": "WatchADsGetRewardNoWait", "components": [{"id": nowait, "type": "WatchADsGetRewardNoWait", "fields": {
+            "watchAdButton": ref(watch_id), "noAdButton": ref(noad_id)}}]},
+        {"name": "WatchADsToSkipLevel", "components": [{"id": skip, "type": "WatchADsToSkipLevel", "fields": {
+            "watchADToSkipLevel": ref(skip_button)}}]},
+        exit_watcher(ids())]})
+
+
 def build_list():
     data = read_json("build.json", root=ASSETS)
-    for scene in ("scenes/AdsTest.json", "scenes/SDKDemo.json"):
+    for scene in ("scenes/AdsTest.json", "scenes/SDKDemo.json", "scenes/ShellDemo.json", "scenes/VideoPlayerTest.json"):
         if scene not in data["scenes"]:
             data["scenes"].append(scene)
     path = os.path.join(ASSETS, "build.json")
@@ -429,6 +760,20 @@ def input_scripts():
     input_script("exit", [(9.5, close), (10.5, (500, 300))], first=[{"t": 6, "back": True}])
     # The advert test panel: an interstitial closed after its countdown, then a rewarded video watched to its reward.
     input_script("ads_test", [(1, (150, 600)), (4.5, close), (5, (150, 476)), (10.5, close)])
+    # The coin shop opened from the top bar, its rewarded-video button, the video closed once it has paid.
+    input_script("shop_watch", [(1, (1160, 670)), (3, (960, 595)), (9.5, close)])
+    # The shell test scene: the yes/no box, its Yes, then the follow-up tip's button.
+    input_script("shell_demo", [(1, (160, 580)), (2, (520, 300)), (3, (760, 300))])
+    # The video test scene: the streaming folder at 1 s, then its first file.
+    input_script("video", [(1, (1120, 80)), (1.5, (160, 80))])
+    # The garage's free coins tapped four times, each of the first three videos closed once it has paid.
+    free = (100, 560)
+    input_script("free_coins", [(12, free), (18.5, close), (20, free), (26.5, close), (28, free), (34.5, close),
+                                (36, free)])
+    # A forklift level driven by "up" from 1 s; its rating question's Yes at 45 s, then a star at 48 s.
+    input_script("rating", [(45, (520, 300)), (48, (640, 400))], first=[{"t": 1, "key": "up", "down": True}])
+    # The advert test panel's position menu opened, then its "BOTTOM" entry chosen.
+    input_script("ads_banner_menu", [(1, (420, 120)), (2, (420, 190))])
     # The SDK test scene: time frozen, then Quit.
     input_script("sdk_demo", [(1, (150, 468)), (2.5, (150, 138))])
 
@@ -439,10 +784,13 @@ def main():
     overlay()
     facade_templates()
     exit_dialog()
+    rating_templates()
     splash()
     garage()
     ads_test()
     sdk_demo()
+    shell_demo()
+    video_test()
     build_list()
     input_scripts()
 

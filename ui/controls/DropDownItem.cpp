@@ -99,11 +99,13 @@ void DropDownItem::Init(const std::vector<std::string>& targetList, const std::s
       if (!itemPrefab) break;
       engine::GameObject* copy = engine::Instantiate(itemPrefab->gameObject(), itemButtonRoot.Get(), false);
       copy->transform()->SetLocalScale(itemPrefab->transform()->localScale());
+      copy->SetActive(true);  // the template itself is usually kept hidden
       auto* element = copy->GetComponent<DropDownItemElement>();
       element->SetToggleWithoutEvent(false);
       itemButtons.emplace_back(element);
     }
     DropDownItemElement* e = itemButtons[i].Get();
+    LinkElement(e);
     e->SetText(itemList[i]);
     if (alignElementWithContent && selectValue && e->elementRect())
       e->elementRect()->SetSizeWithCurrentAnchors(axis, alignSize);
@@ -144,6 +146,20 @@ void DropDownItem::AddListener(const std::function<void(DropDownItem*)>& call, s
     }
     items[i]->ValueChangeEvent.AddListener(call);
   }
+}
+
+void DropDownItem::LinkElement(DropDownItemElement* element) {
+  if (!element || std::any_of(linkedElements_.begin(), linkedElements_.end(),
+                              [&](const engine::Ref<DropDownItemElement>& e) { return e.Get() == element; }))
+    return;
+  std::erase_if(linkedElements_, [](const engine::Ref<DropDownItemElement>& e) { return !e; });
+  linkedElements_.emplace_back(element);
+  // A click on an entry (its toggle with events) is the choice of that entry.
+  engine::Ref<DropDownItem> self(this);
+  engine::Ref<DropDownItemElement> clicked(element);
+  element->toggleEvent.AddListener([self, clicked] {
+    if (self && clicked) self->OnElementToggle(clicked.Get());
+  });
 }
 
 void DropDownItem::OnElementToggle(DropDownItemElement* clickItem) {

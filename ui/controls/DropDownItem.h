@@ -116,6 +116,9 @@ class DropDownItem : public engine::Behaviour, public ISceneSelector {
   void OnSceneChosen(engine::Object* owner, std::function<void(ISceneSelector*)> chosen) override;
 
  private:
+  // Links an entry's toggle event to the choice, once per entry.
+  void LinkElement(DropDownItemElement* element);
+  std::vector<engine::Ref<DropDownItemElement>> linkedElements_;
   std::string Validated(const std::string& value) const;
   void RefreshShownValue();
   engine::Vector3 foldScale_{1, 0, 1};

@@ -169,5 +169,19 @@ TEST_F(TempFolder, SleepTimeoutSwitchesTheScreenSaver) {
   EXPECT_EQ(device.ScreenSleepTimeout(), SleepTimeout::NeverSleep);
 }
 
+TEST_F(DeviceTest, LocalSecondsCountTheLocalClockFrom1970) {
+  ScopedEnvironment environment;
+  Device device(AppPaths::FromDataDir(folder));
+  // 2025-03-10 12:00:00.250 UTC
+  device.SetTimeSource([] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1741608000250)); });
+  for (const auto& [zone, offset] : {std::pair{"UTC", 0.0}, std::pair{"UTC-2", 7200.0}, std::pair{"UTC+5", -18000.0}}) {
+    environment.Set("TZ", zone);
+    tzset();
+    EXPECT_DOUBLE_EQ(device.LocalSeconds(), 1741608000.25 + offset) << zone;
+  }
+  environment.Unset("TZ");
+  tzset();
+}
+
 }  // namespace
 }  // namespace engine

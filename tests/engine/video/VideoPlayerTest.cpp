@@ -77,6 +77,18 @@ TEST_F(VideoPlayerTest, PlaysEveryFrameToTheLastAndEndsOnce) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(VideoPlayerTest, HeadlessTheShownFrameFollowsGameTimeOnly) {
+  // No waiting between frames: the player waits for its decoder, so frame n shows at game time n / fps.
+  VideoPlayer* player = MakePlayer("file://" + Clip("clip.mkv"));
+  player->Play();
+  Step();
+  EXPECT_TRUE(player->isPrepared());
+  EXPECT_EQ(player->frame(), 0);
+  Step(30);  // 0.5 s at 10 fps
+  EXPECT_EQ(player->frame(), 5);
+  ExpectColor(*player->texture(), ColorOf(5));
+}
+
 TEST_F(VideoPlayerTest, FileAddressesInEveryFormWebRequestsTakeArePlayed) {
   const std::string file = Clip("my clip.mkv", {.frames = 2});
   std::string encoded = file;

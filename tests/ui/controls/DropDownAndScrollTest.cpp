@@ -93,6 +93,21 @@ TEST_F(DropDown, BuildingSelectsWithoutAnEventAndValidatesTheChoice) {
   EXPECT_EQ(dropDown->itemButtons.size(), 0u);
 }
 
+TEST_F(DropDown, ClickingAnEntrySelectsIt) {
+  dropDown->Init({"A", "B", "C"}, "A");
+  dropDown->itemButtons[2]->Toggle();  // the entry's button
+  EXPECT_EQ(dropDown->Value(), "C");
+  EXPECT_EQ(Ticked(), (std::vector<std::string>{"C"}));
+  EXPECT_EQ(changes, 1);
+  dropDown->Init({"A", "B", "C"}, "C");  // rebuilt: still one choice per click
+  dropDown->itemButtons[1]->Toggle();
+  EXPECT_EQ(dropDown->Value(), "B");
+  EXPECT_EQ(changes, 2);
+  dropDown->itemButtons[1]->Toggle();  // the ticked one again stays chosen
+  EXPECT_EQ(Ticked(), (std::vector<std::string>{"B"}));
+  EXPECT_EQ(changes, 2);
+}
+
 TEST_F(DropDown, ElementsAreReusedAndOnlyTheDifferenceIsMadeOrDestroyed) {
   dropDown->Init({"1", "2", "3", "4", "5"}, "1");
   engine::Ref<DropDownItemElement> first(dropDown->itemButtons[0].Get());

@@ -1,8 +1,9 @@
-#include "menus/garage/WatchAdToUnlockItem.h"
+#include "services/ads/WatchAdToUnlockItem.h"
 
 #include "engine/object/Find.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widget/UITween.h"
+#include "ui/widget/UpperLinks.h"
 
 namespace {
 constexpr const char* kTween = "WatchAdToUnlockItem";
@@ -44,14 +45,13 @@ void WatchAdToUnlockItem::CloseInfo() {
 
 void WatchAdToUnlockItem::SetUnlockType(const std::shared_ptr<UnLockItemData>& item, std::function<void()> callback) {
   successCallback = std::move(callback);
-  if (!unlockTypePanel) return;
   engine::Ref<WatchAdToUnlockItem> self(this);
-  unlockTypePanel->SetUnlockType(
-      item,
+  UpperLinks::SetUnlockPanel(
+      unlockTypePanel.Get(), item,
       [self] {
         if (WatchAdToUnlockItem* p = self.Get()) p->UnlockSuccess();
       },
-      true, nullptr);
+      true);
 }
 
 void WatchAdToUnlockItem::UnlockSuccess() {
