@@ -140,9 +140,8 @@ TEST_F(AnalyticsRun, FreeCoinsPayThreeVideosThenWait) {
   {
     engine::PreferenceStore store(data.path() / "preferences.db");
     store.SetInt("UsedNormalLottery_Day", 0);
-    // No start-up panel: the daily bonus keys its day by the system clock.
-    store.SetInt("IsFirstEnter_TodayData",
-                 engine::LocalDateTime::FromTimePoint(std::chrono::system_clock::now()).dayOfYear);
+    // No start-up panel: the daily bonus has already greeted the run's day (10 March, day 69 of the clock below).
+    store.SetInt("IsFirstEnter_TodayData", 69);
     ASSERT_TRUE(store.Flush());
   }
   auto run = [&](const fs::path& input, const fs::path& shot) {

@@ -43,11 +43,17 @@ inline std::vector<engine::LogEntry> PlayLogged(const AppOptions& o) {
   return log.Entries();
 }
 
-// The texts of a log's lines; with `errorsFail`, each error line fails the test.
+// Whether an error line is the analytics' notice that an event logged in the first seconds of a run is held back
+// until the backend can take it: the game logs it at error level by design, and a menu clicked early logs it.
+inline bool IsHeldAnalyticsNotice(const engine::LogEntry& e) {
+  return e.text.rfind(" delay ", 0) == 0 && e.text.find("s action bacause too early whill cause crash") != std::string::npos;
+}
+
+// The texts of a log's lines; with `errorsFail`, each error line (but the held-analytics notice) fails the test.
 inline std::vector<std::string> TextsOf(const std::vector<engine::LogEntry>& log, bool errorsFail = false) {
   std::vector<std::string> lines;
   for (const auto& e : log) {
-    if (errorsFail) {
+    if (errorsFail && !IsHeldAnalyticsNotice(e)) {
       EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
     }
     lines.push_back(e.text);

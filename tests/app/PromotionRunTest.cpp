@@ -19,6 +19,7 @@
 #include "engine/device/Files.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "tests/app/GameRunSupport.h"
 #include "tests/promotion/server/PromotionTestServer.h"
 
 namespace {
@@ -187,7 +188,10 @@ TEST_F(PromotionRun, TheSdkSceneShowsTheFoldersAndCopiesAShippedFileWithoutOverw
   o.screenshots = {{140, data.path() / "folders.png"}};
   const GameRun run = Play(o);
   EXPECT_EQ(run.exitCode, 0);
-  for (const auto& e : run.log) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+  for (const auto& e : run.log) {
+    if (worksite::testing::IsHeldAnalyticsNotice(e)) continue;
+    EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+  }
   const auto kept = engine::Files::ReadAllBytes(data.path() / "cache" / "cachePromot" / "test_pattern.mp4");
   ASSERT_TRUE(kept);
   EXPECT_EQ(std::string(kept->begin(), kept->end()), "kept bytes");
