@@ -31,13 +31,15 @@ class ScrollerElementViewBase : public engine::ScrollerCellView {
     if (!_data) return;
     SetLock(!_data->isunlock());
     if (!_data->icon().empty() && view) {
-      view->sprite = GetIcon(_data->icon());
+      view->sprite = GetIcon(IconPath());
       // A record whose picture is missing leaves its cell empty rather than showing a blank square.
       view->SetEnabled(view->sprite != nullptr);
       if (view->sprite) view->SetNativeSize();
     }
   }
   virtual void SetLock(bool isLock) { ToggleOjectActive(lockObj.Get(), isLock); }
+  // Paints and wheels name their picture by resource path; a vehicle names it by sprite name only.
+  virtual std::string IconPath() const { return _data->icon(); }
   virtual void OnClick() {}
 
   // A tapped cell goes to the list's centre over 0.2 s and is then handled as if dragged there.

@@ -18,7 +18,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/sound/AudioManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "menus/garage/BuyCarItemView.h"
 #include "menus/garage/CarItemsView.h"
 #include "menus/garage/GarageUnlockCheck.h"
 #include "menus/garage/ShowCarCameraInfo.h"
@@ -319,6 +321,30 @@ TEST_F(ListCell, ShowsItsRecordsPictureOrNothing) {
     EXPECT_EQ(view->enabled(), shown) << icon;
     EXPECT_EQ(view->sprite != nullptr, shown) << icon;
   }
+}
+
+// A vehicle's record names its picture by sprite name, as the preview buttons read it: the carousel finds it in the
+// vehicle pictures' folder (a name read as a path would leave every vehicle cell empty).
+TEST_F(ListCell, AVehicleCellFindsItsPictureByName) {
+  auto* cellObject = engine::GameObject::Create("Cell");
+  auto* cellRect = cellObject->AddComponent<engine::RectTransform>();
+  cellRect->SetSizeDelta({100, 100});
+  auto* cell = cellObject->AddComponent<BuyCarItemView>();
+  auto* viewObject = engine::GameObject::Create("View");
+  viewObject->AddComponent<engine::RectTransform>();
+  viewObject->transform()->SetParent(cellObject->transform(), false);
+  auto* view = viewObject->AddComponent<engine::Image>();
+  cell->view = engine::Ref<engine::Image>(view);
+  auto car = std::make_shared<CarData>("Forklift2");
+  car->icon("Forklift2");
+  cell->SetData(car);
+  EXPECT_TRUE(view->enabled());
+  ASSERT_NE(view->sprite, nullptr);
+  // The picture is larger than the cell: it is shrunk into it, keeping its shape.
+  const engine::Vector2 size = view->rectTransform()->sizeDelta();
+  EXPECT_LE(size.x, 100.0f);
+  EXPECT_LE(size.y, 100.0f);
+  EXPECT_NEAR(size.x / size.y, view->sprite->width() / view->sprite->height(), 0.01f);
 }
 
 }  // namespace menus_test

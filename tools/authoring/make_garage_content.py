@@ -373,9 +373,10 @@ def garage_canvas(ids, garage_id, refs):
     unlock_id, upgrade_id, popup_panel_id, popup_id = ids(), ids(), ids(), ids()
     paint_id, wheel_id, name_text, index_id = ids(), ids(), ids(), ids()
     lock_badge = ids()
-    speed, speed_id = displayer(ids, "Speed", (180, 560), "Speed", (0.35, 0.75, 1, 1))
-    handle, handle_id = displayer(ids, "Handling", (180, 500), "Handling", (0.45, 0.9, 0.5, 1))
-    upgrade_bar, upgrade_bar_id = displayer(ids, "Upgrade", (180, 440), "Level", (1, 0.78, 0.2, 1))
+    # The vehicle's figures sit below the free-coins button (100, 560) and clear of the left arrow.
+    speed, speed_id = displayer(ids, "Speed", (220, 480), "Speed", (0.35, 0.75, 1, 1))
+    handle, handle_id = displayer(ids, "Handling", (220, 420), "Handling", (0.45, 0.9, 0.5, 1))
+    upgrade_bar, upgrade_bar_id = displayer(ids, "Upgrade", (220, 360), "Level", (1, 0.78, 0.2, 1))
     buttons, dots = {}, {}
     bottom = []
     for name, x, sprite, label in (("Garage", 200, SYMBOL + "Star", "Garage"), ("Paint", 360, SYMBOL + "Dot", "Paint"),
