@@ -7,7 +7,10 @@
 #include "engine/object/Find.h"
 #include "engine/runtime/Preferences.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "promotion/library/PromotCache.h"
+#include "services/shell/MedaiPlayerTestDemo.h"
 #include "services/shell/LinkButtons.h"
 #include "services/shell/RateUsManager.h"
 
@@ -72,6 +75,26 @@ TEST_F(Shell, RateUsPausesWhileOpenAndEveryAnswerResumesEvenWhenFrozen) {
   Advance(1.2f);
   EXPECT_EQ(engine::FindObjectOfType<RateUsManager>(true), nullptr);
   EXPECT_FALSE(TimeManager::IsTimeFreeze());
+}
+
+// The video test's two fields show the folder it scanned and the file it would load, and an edit of either is taken
+// when its editing ends (a field left unlinked would show nothing and take nothing).
+TEST_F(Shell, TheVideoTestsFieldsShowAndTakeTheFolderAndTheFile) {
+  auto* demo = engine::GameObject::Create("demo")->AddComponent<MedaiPlayerTestDemo>();
+  auto* folder = engine::GameObject::Create("folder")->AddComponent<engine::InputField>();
+  auto* file = engine::GameObject::Create("file")->AddComponent<engine::InputField>();
+  demo->folderInputField = engine::Ref<engine::InputField>(folder);
+  demo->videoFileInputField = engine::Ref<engine::InputField>(file);
+  demo->currentVideoName = "clip.mp4";
+  Step();
+  std::string cache = Vorbel::PromotCache::CachesDir();
+  if (!cache.empty() && cache.back() == '/') cache.pop_back();
+  EXPECT_EQ(folder->text(), cache);
+  EXPECT_EQ(file->text(), "clip.mp4");
+  folder->onEndEdit.Invoke("/videos");
+  file->onEndEdit.Invoke("/videos/other.mp4");
+  EXPECT_EQ(demo->videoFolder, "/videos");
+  EXPECT_EQ(demo->currentVideoName, "/videos/other.mp4");
 }
 
 }  // namespace

@@ -654,6 +654,19 @@ def video_test():
         {"name": "Mark", "components": [pivoted_rect((0, 0.5), (0, 0.5), (24, 0), (26, 26)),
                                         {"id": mark, "type": "Image", "fields": {"color": [0.3, 1, 0.4, 1]}}]},
         text("Label", "Mute", (0, 0), (0, 0), 20, anchored=pivoted_rect((0, 0), (1, 1), (18, 0), (-40, 0)))]})
+    # The folder to scan and the file to load, each taken when its editing ends.
+    fields = {}
+    for name, label, y in [("FolderField", "Folder", 500), ("FileField", "File", 420)]:
+        fid, tid = ids(), ids()
+        fields[name] = fid
+        children.append(text(name + "Label", label, (200, y + 36), (360, 26), 16, (0.7, 0.75, 0.85, 1)))
+        children.append({"name": name, "components": [
+            at((200, y), (360, 44)),
+            {"type": "Image", "fields": {"color": [0.16, 0.18, 0.24, 1]}},
+            {"id": fid, "type": "InputField", "fields": {"textComponent": ref(tid)}}], "children": [
+            {"name": "Text", "components": [pivoted_rect((0, 0), (1, 1), (0, 0), (-16, -8)), {
+                "id": tid, "type": "Text", "fields": {"text": "", "fontSize": 13, "alignment": "MiddleLeft",
+                                                      "color": [0.9, 0.93, 1, 1]}}]}]})
     write("scenes/VideoPlayerTest.json", {"objects": [
         camera(),
         {"name": "VideoCanvas", "components": canvas(0), "children": children},
@@ -665,7 +678,8 @@ def video_test():
             {"id": promot, "type": "PromotVideoPlayer", "fields": {"videoRawImage": ref(raw), "videoCtrl": ref(player)}}]},
         {"name": "MedaiPlayerTestDemo", "components": [{"id": demo, "type": "MedaiPlayerTestDemo", "fields": {
             "buttons": play_buttons, "videoPlayer": ref(promot), "scrMedia": ref(player),
-            "stateInfoText": ref(state_text), "infoText": ref(info), "videoSoundMute": ref(mute)}}]}]})
+            "stateInfoText": ref(state_text), "infoText": ref(info), "videoSoundMute": ref(mute),
+            "folderInputField": ref(fields["FolderField"]), "videoFileInputField": ref(fields["FileField"])}}]}]})
 
 
 def shell_demo():
