@@ -252,7 +252,8 @@ TEST(SelectionRun, ACompletedLevelsRewardIsClaimedInTheLevelList) {
       store.SetInt(key, 1);
     EXPECT_TRUE(store.Flush());
   }
-  worksite::AppOptions o = ScriptedRun(dir.path(), "Garage", 400, "selection_reward.jsonl");
+  // Claimed at 5.1 s, the coin pack flies to the top bar's counter for 2 s and is credited when it lands.
+  worksite::AppOptions o = ScriptedRun(dir.path(), "Garage", 520, "selection_reward.jsonl");
   o.screenshots = {{270, dir.path() / "claim.png"}};
   const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
   InOrder(lines, {"Widget pushed: LevelSelectPanel, stack 1", "LevelSelectRewardTypes On Reward :LevelRewardCoin1"});

@@ -340,6 +340,21 @@ def levels_panel():
                                                         dict(text("", 28), id=claim_info)]},
             press(ids, "Claim", (640, 240), (220, 70), PANELS + "ButtonGold", [call(claim, "OnClaim")],
                   [caption(ids, "Claim", (0, 3), (200, 60), 30)])]})
+    # A claimed coin or gold pack rises from the centre and flies to the top bar's counter before it is credited.
+    flights = []
+    for kind, symbol in [("Money", "Coin"), ("Gold", "Gold")]:
+        label_id, icon_id, amount_id, anim_id = ids(), ids(), ids(), ids()
+        children.append({"id": label_id, "name": kind + "Label", "active": False,
+                         "components": [at((640, 360), (200, 50))], "children": [
+                             {"id": ids(), "name": "Icon", "components": [
+                                 in_parent((-60, 0), (36, 36)), dict(image(SYMBOL + symbol, raycast=False), id=icon_id)]},
+                             {"id": ids(), "name": "Amount", "components": [
+                                 in_parent((20, 0), (130, 44)), dict(text("", 32), id=amount_id)]}]})
+        children.append({"id": ids(), "name": kind + "Flight", "components": [
+            full(), {"id": anim_id, "type": "GetRewardAnim", "fields": {"finalPositionType": kind,
+                                                                         "targetText": ref(label_id)}}]})
+        flights.append({"rewardAnim": ref(anim_id), "infoText": ref(amount_id), "setNativeSize": False,
+                        "icons": [ref(icon_id)]})
     offer_ids = {o["name"]: o["components"][2]["id"] for o in offers}
     write_widget("LevelSelectPanel", widget_root("LevelSelectPanel", "LevelSelectW", rid=widget_id, extra=[
         {"id": select_id, "type": "LevelSelect", "fields": {
@@ -350,7 +365,8 @@ def levels_panel():
             "unlockAllCars": ref(offer_ids["UnlockAllCars"]),
             "unlockAllCarsAndLevels": ref(offer_ids["UnlockAllCarsAndLevels"])}},
         {"id": reward, "type": "LevelSelectRewardTypes", "fields": {"analyticsKeyWord": "LevelReward",
-                                                                    "claimDialog": ref(claim)}},
+                                                                    "claimDialog": ref(claim),
+                                                                    "rewardTypes": flights}},
         {"id": back_widget, "type": "WidgetButton", "fields": {"togglePushAndPopClick": False}},
         {"id": sound, "type": "AudioManagerPlaySound", "fields": {"audioGroupName": "Menu_Click01"}}],
         children=children))
