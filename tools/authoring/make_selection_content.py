@@ -7,6 +7,8 @@ The pictures of modes and vehicles come from make_icons.py. Coordinates are (x, 
 bottom-left corner. Objects added to the "Garage" scene have ids 6000-6999. Rerunning the program changes nothing.
 """
 
+import math
+
 from authoring import ASSETS, Ids, add_to_scene, assert_unique_ids, asset, box, circle, polygon, read_json, ref, write_json, write_shapes_png
 from make_garage_content import caption, fading, glyph, press
 from make_panels import PANELS, SYMBOL, at, call, canvas, dimmer, full, image, in_parent, label, text, widget_root
@@ -36,6 +38,8 @@ GREY = (120, 124, 132, 255)
 GREY_DARK = (78, 82, 90, 255)
 WHITE = (255, 255, 255, 255)
 POLE = (230, 230, 236, 255)
+ORANGE = (245, 140, 50, 255)
+RAIN = (80, 150, 235, 255)
 
 
 # ---- pictures --------------------------------------------------------------------------------------------------------
@@ -51,6 +55,17 @@ def symbols():
         (GOLD, circle(25, 15, 7)), (GOLD, circle(39, 15, 7))])
     write_shapes_png(SYMBOL + "Back.png", s, s, [
         (WHITE, polygon([(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)]))])
+    # The level weathers, in the city's preset order: sunny, overcast, evening, rain.
+    cloud = [circle(24, 36, 12), circle(38, 30, 15), circle(48, 40, 10), box(14, 36, 56, 50, 7)]
+    rays = [polygon([(32 + 17 * math.cos(a - 0.2), 30 + 17 * math.sin(a - 0.2)), (32 + 28 * math.cos(a), 30 + 28 * math.sin(a)),
+                     (32 + 17 * math.cos(a + 0.2), 30 + 17 * math.sin(a + 0.2))]) for a in (k * math.pi / 4 for k in range(8))]
+    write_shapes_png(SYMBOL + "Weather1.png", s, s, [(GOLD, r) for r in rays] + [(GOLD, circle(32, 30, 13))])
+    write_shapes_png(SYMBOL + "Weather2.png", s, s, [((150, 156, 168, 255), c) for c in cloud]
+                     + [(WHITE, circle(30, 32, 11)), (WHITE, circle(40, 36, 9))])
+    write_shapes_png(SYMBOL + "Weather3.png", s, s, [(ORANGE, circle(32, 40, 16)), ((70, 60, 110, 255), box(4, 40, 60, 58)),
+                                                     (ORANGE, box(10, 44, 54, 47, 1.5)), (ORANGE, box(18, 51, 46, 54, 1.5))])
+    write_shapes_png(SYMBOL + "Weather4.png", s, s, [((120, 126, 140, 255), c) for c in cloud]
+                     + [(RAIN, polygon([(x, 52), (x + 3, 52), (x - 2, 62), (x - 5, 62)])) for x in (22, 32, 42)])
     # Coin packs: more coins for the bigger packs.
     for i, stack in enumerate((1, 2, 3, 4), 1):
         layers = []
@@ -355,9 +370,18 @@ def levels_panel():
                                                                          "targetText": ref(label_id)}}]})
         flights.append({"rewardAnim": ref(anim_id), "infoText": ref(amount_id), "setNativeSize": False,
                         "icons": [ref(icon_id)]})
+    # The task panel shows the chosen level's weather when asked (the "FreshTaskText" message); hidden until then.
+    weather_id = ids()
+    children.append({"id": ids(), "name": "TaskPanel", "active": False, "components": [at((1100, 520), (200, 150)),
+                                                                                       image(PANELS + "Card")],
+                     "children": [label(ids, "Title", "Weather", (0, 50), (180, 36), 24),
+                                  {"id": ids(), "name": "Weather", "components": [
+                                      in_parent((0, -15), (72, 72)),
+                                      dict(image(SYMBOL + "Weather1", raycast=False), id=weather_id)]}]})
     offer_ids = {o["name"]: o["components"][2]["id"] for o in offers}
     write_widget("LevelSelectPanel", widget_root("LevelSelectPanel", "LevelSelectW", rid=widget_id, extra=[
         {"id": select_id, "type": "LevelSelect", "fields": {
+            "wetherSprites": [asset(SYMBOL + "Weather%d" % k) for k in range(1, 5)], "wetherImage": ref(weather_id),
             "maker": ref(maker), "normalGroupParent": ref(pages), "tempGroupParent": ref(far),
             "pageSelect": ref(pager), "totalStarPropertys": [ref(stars_d)], "changeFarPageParent": True,
             "normalMaxOffsetCount": 1, "levelReward": ref(reward),

@@ -11,7 +11,10 @@
 #include "engine/runtime/Preferences.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UITexture.h"
 #include "menus/garage/Garage.h"
 #include "menus/modes/LevelIcon.h"
 #include "menus/modes/LevelIconGroup.h"
@@ -232,6 +235,24 @@ TEST_F(LevelSelectFixture, CompletedLevelsHandTheirRewardsOutOneLevelAfterTheOth
   EXPECT_EQ(engine::Preferences::GetString("Forklift_Level3_levelRewardItems", "unchanged"), "unchanged")
       << "the stored list is not shortened";
   EXPECT_TRUE(Log().Contains("LevelSelectRewardTypes On Reward :TestGold"));
+}
+
+// The task panel's weather picture follows the player's level: preset n shows picture n - 1 of the four authored
+// weathers; a random weather (0) or no level leaves the picture as it was.
+TEST_F(LevelSelectFixture, TheTaskPanelShowsTheChosenLevelsWeather) {
+  Build(6, 0);
+  for (int k = 1; k <= 4; ++k) {
+    panel->wetherSprites.push_back(
+        engine::Resources::Load<engine::UITexture>("Icon/Symbol/Weather" + std::to_string(k), true));
+    ASSERT_NE(panel->wetherSprites.back(), nullptr) << "Weather" << k;
+  }
+  panel->wetherImage = engine::GameObject::Create("Weather")->AddComponent<engine::Image>();
+  auto user = Main::Sington()->GetUserData();
+  for (const auto& [level, shown] : std::initializer_list<std::pair<int, int>>{{3, 3}, {1, 1}, {4, 4}, {5, 4}, {0, 4}}) {
+    user->nowlevel(level);
+    panel->FreshTaskText();
+    EXPECT_EQ(panel->wetherImage->sprite, panel->wetherSprites[static_cast<size_t>(shown - 1)]) << "level " << level;
+  }
 }
 
 }  // namespace menus_test
