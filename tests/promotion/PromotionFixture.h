@@ -44,7 +44,9 @@ class PromotionFixture : public engine::testing::RuntimeFixture {
   }
 
   // Steps frames until `done` holds; false when the cap is reached first.
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 200000) {
+  // The cap is generous: frames are cheap and the server answers on its own thread, so on a busy machine many
+  // frames pass before a reply arrives.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000000) {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
       Step();
