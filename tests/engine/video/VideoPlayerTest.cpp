@@ -39,9 +39,10 @@ class VideoPlayerTest : public testing::RuntimeFixture {
     player->errorReceived.Subscribe([this](VideoPlayer&, const std::string& e) { errors.push_back(e); });
     return player;
   }
-  // Frames at 1/60 s until `done`, letting the decoding worker catch up; bounded in real time.
+  // Frames at 1/60 s until `done`, letting the decoding worker catch up; bounded in real time (generously: under
+  // the sanitizers on a busy machine a cut-off picture takes long to give up on).
   template <class F>
-  void RunUntil(F done, double seconds = 20) {
+  void RunUntil(F done, double seconds = 60) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done() && std::chrono::steady_clock::now() < until) {
       Step();
