@@ -50,6 +50,22 @@ def add_to_scene(scene, objects):
     write_json(scene, data, root=ASSETS)
 
 
+
+def set_widget_rows(rows):
+    """Writes the widget registry's rows for `rows` of (id, template path, pooled), each replacing the row of its id
+    or appended after the others."""
+    data = read_json("WidgetDatabase.json")
+    table = data.setdefault("database", [])
+    for wid, path, pooled in rows:
+        row = {"Id": wid, "perfabPath": path, "PoolOnLoad": pooled, "dialogWidget": False}
+        for i, old in enumerate(table):
+            if old.get("Id") == wid:
+                table[i] = row
+                break
+        else:
+            table.append(row)
+    write_json("WidgetDatabase.json", data)
+
 def write_wav(path, frames, rate):
     """A mono 16-bit clip from packed little-endian samples; `path` is relative to the resources folder."""
     full = os.path.join(RES, path)

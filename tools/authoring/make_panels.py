@@ -9,7 +9,7 @@ Coordinates are (x, y) in a 1280x720 screen from its bottom-left corner. Objects
 
 import math
 
-from authoring import (ASSETS, Ids, add_to_scene, asset, box, chime, circle, minus, polygon, read_json, ref, ring,
+from authoring import (set_widget_rows, ASSETS, Ids, add_to_scene, asset, box, chime, circle, minus, polygon, read_json, ref, ring,
                        sound_switch, star_points, tone, union, write_json, write_shapes_png)
 
 SYMBOL = "Icon/Symbol/"
@@ -443,17 +443,7 @@ def items_tip():
 def widget_rows():
     rows = [("SettingPanel", PANELS + "SettingPanel", False), ("DailyPanel", PANELS + "DailyPanel", False),
             ("CompositeShops", PANELS + "CompositeShops", False), ("OutletsTipPanel", PANELS + "OutletsTipPanel", True)]
-    data = read_json("WidgetDatabase.json")
-    table = data.setdefault("database", [])
-    for wid, path, pooled in rows:
-        row = {"Id": wid, "perfabPath": path, "PoolOnLoad": pooled, "dialogWidget": False}
-        for i, old in enumerate(table):
-            if old.get("Id") == wid:
-                table[i] = row
-                break
-        else:
-            table.append(row)
-    write_json("WidgetDatabase.json", data)
+    set_widget_rows(rows)
 
 
 # ---- the garage ------------------------------------------------------------------------------------------------------

@@ -9,7 +9,7 @@ have ids 5000-5999. Rerunning the program changes nothing.
 
 import math
 
-from authoring import (Ids, add_to_scene, asset, box, chime, circle, minus, polygon, read_json, ref, ring,
+from authoring import (set_widget_rows, Ids, add_to_scene, asset, box, chime, circle, minus, polygon, read_json, ref, ring,
                        star_points, tone, union, write_json, write_shapes_png)
 from make_panels import (FONT, PANELS, SYMBOL, at, button, call, canvas, card, dimmer, full, image, in_parent,
                          label, rotated_bar, text, widget_root)
@@ -153,17 +153,7 @@ def caption(ids, name, value, pos, size, font_size, colour=(1, 1, 1, 1), tid=Non
 
 
 def widget_rows(rows):
-    data = read_json("WidgetDatabase.json")
-    table = data.setdefault("database", [])
-    for wid, path in rows:
-        row = {"Id": wid, "perfabPath": path, "PoolOnLoad": False, "dialogWidget": False}
-        for i, old in enumerate(table):
-            if old.get("Id") == wid:
-                table[i] = row
-                break
-        else:
-            table.append(row)
-    write_json("WidgetDatabase.json", data)
+    set_widget_rows([(wid, path, False) for wid, path in rows])
 
 
 def fly_label(ids, name, symbol, pos, anim_id, position_type):

@@ -9,7 +9,7 @@ bottom-left corner. Objects added to the "Garage" scene have ids 6000-6999. Reru
 
 import math
 
-from authoring import ASSETS, Ids, add_to_scene, assert_unique_ids, asset, box, circle, polygon, read_json, ref, write_json, write_shapes_png
+from authoring import set_widget_rows, ASSETS, Ids, add_to_scene, assert_unique_ids, asset, box, circle, polygon, read_json, ref, write_json, write_shapes_png
 from make_garage_content import caption, fading, glyph, press
 from make_panels import PANELS, SYMBOL, at, call, canvas, dimmer, full, image, in_parent, label, text, widget_root
 
@@ -698,17 +698,7 @@ def garage():
 def widget_rows():
     rows = [("ModesSelectPanel", WIDGETS + "ModesSelectPanel", True),
             ("LevelSelectPanel", WIDGETS + "LevelSelectPanel", True), ("ScenePanel", WIDGETS + "ScenePanel", False)]
-    data = read_json("WidgetDatabase.json")
-    table = data.setdefault("database", [])
-    for wid, path, pooled in rows:
-        row = {"Id": wid, "perfabPath": path, "PoolOnLoad": pooled, "dialogWidget": False}
-        for i, old in enumerate(table):
-            if old.get("Id") == wid:
-                table[i] = row
-                break
-        else:
-            table.append(row)
-    write_json("WidgetDatabase.json", data)
+    set_widget_rows(rows)
 
 
 def main():
