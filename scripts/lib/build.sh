@@ -20,11 +20,16 @@ worksite_configure() {
   }
 }
 
+# Linked programs keep their debug information compressed: the tests link the libraries into many programs, and
+# uncompressed they took most of a build folder's disk.
+WORKSITE_COMPRESSED_DEBUG="-DCMAKE_EXE_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib"
+
 # The release build that scripts/play runs and scripts/test tests: one set of options, so that the two never undo
 # each other's configuration.
 worksite_configure_release() {
   worksite_configure "$WORKSITE_BUILD_ROOT/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DWORKSITE_SANITIZE=OFF -DWORKSITE_TESTS=ON -DWORKSITE_BENCH=ON
+    -DWORKSITE_SANITIZE=OFF -DWORKSITE_TESTS=ON -DWORKSITE_BENCH=ON \
+    "$WORKSITE_COMPRESSED_DEBUG"
 }
 
 # worksite_build <build dir> [targets...]
