@@ -14,6 +14,7 @@
 #include "hud/rewardfly/HudRewardflyLibrary.h"
 #include "menus/MenusLibrary.h"
 #include "missions/MissionsLibrary.h"
+#include "promotion/panels/PromotionPanelsLibrary.h"
 #include "rewards/RewardsLibrary.h"
 #include "tools/editor/ToolsEditorLibrary.h"
 #include "tools/screenshot/ToolsScreenshotLibrary.h"
@@ -45,6 +46,7 @@ void RegisterGameLibraries() {
   RegisterMissionsLibrary();
   RegisterRewardsLibrary();
   RegisterMenusLibrary();
+  RegisterPromotionPanelsLibrary();
   RegisterToolsUtilitiesLibrary();
   RegisterToolsScreenshotLibrary();
   RegisterToolsEditorLibrary();

@@ -134,15 +134,20 @@ function(worksite_library target)
   endif()
 endfunction()
 
-# worksite_topic_library(<target> REGISTER function TOPICS folders... DEPS targets... [UNITY])
-# One static library of every .cpp in the current folder and its topic folders, registered like worksite_library.
+# worksite_topic_library(<target> REGISTER function TOPICS folders... DEPS targets... [EXCLUDE folders...] [UNITY])
+# One static library of every .cpp in the current folder and its topic folders, registered like worksite_library;
+# EXCLUDE names subfolders that are libraries of their own (added with add_subdirectory).
 # The include check reads one folder per library, so each topic folder is declared as a library of its own under
 # the same dependencies; the topics may include one another and the top folder. UNITY compiles a few files a unit
 # over the shared precompiled header.
 function(worksite_topic_library target)
-  cmake_parse_arguments(ARG "UNITY" "REGISTER" "TOPICS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "REGISTER" "TOPICS;DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    list(FILTER headers EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+  endforeach()
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   add_library(${target} STATIC ${sources} ${headers})
   target_link_libraries(${target} PUBLIC worksite_options ${ARG_DEPS})

@@ -8,13 +8,24 @@
 #include "engine/video/VideoLibrary.h"
 #include "ui/GameUiLibrary.h"
 #include "promotion/game/AppInfos.h"
+#include "promotion/game/MoreGameAnimation.h"
 #include "promotion/game/MoreGameButton.h"
+#include "promotion/game/MoreGameButton_G.h"
+#include "promotion/game/MoreGames_ShowPanel.h"
 #include "promotion/game/PromotMoreGamesList.h"
+#include "promotion/game/PromotVideoAspectAdjust.h"
 #include "promotion/game/PromotVideoPlayer.h"
 #include "promotion/game/PromotVideoPlayerStates.h"
 #include "promotion/game/PublisherInfos.h"
+#include "promotion/library/PromotBanner.h"
+#include "promotion/library/PromotCanvasOrientation.h"
 #include "promotion/library/PromotDetailFillItem.h"
+#include "promotion/library/PromotFullScreenInterstital.h"
+#include "promotion/library/PromotInterstital.h"
+#include "promotion/library/PromotItem.h"
+#include "promotion/library/PromotItem_UnSpecialItem.h"
 #include "promotion/library/PromotPlatForm.h"
+#include "promotion/library/PromotVideo.h"
 #include "promotion/library/VorbelManagers.h"
 
 void RegisterPromotionLibrary() {
@@ -31,6 +42,17 @@ void RegisterPromotionLibrary() {
     engine::RegisterType<AppInfos>();
     engine::RegisterType<Vorbel::PromotVideoPlayer>();
     engine::RegisterType<Vorbel::PromotVideoPlayerStates>();
+    engine::RegisterType<Vorbel::PromotItem>();
+    engine::RegisterType<Vorbel::PromotBanner>();
+    engine::RegisterType<Vorbel::PromotInterstital>();
+    engine::RegisterType<Vorbel::PromotFullScreenInterstital>();
+    engine::RegisterType<Vorbel::PromotVideo>();
+    engine::RegisterType<Vorbel::PromotItem_UnSpecialItem>();
+    engine::RegisterType<Vorbel::PromotCanvasOrientation>();
+    engine::RegisterType<Vorbel::PromotVideoAspectAdjust>();
+    engine::RegisterType<MoreGameAnimation>();
+    engine::RegisterType<MoreGameButton_G>();
+    engine::RegisterType<MoreGames_ShowPanel>();
     engine::Runtime::AddStaticReset(&Vorbel::VorbelManagers::ResetStatics);
     engine::Runtime::AddStaticReset(&Vorbel::PromotPlatForm::ResetStatics);
     engine::Runtime::AddStaticReset(&PromotMoreGamesList::ResetStatics);

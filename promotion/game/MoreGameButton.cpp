@@ -1,6 +1,7 @@
 #include "promotion/game/MoreGameButton.h"
 
 #include "promotion/game/PromotionLinks.h"
+#include "promotion/library/PromotDetailFillItem.h"
 
 void MoreGameButton::Reflect(engine::TypeInfo& t) {
   t.Field("promotStateObject", &MoreGameButton::promotStateObject);
@@ -18,11 +19,12 @@ void MoreGameButton::FreshPromotState() {
 }
 
 void MoreGameButton::SetStateObject() {
-  auto toggle = [](engine::GameObject* item, bool flag) {
-    if (item && item->activeSelf() != flag) item->SetActive(flag);
-  };
-  toggle(promotStateObject.Get(), currentPromotFlag);
-  toggle(unPromotStateObject.Get(), !currentPromotFlag);
+  ToggleActive(promotStateObject.Get(), currentPromotFlag);
+  ToggleActive(unPromotStateObject.Get(), !currentPromotFlag);
+}
+
+void MoreGameButton::ToggleActive(engine::GameObject* target, bool flag) {
+  Vorbel::PromotDetailFillItem::SetActive(target, flag);
 }
 
 void MoreGameButton::HandleRelease() { OpenMoreGames(showPublisherPage, dialogType, analyticsKeyWord); }

@@ -1,9 +1,12 @@
 #include "promotion/game/PromotVideoPlayer.h"
 
+#include <filesystem>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Texture2D.h"
+#include "promotion/library/PromotDebug.h"
 
 namespace Vorbel {
 
@@ -71,6 +74,8 @@ void PromotVideoPlayer::PlayVideo() {
     return;
   }
   if (videoFilePath == preVideoFilePath) return;  // the running video goes on
+  // Which video a view started, for checking.
+  PromotDebug::PrintMessage("Promot video: " + std::filesystem::path(videoFilePath).filename().string(), gameObject());
   if (loadFaceAnimation) loadFaceAnimation->StartTween();
   SetTexture(empty_VideoTexture);
   if (videoCtrl) {
@@ -99,15 +104,15 @@ namespace {
 // The player whose sound can be muted, or null with the error.
 bool CanMute(engine::VideoPlayer* player) {
   if (!player) {
-    engine::Log::Error(" -> Null videoCtrl gameobject ");
+    PromotDebug::LogError(" -> Null videoCtrl gameobject ");
     return false;
   }
   const auto mode = player->audioOutputMode;
   if (mode != engine::VideoPlayer::VideoAudioOutputMode::None &&
       mode != engine::VideoPlayer::VideoAudioOutputMode::AudioSource) {
-    engine::Log::Error(player->gameObject()->name() + " -> Error videoCtrl.audioOutputMode of " +
-                           std::string(engine::EnumName(mode)),
-                       player->gameObject()->name());
+    PromotDebug::LogError(player->gameObject()->name() + " -> Error videoCtrl.audioOutputMode of " +
+                              std::string(engine::EnumName(mode)),
+                          player->gameObject());
     return false;
   }
   return true;

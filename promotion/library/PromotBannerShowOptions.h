@@ -9,6 +9,9 @@ enum class PromotBannerPosition { Top = 0, Botton = 1 };
 ENGINE_ENUM(PromotBannerPosition, Top, Botton)
 
 struct PromotBannerShowOptions {
-  PromotBannerPosition position = PromotBannerPosition::Top;
-  PromotBannerType size = PromotBannerType::SmartBanner;
+  PromotBannerShowOptions() = default;
+  PromotBannerShowOptions(PromotBannerPosition targetPosition, PromotBannerType targetSize)
+      : Position(targetPosition), Size(targetSize) {}
+  PromotBannerPosition Position = PromotBannerPosition::Top;
+  PromotBannerType Size = PromotBannerType::Banner;
 };

@@ -8,7 +8,10 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "promotion/library/PromotBanner.h"
 #include "promotion/library/PromotCache.h"
+#include "promotion/library/PromotFullScreenInterstital.h"
+#include "promotion/library/PromotInterstital.h"
 #include "promotion/library/PromotDebug.h"
 #include "promotion/library/PromotPlatForm.h"
 #include "promotion/library/ServerConnector.h"
@@ -43,7 +46,6 @@ void VorbelManagers::ResetStatics() {
   isBannerWantShowNow = false;
   preBannerShowOptions = {PromotBannerPosition::Top, PromotBannerType::Banner};
   temp_Cache_randomGamesList.clear();
-  showingBanner = false;
   PromotDebug::ResetStatics();
   ServerConnector::ResetStatics();
   PromotCache::ResetStatics();
@@ -144,11 +146,11 @@ void VorbelManagers::Init(bool forceClearAll) {
   }
   autoFreshResourceTypeTimeLeft = autoFreshResourceTypeTimeInterval;
   requireAutoFreshResourceTypes.clear();
-  for (auto* view : {&currentPromotBannerItem, &currentPromotInterstital, &currentPromotFullScreenInterstital,
-                     &currentPromotMoregames}) {
-    if (*view) engine::Destroy(view->Get());
-    *view = {};
-  }
+  PromotItem::Destroy(currentPromotBannerItem);
+  PromotItem::Destroy(currentPromotInterstital);
+  PromotItem::Destroy(currentPromotFullScreenInterstital);
+  if (currentPromotMoregames) engine::Destroy(currentPromotMoregames.Get());
+  currentPromotMoregames = {};
   if (forceClearAll) promotFlag = PromotResponseBodyPromotFlag();
   hasRetryRequestPromotFlag = false;
   hasRetryRequestPromotList = false;
@@ -257,15 +259,5 @@ void VorbelManagers::CheckAndRemoveInstallGames() {
     Init(false);
   }
 }
-
-bool VorbelManagers::OpenPromotMoreGames(bool isPublisher) {
-  // No more-games window yet: only the publisher's account page can open.
-  const bool result = isPublisher && PromotPlatForm::OpenMarketPage(promotFlag.account_url);
-  engine::Log::Info(std::string("Open Promot MoreGames : isPublisher") + BoolText(isPublisher) +
-                    " -> result :" + BoolText(result));
-  return result;
-}
-
-bool VorbelManagers::OpenGameMarketPage() { return PromotPlatForm::OpenMarketPage(promotFlag.game_url); }
 
 }  // namespace Vorbel

@@ -9,7 +9,8 @@
 //
 // Implementation by concern: VorbelManagers.cpp (life, start, flag, culling), VorbelManagersLists.cpp (promoted
 // lists and readiness), VorbelManagersDownloads.cpp (download queue), VorbelManagersEvents.cpp (statistics),
-// VorbelManagersPages.cpp (un-promoted pages, replacements, view requests).
+// VorbelManagersPages.cpp (un-promoted pages, replacements, view requests), VorbelManagersViews.cpp (house adverts
+// and store pages).
 #include <functional>
 #include <mutex>
 #include <string>
@@ -28,6 +29,9 @@
 namespace Vorbel {
 
 class PromotDetailFillItem;
+class PromotBanner;
+class PromotInterstital;
+class PromotFullScreenInterstital;
 
 class VorbelManagers : public engine::Behaviour {
   ENGINE_TYPE(VorbelManagers, engine::Behaviour)
@@ -189,15 +193,40 @@ class VorbelManagers : public engine::Behaviour {
     return !HasReachUnPromotListEnd() && currentCount < targetIndex + targetCount;
   }
 
-  // ---- house adverts and store pages, as the adverts issue left them
-  static bool IsInShowingBanner() { return showingBanner; }
-  static bool InShowingPromotMoregames() { return false; }
-  static void ShowBannerAd() { showingBanner = IsPromotBannerReady(); }
-  static void HideBannerAd() { showingBanner = false; }
-  static void ShowInterstitialAds() {}
-  static void ShowFullScreenInterstitialAds() {}
+  // ---- house adverts and store pages (VorbelManagersViews.cpp). Static: nothing happens (false) without a
+  // manager. Each view is made on first use from the template named after its class and kept across scenes.
+  static void ShowBannerAd(const PromotBannerShowOptions* options);
+  static void ShowBannerAd() { ShowBannerAd(nullptr); }
+  static void HideBannerAd();
+  static void DestroyBannerAd();
+  static void LoadBanner(const PromotBannerShowOptions& options) { ShowBannerAd(&options); }
+  static void LoadBanner(const PromotBannerShowOptions& options, bool hide);
+  static void LockBanner(engine::GameObject* item);
+  static void UnLockBanner(engine::GameObject* item);
+  bool CheckIsLockBanner();
+  void ClearNullLockBannerItems();
+  static bool bannerLoaded() { return IsPromotBannerReady(); }
+  static bool IsInShowingBanner();
+  static bool CompareShowOptions(const PromotBannerShowOptions& a, const PromotBannerShowOptions& b) {
+    return a.Position == b.Position && a.Size == b.Size;
+  }
+  static void CopyShowOptions(PromotBannerShowOptions& target, const PromotBannerShowOptions& source) {
+    target.Position = source.Position;
+    target.Size = source.Size;
+  }
+  static std::string GetOptionsInfo(const PromotBannerShowOptions& options);
+  static void ShowInterstitialAds();
+  static void ShowFullScreenInterstitialAds();
+  static bool InShowingInterstitalTypePromotItem();
+  static bool InShowingPromotMoregames();
+  template <class T>
+  static bool IsInDisplaying(const engine::Ref<T>& view) {
+    return view && view->gameObject()->activeSelf();
+  }
   static bool OpenPromotMoreGames(bool isPublisher);
   static bool OpenGameMarketPage();
+  // The tabbed more-games window's template.
+  static constexpr const char* moreGamesWindowTemplate = "PromotMoregames";
 
   // ---- fields (settings come from the template)
   static inline bool firstInit = true;
@@ -211,9 +240,9 @@ class VorbelManagers : public engine::Behaviour {
   float autoFreshResourceTypeTimeInterval = 10;
   float autoFreshResourceTypeTimeLeft = 0;
   std::vector<PromotResourceType> requireAutoFreshResourceTypes;
-  engine::Ref<engine::GameObject> currentPromotBannerItem;
-  engine::Ref<engine::GameObject> currentPromotInterstital;
-  engine::Ref<engine::GameObject> currentPromotFullScreenInterstital;
+  engine::Ref<PromotBanner> currentPromotBannerItem;
+  engine::Ref<PromotInterstital> currentPromotInterstital;
+  engine::Ref<PromotFullScreenInterstital> currentPromotFullScreenInterstital;
   engine::Ref<engine::GameObject> currentPromotMoregames;
   static inline PromotResponseBodyPromotFlag promotFlag;
   bool hasRetryRequestPromotFlag = false;
@@ -269,7 +298,6 @@ class VorbelManagers : public engine::Behaviour {
 
  private:
   static inline engine::Ref<VorbelManagers> _instance;
-  static inline bool showingBanner = false;
 };
 
 }  // namespace Vorbel

@@ -348,8 +348,8 @@ bool SDKManager::CheckBannerOptions(AdBannerPosition position, PromotBannerType 
   bool changed = false;
   const PromotBannerPosition house =
       position == AdBannerPosition::TOP ? PromotBannerPosition::Top : PromotBannerPosition::Botton;
-  if (house != promotBannerOption.position) promotBannerOption.position = house, changed = true;
-  if (size != promotBannerOption.size) promotBannerOption.size = size, changed = true;
+  if (house != promotBannerOption.Position) promotBannerOption.Position = house, changed = true;
+  if (size != promotBannerOption.Size) promotBannerOption.Size = size, changed = true;
   return !changed;
 }
 

@@ -55,12 +55,28 @@ class AdvertFixture : public engine::testing::RuntimeFixture {
       game->game_id = std::to_string(101 + i);
       m->promotGames.push_back(game);
     }
+    // The game the house views show: its pictures count as downloaded, and it is in the lists the ready lists
+    // are kept against, so a view that asks for it finds it ready.
     auto shown = std::make_shared<Vorbel::PromotResponseBodyGameInfoAndResource>();
     shown->game_id = "900";
-    m->promotBannerResourceReadyGames = banner ? Vorbel::PromotGameList{shown} : Vorbel::PromotGameList{};
-    m->promotInterstitialResourceReadyGames = interstitial ? Vorbel::PromotGameList{shown} : Vorbel::PromotGameList{};
-    m->promotFullScreenInterstitialResourceReadyGames =
-        fullScreen ? Vorbel::PromotGameList{shown} : Vorbel::PromotGameList{};
+    shown->name = "Shown";
+    using Kind = Vorbel::PromotResourceType;
+    for (Kind kind : {Kind::Icon, Kind::InterstitialHouseAd, Kind::FullScreenHouseAd}) {
+      auto resource = std::make_shared<Vorbel::PromotResponseBodyResourceInfo>();
+      resource->resource_type = kind;
+      resource->resource_id = "900" + std::to_string(static_cast<int>(kind));
+      resource->name = "shown.png";
+      shown->resources.push_back(resource);
+      auto loader = std::make_shared<Vorbel::PromotResourceInfoLoader>(resource);
+      loader->state = Vorbel::PromotResourceInfoLoaderState::Success;
+      Vorbel::PromotResourceInfoLoaderArray::GetLoaders(m->items, kind).push_back(loader);
+    }
+    if (banner) m->promotGames.push_back(shown);
+    m->promotBannerResourceReadyGames = banner ? m->promotGames : Vorbel::PromotGameList{};
+    m->promotInterstitialGames = interstitial ? Vorbel::PromotGameList{shown} : Vorbel::PromotGameList{};
+    m->promotInterstitialResourceReadyGames = m->promotInterstitialGames;
+    m->promotFullScreenInterstitialGames = fullScreen ? Vorbel::PromotGameList{shown} : Vorbel::PromotGameList{};
+    m->promotFullScreenInterstitialResourceReadyGames = m->promotFullScreenInterstitialGames;
   }
   static int Counter(const std::string& key) { return engine::Preferences::GetInt(key, 0); }
   std::string Showing() {

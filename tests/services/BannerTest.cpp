@@ -63,8 +63,8 @@ TEST_F(Banner, NewOptionsReloadAndTheHouseBannerStandsInMeanwhile) {
   EXPECT_TRUE(AdNetworkAdsManagers::IsWaitingLoadingBanner());
   Step();
   EXPECT_TRUE(VorbelManagers::IsInShowingBanner());
-  EXPECT_EQ(VorbelManagers::preBannerShowOptions.position, PromotBannerPosition::Botton);
-  EXPECT_EQ(VorbelManagers::preBannerShowOptions.size, PromotBannerType::Banner);
+  EXPECT_EQ(VorbelManagers::preBannerShowOptions.Position, PromotBannerPosition::Botton);
+  EXPECT_EQ(VorbelManagers::preBannerShowOptions.Size, PromotBannerType::Banner);
   Advance(0.6f);
   EXPECT_TRUE(NetworkBannerShows());
   EXPECT_EQ(Net().ShownBanner()->place, engine::AdBannerPlace::Bottom);

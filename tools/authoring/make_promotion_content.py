@@ -1,6 +1,8 @@
 """The promotion content: the promotion test server's catalogue (tests/promotion/catalogue: catalogue.json and the
-resource files, pictures drawn here and the short video copied from assets/streaming/test_pattern.mp4), and the
-SDK test scene's folder panel (LogApplicationPath, ids 8000-8999 of the shared scene).
+resource files, pictures drawn here and the short video copied from assets/streaming/test_pattern.mp4), the
+SDK test scene's folder panel (LogApplicationPath, ids 8000-8999 of the shared scene), and the promotion views:
+the house banner and interstitial templates, the more-games button and news panel templates, the Garage's two
+buttons (ids 8000-8499) and the "PromotionTest" scene.
 
 Run from anywhere; a rerun writes the same bytes.
 """
@@ -11,7 +13,9 @@ import os
 import shutil
 import struct
 
-from authoring import ASSETS, ROOT, add_to_scene, asset, pivoted_rect, png_bytes, rect, ref
+from make_shell_content import camera, drop_down
+from authoring import ASSETS, ROOT, Ids, add_to_scene, asset, box, circle, pivoted_rect, png_bytes, polygon, \
+    read_json, rect, ref, star_points, union, write_json, write_shapes_png
 
 CATALOGUE = os.path.join(ROOT, "tests", "promotion", "catalogue")
 VIDEO_SOURCE = os.path.join(ASSETS, "streaming", "test_pattern.mp4")
@@ -126,6 +130,347 @@ def sdk_demo_panel():
                 "infoText": ref(text), "ItemPaths": ["test_pattern.mp4"]}}]}])
 
 
+# ---- promotion views ----------------------------------------------------------------------------------------------
+
+VIEW_UI = "Promotion/UI/"
+BUTTON = "UI/Panel/ButtonNormal"
+BUTTON_LIT = "UI/Panel/ButtonBright"
+
+
+def view_pictures():
+    """The views' own pictures: the more-games button's two looks and sparkle frames, the news button, the star
+    strips of the rating and the download button."""
+    folder = os.path.join(ASSETS, "resources", "Promotion", "UI")
+    os.makedirs(folder, exist_ok=True)
+
+    def tiles(colour, tile):
+        return [(colour, box(6, 6, 122, 122, 22))] + [
+            (tile, box(x, y, x + 40, y + 40, 8)) for x in (20, 68) for y in (20, 68)]
+    write_shapes_png(os.path.join(folder, "MoreGames.png"), 128, 128,
+                     tiles((245, 150, 40, 255), (255, 255, 255, 255)))
+    write_shapes_png(os.path.join(folder, "MoreGamesPlain.png"), 128, 128,
+                     tiles((110, 116, 128, 255), (205, 210, 220, 255)))
+    for i, radius in enumerate((10, 18, 26, 18)):
+        write_shapes_png(os.path.join(folder, "Sparkle%d.png" % i), 64, 64,
+                         [((255, 245, 170, 255), polygon(star_points(32, 32, radius, radius * 0.35, 4)))])
+    lines = [box(30, y, 98, y + 8, 3) for y in (58, 74, 90)]
+    write_shapes_png(os.path.join(folder, "News.png"), 128, 128, [
+        ((60, 130, 230, 255), box(6, 6, 122, 122, 22)), ((255, 255, 255, 255), box(22, 20, 106, 108, 8)),
+        ((60, 130, 230, 255), box(30, 30, 98, 48, 3)), ((150, 170, 200, 255), union(*lines))])
+    stars = [polygon(star_points(16 + 32 * i, 16, 15, 6.5)) for i in range(5)]
+    write_shapes_png(os.path.join(folder, "Stars.png"), 160, 32, [((255, 200, 40, 255), union(*stars))])
+    write_shapes_png(os.path.join(folder, "StarsEmpty.png"), 160, 32, [((90, 96, 110, 255), union(*stars))])
+    write_shapes_png(os.path.join(folder, "Download.png"), 240, 64, [
+        ((40, 170, 80, 255), box(2, 2, 238, 62, 14)), ((70, 205, 110, 255), box(8, 6, 232, 30, 10))])
+
+
+def at(pos, size):
+    """A rectangle centred at `pos`, pixels from the bottom left of a 1280 x 720 canvas."""
+    return pivoted_rect((0, 0), (0, 0), pos, size)
+
+
+def text(name, value, pos, size, font=24, colour=(1, 1, 1, 1), anchored=None, tid=None, align="MiddleCenter"):
+    comp = {"type": "Text", "fields": {"text": value, "fontSize": font, "alignment": align, "color": list(colour),
+                                       "raycastTarget": False}}
+    if tid:
+        comp["id"] = tid
+    return {"name": name, "components": [anchored or at(pos, size), comp]}
+
+
+def view_image(name, sprite, anchored, oid=None, colour=(1, 1, 1, 1), extra=None):
+    comp = {"type": "Image", "fields": dict({"color": list(colour), "raycastTarget": False}, **(extra or {}))}
+    if sprite:
+        comp["fields"]["sprite"] = asset(sprite)
+    if oid:
+        comp["id"] = oid
+    return {"name": name, "components": [anchored, comp]}
+
+
+def call_button(name, label, anchored, calls, sprite=BUTTON, font=22, oid=None, active=True):
+    """A button of `sprite` with a caption; pressing it makes the calls (target id, method[, argument])."""
+    on_click = []
+    for call in calls:
+        entry = {"target": ref(call[0]), "method": call[1]}
+        if len(call) > 2:
+            entry["argument"] = call[2]
+        on_click.append(entry)
+    o = {"name": name, "components": [
+        anchored, {"type": "Image", "fields": {"sprite": asset(sprite), "color": [1, 1, 1, 1]}},
+        {"type": "Button", "fields": {"onClick": on_click}}],
+        "children": [text("Label", label, (0, 0), (0, 0), font, anchored=rect())]}
+    if oid:
+        o["id"] = oid
+    if not active:
+        o["active"] = False
+    return o
+
+
+def view_canvas(order, orientation_id):
+    """A promotion view's own canvas, 1280 x 720 by reference, kept in step with the screen's orientation."""
+    return [rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}},
+            {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
+                                                "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}},
+            {"type": "GraphicRaycaster"},
+            {"id": orientation_id, "type": "PromotCanvasOrientation"}]
+
+
+def game_details(ids, detail, picture_kind=None):
+    """The game's details of an interstitial: icon, name, stars, rating, installs, price and the free and priced
+    download buttons (640, 200) that report the click and open the store page. Returns (children, detail fields)."""
+    icon, name, stars, rating, count, installs, price, free, paid = (ids() for _ in range(9))
+    images = [{"resourceType": "Icon", "image": ref(icon)}]
+    children = [
+        view_image("Icon", None, at((330, 300), (96, 96)), icon, (0.3, 0.32, 0.38, 1)),
+        text("Name", "", (560, 318), (360, 40), 28, tid=name, align="MiddleLeft"),
+        view_image("StarsBack", VIEW_UI + "StarsEmpty", at((460, 278), (160, 32))),
+        view_image("Stars", VIEW_UI + "Stars", at((460, 278), (160, 32)), stars,
+                extra={"type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 0}),
+        text("Rating", "", (580, 278), (60, 32), 22, (1, 0.85, 0.3, 1), tid=rating),
+        text("RatingCount", "", (680, 278), (120, 32), 18, (0.8, 0.82, 0.9, 1), tid=count),
+        text("Installs", "", (860, 318), (300, 32), 18, (0.8, 0.82, 0.9, 1), tid=installs),
+        text("Price", "", (860, 278), (300, 32), 22, (1, 0.9, 0.5, 1), tid=price)]
+    for bid, label in ((free, "Free download"), (paid, "Download")):
+        children.append(call_button("Download" if bid == free else "BuyDownload", label, at((640, 200), (240, 64)),
+                                    [(detail, "SendClickPromotEvent"), (detail, "OpenPromotItem")],
+                                    VIEW_UI + "Download", 24, bid, active=False))
+    fields = {"imageInfos": images, "gameName": ref(name), "rating_value": ref(stars),
+              "rating_ValueText": ref(rating), "rating_Count": ref(count), "install": ref(installs),
+              "price": ref(price), "freeDownLoadButtons": [ref(free)], "payforDownLoadButtons": [ref(paid)]}
+    return children, fields
+
+
+def interstitial_template(name, kind, video):
+    """"PromotInterstital" or "PromotFullScreenInterstital": the game's picture of `kind` (under a video player
+    fitting the game's short video inside it for the full-screen one), its details, download and close."""
+    ids = Ids(0)
+    view, orient, root, detail, area, shot = (ids() for _ in range(6))
+    details, fields = game_details(ids, detail)
+    close = call_button("Close", "", at((1220, 660), (64, 64)), [(view, "Close")], "Icon/Symbol/Close", oid=ids())
+    fields["imageInfos"].append({"resourceType": kind, "image": ref(shot)})
+    face = [
+        {"name": "Backing", "components": [rect(), {"type": "Image", "fields": {"color": [0, 0, 0, 0.75],
+                                                                                "raycastTarget": True}}]},
+        view_image("Panel", None, at((640, 400), (1000, 600)), colour=(0.16, 0.18, 0.24, 1)),
+        {"id": area, "name": "PictureArea", "components": [at((640, 520), (640, 300) if not video else (880, 300))],
+         "children": [view_image("Picture", None, pivoted_rect((0, 0), (1, 1), (0, 0), (0, 0)), shot,
+                              (1, 1, 1, 1))]}] + details + [close]
+    if video:
+        raw, player, source, promot, fit = (ids() for _ in range(5))
+        fields["videoInfos"] = [{"resourceType": "ShortVideo", "stateChangeEvent": [
+            {"target": ref(promot), "method": "SetVideoFilePath"}]}]
+        face[2]["children"].append({"name": "Video", "components": [
+            at((440, 150), (420, 236)), {"id": raw, "type": "RawImage", "fields": {"color": [1, 1, 1, 1],
+                                                                                   "raycastTarget": False}},
+            {"id": source, "type": "AudioSource", "fields": {"playOnAwake": False}},
+            {"id": player, "type": "VideoPlayer", "fields": {"playOnAwake": True, "isLooping": True,
+                                                             "audioOutputMode": "AudioSource",
+                                                             "targetAudioSource": ref(source)}},
+            {"id": promot, "type": "PromotVideoPlayer", "fields": {"videoRawImage": ref(raw),
+                                                                   "videoCtrl": ref(player), "_mute": True}},
+            {"id": fit, "type": "PromotVideoAspectAdjust", "fields": {
+                "adjustType": "FitInside", "limitAreaRect": {"ref": area}, "videoPlayer": ref(player),
+                "videoImage": ref(raw)}}]})
+    write_json(name + ".json", {"root": {"id": 1000, "name": name, "components": view_canvas(21000, orient) + [
+        {"id": view, "type": name, "fields": {"itemRoot": ref(root), "detailItem": ref(detail)}},
+        {"id": detail, "type": "PromotDetailFillItem", "fields": fields}],
+        "children": [{"id": root, "name": "ItemRoot", "active": False, "components": [rect()], "children": face}]}})
+
+
+def banner_template():
+    """"PromotBanner": a strip of icon, name, stars, installs and the download buttons; the banner lays the strip
+    out by its presets (Banner 0.6 of the width by 100, SmartBanner the whole width by 90, both orientations)."""
+    ids = Ids(0)
+    view, orient, detail, face, icon, name, stars, installs, free, paid = (ids() for _ in range(10))
+    presets = [{"type": "Banner", "lengthRation": 0.6, "heightPreset": 100},
+               {"type": "SmartBanner", "lengthRation": 1, "heightPreset": 90}]
+    left = (0, 0.5)
+    buttons = []
+    for bid, label in ((free, "Free"), (paid, "Install")):
+        buttons.append(call_button("Download" if bid == free else "BuyDownload", label,
+                                   pivoted_rect((1, 0.5), (1, 0.5), (-90, 0), (150, 56)),
+                                   [(detail, "SendClickPromotEvent"), (detail, "OpenPromotItem")],
+                                   VIEW_UI + "Download", 22, bid, active=False))
+    strip = {"id": ids(), "name": "Strip", "components": [
+        pivoted_rect((0.5, 1), (0.5, 1), (0, -50), (768, 100)),
+        {"id": detail, "type": "PromotDetailFillItem", "fields": {
+            "imageInfos": [{"resourceType": "Icon", "image": ref(icon)}], "gameName": ref(name),
+            "rating_value": ref(stars), "install": ref(installs), "freeDownLoadButtons": [ref(free)],
+            "payforDownLoadButtons": [ref(paid)]}}],
+        "children": [{"id": face, "name": "Face", "active": False, "components": [rect()], "children": [
+            view_image("Back", None, rect(), colour=(0.12, 0.14, 0.2, 0.95)),
+            view_image("Icon", None, pivoted_rect(left, left, (50, 0), (76, 76)), icon, (0.3, 0.32, 0.38, 1)),
+            text("Name", "", (0, 0), (0, 0), 24, anchored=pivoted_rect(left, left, (260, 14), (300, 34)), tid=name,
+                 align="MiddleLeft"),
+            view_image("StarsBack", VIEW_UI + "StarsEmpty", pivoted_rect(left, left, (180, -18), (120, 24))),
+            view_image("Stars", VIEW_UI + "Stars", pivoted_rect(left, left, (180, -18), (120, 24)), stars,
+                    extra={"type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 0}),
+            text("Installs", "", (0, 0), (0, 0), 16, (0.8, 0.82, 0.9, 1),
+                 anchored=pivoted_rect(left, left, (360, -18), (180, 24)), tid=installs, align="MiddleLeft")]
+            + buttons}]}
+    write_json("PromotBanner.json", {"root": {"id": 1000, "name": "PromotBanner", "components": view_canvas(
+        20500, orient) + [{"id": view, "type": "PromotBanner", "fields": {
+            "itemRoot": ref(face), "detailItem": ref(detail), "bannerSizeLandscapePreset": presets,
+            "bannerSizePortraitPreset": presets}}], "children": [strip]}})
+
+
+def more_games_button_template():
+    """"Promotion/MoreGamesButton": the two looks (promoted games or not), a sparkle played every 4 s while the
+    start-up list is ready, then the "yojoShake" pop of the icon; the label under it."""
+    ids = Ids(0)
+    button, lit, plain, sparkle, anim, icon = (ids() for _ in range(6))
+    frames = [asset(VIEW_UI + "Sparkle%d" % i) for i in range(4)]
+    write_json("Promotion/MoreGamesButton.json", {"root": {"id": 1000, "name": "MoreGamesButton", "components": [
+        at((0, 0), (120, 120)), {"type": "Image", "fields": {"color": [1, 1, 1, 0.01]}},
+        {"id": button, "type": "MoreGameButton", "fields": {"promotStateObject": ref(lit),
+                                                            "unPromotStateObject": ref(plain)}},
+        {"type": "MoreGameAnimation", "fields": {"hasObject": ref(sparkle), "timeDuration": 4,
+                                                 "yoAnimation": ref(anim)}}], "children": [
+        {"id": icon, "name": "Icon", "components": [rect(), {"type": "UITween", "fields": {
+            "tweenName": "yojoShake", "tweenType": "uiScale", "showTime": 0.3, "hideTime": 0.1,
+            "showStartScale": [1.2, 1.2, 1], "showTargetScale": [1, 1, 1], "hideScale": [1, 1, 1]}}], "children": [
+            dict(view_image("Promoted", VIEW_UI + "MoreGames", rect()), id=lit, active=False),
+            dict(view_image("Plain", VIEW_UI + "MoreGamesPlain", rect()), id=plain)]},
+        {"id": sparkle, "name": "Sparkle", "active": False, "components": [
+            pivoted_rect((1, 1), (1, 1), (-12, -12), (48, 48)),
+            {"type": "Image", "fields": {"sprite": frames[0], "color": [1, 1, 1, 1], "raycastTarget": False}},
+            {"id": anim, "type": "UiAnimation", "fields": {"lSprites": frames, "fSep": 0.1, "aotoPlay": False,
+                                                           "loop": 1, "SetNativeSize": False}}]},
+        text("Label", "More games", (0, 0), (0, 0), 16, anchored=pivoted_rect((0.5, 0), (0.5, 0), (0, -12),
+                                                                              (160, 20)))]}})
+
+
+def news_panel_template():
+    """"Promotion/NewsPanel": the news panel (its ready group: the new game's picture and a play button; its
+    not-ready group: a note) and its button, where the Garage has it."""
+    ids = Ids(0)
+    panel, root, image, ready_picture, ready_play, note = (ids() for _ in range(6))
+    write_json("Promotion/NewsPanel.json", {"root": {"id": 1000, "name": "NewsPanel", "components": [
+        rect(), {"id": panel, "type": "InterstitalHouseAdPanel", "fields": {
+            "analyticsKeyWord": "Garage", "itemRoot": ref(root), "newGamePanelImage": ref(image),
+            "newGameReadyItems": [ref(ready_picture), ref(ready_play)], "newGameNoReadyItems": [ref(note)]}}],
+        "children": [
+            {"name": "NewsButton", "components": [
+                at(GARAGE_NEWS, (84, 84)),
+                {"type": "Image", "fields": {"sprite": asset(VIEW_UI + "News"), "color": [1, 1, 1, 1]}},
+                {"type": "InterstitalHouseAdPanelButton", "fields": {"analyticsKeyWord": "Garage"}}], "children": [
+                text("Label", "News", (0, 0), (0, 0), 18, anchored=pivoted_rect((0.5, 0), (0.5, 0), (0, -14),
+                                                                                (160, 26)))]},
+            {"id": root, "name": "ItemRoot", "components": [rect()], "children": [
+                {"name": "Backing", "components": [rect(), {"type": "Image", "fields": {
+                    "color": [0, 0, 0, 0.75], "raycastTarget": True}}]},
+                view_image("Panel", None, at((640, 380), (760, 520)), colour=(0.16, 0.18, 0.24, 1)),
+                text("Title", "New from us", (640, 600), (600, 50), 32),
+                dict(view_image("NewGame", None, at((640, 390), (560, 300)), image), id=ready_picture),
+                call_button("Play", "Play now", at((640, 180), (240, 64)), [(panel, "OnClickNewGame")],
+                            VIEW_UI + "Download", 24, ready_play),
+                dict(text("NoNews", "No news yet", (640, 390), (560, 60), 26, (0.8, 0.82, 0.9, 1)), id=note),
+                call_button("Close", "", at((1000, 620), (64, 64)), [(panel, "CloseNewGamesPanel")],
+                            "Icon/Symbol/Close")]}]}})
+
+
+# The Garage's two promotion buttons sit above the Play button, clear of the vehicle carousel along the bottom.
+GARAGE_NEWS = (1040, 180)
+GARAGE_MORE_GAMES = (1170, 180)
+
+
+def garage_buttons():
+    """The Garage's more-games button (the tabbed window) and the news panel with its button, on a canvas of their
+    own under the menus' panels (as the free-coins button)."""
+    add_to_scene("scenes/Garage.json", [{"id": 8100, "name": "PromotionCanvas", "components": [
+        rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": -1}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
+                                            "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}},
+        {"type": "GraphicRaycaster"}], "children": [
+        {"id": 8101, "name": "MoreGamesButton", "template": "Promotion/MoreGamesButton", "components": [
+            at(GARAGE_MORE_GAMES, (84, 84)), {"type": "MoreGameButton", "fields": {
+                "dialogType": "TapSperatorMoreGame", "analyticsKeyWord": "Garage"}}]},
+        {"id": 8102, "name": "NewsPanel", "template": "Promotion/NewsPanel"}]}])
+
+def input_field(ids, name, caption, pos, value):
+    """A one-line text field with its caption above; returns (objects, field id)."""
+    fid, tid = ids(), ids()
+    return [text(name + "Label", caption, (pos[0], pos[1] + 34), (300, 24), 15, (0.7, 0.75, 0.85, 1)), {
+        "name": name, "components": [
+            at(pos, (300, 40)), {"type": "Image", "fields": {"color": [0.16, 0.18, 0.24, 1]}},
+            {"id": fid, "type": "InputField", "fields": {"textComponent": ref(tid), "text": value}}], "children": [
+            {"name": "Text", "components": [pivoted_rect((0, 0), (1, 1), (0, 0), (-16, -8)), {
+                "id": tid, "type": "Text", "fields": {"text": value, "fontSize": 15, "alignment": "MiddleLeft",
+                                                      "color": [0.9, 0.93, 1, 1]}}]}]}], fid
+
+
+def promotion_test():
+    """"PromotionTest": the promotion test panel with all its controls, a banner request that forces the house
+    banner, and down the left (x 200) the full-screen interstitial, the interstitial, the start-up list with its
+    time-out and at once, the tabbed window's more-games button, and banner show and hide."""
+    ids = Ids(10)
+    demo, request = ids(), ids()
+    children = [{"name": "Backing", "components": [rect(), {"type": "Image", "fields": {
+                    "color": [0.1, 0.12, 0.16, 1], "raycastTarget": False}}]},
+                text("Title", "Promotion test", (900, 690), (500, 40), 30)]
+    for label, y, call in [("Full-screen ad", 650, (demo, "ShowFullScreenInterstitialAds")),
+                           ("Interstitial", 580, (demo, "ShowInterstitialAds")),
+                           ("List with time-out", 510, (demo, "MoreGameList_ShowWithDelay")),
+                           ("List now", 440, (demo, "MoreGameList_ShowAndCheck", True)),
+                           ("Show banner", 300, (demo, "ShowBannerAd")),
+                           ("Hide banner", 230, (demo, "HideBannerAd"))]:
+        children.append(call_button(label.replace(" ", "").replace("-", ""), label, at((200, y), (260, 56)), [call]))
+    children.append({"name": "MoreGamesWindow", "template": "Promotion/MoreGamesButton", "components": [
+        at((200, 372), (40, 40)), {"type": "MoreGameButton", "fields": {"dialogType": "TapSperatorMoreGame",
+                                                                         "analyticsKeyWord": "PromotionTest"}}]})
+    menus = {}
+    for field, label, pos in [("platform", "Platform", (520, 620)), ("bundleDrowDown", "Bundle", (520, 540)),
+                              ("bannerType", "Banner size", (520, 300)),
+                              ("bannerPosition", "Banner position", (520, 220))]:
+        o, dd = drop_down(ids, field, pos, (300, 40), label)
+        if field == "bundleDrowDown":
+            o["components"][3]["fields"]["itemList"] = ["city.worksite.game", "city.worksite.other"]
+        children.append(o)
+        menus[field] = ref(dd)
+    bundle_input, bundle_id = input_field(ids, "BundleInput", "Bundle to add", (520, 450), "city.worksite.new")
+    children += bundle_input + [call_button("AddBundle", "Add bundle", at((520, 390), (300, 48)),
+                                            [(demo, "AddBundle")])]
+    toggle, mark = ids(), ids()
+    children.append({"name": "CullInstalled", "components": [
+        at((520, 140), (300, 50)), {"type": "Image", "fields": {"sprite": asset(BUTTON), "color": [1, 1, 1, 1]}},
+        {"id": toggle, "type": "Toggle", "fields": {"graphic": ref(mark)}}], "children": [
+        {"name": "Mark", "components": [pivoted_rect((0, 0.5), (0, 0.5), (24, 0), (26, 26)),
+                                        {"id": mark, "type": "Image", "fields": {"color": [0.3, 1, 0.4, 1]}}]},
+        text("Label", "Cull installed games", (0, 0), (0, 0), 18,
+             anchored=pivoted_rect((0, 0), (1, 1), (18, 0), (-40, 0)))]})
+    head, head_id = input_field(ids, "MailScheme", "Link start", (900, 600), "mailto:")
+    mail, mail_id = input_field(ids, "MailAddress", "Address", (900, 510), "support@worksite.city")
+    children += head + mail + [
+        call_button("SendEmail", "Send mail", at((900, 440), (300, 48)), [(demo, "SendEmail")]),
+        call_button("Reinit", "Initialise again", at((900, 370), (300, 48)), [(demo, "Init")]),
+        call_button("Reload", "Reload banner", at((900, 300), (300, 48)), [(demo, "CheckReload")])]
+    write_json("scenes/PromotionTest.json", {"objects": [
+        camera(),
+        {"name": "PromotionTestCanvas", "components": [
+            rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 0}},
+            {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
+                                                "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}},
+            {"type": "GraphicRaycaster"}], "children": children},
+        {"name": "BannerRequest", "components": [{"id": request, "type": "SDKBannerAdComponent", "fields": {
+            "promotBannerOption": "ForcePromotBanner"}}]},
+        {"name": "VorbelDemo", "components": [{"id": demo, "type": "VorbelDemo", "fields": dict(
+            menus, startHead=ref(head_id), targetEmail=ref(mail_id), bundleInput=ref(bundle_id),
+            bannerAdItem=ref(request), CullInstallFlagToggle=ref(toggle))}]}]}, root=ASSETS)
+    data = read_json("build.json", root=ASSETS)
+    if "scenes/PromotionTest.json" not in data["scenes"]:
+        data["scenes"].append("scenes/PromotionTest.json")
+    with open(os.path.join(ASSETS, "build.json"), "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=2)
+        f.write("\n")
+
+
 if __name__ == "__main__":
     catalogue()
     sdk_demo_panel()
+    view_pictures()
+    banner_template()
+    interstitial_template("PromotInterstital", "InterstitialHouseAd", False)
+    interstitial_template("PromotFullScreenInterstital", "FullScreenHouseAd", True)
+    more_games_button_template()
+    news_panel_template()
+    garage_buttons()
+    promotion_test()
