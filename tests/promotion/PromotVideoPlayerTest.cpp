@@ -57,6 +57,9 @@ TEST_F(PromotVideo, APathPlaysOnceAndAnEmptyOneStops) {
   promot->SetVideoFilePath(clip);  // the same path: the video goes on
   Step();
   EXPECT_GE(player->frame(), frame);
+  int started = 0;
+  for (const auto& e : Log().Entries()) started += e.text.rfind("Promot video: test_pattern.mp4 -> Time:", 0) == 0;
+  EXPECT_EQ(started, 1);
 
   promot->SetVideoFilePath("");
   EXPECT_FALSE(player->isPlaying());
