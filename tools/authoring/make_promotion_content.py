@@ -334,7 +334,7 @@ def more_games_button_template():
             pivoted_rect((1, 1), (1, 1), (-12, -12), (48, 48)),
             {"type": "Image", "fields": {"sprite": frames[0], "color": [1, 1, 1, 1], "raycastTarget": False}},
             {"id": anim, "type": "UiAnimation", "fields": {"lSprites": frames, "fSep": 0.1, "aotoPlay": False,
-                                                           "loop": 1, "SetNativeSize": False}}]},
+                                                           "loop": 0, "SetNativeSize": False}}]},
         text("Label", "More games", (0, 0), (0, 0), 16, anchored=pivoted_rect((0.5, 0), (0.5, 0), (0, -12),
                                                                               (160, 20)))]}})
 
