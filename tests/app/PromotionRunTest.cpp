@@ -1,6 +1,9 @@
 // The start-up runs of the built game with the promotion client: as shipped (no server), against the test server
 // on a copy of the assets (a fresh data folder whose path holds a space, then the same folder again), and with a
-// promoted game installed, which a game of the first page replaces.
+// promoted game installed, which a game of the first page replaces. Then the promotion views: the test scene's
+// house interstitial and banner with the server's statistics, and the Garage's two promotion buttons, offline
+// and online. Runs against the server that must wait for its replies are stepped in the test's own process: the
+// server answers in real time, while a headless frame takes a fraction of a millisecond.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -17,8 +21,16 @@
 #include "engine/core/Digest.h"
 #include "engine/core/LogCapture.h"
 #include "engine/device/Files.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ui/UiInputForwarder.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/RenderBackends.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "engine/ui/RectTransform.h"
+#include "promotion/library/PromotBanner.h"
+#include "promotion/library/VorbelManagers.h"
 #include "tests/app/GameRunSupport.h"
 #include "tests/promotion/server/PromotionTestServer.h"
 
@@ -205,6 +217,141 @@ TEST_F(PromotionRun, TheSdkSceneShowsTheFoldersAndCopiesAShippedFileWithoutOverw
       light += c.r > 0.6f && c.g > 0.6f && c.b > 0.6f;
     }
   EXPECT_GT(light, 300);
+}
+
+// ---- promotion views ---------------------------------------------------------------------------------------------
+
+// A scene of a copy of the assets run frame by frame in this process, with presses where a player would make them.
+class ViewSession : public PromotionRun {
+ protected:
+  void Open(const std::string& scene, const fs::path& assetsDir) {
+    auto options = engine::testing::TestOptions(data.path());
+    options.assetsDir = assetsDir;
+    options.headless = true;
+    session = std::make_unique<engine::Runtime>(options);
+    engine::UiInputForwarder::Install(*session);
+    engine::render::StartBackend(*session, true);
+    ASSERT_TRUE(session->System<engine::SceneManager>().LoadSceneFileNow(
+        scene, engine::SceneManager::BuildIndexOf(scene), engine::LoadSceneMode::Single));
+  }
+  void TearDown() override {
+    session.reset();
+    if (HasFailure())  // what the scene said shows what went wrong
+      for (const auto& e : log.Entries()) std::cerr << e.text << "\n";
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) session->Step();
+  }
+  // Steps until `done` holds, at most `maxFrames` frames (the server's replies come on real time).
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 600000) {
+    for (int i = 0; i < maxFrames && !done(); ++i) session->Step();
+    return done();
+  }
+  // A press and release at a point of the 1280 x 720 screen, from its bottom left.
+  void Press(float x, float y) {
+    auto& input = session->System<engine::InputSystem>();
+    input.InjectMouseMove({x, y});
+    input.InjectMouseButton(0, true);
+    Step(2);
+    input.InjectMouseButton(0, false);
+    Step(2);
+  }
+  int Count(const std::string& part) const {
+    int n = 0;
+    for (const auto& e : log.Entries()) n += e.text.find(part) != std::string::npos;
+    return n;
+  }
+  engine::LogCapture log{true};
+  std::unique_ptr<engine::Runtime> session;
+};
+
+TEST_F(ViewSession, TheTestSceneShowsTheHouseInterstitialAndBannerAndTheServerCountsThemByGame) {
+  Serve();
+  Open("PromotionTest", Assets({}));
+  ASSERT_TRUE(StepUntil([] { return VorbelManagers::IsPromotInterstitialReady(); }));
+  Press(200, 580);
+  EXPECT_EQ(Count("Promot item: PromotInterstital -> 102 -> Time:"), 1);
+  EXPECT_TRUE(VorbelManagers::InShowingInterstitalTypePromotItem());
+  Press(640, 200);  // its download: the store page of the game shown
+  EXPECT_EQ(Count("OpenURL: https://play.google.com/store/apps/details?id=city.worksite.promo102"), 1);
+  Press(1220, 660);
+  EXPECT_FALSE(VorbelManagers::InShowingInterstitalTypePromotItem());
+
+  // The forcing banner request puts the house banner at the top while the network has none.
+  ASSERT_TRUE(StepUntil([] { return VorbelManagers::IsInShowingBanner(); }));
+  EXPECT_GE(Count("Promot item: PromotBanner -> "), 1);
+  auto* strip = VorbelManagers::UnSafeInstance()->currentPromotBannerItem->detailItem->GetComponent<
+      engine::RectTransform>();
+  EXPECT_EQ(strip->anchorMin(), engine::Vector2(0.5f, 1));
+
+  // Each kind of report goes out with a report made a minute or more after the last send (the start counts as
+  // one): the interstitial again after a minute, and its download, send everything collected.
+  EXPECT_TRUE(server.RequestsTo("/statistic/resource/show").empty());
+  Step(60 * 60);
+  Press(200, 580);
+  Press(640, 200);
+  ASSERT_TRUE(StepUntil([&] { return !server.RequestsTo("/statistic/resource/click").empty() &&
+                                     !server.RequestsTo("/statistic/resource/show").empty(); }));
+  Step(60);
+  const auto shows = server.RequestsTo("/statistic/resource/show");
+  EXPECT_EQ(shows.size(), 1u);
+  const auto clicks = server.RequestsTo("/statistic/resource/click");
+  for (const std::string& text : {shows[0].body, clicks[0].body}) {
+    const nlohmann::json body = nlohmann::json::parse(text);
+    ASSERT_FALSE(body["info"].empty()) << text;
+    for (const auto& entry : body["info"]) {
+      const std::string game = entry["game_id"].get<std::string>();
+      ASSERT_FALSE(entry["resource_ids"].empty()) << text;
+      for (const auto& id : entry["resource_ids"]) EXPECT_EQ(id.get<std::string>().rfind(game, 0), 0u) << text;
+    }
+  }
+  EXPECT_NE(clicks[0].body.find(R"("game_id":"102")"), std::string::npos) << clicks[0].body;
+  NoPromotionErrors({0, log.Entries()});
+}
+
+TEST_F(ViewSession, OnlineTheGaragesButtonsOpenTheStartUpListAndTheTabbedWindow) {
+  Serve();
+  Open("Garage", Assets({}));
+  ASSERT_TRUE(StepUntil([] { return VorbelManagers::hasLoadPromotGameList(); }));
+  Step(120);
+  Press(1180, 640);  // the lottery wheel the first entry opens, gone once its hide has played
+  Step(90);
+  Press(1040, 180);  // news: nothing pre-loaded, so more games, the start-up list
+  EXPECT_EQ(Count("OpenGameList"), 1);
+  Press(1170, 180);  // more games: the tabbed window
+  EXPECT_EQ(Count("OpenGameList"), 2);
+  EXPECT_TRUE(VorbelManagers::InShowingPromotMoregames() ||
+              Count("No promotion view template \"PromotMoregames\"") == 1);
+}
+
+TEST_F(PromotionRun, OfflineTheGaragesButtonsOpenThePublishersPage) {
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data.path();
+  o.assetsDir = kSource / "assets";
+  o.scene = "Garage";
+  o.frames = 320;
+  o.inputFile = kSource / "tests/app/input/garage_promotion.jsonl";
+  const GameRun run = Play(o);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(InOrder(run, {"Publisher Page:market://search?q=pub:", "OpenURL: https://",
+                            "Publisher Page:market://search?q=pub:", "OpenURL: https://"}));
+  NoPromotionErrors(run);
+}
+
+TEST_F(PromotionRun, AsShippedTheTestScenesWindowButtonOpensThePublishersPage) {
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data.path();
+  o.assetsDir = kSource / "assets";
+  o.scene = "PromotionTest";
+  o.frames = 600;
+  o.inputFile = kSource / "tests/app/input/promotion_window.jsonl";
+  const GameRun run = Play(o);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(InOrder(run, {"Publisher Page:", "OpenURL: https://"}));
+  EXPECT_FALSE(Has(run, "Promot window:"));
+  NoPromotionErrors(run);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ import os
 import shutil
 import struct
 
-from make_shell_content import camera, drop_down
+from make_shell_content import camera, drop_down, input_script
 from authoring import ASSETS, ROOT, Ids, add_to_scene, asset, box, circle, pivoted_rect, png_bytes, polygon, \
     read_json, rect, ref, star_points, union, write_json, write_shapes_png
 
@@ -463,6 +463,19 @@ def promotion_test():
         f.write("\n")
 
 
+def view_input_scripts():
+    """The promotion runs' input: the test scene's timeline (the interstitial at 3 s and its close at 6 s; the
+    tabbed window at 8 s, its "More games" tab at 10 s, load more at 12 s, its close at 16 s; the banner at 20 s;
+    the list at once at 62 s and its download at 64 s), the window button alone at 3 s, and the Garage's two
+    buttons after the lottery wheel is closed."""
+    close = (1220, 660)
+    input_script("promotion_views", [(3, (200, 580)), (6, close), (8, (200, 372)), (10, (800, 620)),
+                                     (12, (640, 80)), (16, close), (20, (200, 300)), (62, (200, 440)),
+                                     (64, (640, 200))])
+    input_script("promotion_window", [(3, (200, 372))])
+    input_script("garage_promotion", [(2, (1180, 640)), (3, GARAGE_NEWS), (4, GARAGE_MORE_GAMES)])
+
+
 if __name__ == "__main__":
     catalogue()
     sdk_demo_panel()
@@ -474,3 +487,4 @@ if __name__ == "__main__":
     news_panel_template()
     garage_buttons()
     promotion_test()
+    view_input_scripts()
