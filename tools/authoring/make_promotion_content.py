@@ -406,8 +406,8 @@ def promotion_test():
     demo, request = ids(), ids()
     children = [{"name": "Backing", "components": [rect(), {"type": "Image", "fields": {
                     "color": [0.1, 0.12, 0.16, 1], "raycastTarget": False}}]},
-                text("Title", "Promotion test", (900, 690), (500, 40), 30)]
-    for label, y, call in [("Full-screen ad", 650, (demo, "ShowFullScreenInterstitialAds")),
+                text("Title", "Promotion test", (900, 60), (500, 40), 30)]
+    for label, y, call in [("Full screen", 650, (demo, "ShowFullScreenInterstitialAds")),
                            ("Interstitial", 580, (demo, "ShowInterstitialAds")),
                            ("List with time-out", 510, (demo, "MoreGameList_ShowWithDelay")),
                            ("List now", 440, (demo, "MoreGameList_ShowAndCheck", True)),
@@ -450,8 +450,9 @@ def promotion_test():
             {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
                                                 "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}},
             {"type": "GraphicRaycaster"}], "children": children},
+        # The centred strip leaves the buttons of the left column in view.
         {"name": "BannerRequest", "components": [{"id": request, "type": "SDKBannerAdComponent", "fields": {
-            "promotBannerOption": "ForcePromotBanner"}}]},
+            "promotBannerOption": "ForcePromotBanner", "ShowOption": {"Position": "TOP", "Size": "Banner"}}}]},
         {"name": "VorbelDemo", "components": [{"id": demo, "type": "VorbelDemo", "fields": dict(
             menus, startHead=ref(head_id), targetEmail=ref(mail_id), bundleInput=ref(bundle_id),
             bannerAdItem=ref(request), CullInstallFlagToggle=ref(toggle))}]}]}, root=ASSETS)
@@ -464,13 +465,15 @@ def promotion_test():
 
 
 def view_input_scripts():
-    """The promotion runs' input: the test scene's timeline (the interstitial at 3 s and its close at 6 s; the
-    tabbed window at 8 s, its "More games" tab at 10 s, load more at 12 s, its close at 16 s; the banner at 20 s;
-    the list at once at 62 s and its download at 64 s), the window button alone at 3 s, and the Garage's two
+    """The promotion runs' input: the test scene's timeline (the interstitial at 30 s, well after the test
+    server's lists have come (5 to 10 s in: the replies come on real time, a headless frame is far quicker), and
+    its close at 33 s; the tabbed window at 35 s, its "More games" tab at 37 s, load more at 39 s, its close at
+    43 s; the banner at 45 s; the list at once at 62 s, past the first minute, so that its impressions and its
+    download's click are sent, and its download at 64 s), the window button alone at 3 s, and the Garage's two
     buttons after the lottery wheel is closed."""
     close = (1220, 660)
-    input_script("promotion_views", [(3, (200, 580)), (6, close), (8, (200, 372)), (10, (800, 620)),
-                                     (12, (640, 80)), (16, close), (20, (200, 300)), (62, (200, 440)),
+    input_script("promotion_views", [(30, (200, 580)), (33, close), (35, (200, 372)), (37, (800, 620)),
+                                     (39, (640, 80)), (43, close), (45, (200, 300)), (62, (200, 440)),
                                      (64, (640, 200))])
     input_script("promotion_window", [(3, (200, 372))])
     input_script("garage_promotion", [(2, (1180, 640)), (3, GARAGE_NEWS), (4, GARAGE_MORE_GAMES)])
