@@ -253,7 +253,7 @@ def interstitial_template(name, kind, video):
         view_image("Panel", None, at((640, 400), (1000, 600)), colour=(0.16, 0.18, 0.24, 1)),
         {"id": area, "name": "PictureArea", "components": [at((640, 520), (640, 300) if not video else (880, 300))],
          "children": [view_image("Picture", None, pivoted_rect((0, 0), (1, 1), (0, 0), (0, 0)), shot,
-                              (1, 1, 1, 1))]}] + details + [close]
+                              (1, 1, 1, 1), {"preserveAspect": True})]}] + details + [close]
     if video:
         raw, player, source, promot, fit = (ids() for _ in range(5))
         fields["videoInfos"] = [{"resourceType": "ShortVideo", "stateChangeEvent": [
