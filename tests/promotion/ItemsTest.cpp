@@ -106,6 +106,20 @@ TEST_F(Items, NoReadyInterstitialShowsNothingAndOpeningTheWindowAnswersTrueWitho
   EXPECT_FALSE(VorbelManagers::InShowingPromotMoregames());
 }
 
+TEST_F(Items, AGeneralItemShowsOnlyGamesWhoseResourcesOfItsKindsAreReady) {
+  Ready({Game("101")});  // its pictures, not its video
+  for (const auto& [kinds, shows] : std::vector<std::pair<std::vector<Kind>, bool>>{
+           {{Kind::InterstitialHouseAd, Kind::Icon}, true}, {{Kind::Icon, Kind::ShortVideo}, false}}) {
+    auto* item = engine::GameObject::Create("item")->AddComponent<Vorbel::PromotItem_UnSpecialItem>();
+    item->resourceTypes = kinds;
+    item->detailItem = engine::Ref<Vorbel::PromotDetailFillItem>(
+        engine::GameObject::Create("detail")->AddComponent<Vorbel::PromotDetailFillItem>());
+    item->CheckInfoState();
+    EXPECT_EQ(item->waitToShow(), !shows) << kinds.size();
+    EXPECT_EQ(item->detailItem->gameInfo != nullptr, shows);
+  }
+}
+
 // ---- waiting and rotation ----------------------------------------------------------------------------------------
 
 TEST_F(Items, AWaitingItemLooksAgainOnEvery30thFrameOnly) {
