@@ -29,7 +29,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "promotion/library/PromotBanner.h"
+#include "promotion/library/PromotInterstital.h"
 #include "promotion/library/VorbelManagers.h"
 #include "tests/app/GameRunSupport.h"
 #include "tests/promotion/server/PromotionTestServer.h"
@@ -272,6 +274,11 @@ TEST_F(ViewSession, TheTestSceneShowsTheHouseInterstitialAndBannerAndTheServerCo
   Press(200, 580);
   EXPECT_EQ(Count("Promot item: PromotInterstital -> 102 -> Time:"), 1);
   EXPECT_TRUE(VorbelManagers::InShowingInterstitalTypePromotItem());
+  // Its icon and its interstitial picture come from the cache.
+  Vorbel::PromotDetailFillItem* detail = VorbelManagers::UnSafeInstance()->currentPromotInterstital->detailItem.Get();
+  ASSERT_EQ(detail->imageInfos.size(), 2u);
+  EXPECT_TRUE(StepUntil([&] { return detail->imageInfos[0].image->sprite && detail->imageInfos[1].image->sprite; },
+                        6000));
   Press(640, 200);  // its download: the store page of the game shown
   EXPECT_EQ(Count("OpenURL: https://play.google.com/store/apps/details?id=city.worksite.promo102"), 1);
   Press(1220, 660);
