@@ -125,6 +125,38 @@ TEST_F(RewardsRun, TheFirstSpinTheDailyBonusAndAnAchievementThenTheNextDay) {
   EXPECT_EQ(saved.GetInt("UserData_money", -1), 3400);
 }
 
+// With adverts filled, the daily bonus's advert claim: the normal claim, then the advert button (ready once the
+// video has loaded) plays the video, whose reward pays the doubled amount through the button.
+TEST_F(RewardsRun, TheDailyAdvertClaimPaysThroughAWatchedVideo) {
+  {
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetInt("UsedNormalLottery_Day", 69);  // the first day's free spin is used: the daily panel opens
+    EXPECT_TRUE(store.Flush());
+  }
+  engine::testing::TempDir assets;
+  worksite::testing::CopyAssetsWithAdverts(std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets",
+                                           assets.path() / "assets");
+  worksite::AppOptions o = Garage("rewards_daily_advert.jsonl", "2025-03-10T12:00:00Z");
+  o.assetsDir = assets.path() / "assets";
+  o.frames = 900;
+  o.screenshots = {{300, dir.path() / "offer.png"}};
+  const std::vector<std::string> lines = Play(o);
+  int at = -1;
+  for (const char* step : {"Daily reward claimed: cell 0, normal", "Local ad network: rewardedvideo shown",
+                           "Local ad network: rewardedvideo rewarded", "Daily reward claimed: cell 0, advert"}) {
+    at = Find(lines, step, at);
+    EXPECT_NE(at, -1) << "missing, or out of order: " << step;
+  }
+  engine::PreferenceStore saved = Saved();
+  EXPECT_EQ(saved.GetInt("HasGotADsReward", -1), 1);
+  EXPECT_EQ(saved.GetInt("UserData_money", -1), 2600) << "2000, the day's 200 and its advert's 400";
+  auto offer = engine::Texture2D::LoadFile(dir.path() / "offer.png");
+  ASSERT_TRUE(offer);
+  const engine::Color sign = offer->GetPixel(552, 170);
+  EXPECT_TRUE(sign.r < 0.3f && sign.g < 0.3f) << "the offer shows the dark play sign of a ready video, not the grey "
+                                                 "struck-through one";
+}
+
 }  // namespace
 
 namespace {

@@ -220,7 +220,8 @@ def sounds():
 def audio(ids):
     """The garage's sound groups, with the shared menu sounds and music the panels use."""
     groups = [{"name": n, "variations": [{"clip": asset("Sounds/Menu/" + n)}]} for n in ("Tick", "Keys")]
-    groups.append({"name": "Buy", "variations": [{"clip": asset("Sounds/InGame/Buy")}]})
+    # The coin counters count up with the reward sound the levels' results use.
+    groups += [{"name": n, "variations": [{"clip": asset("Sounds/InGame/" + n)}]} for n in ("Buy", "GetReward")]
     groups += [{"name": n, "variations": [{"clip": asset("Sounds/Garage/" + n)}]} for n in SOUNDS]
     return [{"id": ids(), "name": "AudioManager", "components": [
         {"type": "AudioManager", "fields": {"soundGroups": groups, "musicPlaylists": [

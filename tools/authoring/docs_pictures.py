@@ -2,8 +2,9 @@
 """Takes the README's two pictures with headless runs of the game: docs/garage.png (a first start from the splash,
 the first day's prize wheel closed, the garage) and docs/level.png (the first truck level a few seconds into its
 drive, with the driving buttons). Run after building, and again when the garage or the HUD changes:
-    python3 tools/authoring/make_docs_pictures.py [path to the worksite program]
-Headless runs repeat exactly, so a rerun on unchanged content writes the same files.
+    python3 tools/authoring/docs_pictures.py [path to the worksite program]
+Headless runs repeat exactly, so a rerun on unchanged content writes the same files. It is not one of
+make_all.py's content programs: the pictures are documentation, not game content.
 """
 
 import os
