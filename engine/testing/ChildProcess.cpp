@@ -1,5 +1,6 @@
 #include "engine/testing/ChildProcess.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -10,7 +11,8 @@ extern char** environ;
 
 namespace engine::testing {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& extraEnvironment) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& extraEnvironment,
+                           const std::string& output) {
   if (argv.empty()) return;
   std::vector<std::string> env;
   for (char** e = environ; e && *e; ++e) {
@@ -29,8 +31,15 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!output.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
   pid_t pid = -1;
-  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), envp.data()) == 0) pid_ = pid;
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0) pid_ = pid;
+  posix_spawn_file_actions_destroy(&actions);
 }
 
 ChildProcess::~ChildProcess() { Wait(); }
@@ -49,8 +58,9 @@ int ChildProcess::Wait() {
   return status_ = -1;
 }
 
-int RunChild(const std::vector<std::string>& argv, const ChildProcess::Environment& extraEnvironment) {
-  ChildProcess child(argv, extraEnvironment);
+int RunChild(const std::vector<std::string>& argv, const ChildProcess::Environment& extraEnvironment,
+             const std::string& output) {
+  ChildProcess child(argv, extraEnvironment, output);
   return child.Wait();
 }
 

@@ -13,8 +13,10 @@ class ChildProcess {
   using Environment = std::vector<std::pair<std::string, std::string>>;
 
   // Starts argv[0] (searched on PATH when it has no "/") with argv; `extraEnvironment` is added to this process's
-  // environment, replacing a variable of the same name. `started()` says whether it runs.
-  ChildProcess(const std::vector<std::string>& argv, const Environment& extraEnvironment = {});
+  // environment, replacing a variable of the same name. With an `output` file the child's standard output and
+  // error go there (made anew) instead of this process's. `started()` says whether it runs.
+  ChildProcess(const std::vector<std::string>& argv, const Environment& extraEnvironment = {},
+               const std::string& output = {});
   ~ChildProcess();  // waits for a child still running
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -31,6 +33,7 @@ class ChildProcess {
 };
 
 // Starts the child, waits for it and returns Wait()'s code.
-int RunChild(const std::vector<std::string>& argv, const ChildProcess::Environment& extraEnvironment = {});
+int RunChild(const std::vector<std::string>& argv, const ChildProcess::Environment& extraEnvironment = {},
+             const std::string& output = {});
 
 }  // namespace engine::testing

@@ -94,8 +94,9 @@ TEST(WindowRun, AWindowPlaysThePathAsHeadlessDoes) {
   headlessRun.insert(headlessRun.begin() + 1, "--headless");
   std::vector<std::string> windowRun = {"xvfb-run", "-a", "-s", kScreen};
   for (const std::string& a : GameArguments(window.path())) windowRun.push_back(a);
-  ChildProcess headlessChild(headlessRun, kEnvironment);
-  ChildProcess windowChild(windowRun, kEnvironment);
+  // Their terminal output (the log again, the sound libraries' complaints) kept beside their logs.
+  ChildProcess headlessChild(headlessRun, kEnvironment, (headless.path() / "output.txt").string());
+  ChildProcess windowChild(windowRun, kEnvironment, (window.path() / "output.txt").string());
   ASSERT_EQ(headlessChild.Wait(), 0);
   ASSERT_EQ(windowChild.Wait(), 0);
 

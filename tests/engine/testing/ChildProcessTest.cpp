@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/testing/ChildProcess.h"
+#include "engine/testing/RuntimeFixture.h"
 
 namespace engine::testing {
 namespace {
@@ -48,6 +51,18 @@ TEST(ChildProcess, TwoRunAtOnceAndWaitKeepsTheCode) {
   EXPECT_EQ(slow.Wait(), 3);
   EXPECT_EQ(slow.Wait(), 3) << "a second wait gives the same code";
   EXPECT_FALSE(ChildProcess({"/nonexistent/program"}).started());
+}
+
+TEST(ChildProcess, OutputGoesToItsFileWithBothStreams) {
+  TempDir dir;
+  const std::string file = (dir.path() / "out.txt").string();
+  std::ofstream(file) << "stale text of an earlier run\n";
+  EXPECT_EQ(RunChild({"sh", "-c", "echo out; echo err >&2"}, {}, file), 0);
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "out\nerr\n");
+  EXPECT_EQ(RunChild({"true"}, {}, (dir.path() / "missing/out.txt").string()), -1)
+      << "an output file that cannot be made: the child never starts";
 }
 
 }  // namespace
