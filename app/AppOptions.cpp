@@ -61,6 +61,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!ParseFloat(v, dt) || !(dt > 0) || !std::isfinite(dt) || dt > 1.0f)
         return error = "--fixed-dt takes seconds between 0 and 1, not \"" + v + "\"", std::nullopt;
       o.fixedDt = dt;
+      o.fixedDtGiven = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
       if (o.scene.empty()) return error = "--scene needs a scene name or build index", std::nullopt;

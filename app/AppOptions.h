@@ -13,6 +13,8 @@ struct AppOptions {
   bool headless = false;
   std::optional<long long> frames;  // stop after this many frames
   float fixedDt = 1.0f / 60.0f;     // frame time of headless runs
+  // --fixed-dt was given: a window then steps by it too (and paces to it), so a window run repeats a headless one.
+  bool fixedDtGiven = false;
   std::string scene;                // name or build index; empty: the first scene of the build list
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir;

@@ -64,9 +64,10 @@ int RunGame(const AppOptions& o) {
   ro.fixedFrameTime = o.fixedDt;
   engine::Runtime runtime(ro);
   if (o.clock) {
-    // Headless the wall clock follows the frames, so a run gives the same dates (file names, daily bonus) each time.
+    // Headless (or stepped by --fixed-dt) the wall clock follows the frames, so a run gives the same dates (file
+    // names, daily bonus) each time.
     const auto start = *o.clock;
-    if (headless) {
+    if (headless || o.fixedDtGiven) {
       runtime.GetDevice().SetTimeSource([&runtime, start] {
         return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
                            std::chrono::duration<double>(runtime.Clock().unscaledTime));
@@ -109,7 +110,9 @@ int RunGame(const AppOptions& o) {
 
   long long frames = 0;
   auto last = std::chrono::steady_clock::now();
-  const auto frameBudget = std::chrono::microseconds(16667);
+  const auto frameBudget = o.fixedDtGiven ? std::chrono::duration_cast<std::chrono::microseconds>(
+                                                 std::chrono::duration<float>(o.fixedDt))
+                                           : std::chrono::microseconds(16667);
   while (!runtime.QuitRequested() && (!o.frames || frames < *o.frames)) {
     engine::render::PumpEvents(runtime);
     if (runtime.QuitRequested()) break;
@@ -119,7 +122,7 @@ int RunGame(const AppOptions& o) {
       auto now = std::chrono::steady_clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
-      runtime.Step(dt);
+      runtime.Step(o.fixedDtGiven ? o.fixedDt : dt);
       auto spent = std::chrono::steady_clock::now() - now;
       if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
     }

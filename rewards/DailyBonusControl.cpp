@@ -10,7 +10,6 @@
 #include "engine/runtime/Preferences.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/Tween.h"
-#include "hud/panels/InfoWindowsCtrl.h"
 #include "hud/panels/TopBarW.h"
 
 namespace {
@@ -34,7 +33,6 @@ void DailyBonusControl::Reflect(engine::TypeInfo& t) {
   t.Method("OnClickGetRewards", &DailyBonusControl::OnClickGetRewards);
   t.Method("OnClickGetRewards_Delay", &DailyBonusControl::OnClickGetRewards_Delay);
   t.Method("DelayOnClickGetRewards", &DailyBonusControl::DelayOnClickGetRewards);
-  t.Method("OnClickWatchVideo", &DailyBonusControl::OnClickWatchVideo);
   t.Method("FinishWatchAd", &DailyBonusControl::FinishWatchAd);
   t.Method("SearchDays", &DailyBonusControl::SearchDays);
 }
@@ -82,8 +80,16 @@ bool DailyBonusControl::HasGot_ADsReward() const { return engine::Preferences::G
 
 void DailyBonusControl::Start() {
   CheckIsNewDay();
+  engine::Ref<DailyBonusControl> self(this);
+  if (RewardWatchAdButtonItem* advert = watchAdToGetMoreReward.Get()) {
+    advert->finishWatchAdAction = [self] {
+      if (self) self->FinishWatchAd();
+    };
+    advert->availableActionButton = [self](RewardWatchAdButtonItem* target) {
+      if (self) self->OnClickWatchVideo(target);
+    };
+  }
   if (getRewardButton) {
-    engine::Ref<DailyBonusControl> self(this);
     getRewardButton->onClick.AddListener([self] {
       if (self) self->OnClickGetRewards();
     });
@@ -136,7 +142,11 @@ void DailyBonusControl::FreshDayState() {
     today->SetTodayChoosed();
     if (normal && !advert) today->SetWatchAds();
   }
-  if (watchAdToGetMoreReward) watchAdToGetMoreReward->SetActive(normal && !advert);
+  if (RewardWatchAdButtonItem* button = watchAdToGetMoreReward.Get()) {
+    // Offered again (a new day in the same panel): the button polls the advert again.
+    if (normal && !advert) button->SetEnabled(true);
+    button->gameObject()->SetActive(normal && !advert);
+  }
   if (getRewardButton) getRewardButton->gameObject()->SetActive(!normal);
 }
 
@@ -163,18 +173,22 @@ void DailyBonusControl::DelayOnClickGetRewards() {
   GetRewards(true, false);
 }
 
-void DailyBonusControl::OnClickWatchVideo() {
-  if (IAdvertFacade::RewardAdReady())
-    IAdvertFacade::Registered()->WatchRewardAd(this);
-  else
-    InfoWindowsCtrl::AddInfo(gameObject(), "Please check your internet connection", "", true, "");
+void DailyBonusControl::OnClickWatchVideo(RewardWatchAdButtonItem* target) {
+  if (IAdvertFacade* ads = IAdvertFacade::Registered()) ads->WatchRewardAd(target);
 }
 
 void DailyBonusControl::FinishWatchAd() {
   if (HasGot_ADsReward() || advertPending_) return;
-  GetRewards(false, true);
-  if (watchAdToGetMoreReward) watchAdToGetMoreReward->SetActive(false);
-  if (TopBarW* bar = TopBarW::Instance()) bar->OnDailyClick();
+  // The top bar's daily button closes the panel it opened, once the reward has flown and been paid: closed at
+  // once, the panel took the flying reward with it.
+  GetRewards(false, true, [] {
+    if (TopBarW* bar = TopBarW::Instance()) bar->OnDailyClick();
+  });
+  // Hidden as well, so no second video can start while the reward still flies.
+  if (RewardWatchAdButtonItem* button = watchAdToGetMoreReward.Get()) {
+    button->SetEnabled(false);
+    button->gameObject()->SetActive(false);
+  }
 }
 
 void DailyBonusControl::SearchDays() {
@@ -183,7 +197,9 @@ void DailyBonusControl::SearchDays() {
     dayList.emplace_back(item);
 }
 
-void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward) {
+void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward) { GetRewards(nomalReward, watchAdsReward, {}); }
+
+void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward, std::function<void()> afterCredit) {
   const int d = engine::Preferences::GetInt(DayNumber, -1);
   OneDayItem* cell = d >= 0 && d < static_cast<int>(dayList.size()) ? dayList[static_cast<size_t>(d)].Get() : nullptr;
   if (!cell) {
@@ -197,11 +213,16 @@ void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward) {
   const std::string nowDayKey = NowDay;
   const int day = checkedDay_;
   const bool advertEvent = !nomalReward && watchAdsReward;
-  auto finish = [self, cellRef, nomalReward, advertEvent, flagKey, nowDayKey, day, d] {
+  auto finish = [self, cellRef, nomalReward, advertEvent, flagKey, nowDayKey, day, d, afterCredit] {
     (nomalReward ? normalPending_ : advertPending_) = false;
     // Credited once, whatever other panels did meanwhile.
     if (engine::Preferences::GetInt(flagKey, 0) != 0) return;
-    if (cellRef) cellRef->InvokeRewardEvent(nomalReward, advertEvent);
+    // The cell carries the reward: gone with its panel before paying, the claim stays open rather than be lost.
+    if (!cellRef) {
+      engine::Log::Warning("Daily reward: cell " + std::to_string(d) + " gone before its credit; the claim stays open");
+      return;
+    }
+    cellRef->InvokeRewardEvent(nomalReward, advertEvent);
     engine::Preferences::SetInt(flagKey, 1);
     engine::Preferences::SetInt(nowDayKey, day);
     engine::Log::Info("Daily reward claimed: cell " + std::to_string(d) + (nomalReward ? ", normal" : ", advert"));
@@ -209,6 +230,7 @@ void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward) {
     Post(self.Get(), "FreshCheckState");
     for (const auto& [id, listener] : std::map(onGetReward_))
       if (listener) listener();
+    if (afterCredit) afterCredit();
   };
   if (nomalReward)
     cell->GetNomalReward(finish);

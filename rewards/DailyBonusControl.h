@@ -16,6 +16,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "rewards/daily/OneDayItem.h"
+#include "services/ads/RewardWatchAdButtonItem.h"
 
 class DailyBonusControl : public SDKComponent {
   ENGINE_TYPE(DailyBonusControl, SDKComponent)
@@ -27,8 +28,8 @@ class DailyBonusControl : public SDKComponent {
 
   loopType dayLoop = loopType::restart;
   std::vector<engine::Ref<OneDayItem>> dayList;
-  // The advert-claim button's object and the normal claim button.
-  engine::Ref<engine::GameObject> watchAdToGetMoreReward;
+  // The advert-claim button (it polls the advert's readiness and shows its look) and the normal claim button.
+  engine::Ref<RewardWatchAdButtonItem> watchAdToGetMoreReward;
   engine::Ref<engine::Button> getRewardButton;
   std::string NowDay = "NowDay";
   std::string DayNumber = "DayNumber";
@@ -41,10 +42,9 @@ class DailyBonusControl : public SDKComponent {
   void OnClickGetRewards();
   void OnClickGetRewards_Delay(float delayTime);
   void DelayOnClickGetRewards();
-  // The advert button: a rewarded video when one is ready, else the notice.
-  void OnClickWatchVideo();
+  // The advert button's click while a video is ready: the video, for the button, which hands its reward back here.
+  void OnClickWatchVideo(RewardWatchAdButtonItem* target);
   void FinishWatchAd();
-  void OnRewardAdCompleted() override { FinishWatchAd(); }
   bool HasGot_NomalReward() const;
   bool HasGot_ADsReward() const;
   void SearchDays();
@@ -64,6 +64,8 @@ class DailyBonusControl : public SDKComponent {
   static void ResetStatics();
 
  private:
+  // The claim; `afterCredit` runs once the reward is paid.
+  void GetRewards(bool nomalReward, bool watchAdsReward, std::function<void()> afterCredit);
   // A claim is under way (in its animation): it counts as taken for every panel until it is credited.
   static inline bool normalPending_ = false;
   static inline bool advertPending_ = false;

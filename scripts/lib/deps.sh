@@ -9,6 +9,7 @@ WORKSITE_PACKAGES=(
   libfreetype-dev libpng-dev libjpeg-dev libopenal-dev libvorbis-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev fonts-dejavu-core fonts-font-awesome
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
+  xvfb xauth
 )
 
 # Prints the packages of the list that are not fully installed, one a line. "dpkg -s" alone also succeeds for a

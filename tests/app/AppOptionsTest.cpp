@@ -57,6 +57,11 @@ TEST(CommandLine, ValuesArrive) {
   ASSERT_EQ(o->screenshots.size(), 1u);
   EXPECT_EQ(o->screenshots[0].first, 5);
   EXPECT_EQ(o->screenshots[0].second, "a/b.png");
+  EXPECT_FALSE(o->fixedDtGiven) << "without --fixed-dt a window keeps real frame times";
+  o = worksite::ParseAppOptions({"--fixed-dt", "0.05"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_FLOAT_EQ(o->fixedDt, 0.05f);
+  EXPECT_TRUE(o->fixedDtGiven);
 }
 
 // A short headless run in its own data folder, with the log kept off the terminal.

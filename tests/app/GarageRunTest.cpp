@@ -112,8 +112,8 @@ int Count(const engine::Texture2D& picture, int x0, int x1, int y0, int y1, Test
   return n;
 }
 
-bool NearWhite(const engine::Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
 bool Red(const engine::Color& c) { return c.r > 0.55f && c.g < 0.3f && c.b < 0.3f; }
+bool Orange(const engine::Color& c) { return c.r > 0.7f && c.g > 0.3f && c.g < 0.6f && c.b < 0.25f; }
 bool LockGrey(const engine::Color& c) {
   return std::abs(c.r - c.g) < 0.05f && std::abs(c.g - c.b) < 0.05f && c.r > 0.45f && c.r < 0.65f;
 }
@@ -155,7 +155,7 @@ TEST(GarageRun, CarouselUnlockUpgradeAndPaint) {
   // The shown vehicle's body in the middle of the screen, and the lock badge under it.
   const auto body = [](const engine::Texture2D& p, auto test) { return Count(p, 480, 800, 260, 460, test); };
   const auto badge = [](const engine::Texture2D& p) { return Count(p, 615, 665, 215, 270, LockGrey); };
-  EXPECT_GT(body(*a, NearWhite), 150) << "Forklift2 in its owned white";
+  EXPECT_GT(body(*a, Orange), 150) << "Forklift2 in its factory orange";
   EXPECT_GT(badge(*a), 60) << "the lock badge of a locked vehicle";
   EXPECT_GT(Count(*b, 480, 800, 400, 560, Red), 150) << "the trial red paint";
   EXPECT_GT(
@@ -163,6 +163,8 @@ TEST(GarageRun, CarouselUnlockUpgradeAndPaint) {
       << "the pop-up's gold coin and advert routes";
   EXPECT_GT(body(*c, Red), 150) << "the red paint, now owned";
   EXPECT_LT(badge(*c), 10) << "no badge on the bought vehicle";
+  EXPECT_GT(Count(*c, 1046, 1078, 236, 264, [](const engine::Color& p) { return p.g > 0.6f && p.r < 0.4f; }), 40)
+      << "the bought vehicle's greyed route says it is owned, with the tick, not a coin without a price";
 }
 
 // The wheel view: its list shows each wheel's picture, a tap on the fourth cell brings the gold-hubbed wheels to the

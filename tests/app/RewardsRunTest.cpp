@@ -84,6 +84,14 @@ TEST_F(RewardsRun, TheFirstSpinTheDailyBonusAndAnAchievementThenTheNextDay) {
   EXPECT_GT(sectors, 5000) << "the wheel's sectors and prizes above the dialog: " << sectors;
   const engine::Color claim = wheel->GetPixel(548, 240);
   EXPECT_TRUE(claim.g > 0.5f && claim.r < 0.4f) << "the green claim button";
+  // The close button's face (its tap at (1180, 640)) lies below the top bar, in full: the white cross shows.
+  int cross = 0;
+  for (int y = 596; y < 632; ++y)
+    for (int x = 1132; x < 1168; ++x) {
+      const engine::Color c = wheel->GetPixel(x, y);
+      cross += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f ? 1 : 0;
+    }
+  EXPECT_GT(cross, 120) << "the close button's cross";
 
   // The same day again: the daily bonus opens, is claimed, and the coins-earned achievement's first stage paid.
   worksite::AppOptions daily = Garage("rewards_daily.jsonl", "2025-03-10T12:00:00Z");
@@ -123,6 +131,38 @@ TEST_F(RewardsRun, TheFirstSpinTheDailyBonusAndAnAchievementThenTheNextDay) {
   EXPECT_EQ(saved.GetInt("NowDay", -1), 70);
   EXPECT_EQ(saved.GetInt("DayNumber", -9), 1);
   EXPECT_EQ(saved.GetInt("UserData_money", -1), 3400);
+}
+
+// With adverts filled, the daily bonus's advert claim: the normal claim, then the advert button (ready once the
+// video has loaded) plays the video, whose reward pays the doubled amount through the button.
+TEST_F(RewardsRun, TheDailyAdvertClaimPaysThroughAWatchedVideo) {
+  {
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetInt("UsedNormalLottery_Day", 69);  // the first day's free spin is used: the daily panel opens
+    EXPECT_TRUE(store.Flush());
+  }
+  engine::testing::TempDir assets;
+  worksite::testing::CopyAssetsWithAdverts(std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets",
+                                           assets.path() / "assets");
+  worksite::AppOptions o = Garage("rewards_daily_advert.jsonl", "2025-03-10T12:00:00Z");
+  o.assetsDir = assets.path() / "assets";
+  o.frames = 900;
+  o.screenshots = {{300, dir.path() / "offer.png"}};
+  const std::vector<std::string> lines = Play(o);
+  int at = -1;
+  for (const char* step : {"Daily reward claimed: cell 0, normal", "Local ad network: rewardedvideo shown",
+                           "Local ad network: rewardedvideo rewarded", "Daily reward claimed: cell 0, advert"}) {
+    at = Find(lines, step, at);
+    EXPECT_NE(at, -1) << "missing, or out of order: " << step;
+  }
+  engine::PreferenceStore saved = Saved();
+  EXPECT_EQ(saved.GetInt("HasGotADsReward", -1), 1);
+  EXPECT_EQ(saved.GetInt("UserData_money", -1), 2600) << "2000, the day's 200 and its advert's 400";
+  auto offer = engine::Texture2D::LoadFile(dir.path() / "offer.png");
+  ASSERT_TRUE(offer);
+  const engine::Color sign = offer->GetPixel(552, 170);
+  EXPECT_TRUE(sign.r < 0.3f && sign.g < 0.3f) << "the offer shows the dark play sign of a ready video, not the grey "
+                                                 "struck-through one";
 }
 
 }  // namespace

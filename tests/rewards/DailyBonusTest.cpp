@@ -151,6 +151,12 @@ TEST_F(DailyBonusTest, AClaimInItsAnimationCountsAsTakenForEveryPanel) {
   DailyBonusControl* reopened = Panel(7, DailyBonusControl::loopType::restart, 2.0f);
   reopened->OnClickGetRewards();
   Advance(2.0f);
+  // The first claim's cell went with its panel before paying: that claim stays open, not taken unpaid.
+  EXPECT_TRUE(credits.empty());
+  EXPECT_EQ(Prefs::GetInt("HasGotReward"), 0);
+  reopened->OnClickGetRewards();
+  Advance(2.1f);
+  EXPECT_EQ(credits, std::vector<int>{0});
   EXPECT_EQ(Lines("Daily reward claimed: cell 0, normal"), 1);
   EXPECT_EQ(Prefs::GetInt("HasGotReward"), 1);
 }
@@ -172,7 +178,7 @@ TEST_F(DailyBonusTest, TheButtonsFollowTheDaysState) {
   auto* advert = engine::GameObject::Create("Advert");
   DailyBonusControl* panel = Panel();
   panel->getRewardButton = engine::Ref<engine::Button>(claim->AddComponent<engine::Button>());
-  panel->watchAdToGetMoreReward = engine::Ref<engine::GameObject>(advert);
+  panel->watchAdToGetMoreReward = engine::Ref<RewardWatchAdButtonItem>(advert->AddComponent<RewardWatchAdButtonItem>());
   panel->FreshDayState();
   EXPECT_TRUE(claim->activeSelf());
   EXPECT_FALSE(advert->activeSelf());

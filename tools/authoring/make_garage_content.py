@@ -220,7 +220,8 @@ def sounds():
 def audio(ids):
     """The garage's sound groups, with the shared menu sounds and music the panels use."""
     groups = [{"name": n, "variations": [{"clip": asset("Sounds/Menu/" + n)}]} for n in ("Tick", "Keys")]
-    groups.append({"name": "Buy", "variations": [{"clip": asset("Sounds/InGame/Buy")}]})
+    # The coin counters count up with the reward sound the levels' results use.
+    groups += [{"name": n, "variations": [{"clip": asset("Sounds/InGame/" + n)}]} for n in ("Buy", "GetReward")]
     groups += [{"name": n, "variations": [{"clip": asset("Sounds/Garage/" + n)}]} for n in SOUNDS]
     return [{"id": ids(), "name": "AudioManager", "components": [
         {"type": "AudioManager", "fields": {"soundGroups": groups, "musicPlaylists": [
@@ -258,11 +259,18 @@ def caption(ids, value, pos, size, font_size, tid=None, colour=(1, 1, 1, 1)):
     return {"id": ids(), "name": "Label", "components": [in_parent(pos, size), text(value, font_size, colour, tid)]}
 
 
-def unlock_panel(ids, name, panel_id, coin_pos, watch_pos):
-    """The coin and advert routes of an unlock panel, with their greyed looks."""
+def unlock_panel(ids, name, panel_id, coin_pos, watch_pos, greyed_look=None):
+    """The coin and advert routes of an unlock panel, with their greyed looks. `greyed_look` (picture, text) is what
+    a greyed route says instead of a price it has no use for (an owned vehicle, an upgrade at its top level)."""
     routes, masks, coin_root, coin_mask, watch_root, watch_mask, price, mask_price = (ids() for _ in range(8))
 
     def route(oid, label, pos, method, sprite, greyed):
+        if greyed and greyed_look:
+            children = [glyph(ids, greyed_look[0], (-48, 0), (40, 40)),
+                        caption(ids, greyed_look[1], (24, 0), (110, 40), 26,
+                                tid=mask_price if oid == coin_mask else None)]
+            colour = (0.55, 0.56, 0.6, 1)
+            return dict(press(ids, label, pos, (200, 70), PANELS + "ButtonGold", [], children, colour), id=oid)
         children = [glyph(ids, sprite, (-48, 0), (44, 44))]
         if oid in (coin_root, coin_mask):
             children.append(caption(ids, "", (24, 0), (110, 40), 26, tid=price if oid == coin_root else mask_price))
@@ -402,9 +410,10 @@ def garage_canvas(ids, garage_id, refs):
                                            "hideTime": 0.2, "showStartScale": [0, 0, 0],
                                            "showTargetScale": [1, 1, 1], "hideScale": [0, 0, 0]}}]}]}
     vehicle_panel = fading(ids, "VehiclePanel", "VehiclePanel", full(), [
-        unlock_panel(ids, "VehicleUnlock", unlock_id, (1110, 250), (1110, 170))], shown=True)
+        unlock_panel(ids, "VehicleUnlock", unlock_id, (1110, 250), (1110, 170), ("Icon/Rewards/Tick", "Owned"))],
+        shown=True)
     upgrade_panel = fading(ids, "UpgradePanel", "UpgradePanel", full(), [
-        unlock_panel(ids, "UpgradeUnlock", upgrade_id, (1110, 450), (1110, 370))])
+        unlock_panel(ids, "UpgradeUnlock", upgrade_id, (1110, 450), (1110, 370), (SYMBOL + "Star", "Max"))])
     paint_list = fading(ids, "PaintPanel", "PaintPanel", full(), [
         item_list(ids, "PaintList", "PaintItemControl", paint_id, garage_id, "ChangeColor",
                   "Do you wanna unlock this paint?", "paint")])

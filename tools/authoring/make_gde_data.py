@@ -11,6 +11,7 @@ import os
 import sys
 
 from authoring import ROOT, ref
+from make_forklift_content import BODY_COLOURS as FORKLIFT_BODY_COLOURS
 
 items = []
 
@@ -153,7 +154,12 @@ PAINTS = [("White", "F2F2F2FF"), ("Signal Red", "D3262EFF"), ("Ocean Blue", "1F5
           ("Racing Green", "1E7A3CFF")]
 
 
-def garage_items(owner, kinds):
+def hex_colour(rgba):
+    return "".join("%02X" % round(255 * c) for c in rgba)
+
+
+def garage_items(owner, kinds, factory_paint=None):
+    """`factory_paint` (RRGGBBAA) replaces white as the first, owned paint: the vehicle's own colour."""
     keys = {kind: [] for kind in kinds}
     for kind in kinds:
         for j in range(1, 6):
@@ -164,6 +170,8 @@ def garage_items(owner, kinds):
             fields = dict(isunlock=(j == 1), money=0 if j == 1 else 300 + 250 * j, icon=icon)
             if kind == "Paint":
                 name, hex_rgba = PAINTS[j - 1]
+                if j == 1 and factory_paint:
+                    hex_rgba = factory_paint
                 # The last paint of every vehicle is a printed livery rather than a plain colour.
                 fields.update(resouce=f"{owner}_Livery" if j == 5 else "", paintcolor=color(hex_rgba),
                               unLockItem=ref("carPaintUnlock"))
@@ -179,7 +187,9 @@ def garage_items(owner, kinds):
 
 TRUCK_ITEMS = {k: garage_items(f"car{k}", ["Paint", "Wheel", "Borad"]) for k in range(1, 7)}
 SMALLCAR_ITEMS = {k: garage_items(f"SmallCar{k}", ["Paint", "Wheel"]) for k in range(1, 7)}
-FORKLIFT_ITEMS = {k: garage_items(f"Forklift{k}", ["Paint", "Wheel"]) for k in range(1, 7)}
+# The six forklifts differ by their factory colour, so the garage's list tells them apart before any paint is bought.
+FORKLIFT_ITEMS = {k: garage_items(f"Forklift{k}", ["Paint", "Wheel"], hex_colour(FORKLIFT_BODY_COLOURS[k - 1]))
+                  for k in range(1, 7)}
 
 # ---------------------------------------------------------------------------------------------------------------
 # Vehicles: six of each kind, each faster and sharper than the one before.

@@ -645,6 +645,23 @@ GIFT_PATHS = {"GiftPathHigh": [(-80, 560), (320, 620), (640, 540), (960, 620), (
               "GiftPathArc": [(-80, 300), (400, 520), (880, 520), (1360, 300)]}
 
 
+def gift_advert_button(oid, dialog, ids):
+    """The gift offer's advert button: a two-state rewarded-video button showing "Watch" while a video is ready and
+    "No video" otherwise; its reward and its no-video click go to the dialog."""
+    item, shown, none = ids
+    obj = button("Watch", "Watch", (-120, -90), item, "OnClickWatchVideo")
+    obj["id"] = oid
+    label = obj["children"][0]
+    label["id"] = shown
+    obj["children"] = [label, dict(text_obj("NoVideo", "No video", (0, 0), (220, 60), 24, (0.1, 0.1, 0.1, 1)),
+                                   id=none, active=False)]
+    obj["components"].append({"id": item, "type": "WatchAdWitchTwoStates_FlyReward", "fields": {
+        "availableObject": ref(shown), "noAvailableObject": ref(none),
+        "onNoAvailable": [{"target": ref(dialog), "method": "OnNoAD"}],
+        "OnReward": [{"target": ref(dialog), "method": "OnWatchAdSucceed"}]}})
+    return obj
+
+
 def flying_gift(objects):
     """The gift that flies across the HUD every 30 s of play: its paths, its tap, its dialog (an offer, or a tip with
     OK, under the tween "DialogPanel") and the extra time it gives, which flies to the clock; the playlist "GIFT"
@@ -682,8 +699,7 @@ def flying_gift(objects):
                 "sprite": asset("Icon/Rewards/Gift"), "raycastTarget": False}}]},
             text_obj("Info", "", (0, 10), (560, 90), 28, tid=info),
             dict(button("OK", "OK", (0, -90), dialog, "OnOK"), id=ok + 50),
-            # No rewarded advert is ever ready here: the offer's advert button reports that.
-            dict(button("Watch", "Watch", (-120, -90), dialog, "OnNoAD"), id=yes + 50),
+            gift_advert_button(yes + 50, dialog, [next(ids) for _ in range(3)]),
             dict(button("No", "No thanks", (120, -90), dialog, "OnNo"), id=no + 50),
             dict(button("Close", "X", (280, 140), dialog, "OnNo", size=(56, 56)), id=close + 50)]}
     time_label = text_obj("TimeFly", "", (0, 0), (200, 60), 40, (1, 0.85, 0.2, 1), tid=time_text)

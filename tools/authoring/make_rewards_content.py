@@ -91,6 +91,10 @@ def pictures():
                                                                  rotated_bar(28, 26, 26, 6, -math.pi / 4 - 0.2 + math.pi / 2)))])
     write_shapes_png(REWARDS + "AdvertDouble.png", 64, 40, [(BLUE, box(0, 0, 64, 40, 8)),
                                                            (WHITE, polygon([(24, 10), (44, 20), (24, 30)]))])
+    # The advert-claim button's look while no video is ready: the play sign greyed and struck through.
+    write_shapes_png(REWARDS + "AdvertNone.png", 64, 44, [((120, 124, 132, 255), box(2, 4, 62, 40, 8)),
+                                                         ((200, 204, 210, 255), polygon([(24, 12), (44, 22), (24, 32)])),
+                                                         (RED, rotated_bar(32, 22, 56, 6, math.pi / 4))])
     write_shapes_png(REWARDS + "DayCell.png", 96, 140, [((46, 52, 70, 255), box(0, 0, 96, 140, 12)),
                                                        ((62, 70, 94, 255), box(4, 4, 92, 136, 10))])
     write_shapes_png(REWARDS + "DayCellToday.png", 96, 140, [(GOLD_DARK, box(0, 0, 96, 140, 12)),
@@ -176,6 +180,20 @@ def fly_label(ids, name, symbol, pos, anim_id, position_type):
 WHEEL_COLOURS = [[[0.93, 0.33, 0.27, 1]], [[0.99, 0.78, 0.25, 1]], [[0.25, 0.62, 0.95, 1]], [[0.33, 0.76, 0.42, 1]]]
 
 
+def wheel_close_button(ids, close_button):
+    """The wheel's close button: taps land on (1180, 640), at the garage top bar's lower edge, so its face is drawn
+    below the bar (which is drawn over the panel) and left of the screenshot buttons, and a clear hit area around
+    the face reaches the tap."""
+    close = button(ids, "Close", (1165, 625), (94, 90), PANELS + "TopButton", [], None, bid=close_button)
+    close["components"][1]["fields"]["color"] = [1, 1, 1, 0]
+    face = picture(ids, "Face", PANELS + "TopButton", (-15, -12), (56, 56))
+    face["children"] = [label(ids, "Label", "\uf00d", (0, 3), (56, 56), 30)]
+    face["children"][0]["components"][1]["fields"]["font"] = FONT
+    close["children"] = [face]
+    close["components"].append({"type": "MainBackButton", "fields": {"backButton": ref(close_button)}})
+    return close
+
+
 def spin_panel():
     ids = Ids(0)
     control, reward, daily, dialog, unlock = 1000, 1001, 1002, 1003, 1004
@@ -236,9 +254,7 @@ def spin_panel():
             button(ids, "Claim", (640, 260), (220, 70), PANELS + "ButtonGreen", [call(dialog, "OnClaim")], "Claim", 30)]}
 
     close_button = ids()
-    close = button(ids, "Close", (1180, 640), (56, 56), PANELS + "TopButton", [], "\uf00d", 30, bid=close_button)
-    close["children"][0]["components"][1]["fields"]["font"] = FONT
-    close["components"].append({"type": "MainBackButton", "fields": {"backButton": ref(close_button)}})
+    close = wheel_close_button(ids, close_button)
 
     children = [
         {"id": ids(), "name": "Backing", "components": [full(), image(REWARDS + "Backdrop")]},
@@ -373,6 +389,25 @@ def day_cell(ids, index, coins, gain):
                 in_parent((30, 44), (30, 30)), image(REWARDS + "Tick", raycast=False)]}]}, cell
 
 
+def daily_advert_button(ids, advert):
+    """The advert claim: a rewarded-video button item (component advert + 10) that polls the advert's readiness and
+    shows "Double it" with the play sign, or "No video" with it struck through; the daily control starts the video
+    and is paid through it."""
+    item, shown, none, sign = advert + 10, advert + 11, advert + 12, advert + 13
+    advert_btn = button(ids, "AdvertClaim", (640, 170), (260, 70), PANELS + "ButtonGreen",
+                        [call(item, "OnClickWatchVideo")], None,
+                        children=[picture(ids, "Advert", SYMBOL + "Advert", (-80, 0), (44, 44), iid=sign),
+                                  caption(ids, "Label", "Double it", (25, 3), (170, 40), 28, tid=shown),
+                                  caption(ids, "NoVideo", "No video", (25, 3), (170, 40), 28, tid=none)])
+    advert_btn["id"] = advert
+    advert_btn["active"] = False
+    advert_btn["components"].append({"id": item, "type": "RewardWatchAdButtonItem", "fields": {
+        "adStateAvailableText": ref(shown), "adStateNoAvailableText": ref(none), "adStateImage": ref(sign),
+        "availableSprite": asset(SYMBOL + "Advert"), "noAvailableSprite": asset(REWARDS + "AdvertNone"),
+        "SetNativeSize": False}})
+    return advert_btn
+
+
 def daily_bonus():
     """The row of seven days with its claim and advert-claim buttons; instanced in the daily panel."""
     ids = Ids(0)
@@ -382,15 +417,11 @@ def daily_bonus():
         obj, cell = day_cell(Ids(2000 + 100 * i), i, coins, gain)
         cells.append(obj)
         cell_ids.append(cell)
-    advert_btn = button(ids, "AdvertClaim", (640, 170), (260, 70), PANELS + "ButtonGreen",
-                        [call(control, "OnClickWatchVideo")], None,
-                        children=[picture(ids, "Advert", SYMBOL + "Advert", (-80, 0), (44, 44)),
-                                  caption(ids, "Label", "Double it", (25, 3), (170, 40), 28)])
-    advert_btn["id"] = advert
-    advert_btn["active"] = False
+    advert_btn = daily_advert_button(ids, advert)
     root = {"name": "DailyBonus", "components": [
         full(), {"id": control, "type": "DailyBonusControl", "fields": {
-            "dayList": [ref(c) for c in cell_ids], "getRewardButton": ref(claim), "watchAdToGetMoreReward": ref(advert)}},
+            "dayList": [ref(c) for c in cell_ids], "getRewardButton": ref(claim),
+            "watchAdToGetMoreReward": ref(advert + 10)}},
         {"id": gain, "type": "GainCoin"}],
         "children": [
             {"id": ids(), "name": "Row", "components": [at((640, 420), (740, 150))], "children": cells},
