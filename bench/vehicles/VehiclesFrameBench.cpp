@@ -78,6 +78,7 @@ class BareWorld {
     }
   }
 
+  btDiscreteDynamicsWorld& world() { return world_; }
   size_t objects() const { return copies_.size(); }
   size_t wheels() const { return rays_.size(); }
   int added() const { return added_; }
@@ -199,6 +200,33 @@ class BareWorld {
   int removed_ = 0;
 };
 
+// Times a Bullet world's simulation ticks from inside its step (collision detection, solving, integration), the
+// same way for either world, so the bare world's step can be checked against the engine's own. A world has one
+// user pointer for both callbacks; nothing else here sets them.
+class TickTimer {
+ public:
+  void Attach(btDynamicsWorld& world) {
+    world.setInternalTickCallback(&TickTimer::Begin, this, true);
+    world.setInternalTickCallback(&TickTimer::End, this, false);
+  }
+  static void Detach(btDynamicsWorld& world) {
+    world.setInternalTickCallback(nullptr, nullptr, true);
+    world.setInternalTickCallback(nullptr, nullptr, false);
+  }
+  double seconds() const { return seconds_; }
+
+ private:
+  static void Begin(btDynamicsWorld* world, btScalar) {
+    static_cast<TickTimer*>(world->getWorldUserInfo())->start_ = std::chrono::steady_clock::now();
+  }
+  static void End(btDynamicsWorld* world, btScalar) {
+    auto* self = static_cast<TickTimer*>(world->getWorldUserInfo());
+    self->seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - self->start_).count();
+  }
+  std::chrono::steady_clock::time_point start_;
+  double seconds_ = 0;
+};
+
 void BM_SmallCarFrameAgainstBullet(benchmark::State& state) {
   engine::LogCapture quiet(true);
   bench::SmallCarLevel level(kStep, kTrafficCars);
@@ -209,6 +237,10 @@ void BM_SmallCarFrameAgainstBullet(benchmark::State& state) {
   }
   auto bare = std::make_unique<BareWorld>();
   level.Settle();
+  auto& engineWorld = const_cast<btDiscreteDynamicsWorld&>(engine::PhysicsWorld::Get().BulletWorld());
+  TickTimer engineTicks, bareTicks;
+  engineTicks.Attach(engineWorld);
+  bareTicks.Attach(bare->world());
 
   double frameSeconds = 0, bulletSeconds = 0, raySeconds = 0, liveSum = 0;
   int liveMin = kTrafficCars, liveMax = 0;
@@ -238,6 +270,9 @@ void BM_SmallCarFrameAgainstBullet(benchmark::State& state) {
   state.counters["bullet_ms"] = n > 0 ? bulletSeconds / n * 1e3 : 0;
   state.counters["rays_ms"] = n > 0 ? raySeconds / n * 1e3 : 0;
   state.counters["ratio"] = bulletSeconds > 0 ? frameSeconds / bulletSeconds : 0;
+  // Inside the two worlds' steps alike: near 1 when the bare world does the engine world's physics work.
+  state.counters["engine_tick_ms"] = n > 0 ? engineTicks.seconds() / n * 1e3 : 0;
+  state.counters["bare_tick_ms"] = n > 0 ? bareTicks.seconds() / n * 1e3 : 0;
   state.counters["objects"] = static_cast<double>(bare->objects());
   state.counters["wheels"] = static_cast<double>(bare->wheels());
   // The traffic cars alive during the timed frames.
@@ -248,6 +283,7 @@ void BM_SmallCarFrameAgainstBullet(benchmark::State& state) {
   state.counters["copies_added"] = bare->added();
   state.counters["copies_removed"] = bare->removed();
   state.counters["top_ups"] = level.TopUps();
+  TickTimer::Detach(engineWorld);
   bare.reset();  // before the engine's world, whose shapes it shares
   level.Close();
 }
