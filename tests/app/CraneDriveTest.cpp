@@ -1,9 +1,10 @@
 // The crane levels played as a person watching the screen would, not from a timeline of presses: the key driver
-// takes the crane truck to the site's guide point, the player switches to crane work, and for each container swings
-// the arm round and the boom up or down until the hook hangs over it, lets the hook down until it takes hold, lifts
-// it clear, brings it over an empty drop zone (the lowest, then the nearest; the flatbed when its step runs), lets
-// it down until the zone holds it and lifts the hook off. Every step watches where things are, so the same player wins at other frame times. The first
-// drop zone shows on screen where it lies.
+// takes the crane truck to the site's guide point, the player switches to crane work, and for each container lifts
+// the empty hook clear of the stacks, swings the arm round and the boom up or down until the hook hangs over it,
+// lets the hook down until it takes hold, lifts it clear, sets the boom to an empty drop zone's reach (the lowest,
+// then the nearest; the flatbed when its step runs), swings over it, lets it down until the zone holds it and lifts
+// the hook off. Every step watches where things are, so the same player wins at other frame times. The first drop
+// zone shows on screen where it lies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ const KeyDriver::Press kCordDown{engine::KeyCode::None, engine::Vector2(1050, 80
 constexpr float kSwingTolerance = 1.5f;  // degrees between the hook's bearing and the target's
 constexpr float kClear = 3.2f;           // m the hook lifts a container above its base
 constexpr float kReachTolerance = 0.2f;  // m between the hook's reach and the target's
+constexpr float kCargoHeight = 2.6f;     // m, of every container
 
 class CranePlayer {
  public:
@@ -100,6 +102,9 @@ class CranePlayer {
     const float shortWay = Vector3::SignedAngle(Flat(crane.disc->transform()->position()) - pivot, Flat(target) - pivot,
                                                 Vector3::Up());
     if (!longWay_ || std::fabs(shortWay) < 5) return shortWay;
+    // Round the way chosen when the other was found blocked, also once past the point opposite the target (where
+    // the short way changes sides).
+    if ((shortWay > 0) == (longWayTurn_ > 0)) return shortWay;
     return shortWay > 0 ? shortWay - 360 : shortWay + 360;
   }
   // The pair of buttons worked now (changing lets the other pair go).
@@ -145,6 +150,7 @@ class CranePlayer {
       blocked_ = 0;
     } else if (!driver_.LevelReached() && (blocked_ += dt) > 2) {
       longWay_ = !longWay_;
+      longWayTurn_ = bearing > 0 ? -1 : 1;
       best_ = 1e9f;
       blocked_ = 0;
     }
@@ -185,6 +191,13 @@ class CranePlayer {
     }
     return best;
   }
+  // The top of the highest container standing in a zone (0 with none).
+  static float HighestStack() {
+    float top = 0;
+    for (ContainerArea* z : engine::FindObjectsOfType<ContainerArea>(true))
+      if (!z->isEmpty) top = std::max(top, z->transform()->position().y + kCargoHeight);
+    return top;
+  }
   // An empty drop zone shown now, the lowest first, then the nearest to the hook.
   ContainerArea* NextZone(const CraneControl& crane) const {
     ContainerArea* best = nullptr;
@@ -204,6 +217,18 @@ class CranePlayer {
     return best;
   }
 
+  // The carried container has gone into the zone it was brought to (`lowered`: let down there; else still
+  // swinging, when only a container off the hook counts): done with it.
+  bool TakenByZone(bool lowered = false) {
+    ContainerArea* zone = zone_.Get();
+    if (!zone || zone->isEmpty || (!lowered && (!cargo_ || !cargo_->isAlone))) return false;
+    ++set;
+    placed_.push_back(cargo_);
+    driver_.Release();
+    Go(State::Release);
+    return true;
+  }
+
   void Think(engine::GameObject* car, float dt) {
     CraneControl* crane = car->GetComponentInChildren<CraneControl>();
     if (std::getenv("CRANE_TRACE") && crane && crane->disc && crane->body && crane->discCrodItem &&
@@ -218,7 +243,8 @@ class CranePlayer {
       }
       std::cerr << " cord " << crane->discCrodItem->GetCurrentValue() << " limit " << crane->discCrodLimit.x << ".."
                 << crane->discCrodLimit.y << " input " << crane->handerStretchInput.x << "," << crane->handerStretchInput.y
-                << "\n";
+                << " turn " << crane->craneRotationInput.x << "," << crane->craneRotationInput.y << " arm "
+                << (crane->hander ? crane->hander->GetCurrentValue() : 0) << " aim " << aim_ << "\n";
     }
     switch (state_) {
       case State::Drive: {
@@ -265,8 +291,9 @@ class CranePlayer {
         if (!cargo) return Go(State::Choose);
         // First the hook above the container's top, then round over it: one pair of buttons at a time.
         if (!heightSet_) {
-          // (Or as high as the cord goes with the boom where it is.)
-          Cord(*crane, cargo->transform()->position().y + 2.5f);
+          // Clear of the stacks it swings over too, or it comes down onto what it has just set down and lifts it
+          // out again (or as high as the cord goes with the boom where it is).
+          Cord(*crane, std::max(cargo->transform()->position().y, HighestStack()) + 2.5f);
           heightSet_ = driver_.LevelReached() || Stalled(*crane, dt);
           return;
         }
@@ -304,11 +331,16 @@ class CranePlayer {
           zone_ = engine::Ref<ContainerArea>(NextZone(*crane));
           if (!zone_) return;
           if (!firstZone_) firstZone_ = zone_;
+          // To the zone's reach before swinging in: beside a stack two high the carried container's plates would
+          // block the boom's move.
+          aim_ = 1;
           Go(State::SwingToZone);
         }
         return;
       case State::SwingToZone: {
         ContainerArea* zone = zone_.Get();
+        // Brought low over its zone on the way, the container is taken there before the hook stops.
+        if (TakenByZone()) return;
         if (!zone || !zone->isEmpty) {
           zone_ = engine::Ref<ContainerArea>(NextZone(*crane));
           return;
@@ -318,13 +350,7 @@ class CranePlayer {
       }
       case State::SetDown: {
         ContainerArea* zone = zone_.Get();
-        if (zone && !zone->isEmpty) {
-          ++set;
-          placed_.push_back(cargo_);
-          driver_.Release();
-          Go(State::Release);
-          return;
-        }
+        if (TakenByZone(true)) return;
         if (!cargo_ || cargo_->isAlone) {
           dropped = true;
           return Go(State::Choose);
@@ -350,6 +376,7 @@ class CranePlayer {
   float clock_ = 0, stateTime_ = 0, still_ = 0, base_ = 0, stalled_ = 0, lastY_ = 0;
   float best_ = 1e9f, blocked_ = 0;  // the swing's nearest bearing so far, and the time since it got nearer
   bool longWay_ = false;
+  int longWayTurn_ = 1;  // the sign of the bearing held on the long way round
   bool routed_ = false, heightSet_ = false;
   Pair pair_ = Pair::None;
   int aim_ = 0;  // over a target: 0 swinging, 1 reaching, 2 swinging again
@@ -394,11 +421,12 @@ TEST_P(CraneDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
   DumpLogOnFailure();
 }
 
-// The levels with one layer of zones. Those that stack a second layer (16 to 20) are played from their scripts in
-// CraneLevelRunTest: this player does not yet set a container down onto another one.
+// Every level, the first also at 1/30 and 1/100 s a frame, and one that stacks a second layer (with its flatbed
+// step) at 1/30.
 std::vector<CraneCase> CraneLevels() {
-  std::vector<CraneCase> cases{{"Level1At30Frames", 1, 1.0f / 30}, {"Level1At100Frames", 1, 1.0f / 100}};
-  for (int n = 1; n <= 15; ++n) cases.push_back({"Level" + std::to_string(n), n, 1.0f / 60});
+  std::vector<CraneCase> cases{{"Level1At30Frames", 1, 1.0f / 30}, {"Level1At100Frames", 1, 1.0f / 100},
+                               {"Level20At30Frames", 20, 1.0f / 30}};
+  for (int n = 1; n <= 20; ++n) cases.push_back({"Level" + std::to_string(n), n, 1.0f / 60});
   return cases;
 }
 

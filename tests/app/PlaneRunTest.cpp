@@ -1,11 +1,14 @@
-// The plane level played headless from its input scripts: take-off along the airstrip, the rings of the climb
-// (with the small rings between them), the throttle eased back to come down on the airfield, the gear lowered on
-// the approach, the roll onto the stand, the result and the achievements counted; and landings that crash.
+// The plane level played headless from its input scripts: take-off along the airstrip, the rings of the circuit over
+// the city (with the small rings between them), the approach back to the strip with the gear lowered on it, the
+// touchdown and the roll onto the stand, the result and the achievements counted; and landings that crash.
+// PlaneRun.jsonl is the closed-loop pilot's flight of PlaneDriveTest written down (PLANE_RECORD there), replayed
+// frame for frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -29,9 +32,10 @@ class PlaneRun : public ::testing::Test {
     o.headless = true;
     o.dataDir = dir.path();
     o.scene = "ingame";
-    o.frames = 4200;
+    o.frames = 7800;
+    o.seed = 1;  // the rings where the pilot who made the script met them
     o.inputFile = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/PlaneRun.jsonl";
-    o.screenshots = {{480, dir.path() / "air.png"}, {880, dir.path() / "ring.png"}, {1100, dir.path() / "after.png"}};
+    o.screenshots = {{480, dir.path() / "air.png"}, {700, dir.path() / "ring.png"}, {900, dir.path() / "after.png"}};
     // The player chose the plane mode in the menus: the player's record as the mode selection saves it.
     engine::PreferenceStore store(dir.path() / "preferences.db");
     store.SetString("UserData_nowMode", "Mode_Plane");
@@ -108,6 +112,8 @@ TEST_F(PlaneRun, TakesOffFliesTheRingsLandsRollsOntoTheStandAndCountsTheAchievem
   };
   EXPECT_GT(banner("ring.png"), 200);
   EXPECT_EQ(banner("after.png"), 0);
+  if (HasFailure())  // what the flight said shows where the replay left the pilot's line
+    for (const auto& l : lines) std::cerr << l << "\n";
 }
 
 // Throttle cut at the top of the climb (the plane stalls and drops in) and a dive at full power: each lands too

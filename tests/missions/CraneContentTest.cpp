@@ -18,6 +18,7 @@
 #include "engine/testing/RuntimeFixture.h"
 #include "missions/crane/CargoBoxMissionNode.h"
 #include "missions/crane/CraneMode.h"
+#include "missions/guide/GuidePointNode.h"
 #include "missions/nodes/MissionNode.h"
 #include "missions/tiles/TileMapLoader.h"
 #include "missions/vehicle/InstantiateCar.h"
@@ -177,6 +178,37 @@ TEST_F(CraneContentTest, EveryCraneTruckHasItsOwnPaintAndALaterOneTurnsFaster) {
     slower = control->craneRotationItemSpeed.x;
     EXPECT_EQ(control->stretchHander.Get() != nullptr, n >= 3) << "the telescopic arm";
     engine::DestroyImmediate(crane);
+  }
+}
+
+// A player parks the truck on the site's marker and unfolds the crane: from there every container of the level
+// hangs within the hook's reach at the boom's working angle, so none needs the boom lowered (which takes a load
+// down into the stacks beside it). A marker off the spot the site is laid out round puts the back or the front
+// containers out of reach.
+TEST_F(CraneContentTest, FromTheSiteMarkerEveryContainerIsWithinTheHooksWorkingReach) {
+  constexpr float kWorkingArm = 30;   // degrees, the boom once unfolded
+  constexpr float kTolerance = 0.3f;  // m, about what the player's aim allows
+  for (int n = 1; n <= 20; ++n) {
+    const std::string key = "ConstructionCrane_Level" + std::to_string(n);
+    SCOPED_TRACE(key);
+    engine::GameObject* level = engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Groups/" + key));
+    ASSERT_NE(level, nullptr);
+    auto* site = level->GetComponentInChildren<GuidePointNode>(true);
+    ASSERT_NE(site, nullptr);
+    engine::GameObject* truck =
+        engine::Instantiate(engine::Resources::Load<engine::Template>("Bus/ConstructionCrane/ConstructionCrane1"),
+                            site->transform()->position(), level->transform()->rotation());
+    auto* control = truck->GetComponent<CraneControl>();
+    ASSERT_TRUE(control && control->hander && control->body && control->discArmConnectTarget);
+    control->hander->SetCurrentValue(kWorkingArm);
+    auto flat = [](engine::Vector3 v) { return engine::Vector3(v.x, 0, v.z); };
+    const engine::Vector3 pivot = flat(control->body->transform()->position());
+    const float reach = engine::Vector3::Distance(flat(control->discArmConnectTarget->position()), pivot);
+    for (CargoBox* cargo : level->GetComponentsInChildren<CargoBox>(true))
+      EXPECT_NEAR(engine::Vector3::Distance(flat(cargo->transform()->position()), pivot), reach, kTolerance)
+          << cargo->gameObject()->name();
+    engine::DestroyImmediate(truck);
+    engine::DestroyImmediate(level);
   }
 }
 

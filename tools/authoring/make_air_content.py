@@ -233,29 +233,73 @@ def plane_panel():
 # The airstrip runs north along the city's east edge; the plane starts at its south end facing north.
 STRIP_X, STRIP_Z0, STRIP_Z1 = 172, -190, 190
 STRIP_WIDTH = 26
+GROUND_DEPTH = 2
 PLANE_START = (STRIP_X, 0.2, -175)
-LANDING_OPENS = 15  # s after the hand-over: the stand opens then, once the plane has flown its first rings
+# s after the hand-over: the stand opens then, about when a plane that flies the circuit comes onto its final
+# approach, so rolling along the strip to it from the start wins nothing.
+LANDING_OPENS = 75
 
-# The flight path, in world coordinates: along the airstrip, over the city's east side and on north over the
-# airfield, where the plane climbs as a level take-off with the throttle pushed full carries it and levels out once
-# the throttle is eased (the points follow that flight, so flying it straight passes its rings); its end continues
-# at its start, back over the airstrip.
-# Points face along the path.
-FLIGHT = [(172.0, -0.3, -174.9), (172.0, -0.2, -150.6), (172.1, -0.2, -108.2), (171.9, -0.2, -39.2), (171.4, 0.2, 51.2),
-          (171.0, 1.7, 157.0), (170.5, 4.0, 273.4), (170.0, 6.9, 397.0), (169.5, 10.0, 525.4), (168.9, 13.3, 656.9),
-          (168.4, 16.7, 790.4), (167.8, 20.2, 925.3), (167.3, 23.6, 1061.1), (166.7, 27.2, 1197.5),
-          (166.1, 30.7, 1334.2), (165.6, 34.2, 1471.2), (165.0, 37.7, 1608.3), (164.4, 41.3, 1745.5),
-          (163.9, 44.8, 1882.7), (163.3, 48.3, 2015.5), (162.8, 51.3, 2136.0), (162.4, 53.7, 2242.6),
-          (162.0, 55.3, 2339.5), (161.6, 56.3, 2429.5), (161.3, 56.9, 2514.6), (160.9, 57.0, 2596.3),
-          (160.6, 56.8, 2675.4), (160.3, 56.4, 2752.7)]
+# The flight path, in world coordinates, a circuit over the city back to the airstrip: the take-off north along the
+# strip and a straight climb; a wide right turn round to the south-west; across the city, over its middle; a wide
+# left turn round to the north, and the final approach onto the strip, where the plane lands and rolls out to the
+# stand. The turns are as wide as the plane turns with a moderate bank at its speed. Its end continues at its start,
+# back on the strip. Points face along the path.
+TURN_RADIUS = 450
+CLIMB_END = 1260       # z where the climb meets the first turn
+CRUISE = 60            # m over the city, clear above the height where the gear comes down
+APPROACH_SLOPE = 0.05  # of the final approach
 RING_LIFT = 2  # the rings centre on the plane's body, which rides this far above its origin
-CIRCUIT = [(x, y + RING_LIFT, z) for x, y, z in FLIGHT]
-# The long airfield north of the strip is where the plane comes down after its rings: throttled back it sinks onto
-# the grass and rolls out to the stand. The stand's catch volume is low, so only a plane rolling on the ground
-# enters it, not one flying over.
-STAND = (180, 0, 3990)
+GROUND_Y = -0.3        # the plane's origin rolling on the strip
+# The plane touches down on the strip, clear of the city's fence at its south end, and rolls out onto the grass
+# north of it to the stand. The stand's catch volume is low, so only a plane rolling on the ground enters it, not
+# one flying over.
+STAND = (STRIP_X, 0, 350)
+TOUCHDOWN_Z = STAND[2] - 450
 CATCH_HEIGHT = 5
-AIRFIELD_Z1 = 4600
+AIRFIELD_Z1 = 4600     # the grass north of the strip
+
+
+def circuit_path():
+    """The circuit's points, every 10 degrees round its turns and about 100 m along its straights."""
+    def straight(a, b, step=100):
+        n = max(1, round(math.dist((a[0], a[2]), (b[0], b[2])) / step))
+        return [tuple(a[k] + (b[k] - a[k]) * i / n for k in range(3)) for i in range(n)]
+
+    def height(t, y0, y1):  # eased from y0 to y1 as t goes 0 to 1
+        return y0 + (y1 - y0) * (1 - math.cos(math.pi * t)) / 2
+
+    r, diag = TURN_RADIUS, math.sqrt(0.5)
+    approach_y = (TOUCHDOWN_Z - (STRIP_X - (1 + diag) * r - diag * r)) * APPROACH_SLOPE
+    points = []
+    # The roll and the climb: the plane lifts off about 300 m along the strip and climbs at its full-power rate.
+    climb_y = 28
+    for z in range(-175, CLIMB_END, 100):
+        t = max(0.0, (z - 150) / (CLIMB_END - 150))
+        points.append((STRIP_X, GROUND_Y if z < 150 else GROUND_Y + climb_y * t, z))
+    # Right round to the south-west (heading 0 to 225 degrees), on up to the cruise height.
+    centre = (STRIP_X + r, CLIMB_END)
+    for deg in list(range(0, 225, 10)) + [225]:
+        h = math.radians(deg)
+        points.append((centre[0] - r * math.cos(h), height(deg / 225, climb_y, CRUISE), centre[1] + r * math.sin(h)))
+    # Across the city through its middle, heading south-west; the second turn starts where it ends on the final
+    # approach's line (x of the strip).
+    leg_start = points[-1]
+    leg_end_xz = STRIP_X - (1 + diag) * r
+    points += straight(leg_start, (leg_end_xz, CRUISE, leg_end_xz))[1:]
+    # Left round to the north (heading 225 down to 0), coming down to where the final approach's slope starts.
+    centre = (leg_end_xz + diag * r, leg_end_xz - diag * r)
+    for deg in list(range(215, 0, -10)) + [0]:
+        h = math.radians(deg)
+        t = (225 - deg) / 225
+        points.append((centre[0] + r * math.cos(h), height(t, CRUISE, approach_y), centre[1] - r * math.sin(h)))
+    # The final approach on a steady slope to the ground, then the roll along the strip to the stand.
+    final_z0 = centre[1]
+    for z in range(int(final_z0) + 100, STAND[2] + 1, 100):
+        points.append((STRIP_X, max(GROUND_Y, (TOUCHDOWN_Z - z) * APPROACH_SLOPE), z))
+    return [tuple(round(v, 2) for v in p) for p in points]
+
+
+CIRCUIT = [(x, y + RING_LIFT, z) for x, y, z in circuit_path()]
 
 
 def facing(points, i):
@@ -298,10 +342,12 @@ def with_roads(holder):
 def plane_level():
     ids = Ids()
     plane_id, machine_id, placer_id = ids(), ids(), ids()
-    strip = box(ids, "Airstrip", (STRIP_X, 0.05, (STRIP_Z0 + STRIP_Z1) / 2), (STRIP_WIDTH, 0.1, STRIP_Z1 - STRIP_Z0),
-                "Plane/Materials/Airstrip", collider=True, layer=GROUND)
-    airfield = box(ids, "Airfield", (STRIP_X - 10, -0.05, (STRIP_Z1 + AIRFIELD_Z1) / 2), (80, 0.1, AIRFIELD_Z1 - STRIP_Z1),
-                   "City/Materials/Ground", collider=True, layer=GROUND)
+    # Deep slabs under their tops (0.1 and 0): a plane coming down hard in one step meets them instead of passing
+    # through a thin plate.
+    strip = box(ids, "Airstrip", (STRIP_X, 0.1 - GROUND_DEPTH / 2, (STRIP_Z0 + STRIP_Z1) / 2),
+                (STRIP_WIDTH, GROUND_DEPTH, STRIP_Z1 - STRIP_Z0), "Plane/Materials/Airstrip", collider=True, layer=GROUND)
+    airfield = box(ids, "Airfield", (STRIP_X - 10, -GROUND_DEPTH / 2, (STRIP_Z1 + AIRFIELD_Z1) / 2),
+                   (80, GROUND_DEPTH, AIRFIELD_Z1 - STRIP_Z1), "City/Materials/Ground", collider=True, layer=GROUND)
     lines = [box(ids, f"StripLine{i}", (STRIP_X, 0.11, STRIP_Z0 + 15 + 30 * i), (0.6, 0.02, 12),
                  "Plane/Materials/StripLine") for i in range(12)]
 

@@ -599,7 +599,8 @@ def level_group(n):
         # The first container stands with its end doors open.
         mission.append(node("OpenSides", "ContainToggleNode", {"containId": 0, "targetStateFlag": True,
                                                                "openSideIds": [1, 3], "isAutoComplete": True}))
-    mission.append({"name": "Site", "template": "Level/Nodes/GuidePoint", "position": [0, 0, START_Z + 6],
+    # The marker stands where the site is laid out for the truck to stop: a player parks on it.
+    mission.append({"name": "Site", "template": "Level/Nodes/GuidePoint", "position": [0, 0, TRUCK_STOP[2]],
                     "components": [{"type": "GuidePointNode", "fields": {"nodeName": "Site"}}]})
     mission.append(node("Unfold", "ButtonCheckNode"))
     # The map: slabs under the zones, the zones in layers one container high.
