@@ -14,6 +14,11 @@
 #include "promotion/game/PromotVideoPlayerStates.h"
 #include "promotion/game/PublisherInfos.h"
 #include "promotion/library/PromotDetailFillItem.h"
+#include "promotion/lists/EmptyTouchAutoActionDeal.h"
+#include "promotion/lists/PromotMoregames.h"
+#include "promotion/lists/PromotScrollList.h"
+#include "promotion/lists/PromotScrollListPagePoint.h"
+#include "promotion/lists/PromotScrollListPageSelect.h"
 #include "promotion/library/PromotPlatForm.h"
 #include "promotion/library/VorbelManagers.h"
 
@@ -26,6 +31,14 @@ void RegisterPromotionLibrary() {
     engine::RegisterType<Vorbel::VorbelManagers>();
     engine::RegisterType<Vorbel::PromotDetailFillItem>();
     engine::RegisterType<PromotMoreGamesList>();
+    engine::RegisterType<Vorbel::PromotScrollList>();
+    engine::RegisterType<Vorbel::PromotScrollList_PromotGames>();
+    engine::RegisterType<Vorbel::PromotScrollList_UnPromotGames>();
+    engine::RegisterType<Vorbel::PromotScrollListPageSelect>();
+    engine::RegisterType<Vorbel::PromotScrollListPagePoint>();
+    engine::RegisterType<EmptyTouchAutoActionDeal>();
+    engine::RegisterType<Vorbel::PromotMoregameTapButton>();
+    engine::RegisterType<Vorbel::PromotMoregames>();
     engine::RegisterType<MoreGameButton>();
     engine::RegisterType<PublisherInfos>();
     engine::RegisterType<AppInfos>();

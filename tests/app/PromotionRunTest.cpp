@@ -170,6 +170,45 @@ TEST_F(PromotionRun, AnInstalledPromotedGameIsReplacedFromTheFirstPage) {
   NoPromotionErrors(run);
 }
 
+// The start-up list never shows on the very first run; on the next one it shows over the splash once the promoted
+// games and their icons are in, and closing it lets the menu through.
+TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsClosed) {
+  Serve();
+  const fs::path copy = Assets({});
+  const GameRun first = Play(data.path(), copy);
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_FALSE(Has(first, "Promot list: shown"));
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data.path();
+  o.assetsDir = copy;
+  o.scene = "Spalsh_QX";
+  o.frames = 1500;
+  o.inputFile = kSource / "tests/app/input/promotion_list.jsonl";
+  o.screenshots = {{600, data.path() / "list.png"}};
+  const GameRun second = Play(o);
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(InOrder(second, {"Promot list: shown", "Promot list: closed Success", "Splash activate: Garage"}));
+  EXPECT_FALSE(Has(second, "Promot list: closed Fail"));
+  NoPromotionErrors(second);
+  auto picture = engine::Texture2D::LoadFile(data.path() / "list.png");
+  ASSERT_TRUE(picture);
+  const float sx = static_cast<float>(picture->width()) / 1280.0f, sy = static_cast<float>(picture->height()) / 720.0f;
+  auto count = [&](int x0, int y0, int x1, int y1, auto&& test) {
+    int hits = 0;
+    for (int y = y0; y < y1; y += 2)
+      for (int x = x0; x < x1; x += 2)
+        hits += test(picture->GetPixel(static_cast<int>(x * sx), static_cast<int>(y * sy)));
+    return hits;
+  };
+  auto light = [](const engine::Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+  // The first game's icon: its white frame around its own colour, in the carousel's middle.
+  EXPECT_GT(count(576, 328, 704, 456, light), 100);
+  // The game's name under it, and the page dots near the bottom of the panel.
+  EXPECT_GT(count(520, 296, 760, 324, light), 20);
+  EXPECT_GT(count(580, 128, 700, 152, light), 10);
+}
+
 TEST_F(PromotionRun, TheSdkSceneShowsTheFoldersAndCopiesAShippedFileWithoutOverwriting) {
   // A copy of the assets with the streaming file the panel copies; the cache already holds a file of that name.
   const fs::path copy = assets.path() / "assets";
