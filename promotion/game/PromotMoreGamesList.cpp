@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "promotion/library/PromotDebug.h"
 #include "promotion/library/PromotDetailFillItem.h"
+#include "promotion/library/ServerConnector.h"
 #include "promotion/library/VorbelManagers.h"
 
 using Vorbel::PromotDebug;
@@ -155,7 +156,10 @@ void PromotMoreGamesList::ShowAndCheck(std::function<void()> showSuccessCallback
   showFailCallback_ = std::move(showFailCallback);
   const bool ready = readyToShow();
   waitForOtherAction = false;
-  if (ready || forceTimeOut) inCheckShowTimeoutCondition = false;
+  // Without a server to ask (as shipped) nothing can become ready: waiting out the time-out would only hold the
+  // caller, so the request fails at once.
+  const bool neverReady = !VorbelManagers::enablePromot() && !Vorbel::ServerConnector::HasServer();
+  if (ready || forceTimeOut || neverReady) inCheckShowTimeoutCondition = false;
   if (ready) {
     PromotDetailFillItem::SetActive(gameObject(), true);
     return;

@@ -5,7 +5,8 @@
 // template "PromotMoreGamesList".
 //
 // Every request gets exactly one outcome: a new request made before an earlier pair ran fails that pair first, and
-// without the template there is no window, so callers take the fail path at once.
+// without the template there is no window, so callers take the fail path at once. Without a promotion server (as
+// shipped) a request fails at once instead of sitting out the time-out.
 #include <functional>
 #include <string>
 #include <vector>

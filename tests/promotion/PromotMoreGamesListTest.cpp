@@ -240,6 +240,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ResourceCase{"countPastTheListOneMissing", {Config{9, kIcon}}, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MoreGamesList, WithoutAServerARequestFailsAtOnceInsteadOfWaitingOutTheTimeOut) {
+  PromotMoreGamesList* list = Window();
+  list->InitWithCheckTimeout();
+  Step();
+  Ask(list);
+  EXPECT_EQ(outcome, (Outcome{"fail"}));
+  EXPECT_FALSE(list->gameObject()->activeSelf());
+}
+
 TEST_F(MoreGamesList, WithoutTheTemplateThereIsNoWindowAndOneError) {
   engine::testing::TempDir empty;
   UseAssets(empty.path());

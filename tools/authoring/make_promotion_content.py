@@ -15,7 +15,7 @@ import shutil
 import struct
 
 from authoring import ASSETS, ROOT, Ids, add_to_scene, asset, circle, overlay_canvas, pivoted_rect, placed, \
-    png_bytes, rect, ref, write_json, write_shapes_png
+    png_bytes, polygon, rect, ref, star_points, union, write_json, write_shapes_png
 
 CATALOGUE = os.path.join(ROOT, "tests", "promotion", "catalogue")
 VIDEO_SOURCE = os.path.join(ASSETS, "streaming", "test_pattern.mp4")
@@ -135,7 +135,7 @@ def sdk_demo_panel():
 BUTTON = "UI/Panel/ButtonNormal"
 BUTTON_LIT = "UI/Panel/ButtonBright"
 DOT_ON, DOT_OFF = "Promotion/DotOn", "Promotion/DotOff"
-STAR = "Icon/Symbol/Star"
+STARS = "Promotion/Stars"
 # The carousel's page and the grid's cell: the entry's parts sit around its centre, so both sizes hold them.
 PAGE, CELL = (640, 300), (260, 290)
 
@@ -162,9 +162,12 @@ def list_button(oid, name, caption, pos, size, calls, lit=False, anchor=(0, 0), 
         "children": [label]}
 
 
-def dot_pictures():
+def list_pictures():
+    """The page dots (current and other pages) and a row of five stars, white to be tinted and filled by rating."""
     write_shapes_png(DOT_ON + ".png", 20, 20, [((255, 255, 255, 255), circle(10, 10, 9))])
     write_shapes_png(DOT_OFF + ".png", 20, 20, [((255, 255, 255, 110), circle(10, 10, 7))])
+    stars = union(*(polygon(star_points(11 + 22 * i, 11.5, 10.5, 4.5)) for i in range(5)))
+    write_shapes_png(STARS + ".png", 110, 22, [((255, 255, 255, 255), stars)])
 
 
 def game_item():
@@ -185,17 +188,17 @@ def game_item():
                 "install": ref(install), "price": ref(price),
                 "freeDownLoadButtons": [ref(free)], "payforDownLoadButtons": [ref(paid)]}}],
         "children": [
-            {"name": "Card", "components": [placed((0, 0), (CELL[0] - 10, CELL[1] - 6), (0.5, 0.5)), {
+            {"name": "Card", "components": [pivoted_rect((0, 0), (1, 1), (0, 0), (-10, -6)), {
                 "type": "Image", "fields": {"color": [0.22, 0.25, 0.32, 1], "raycastTarget": False}}]},
             {"name": "Icon", "components": [placed((0, 62), (128, 128), (0.5, 0.5)), {
                 "id": icon, "type": "Image", "fields": {"color": [1, 1, 1, 1], "raycastTarget": False}}]},
             list_text(name, "Name", "", (0, -20), (250, 30), 22),
             {"name": "StarsBack", "components": [placed((-30, -50), (110, 22), (0.5, 0.5)), {
-                "type": "Image", "fields": {"sprite": asset(STAR), "type": "Tiled", "color": [0.4, 0.4, 0.4, 1],
+                "type": "Image", "fields": {"sprite": asset(STARS), "color": [0.4, 0.4, 0.4, 1],
                                             "raycastTarget": False}}]},
             {"name": "Stars", "components": [placed((-30, -50), (110, 22), (0.5, 0.5)), {
                 "id": stars, "type": "Image", "fields": {
-                    "sprite": asset(STAR), "type": "Filled", "fillMethod": "Horizontal",
+                    "sprite": asset(STARS), "type": "Filled", "fillMethod": "Horizontal",
                     "color": [1, 0.8, 0.2, 1], "raycastTarget": False}}]},
             list_text(value, "Rating", "", (50, -50), (50, 24), 18, (1, 0.85, 0.4, 1)),
             list_text(install, "Installs", "", (0, -76), (250, 20), 14, (0.75, 0.8, 0.88, 1)),
@@ -208,6 +211,7 @@ def carousel_entry(oid, item_id, size):
     """An instance of the entry, switched off as the list's template, sized `size`."""
     return {"id": oid, "name": "GameItem", "active": False, "template": "Promotion/GameItem", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": list(size)}},
+        {"type": "LayoutElement", "fields": {"minWidth": size[0], "minHeight": size[1]}},
         {"id": item_id, "type": "PromotDetailFillItem"}]}
 
 
@@ -252,7 +256,7 @@ def more_games_list():
         "scrollList": ref(listing), "pageOffset": -PAGE[0],
         "pageChangeEvent": [{"target": ref(dots), "method": "FreshPointIndex"}]}})
     carousel["components"].append({"type": "EmptyTouchAutoActionDeal", "fields": {
-        "pageSelect": ref(select), "actionIntervalAfterPointUp": 3, "actionIntervalAfterPreAction": 3}})
+        "pageSelect": ref(select), "actionIntervalAfterPointUp": 4, "actionIntervalAfterPreAction": 4}})
     write_json("PromotMoreGamesList.json", {"root": {
         "id": root, "name": "PromotMoreGamesList",
         "components": overlay_canvas(26000) + [{"id": component, "type": "PromotMoreGamesList", "fields": {
@@ -355,7 +359,7 @@ def more_games_window():
 
 
 def more_games_lists():
-    dot_pictures()
+    list_pictures()
     game_item()
     more_games_list()
     more_games_window()
