@@ -203,10 +203,10 @@ TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsCl
   };
   auto light = [](const engine::Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
   // The first game's icon: its white frame around its own colour, in the carousel's middle.
-  EXPECT_GT(count(576, 328, 704, 456, light), 100);
+  EXPECT_GT(count(576, 310, 704, 438, light), 100);
   // The game's name under it, and the page dots near the bottom of the panel.
-  EXPECT_GT(count(520, 296, 760, 324, light), 20);
-  EXPECT_GT(count(580, 128, 700, 152, light), 10);
+  EXPECT_GT(count(520, 278, 760, 306, light), 20);
+  EXPECT_GT(count(580, 116, 700, 140, light), 10);
 }
 
 TEST_F(PromotionRun, TheSdkSceneShowsTheFoldersAndCopiesAShippedFileWithoutOverwriting) {

@@ -247,7 +247,7 @@ def more_games_list():
     ids = Ids(8600)
     root, component, content, freezer, title, subtitle, select, dots, close = (ids() for _ in range(9))
     carousel, listing, view = scroll_view(
-        ids, "Carousel", (640, 330), PAGE, True,
+        ids, "Carousel", (640, 312), PAGE, True,
         {"type": "HorizontalLayoutGroup", "fields": {
             "childAlignment": "MiddleLeft", "childControlWidth": False, "childControlHeight": False,
             "childForceExpandWidth": False, "childForceExpandHeight": False}},
@@ -275,7 +275,7 @@ def more_games_list():
                 list_text(subtitle, "Subtitle", "More games you may like", (640, 556), (700, 30), 22,
                           (0.8, 0.85, 0.9, 1), anchor=(0, 0)),
                 carousel,
-                {"name": "Dots", "components": [placed((640, 140), (300, 24)), {
+                {"name": "Dots", "components": [placed((640, 128), (300, 24)), {
                     "id": dots, "type": "PromotScrollListPagePoint", "fields": {
                         "scrollPageSelect": ref(select), "spriteOn": asset(DOT_ON), "spriteOff": asset(DOT_OFF),
                         "alwayFreshPointState": True, "pointOffset": [30, 0]}}]},
