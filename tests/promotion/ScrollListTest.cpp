@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -39,6 +40,9 @@ PromotGameList Games(int n, int from = 0) {
     auto game = std::make_shared<Vorbel::PromotResponseBodyGameInfoAndResource>();
     game->game_id = std::to_string(100 + from + i);
     game->name = "Game " + std::to_string(from + i);
+    auto icon = std::make_shared<Vorbel::PromotResponseBodyResourceInfo>();
+    icon->resource_id = game->game_id + "0";
+    game->resources.push_back(icon);
     games.push_back(game);
   }
   return games;
@@ -69,6 +73,8 @@ class ScrollList : public engine::testing::RuntimeFixture {
     element->minWidth = 100;
     element->minHeight = 80;
     auto* item = prefab->gameObject()->AddComponent<PromotDetailFillItem>();
+    item->imageInfos.emplace_back();  // an icon slot: an impression names the shown resources
+    item->imageInfos.back().image = engine::Ref<engine::Image>(prefab->gameObject()->AddComponent<engine::Image>());
     list = viewRect->gameObject()->AddComponent<PromotScrollList>();
     list->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
     list->itemParent = engine::Ref<engine::RectTransform>(content);
@@ -160,14 +166,22 @@ TEST_F(ScrollList, FewerGamesSwitchItemsOffAndMoreReuseThemBeforeCopying) {
   EXPECT_FALSE(list->itemPrefab->gameObject()->activeSelf()) << "the template in the scene stays off";
 }
 
-TEST_F(ScrollList, AddingFillsOnlyTheNewEntries) {
+TEST_F(ScrollList, AddingFillsAndCountsAnImpressionForOnlyTheNewEntries) {
+  auto* manager = Vorbel::VorbelManagers::Instance();
+  ASSERT_NE(manager, nullptr);
   Horizontal();
-  const PromotGameList first = Games(2), second = Games(2, 2);
+  auto impressions = [manager] {
+    return manager->currentDisplayedEventIds.size() + manager->inSendingDisplayedEventIds.size();
+  };
+  const size_t before = impressions();
+  const PromotGameList first = Games(2), second = Games(3, 2);
   list->AddInfos(&first);
+  EXPECT_EQ(impressions(), before + 2);
   list->items[0]->gameInfo = nullptr;  // would be filled again if the whole list were
   list->AddInfos(&second);
   EXPECT_EQ(list->items[0]->gameInfo, nullptr);
-  EXPECT_EQ(list->items[3]->gameInfo->game_id, "103");
+  EXPECT_EQ(list->items[4]->gameInfo->game_id, "104");
+  EXPECT_EQ(impressions(), before + 5);
 }
 
 // Sizes: entries 100 x 80; padding left 5, right 7, top 3, bottom 1; spacing 10; view 400 x 300.
