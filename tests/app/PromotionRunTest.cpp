@@ -132,8 +132,11 @@ TEST_F(PromotionRun, AgainstTheServerTheListsAndResourcesArriveAndTheNextRunRead
     EXPECT_TRUE(r.signOk) << r.path;
     if (r.method == "POST") posts.push_back(r.path);
   }
-  EXPECT_EQ(posts, (std::vector<std::string>{"/game/promote/enable", "/statistic/game/start",
-                                             "/game/promote/active/list", "/game/promote/inactive/list"}));
+  // The start statistic and the promoted list go out in the same frame: either may reach the server first.
+  ASSERT_EQ(posts.size(), 4u);
+  std::sort(posts.begin() + 1, posts.begin() + 3);
+  EXPECT_EQ(posts, (std::vector<std::string>{"/game/promote/enable", "/game/promote/active/list",
+                                             "/statistic/game/start", "/game/promote/inactive/list"}));
   EXPECT_NE(server.RequestsTo("/game/promote/inactive/list").at(0).body.find(R"("page":"1")"), std::string::npos);
   const fs::path cache = spaced / "cache" / "cachePromot";
   ASSERT_EQ(Files(cache), kCached);
@@ -149,7 +152,15 @@ TEST_F(PromotionRun, AgainstTheServerTheListsAndResourcesArriveAndTheNextRunRead
     }
 
   const size_t served = server.FilesServed().size();
-  const GameRun second = Play(spaced, copy);
+  // Not the first start any more: the more-games list shows over the splash; closing it lets the menu through.
+  worksite::AppOptions again;
+  again.headless = true;
+  again.dataDir = spaced;
+  again.assetsDir = copy;
+  again.scene = "Spalsh_QX";
+  again.frames = 1500;
+  again.inputFile = kSource / "tests/app/input/promotion_list.jsonl";
+  const GameRun second = Play(again);
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_TRUE(InOrder(
       second, {"RequestPromotFlagSuccess:{0000,", "RequestPromotListSuccess:{0000,", "GetUnPromotListSuccess:{0000,"}));
@@ -171,7 +182,8 @@ TEST_F(PromotionRun, AnInstalledPromotedGameIsReplacedFromTheFirstPage) {
 }
 
 // The start-up list never shows on the very first run; on the next one it shows over the splash once the promoted
-// games and their icons are in, and closing it lets the menu through.
+// games and their icons are in, a game's install button opens its store page, and closing the list lets the menu
+// through.
 TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsClosed) {
   Serve();
   const fs::path copy = Assets({});
@@ -190,6 +202,8 @@ TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsCl
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_TRUE(InOrder(second, {"Promot list: shown", "Promot list: closed Success", "Splash activate: Garage"}));
   EXPECT_FALSE(Has(second, "Promot list: closed Fail"));
+  // The install button of the game on show opens its store page.
+  EXPECT_TRUE(Has(second, "OpenURL: https://play.google.com/store/apps/details?id=city.worksite.promo10"));
   NoPromotionErrors(second);
   auto picture = engine::Texture2D::LoadFile(data.path() / "list.png");
   ASSERT_TRUE(picture);
