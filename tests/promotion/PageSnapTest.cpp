@@ -196,6 +196,40 @@ INSTANTIATE_TEST_SUITE_P(
                                   {1, 2, 3, 2, 1, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without a snapper the idle action scrolls a plain view by one element: a 1000 wide content in a 400 wide view
+// moves between -300 and 300, 250 a step.
+struct ScrollCase {
+  const char* name;
+  EmptyTouchAutoActionDeal::LoopType loop;
+  std::vector<float> positions;  // where each action finds the content (the step before it has ended)
+  friend void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class IdleScroll : public PageSnap, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(IdleScroll, StepsByOneElementAndTurnsOrRestartsAtTheEnds) {
+  dynamic_cast<engine::RectTransform*>(scroll->transform())->SetSizeDelta({400, 200});
+  content->SetSizeDelta({1000, 200});
+  select->SetEnabled(false);  // no snapper gliding the content back
+  auto* idle = engine::GameObject::Create("Idle")->AddComponent<EmptyTouchAutoActionDeal>();
+  idle->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
+  idle->elementOffset = 250;
+  idle->moveLoopType = GetParam().loop;
+  std::vector<float> found;
+  idle->addtionActionAfterAutoAction.AddListener([&] { found.push_back(X()); });
+  Advance(2.1f + 1.02f * static_cast<float>(GetParam().positions.size()));
+  found.resize(GetParam().positions.size());
+  EXPECT_EQ(found, GetParam().positions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageSnap, IdleScroll,
+    ::testing::Values(ScrollCase{"restartGoesBackToTheLowEnd", EmptyTouchAutoActionDeal::LoopType::Restart,
+                                 {0, 250, 300, -300, -50, 200}},
+                      ScrollCase{"yoyoTurnsBack", EmptyTouchAutoActionDeal::LoopType::Yoyo,
+                                 {0, 250, 300, 50, -200, -300, -50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PageSnap, AHeldButtonPostponesTheNextActionUntilTwoSecondsAfterItIsReleased) {
   Records(4);
   auto* idle = scroll->gameObject()->AddComponent<EmptyTouchAutoActionDeal>();
