@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
@@ -99,6 +101,59 @@ TEST_F(MoregamesWindow, CloseDestroysTheWindowEvenMidSlide) {
   window->Close();
   Advance(window->tweenDuration + 0.1f);
   EXPECT_FALSE(ref);
+}
+
+// Three tabs built by hand, their pages parked at x -1000 and 1000 and shown at 0: which way each page slides.
+class ThreeTabs : public engine::testing::RuntimeFixture {
+ protected:
+  void SetUp() override {
+    auto* root = engine::GameObject::Create("Window");
+    root->AddComponent<engine::RectTransform>();
+    window = root->AddComponent<PromotMoregames>();
+    window->tweenDuration = 0.3f;
+    window->leftSideHideTransform = Marker(-1000);
+    window->centerShowTransform = Marker(0);
+    window->rightSideHideTransform = Marker(1000);
+    for (int i = 0; i < 3; ++i) {
+      Vorbel::PromotMoregamesTap tap;
+      tap.tapIndex = i;
+      tap.tapButton = engine::Ref<PromotMoregameTapButton>(
+          engine::GameObject::Create("Button" + std::to_string(i))->AddComponent<PromotMoregameTapButton>());
+      tap.tapWindow = Marker(0);
+      window->taps.push_back(tap);
+    }
+    window->currentTap.tapButton = window->taps[2].tapButton;  // start on the last tab
+    Step();
+  }
+  engine::Ref<engine::RectTransform> Marker(float x) {
+    auto* g = engine::GameObject::Create("Rect");
+    auto* r = g->AddComponent<engine::RectTransform>();
+    r->SetParent(window->transform(), false);
+    r->SetAnchoredPosition({x, 0});
+    return engine::Ref<engine::RectTransform>(r);
+  }
+  // Where pages `a` and `b` are one frame into a slide.
+  std::pair<float, float> Slide(int to, int a, int b) {
+    window->OnTapClick(window->taps[to].tapButton.Get());
+    Step();
+    return {window->taps[a].tapWindow->anchoredPosition().x, window->taps[b].tapWindow->anchoredPosition().x};
+  }
+  PromotMoregames* window = nullptr;
+};
+
+TEST_F(ThreeTabs, DownwardSlidesToTheRightAndUpwardToTheLeft) {
+  EXPECT_FLOAT_EQ(window->taps[2].tapWindow->anchoredPosition().x, 0) << "the authored starting tab";
+  auto [oldPage, newPage] = Slide(0, 2, 0);
+  EXPECT_GT(oldPage, 0) << "2 to 0: the old page leaves to the right";
+  EXPECT_LT(newPage, 0) << "the new one comes in from the left";
+  Advance(0.4f);
+  EXPECT_FLOAT_EQ(window->taps[2].tapWindow->anchoredPosition().x, 1000);
+  std::tie(oldPage, newPage) = Slide(2, 0, 2);
+  EXPECT_LT(oldPage, 0) << "0 to 2: the old page leaves to the left";
+  EXPECT_GT(newPage, 0) << "the new one comes in from the right";
+  Advance(0.4f);
+  EXPECT_FLOAT_EQ(window->taps[2].tapWindow->anchoredPosition().x, 0);
+  EXPECT_FLOAT_EQ(window->taps[0].tapWindow->anchoredPosition().x, -1000);
 }
 
 }  // namespace
