@@ -1,12 +1,10 @@
-#include "promotion/PromotionLibrary.h"
 
-#include <mutex>
 
 #include "core/hub/CoreHubLibrary.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/video/VideoLibrary.h"
-#include "ui/GameUiLibrary.h"
+#include "promotion/PromotionLibrary.h"
 #include "promotion/game/AppInfos.h"
 #include "promotion/game/MoreGameAnimation.h"
 #include "promotion/game/MoreGameButton.h"
@@ -27,6 +25,13 @@
 #include "promotion/library/PromotPlatForm.h"
 #include "promotion/library/PromotVideo.h"
 #include "promotion/library/VorbelManagers.h"
+#include "promotion/lists/EmptyTouchAutoActionDeal.h"
+#include "promotion/lists/PromotMoregames.h"
+#include "promotion/lists/PromotScrollList.h"
+#include "promotion/lists/PromotScrollListPagePoint.h"
+#include "promotion/lists/PromotScrollListPageSelect.h"
+#include "ui/GameUiLibrary.h"
+#include <mutex>
 
 void RegisterPromotionLibrary() {
   static std::once_flag once;
@@ -37,6 +42,14 @@ void RegisterPromotionLibrary() {
     engine::RegisterType<Vorbel::VorbelManagers>();
     engine::RegisterType<Vorbel::PromotDetailFillItem>();
     engine::RegisterType<PromotMoreGamesList>();
+    engine::RegisterType<Vorbel::PromotScrollList>();
+    engine::RegisterType<Vorbel::PromotScrollList_PromotGames>();
+    engine::RegisterType<Vorbel::PromotScrollList_UnPromotGames>();
+    engine::RegisterType<Vorbel::PromotScrollListPageSelect>();
+    engine::RegisterType<Vorbel::PromotScrollListPagePoint>();
+    engine::RegisterType<EmptyTouchAutoActionDeal>();
+    engine::RegisterType<Vorbel::PromotMoregameTapButton>();
+    engine::RegisterType<Vorbel::PromotMoregames>();
     engine::RegisterType<MoreGameButton>();
     engine::RegisterType<PublisherInfos>();
     engine::RegisterType<AppInfos>();

@@ -1,48 +1,68 @@
 #include "promotion/game/PromotMoreGamesList.h"
 
+#include <algorithm>
 #include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "promotion/library/PromotDebug.h"
+#include "promotion/library/PromotDetailFillItem.h"
+#include "promotion/library/ServerConnector.h"
 #include "promotion/library/VorbelManagers.h"
 
-namespace {
-void SetActive(engine::GameObject* object, bool flag) {
-  if (object && object->activeSelf() != flag) object->SetActive(flag);
+using Vorbel::PromotDebug;
+using Vorbel::PromotDetailFillItem;
+using Vorbel::VorbelManagers;
+
+void PromotMoreGamesList::ResourceReadyConfig::Reflect(engine::TypeInfo& t) {
+  t.Field("gameCount", &ResourceReadyConfig::gameCount);
+  t.Field<ResourceReadyConfig, std::vector<Vorbel::PromotResourceType>>("resourceTypes", &ResourceReadyConfig::resourceTypes);
 }
-}  // namespace
 
 void PromotMoreGamesList::Reflect(engine::TypeInfo& t) {
+  t.Field("gameTitles", &PromotMoreGamesList::gameTitles);
   t.Field("destroyToClose", &PromotMoreGamesList::destroyToClose);
   t.Field("timeFreezer", &PromotMoreGamesList::timeFreezer);
   t.Field("hideItemDelay", &PromotMoreGamesList::hideItemDelay);
   t.Field("rootItem", &PromotMoreGamesList::rootItem);
   t.Field("defaultMaxTimeout", &PromotMoreGamesList::defaultMaxTimeout);
+  t.Field("requireResourceReady", &PromotMoreGamesList::requireResourceReady);
+  t.Field("landscapeResourceReadyConfig", &PromotMoreGamesList::landscapeResourceReadyConfig);
+  t.Field("portraitResourceReadyConfig", &PromotMoreGamesList::portraitResourceReadyConfig);
   t.Method("CloseGameList", &PromotMoreGamesList::CloseGameList);
+  t.Method("DisplayGameList", &PromotMoreGamesList::DisplayGameList);
 }
 
 void PromotMoreGamesList::ResetStatics() {
   instance = {};
   cachePreReadyToShow = false;
   minWaitForInit = 2.0f;
+  reportedMissingTemplate = false;
 }
 
 PromotMoreGamesList* PromotMoreGamesList::Instance() {
-  if (!instance) {
-    engine::GameObject* object = nullptr;
-    if (auto original = engine::Resources::Load<engine::Template>(GetTargetName(), true))
-      object = engine::Instantiate(original);
-    if (!object) object = engine::GameObject::Create(GetTargetName());
-    engine::KeepAcrossLoads(object);
-    PromotMoreGamesList* list = object->GetComponent<PromotMoreGamesList>();
-    if (!list) list = object->AddComponent<PromotMoreGamesList>();
-    instance = engine::Ref<PromotMoreGamesList>(list);
-    RenameInstance();
+  if (instance) return instance.Get();
+  auto original = engine::Resources::Load<engine::Template>(GetTargetName(), true);
+  engine::GameObject* object = original ? engine::Instantiate(original) : nullptr;
+  PromotMoreGamesList* list = object ? object->GetComponent<PromotMoreGamesList>() : nullptr;
+  if (!list) {
+    // Asked every frame by the buttons' looks: one line is enough to say the window cannot be built.
+    if (!reportedMissingTemplate)
+      PromotDebug::LogError("PromotMoreGamesList: no template \"" + GetTargetName() + "\" with its component");
+    reportedMissingTemplate = true;
+    if (object) engine::Destroy(object);
+    return nullptr;
   }
-  return instance.Get();
+  engine::KeepAcrossLoads(object);
+  instance = engine::Ref<PromotMoreGamesList>(list);
+  RenameInstance();
+  return list;
 }
 
 void PromotMoreGamesList::RenameInstance() {
@@ -65,6 +85,8 @@ bool PromotMoreGamesList::CheckWaitTime() {
   return true;
 }
 
+float PromotMoreGamesList::TimeValue() { return engine::Time::realtimeSinceStartup(); }
+
 bool PromotMoreGamesList::InShowingPromotMoregameList() const {
   return gameObject()->activeInHierarchy() && rootItem && rootItem->activeInHierarchy();
 }
@@ -72,11 +94,30 @@ bool PromotMoreGamesList::InShowingPromotMoregameList() const {
 bool PromotMoreGamesList::CheckGameListReadyToShow() {
   bool ready = false;
   if (!VorbelManagers::hasLoadPromotGameList()) cachePreReadyToShow = false;
-  // No resource requirements are authored: listed games are enough, once there is a window to show them in (a
-  // list without one would hold the start-up with nothing on screen and nothing to close).
-  else ready = static_cast<bool>(rootItem);
+  else ready = cachePreReadyToShow || CheckGameResouceReadyCondition();
   readyToShow(ready);
   return ready;
+}
+
+bool PromotMoreGamesList::CheckGameResouceReadyCondition() {
+  if (!requireResourceReady) return true;
+  VorbelManagers* manager = VorbelManagers::UnSafeInstance();
+  if (!manager) return false;
+  const int listed = manager->promotGamesCount();
+  // The desktop window's shape stands for the device's orientation: wider than high is landscape.
+  const bool landscape = engine::Screen::width() >= engine::Screen::height();
+  for (const ResourceReadyConfig& config : landscape ? landscapeResourceReadyConfig : portraitResourceReadyConfig) {
+    if (config.gameCount < 1 || config.resourceTypes.empty()) continue;
+    if (!manager->IsPromotResourceReady(std::min(config.gameCount, listed), config.resourceTypes)) return false;
+  }
+  return true;
+}
+
+void PromotMoreGamesList::Start() {
+  engine::Runtime* runtime = engine::Runtime::TryCurrent();
+  if (!runtime) return;
+  for (auto& title : gameTitles)
+    if (engine::Text* text = title.Get()) text->text = runtime->GetDevice().ProductName();
 }
 
 void PromotMoreGamesList::Update() {
@@ -98,51 +139,66 @@ void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeoutDuratio) {
   startCheckTime = engine::Time::realtimeSinceStartup();
   CheckGameListReadyToShow();
   waitForOtherAction = true;
-  SetActive(rootItem.Get(), false);
-  SetActive(gameObject(), inCheckShowTimeoutCondition);
+  PromotDetailFillItem::SetActive(rootItem.Get(), false);
+  PromotDetailFillItem::SetActive(gameObject(), inCheckShowTimeoutCondition);
 }
 
 void PromotMoreGamesList::ShowAndCheck(std::function<void()> showSuccessCallback,
                                        std::function<void()> showFailCallback, bool forceTimeOut) {
+  // An earlier request that has not had its outcome yet fails now, so its caller never waits for ever.
+  if (showSuccessCallback_ || showFailCallback_) {
+    std::function<void()> earlier = std::move(showFailCallback_);
+    showSuccessCallback_ = nullptr;
+    showFailCallback_ = nullptr;
+    RunCallback(earlier, false);
+  }
   showSuccessCallback_ = std::move(showSuccessCallback);
   showFailCallback_ = std::move(showFailCallback);
   const bool ready = readyToShow();
   waitForOtherAction = false;
-  // With promotion off nothing can become ready before the time-out: waiting it out would only hold the caller.
-  if (ready || forceTimeOut || !VorbelManagers::enablePromot()) inCheckShowTimeoutCondition = false;
+  // Without a server to ask (as shipped) nothing can become ready: waiting out the time-out would only hold the
+  // caller, so the request fails at once.
+  const bool neverReady = !VorbelManagers::enablePromot() && !Vorbel::ServerConnector::HasServer();
+  if (ready || forceTimeOut || neverReady) inCheckShowTimeoutCondition = false;
   if (ready) {
-    SetActive(gameObject(), true);
+    PromotDetailFillItem::SetActive(gameObject(), true);
     return;
   }
-  SetActive(rootItem.Get(), false);
-  SetActive(gameObject(), inCheckShowTimeoutCondition);
+  PromotDetailFillItem::SetActive(rootItem.Get(), false);
+  PromotDetailFillItem::SetActive(gameObject(), inCheckShowTimeoutCondition);
   if (!inCheckShowTimeoutCondition) CloseGameList();
 }
 
 void PromotMoreGamesList::DisplayGameList() {
   readyToShow_ = true;
-  SetActive(rootItem.Get(), true);
-  SetActive(gameObject(), true);
+  PromotDetailFillItem::SetActive(rootItem.Get(), true);
+  PromotDetailFillItem::SetActive(gameObject(), true);
+  PromotDebug::PrintMessage("Promot list: shown", gameObject());
+}
+
+void PromotMoreGamesList::RunCallback(const std::function<void()>& callback, bool ready) {
+  if (!callback) return;
+  try {
+    callback();
+  } catch (const std::exception& e) {
+    PromotDebug::LogError(std::string(" Close Game List") + (ready ? " Success" : " Fail ") +
+                          " Callback Exception : " + e.what());
+  }
 }
 
 void PromotMoreGamesList::CloseGameList() {
   inCheckShowTimeoutCondition = false;
   const bool ready = readyToShow_;
-  std::function<void()> callback = ready ? showSuccessCallback_ : showFailCallback_;
+  std::function<void()> callback = ready ? std::move(showSuccessCallback_) : std::move(showFailCallback_);
   showSuccessCallback_ = nullptr;
   showFailCallback_ = nullptr;
-  if (callback) {
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      engine::Log::Error(std::string(" Close Game List") + (ready ? " Success" : " Fail ") + " Callback Exception : " +
-                         e.what());
-    }
-  }
+  PromotDebug::PrintMessage(ready ? "Promot list: closed Success" : "Promot list: closed Fail", gameObject());
+  engine::Ref<PromotMoreGamesList> self(this);
+  RunCallback(callback, ready);
+  if (!self) return;  // the callback took the window away
   waitForOtherAction = true;
   if (timeFreezer) timeFreezer->UnFreezeTime();
   if (ready && hideItemDelay > 0) {
-    engine::Ref<PromotMoreGamesList> self(this);
     engine::Tween::DelayedCall(hideItemDelay, [self] {
       if (self) self->HideItems();
     }, true);
@@ -154,7 +210,7 @@ void PromotMoreGamesList::CloseGameList() {
 void PromotMoreGamesList::HideItems() {
   const bool ready = readyToShow_;
   if (ready) hideItemDelay = 0;
-  SetActive(rootItem.Get(), false);
+  PromotDetailFillItem::SetActive(rootItem.Get(), false);
   if (destroyToClose && ready) engine::Destroy(gameObject());
-  else SetActive(gameObject(), false);
+  else PromotDetailFillItem::SetActive(gameObject(), false);
 }

@@ -406,6 +406,8 @@ void SDKManager::OpenGameList(MoreGameDialogType dialogType) {
     VorbelManagers::OpenPromotMoreGames(false);
   } else if (PromotMoreGamesList* list = PromotMoreGamesList::Instance()) {
     list->ShowAndCheck(nullptr, [] { GoToPublisherPage(); }, false);
+  } else {
+    GoToPublisherPage();  // no list to show: its fail path
   }
 }
 

@@ -146,8 +146,11 @@ TEST_F(PromotionRun, AgainstTheServerTheListsAndResourcesArriveAndTheNextRunRead
     EXPECT_TRUE(r.signOk) << r.path;
     if (r.method == "POST") posts.push_back(r.path);
   }
-  EXPECT_EQ(posts, (std::vector<std::string>{"/game/promote/enable", "/statistic/game/start",
-                                             "/game/promote/active/list", "/game/promote/inactive/list"}));
+  // The start statistic and the promoted list go out in the same frame: either may reach the server first.
+  ASSERT_EQ(posts.size(), 4u);
+  std::sort(posts.begin() + 1, posts.begin() + 3);
+  EXPECT_EQ(posts, (std::vector<std::string>{"/game/promote/enable", "/game/promote/active/list",
+                                             "/statistic/game/start", "/game/promote/inactive/list"}));
   EXPECT_NE(server.RequestsTo("/game/promote/inactive/list").at(0).body.find(R"("page":"1")"), std::string::npos);
   const fs::path cache = spaced / "cache" / "cachePromot";
   ASSERT_EQ(Files(cache), kCached);
@@ -163,7 +166,15 @@ TEST_F(PromotionRun, AgainstTheServerTheListsAndResourcesArriveAndTheNextRunRead
     }
 
   const size_t served = server.FilesServed().size();
-  const GameRun second = Play(spaced, copy);
+  // Not the first start any more: the more-games list shows over the splash; closing it lets the menu through.
+  worksite::AppOptions again;
+  again.headless = true;
+  again.dataDir = spaced;
+  again.assetsDir = copy;
+  again.scene = "Spalsh_QX";
+  again.frames = 1500;
+  again.inputFile = kSource / "tests/app/input/promotion_list.jsonl";
+  const GameRun second = Play(again);
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_TRUE(InOrder(
       second, {"RequestPromotFlagSuccess:{0000,", "RequestPromotListSuccess:{0000,", "GetUnPromotListSuccess:{0000,"}));
@@ -182,6 +193,48 @@ TEST_F(PromotionRun, AnInstalledPromotedGameIsReplacedFromTheFirstPage) {
   ASSERT_EQ(lookUp.size(), 1u);
   EXPECT_NE(lookUp[0].body.find(R"("game_id":"201")"), std::string::npos) << lookUp[0].body;
   NoPromotionErrors(run);
+}
+
+// The start-up list never shows on the very first run; on the next one it shows over the splash once the promoted
+// games and their icons are in, a game's install button opens its store page, and closing the list lets the menu
+// through.
+TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsClosed) {
+  Serve();
+  const fs::path copy = Assets({});
+  const GameRun first = Play(data.path(), copy);
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_FALSE(Has(first, "Promot list: shown"));
+  worksite::AppOptions o;
+  o.headless = true;
+  o.dataDir = data.path();
+  o.assetsDir = copy;
+  o.scene = "Spalsh_QX";
+  o.frames = 1500;
+  o.inputFile = kSource / "tests/app/input/promotion_list.jsonl";
+  o.screenshots = {{600, data.path() / "list.png"}};
+  const GameRun second = Play(o);
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(InOrder(second, {"Promot list: shown", "Promot list: closed Success", "Splash activate: Garage"}));
+  EXPECT_FALSE(Has(second, "Promot list: closed Fail"));
+  // The install button of the game on show opens its store page.
+  EXPECT_TRUE(Has(second, "OpenURL: https://play.google.com/store/apps/details?id=city.worksite.promo10"));
+  NoPromotionErrors(second);
+  auto picture = engine::Texture2D::LoadFile(data.path() / "list.png");
+  ASSERT_TRUE(picture);
+  const float sx = static_cast<float>(picture->width()) / 1280.0f, sy = static_cast<float>(picture->height()) / 720.0f;
+  auto count = [&](int x0, int y0, int x1, int y1, auto&& test) {
+    int hits = 0;
+    for (int y = y0; y < y1; y += 2)
+      for (int x = x0; x < x1; x += 2)
+        hits += test(picture->GetPixel(static_cast<int>(x * sx), static_cast<int>(y * sy)));
+    return hits;
+  };
+  auto light = [](const engine::Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+  // The first game's icon: its white frame around its own colour, in the carousel's middle.
+  EXPECT_GT(count(576, 310, 704, 438, light), 100);
+  // The game's name under it, and the page dots near the bottom of the panel.
+  EXPECT_GT(count(520, 278, 760, 306, light), 20);
+  EXPECT_GT(count(580, 116, 700, 140, light), 10);
 }
 
 TEST_F(PromotionRun, TheSdkSceneShowsTheFoldersAndCopiesAShippedFileWithoutOverwriting) {

@@ -31,7 +31,7 @@ TEST_P(Chain, ShowsTheFirstReadyAndCountsIt) {
   if (c.list) {
     PromotionAnswered(3);
     PromotMoreGamesList::minWaitForInit = -1;
-    PromotMoreGamesList::Instance()->rootItem = engine::Ref<engine::GameObject>(engine::GameObject::Create("list"));
+    PromotMoreGamesList::Instance()->requireResourceReady = false;  // listed games are enough here
   }
   SDKManager::ShowInterstitialAdByCheckAllAdTypes(c.ignoreList, "menu", c.allowVideo);
   Step(2);

@@ -229,6 +229,25 @@ TEST_F(Exit, MissingTemplateIsReportedEveryFrameAndTheAdvertIsStillAskedFor) {
   EXPECT_TRUE(Log().Contains("Watcher --> Null ExitGame Prefab", engine::LogLevel::Error));
 }
 
+TEST_F(Exit, MoreGamesClosesTheDialogAndShowsTheStartUpList) {
+  StartFacade();
+  Watcher(false);
+  Step(2);
+  PromotionAnswered(3);
+  PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+  ASSERT_NE(list, nullptr);
+  list->requireResourceReady = false;  // listed games are enough here
+  PromotMoreGamesList::minWaitForInit = -1;
+  Back();
+  ASSERT_EQ(Dialogs(), 1);
+  engine::FindObjectOfType<ExitGame>()->ShowMoreGame();
+  Step(2);
+  EXPECT_EQ(Dialogs(), 0);
+  EXPECT_TRUE(list->InShowingPromotMoregameList());
+  Back();
+  EXPECT_EQ(Dialogs(), 0) << "the back key stays quiet while the list shows";
+}
+
 TEST_F(Exit, QuitCountsAndQuits) {
   StartFacade();
   Watcher();

@@ -360,3 +360,18 @@ def assert_unique_ids(data, label):
     walk(data)
     if twice:
         raise SystemExit(f"{label}: ids used twice: {sorted(twice)}")
+
+
+# ---- screen-space panels ---------------------------------------------------------------------------------------------
+
+def overlay_canvas(order):
+    """The components of a screen-space canvas root drawn over the scene at `order`, scaled from 1280 x 720."""
+    return [rect(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}},
+            {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
+                                                "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}},
+            {"type": "GraphicRaycaster"}]
+
+
+def placed(pos, size, anchor=(0, 0)):
+    """A rectangle centred at `pos`, pixels from `anchor` of its parent (the bottom left unless said otherwise)."""
+    return pivoted_rect(anchor, anchor, pos, size)
