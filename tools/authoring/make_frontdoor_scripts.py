@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Writes the front-door input scripts, tests/app/input/frontdoor/<mode>.jsonl: a new player's whole way through the
+game for each mode, from the splash on an empty data folder. The splash opens the garage with the first day's prize
+wheel, which is closed; the garage's Play opens the mode cards; the mode's card (unlocked with gold where it is locked)
+starts its level 1, through the level list where the mode has one; the level is played by the open-loop drive of its
+own script, read here and shifted to where the level starts; the result panel's Garage button leads back, and the run
+quits a few seconds after the garage is in view.
+
+Each mode also gets <mode>_fail.jsonl: the same way in, the level left alone until its clock runs out, the fail
+panel's Garage button, then the mode's card again and the level played to its end.
+
+The level scripts are read at generation time, so a drive changed by its own program is picked up by a rerun. What
+a drive needs from the menus is that its level starts where its own run starts it: `direct` is the frame of "Level
+start: " when the play scene is started on its own with the mode saved, `start` the frame of that line on the way
+through the menus. Both were found by running the game (with --frames, the first frame count whose log holds the
+line); they change only when the menus' or the loading scene's timing does.
+
+Pointer positions are in the game's 1280x720 screen with y counted from the bottom, as the input scripts take them.
+Rerunning changes nothing.
+"""
+import os
+
+from authoring import ROOT, read_jsonl, write_jsonl
+
+INPUTS = os.path.join(ROOT, "tests", "app", "input")
+OUT = os.path.join(INPUTS, "frontdoor")
+FPS = 60  # headless frames a second
+
+# The garage's and the menus' controls.
+WHEEL_CLOSE = (1180, 640)  # the prize wheel's close button
+GARAGE_PLAY = (1160, 50)
+MODE_PLAY = (640, 110)  # the mode cards' Play (and Unlock while the chosen card is locked)
+UNLOCK_GOLD = (640, 300)  # the unlock panel's gold button
+LEVEL_ONE = (240, 440)  # the level list's first tile
+RESULT_GARAGE = (860, 140)  # the result panel's Garage button
+FAIL_GARAGE = (640, 240)  # the fail panel's Garage button
+
+# mode, its card, whether it is locked on the first day, its level 1's drive, the frames of "Level start: " on its
+# own and through the menus, the frame (of the drive's own run) by which its result panel is up, and the level's
+# time on the clock.
+MODES = [
+    {"mode": "Mode_ForkliftLevel", "card": (100, 400), "locked": False, "levels": True, "drive": "forklift_level1.jsonl",
+     "direct": 2, "start": 729, "result": 1105, "time": 95},
+    {"mode": "Mode_StoryLine", "card": (640, 400), "locked": True, "drive": "crane_level1.jsonl",
+     "direct": 2, "start": 759, "result": 1717, "time": 160},
+    {"mode": "Mode_ForkliftChallenge", "card": (280, 400), "locked": True, "drive": "forklift_challenge1.jsonl",
+     "direct": 2, "start": 759, "result": 3812, "time": 70, "end": "timeout"},
+    {"mode": "Mode_ForkliftCareer", "card": (460, 400), "locked": True, "drive": "forklift_career1.jsonl",
+     "direct": 2, "start": 759, "result": 1329, "time": 0},
+    {"mode": "Mode_SmallCar", "card": (820, 400), "locked": True, "drive": "SmallCarPark.jsonl",
+     "direct": 2, "start": 759, "result": 752, "time": 180},
+    {"mode": "Mode_Truck", "card": (1000, 400), "locked": True, "drive": "TruckLevel1.jsonl",
+     "direct": 2, "start": 759, "result": 2212, "time": 180},
+    {"mode": "Mode_Plane", "card": (1180, 400), "locked": True, "drive": "PlaneRun.jsonl",
+     "direct": 2, "start": 759, "result": 3929, "time": 180},
+]
+
+CLICK = 0.1  # seconds between a press and its release
+
+
+def click(t, pointer):
+    return [{"t": round(t, 6), "pointer": list(pointer), "phase": "down"},
+            {"t": round(t + CLICK, 6), "pointer": list(pointer), "phase": "up"}]
+
+
+def into_level(m, at):
+    """From the garage (in view at `at`) to the mode's level 1: the clicks and the time of the last one."""
+    events = click(at, GARAGE_PLAY) + click(at + 1, m["card"]) + click(at + 2, MODE_PLAY)
+    last = at + 2
+    if m["locked"]:
+        events += click(at + 3, UNLOCK_GOLD) + click(at + 4, MODE_PLAY)
+        last = at + 4
+    if m.get("levels"):
+        events += click(last + 1.5, LEVEL_ONE)
+        last += 1.5
+    return events, last
+
+
+def drive(m, shift):
+    """The mode's level drive moved `shift` seconds later, without its own quit."""
+    moved = []
+    for e in read_jsonl(os.path.join(INPUTS, m["drive"])):
+        if "quit" in e:
+            continue
+        moved.append(dict(e, t=round(e["t"] + shift, 6)))
+    return moved
+
+
+def front_door(m):
+    """The whole way: garage, mode, level 1 won, its result's way back to the garage."""
+    events = click(5, WHEEL_CLOSE)
+    menu, _ = into_level(m, 7)
+    events += menu
+    shift = (m["start"] - m["direct"]) / FPS
+    events += drive(m, shift)
+    back = shift + m["result"] / FPS + 4.5  # the panel counts its figures in before its buttons take clicks
+    events += click(back, FAIL_GARAGE if m.get("end") == "timeout" else RESULT_GARAGE)
+    # The wheel comes again while its free spin is unused; closed, the garage's top bar and lists are in view.
+    events += click(back + 5, WHEEL_CLOSE)
+    events.append({"t": round(back + 8, 6), "quit": True})
+    return events
+
+
+def fail_and_again(m):
+    """The way in, the level left alone until its clock runs out, the fail panel's Garage, then the mode's card
+    again (unlocked now) and the level played to its end."""
+    events = click(5, WHEEL_CLOSE)
+    menu, _ = into_level(m, 7)
+    events += menu
+    out = m["start"] / FPS + m["time"] + m.get("offer", 0) + 6  # "Time Out!", the fail panel, its buttons
+    events += click(out, FAIL_GARAGE)
+    events += click(out + 5, WHEEL_CLOSE)
+    again, _ = into_level(dict(m, locked=False), out + 7)
+    events += again
+    shift = (m["again"] - m["direct"]) / FPS
+    events += drive(m, shift)
+    back = shift + m["result"] / FPS + 4.5
+    events += click(back, RESULT_GARAGE)
+    events += click(back + 5, WHEEL_CLOSE)
+    events.append({"t": round(back + 8, 6), "quit": True})
+    return events
+
+
+def main():
+    for m in MODES:
+        write_jsonl(os.path.join(OUT, m["mode"] + ".jsonl"), sorted(front_door(m), key=lambda e: e["t"]))
+        if "again" in m:
+            write_jsonl(os.path.join(OUT, m["mode"] + "_fail.jsonl"), sorted(fail_and_again(m), key=lambda e: e["t"]))
+
+
+if __name__ == "__main__":
+    main()
