@@ -35,24 +35,28 @@ LEVEL_ONE = (240, 440)  # the level list's first tile
 RESULT_GARAGE = (860, 140)  # the result panel's Garage button
 FAIL_GARAGE = (640, 240)  # the fail panel's Garage button
 
-# mode, its card, whether it is locked on the first day, its level 1's drive, the frames of "Level start: " on its
-# own and through the menus, the frame (of the drive's own run) by which its result panel is up, and the level's
-# time on the clock.
+# mode, its card, whether it is locked on the first day, whether it goes through the level list, its level 1's
+# drive, the frames of "Level start: " on its own ("direct"), through the menus ("start") and after the fail run's
+# way back ("again"), the frame (of the drive's own run) by which its result panel is up (the fail panel for the
+# challenge, whose end is its time-out), the level's time on the clock (the longest the fail run waits; the ring
+# runs set their own, shorter), the seconds a second-chance offer adds, and the clicks ("wake": seconds after the
+# level starts, pointer) a level needs before its clock runs (the career's shift preview).
 MODES = [
     {"mode": "Mode_ForkliftLevel", "card": (100, 400), "locked": False, "levels": True, "drive": "forklift_level1.jsonl",
-     "direct": 2, "start": 729, "result": 1105, "time": 95},
+     "direct": 2, "start": 729, "result": 1105, "time": 95, "again": 7518},
     {"mode": "Mode_StoryLine", "card": (640, 400), "locked": True, "drive": "crane_level1.jsonl",
-     "direct": 2, "start": 759, "result": 1717, "time": 160},
+     "direct": 2, "start": 759, "result": 1717, "time": 160, "again": 11358},
     {"mode": "Mode_ForkliftChallenge", "card": (280, 400), "locked": True, "drive": "forklift_challenge1.jsonl",
-     "direct": 2, "start": 759, "result": 3812, "time": 70, "end": "timeout"},
+     "direct": 2, "start": 759, "result": 3812, "time": 70, "offer": 6, "end": "timeout", "again": 6318},
     {"mode": "Mode_ForkliftCareer", "card": (460, 400), "locked": True, "drive": "forklift_career1.jsonl",
-     "direct": 2, "start": 759, "result": 1329, "time": 0},
+     "direct": 2, "start": 759, "result": 1329, "time": 63, "offer": 6, "again": 5898,
+     "wake": [(1.0, (640, 200))]},
     {"mode": "Mode_SmallCar", "card": (820, 400), "locked": True, "drive": "SmallCarPark.jsonl",
-     "direct": 2, "start": 759, "result": 752, "time": 180},
+     "direct": 2, "start": 759, "result": 752, "time": 180, "again": 12558},
     {"mode": "Mode_Truck", "card": (1000, 400), "locked": True, "drive": "TruckLevel1.jsonl",
-     "direct": 2, "start": 759, "result": 2212, "time": 180},
+     "direct": 2, "start": 759, "result": 2212, "time": 180, "again": 12558},
     {"mode": "Mode_Plane", "card": (1180, 400), "locked": True, "drive": "PlaneRun.jsonl",
-     "direct": 2, "start": 759, "result": 3929, "time": 180},
+     "direct": 2, "start": 759, "result": 3929, "time": 180, "again": 12558},
 ]
 
 CLICK = 0.1  # seconds between a press and its release
@@ -93,8 +97,15 @@ def front_door(m):
     events += menu
     shift = (m["start"] - m["direct"]) / FPS
     events += drive(m, shift)
+    events += way_back(m, shift)
+    return events
+
+
+def way_back(m, shift):
+    """From the end of a drive moved `shift` seconds: the result's (or the challenge's fail panel's) Garage, the
+    wheel closed again, and the quit."""
     back = shift + m["result"] / FPS + 4.5  # the panel counts its figures in before its buttons take clicks
-    events += click(back, FAIL_GARAGE if m.get("end") == "timeout" else RESULT_GARAGE)
+    events = click(back, FAIL_GARAGE if m.get("end") == "timeout" else RESULT_GARAGE)
     # The wheel comes again while its free spin is unused; closed, the garage's top bar and lists are in view.
     events += click(back + 5, WHEEL_CLOSE)
     events.append({"t": round(back + 8, 6), "quit": True})
@@ -107,6 +118,8 @@ def fail_and_again(m):
     events = click(5, WHEEL_CLOSE)
     menu, _ = into_level(m, 7)
     events += menu
+    for after, pointer in m.get("wake", []):
+        events += click(m["start"] / FPS + after, pointer)
     out = m["start"] / FPS + m["time"] + m.get("offer", 0) + 6  # "Time Out!", the fail panel, its buttons
     events += click(out, FAIL_GARAGE)
     events += click(out + 5, WHEEL_CLOSE)
@@ -114,10 +127,7 @@ def fail_and_again(m):
     events += again
     shift = (m["again"] - m["direct"]) / FPS
     events += drive(m, shift)
-    back = shift + m["result"] / FPS + 4.5
-    events += click(back, RESULT_GARAGE)
-    events += click(back + 5, WHEEL_CLOSE)
-    events.append({"t": round(back + 8, 6), "quit": True})
+    events += way_back(m, shift)
     return events
 
 
