@@ -27,7 +27,7 @@ OUT = os.path.join(INPUTS, "frontdoor")
 FPS = 60  # headless frames a second
 
 # The garage's and the menus' controls.
-WHEEL_CLOSE = (1180, 640)  # the prize wheel's close button
+WHEEL_CLOSE = (930, 600)  # the prize wheel's close button
 GARAGE_PLAY = (1160, 50)
 MODE_PLAY = (640, 110)  # the mode cards' Play (and Unlock while the chosen card is locked)
 UNLOCK_GOLD = (640, 300)  # the unlock panel's gold button
@@ -42,20 +42,20 @@ FAIL_GARAGE = (640, 240)  # the fail panel's Garage button
 # runs set their own, shorter), the seconds a second-chance offer adds, and the clicks ("wake": seconds after the
 # level starts, pointer) a level needs before its clock runs (the career's shift preview).
 MODES = [
-    {"mode": "Mode_ForkliftLevel", "card": (100, 400), "locked": False, "levels": True, "drive": "forklift_level1.jsonl",
+    {"mode": "Mode_ForkliftLevel", "card": (90, 400), "locked": False, "levels": True, "drive": "forklift_level1.jsonl",
      "direct": 2, "start": 729, "result": 1105, "time": 95, "again": 7518},
-    {"mode": "Mode_StoryLine", "card": (640, 400), "locked": True, "drive": "crane_level1.jsonl",
+    {"mode": "Mode_StoryLine", "card": (585, 400), "locked": True, "drive": "crane_level1.jsonl",
      "direct": 2, "start": 759, "result": 1717, "time": 160, "again": 11358},
-    {"mode": "Mode_ForkliftChallenge", "card": (280, 400), "locked": True, "drive": "forklift_challenge1.jsonl",
+    {"mode": "Mode_ForkliftChallenge", "card": (255, 400), "locked": True, "drive": "forklift_challenge1.jsonl",
      "direct": 2, "start": 759, "result": 3812, "time": 70, "offer": 6, "end": "timeout", "again": 6318},
-    {"mode": "Mode_ForkliftCareer", "card": (460, 400), "locked": True, "drive": "forklift_career1.jsonl",
+    {"mode": "Mode_ForkliftCareer", "card": (420, 400), "locked": True, "drive": "forklift_career1.jsonl",
      "direct": 2, "start": 759, "result": 1329, "time": 63, "offer": 6, "again": 5898,
      "wake": [(1.0, (640, 200))]},
-    {"mode": "Mode_SmallCar", "card": (820, 400), "locked": True, "drive": "SmallCarPark.jsonl",
+    {"mode": "Mode_SmallCar", "card": (750, 400), "locked": True, "drive": "SmallCarPark.jsonl",
      "direct": 2, "start": 759, "result": 752, "time": 180, "again": 12558},
-    {"mode": "Mode_Truck", "card": (1000, 400), "locked": True, "drive": "TruckLevel1.jsonl",
+    {"mode": "Mode_Truck", "card": (915, 400), "locked": True, "drive": "TruckLevel1.jsonl",
      "direct": 2, "start": 759, "result": 2212, "time": 180, "again": 12558},
-    {"mode": "Mode_Plane", "card": (1180, 400), "locked": True, "drive": "PlaneRun.jsonl",
+    {"mode": "Mode_Plane", "card": (1080, 400), "locked": True, "drive": "PlaneRun.jsonl",
      "direct": 2, "start": 759, "result": 3929, "time": 180, "again": 12558},
 ]
 
@@ -108,7 +108,12 @@ def way_back(m, shift):
     events = click(back, FAIL_GARAGE if m.get("end") == "timeout" else RESULT_GARAGE)
     # The wheel comes again while its free spin is unused; closed, the garage's top bar and lists are in view.
     events += click(back + 5, WHEEL_CLOSE)
-    events.append({"t": round(back + 8, 6), "quit": True})
+    end = back + 8
+    if m.get("levels"):
+        # The level list again, where the next level is open now.
+        events += click(back + 7, GARAGE_PLAY) + click(back + 8, m["card"]) + click(back + 9, MODE_PLAY)
+        end = back + 12
+    events.append({"t": round(end, 6), "quit": True})
     return events
 
 

@@ -236,7 +236,8 @@ def spin_panel():
             button(ids, "Claim", (640, 260), (220, 70), PANELS + "ButtonGreen", [call(dialog, "OnClaim")], "Claim", 30)]}
 
     close_button = ids()
-    close = button(ids, "Close", (1180, 640), (56, 56), PANELS + "TopButton", [], "\uf00d", 30, bid=close_button)
+    # Beside the wheel's rim: in the corner the garage's top bar, drawn over the panel, covered it.
+    close = button(ids, "Close", (930, 600), (56, 56), PANELS + "TopButton", [], "\uf00d", 30, bid=close_button)
     close["children"][0]["components"][1]["fields"]["font"] = FONT
     close["components"].append({"type": "MainBackButton", "fields": {"backButton": ref(close_button)}})
 
