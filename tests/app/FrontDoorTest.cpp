@@ -5,18 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <regex>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "WorksiteSourceDir.h"
 #include "engine/render/Texture2D.h"
@@ -37,9 +35,9 @@ constexpr long long kFrames = 20000;  // more than any script needs: each quits 
 
 struct FrontDoor {
   const char* mode;
-  const char* level;  // its key; the career's waves log it with "_Wave<n>" after it
-  const char* next;   // the level the result opens; empty for the modes of one level and for the challenge
-  int price;          // the mode card's price in gold, 0 when it is open from the start
+  const char* level;   // its key; the career's waves log it with "_Wave<n>" after it
+  const char* next;    // the level the result opens; empty for the modes of one level and for the challenge
+  int price;           // the mode card's price in gold, 0 when it is open from the start
   bool endsByTimeOut;  // the challenge runs until its areas' clocks run out
 };
 
@@ -129,8 +127,8 @@ class FrontDoorRun : public ::testing::TestWithParam<FrontDoor> {
     if (*c.next) {
       EXPECT_EQ(saved.GetInt(std::string(c.next) + "_isunlock", 0), 1);
       // Some results unlock the next level before they log their figures, all of them before the way back.
-      EXPECT_TRUE(InOrder(lines, {"MissionComplete: " + level, "Level unlocked: " + std::string(c.next),
-                                  "Scene loaded: Garage"}));
+      EXPECT_TRUE(InOrder(
+          lines, {"MissionComplete: " + level, "Level unlocked: " + std::string(c.next), "Scene loaded: Garage"}));
     }
     // The mode's own level only: nothing of another mode was started by a stray click.
     EXPECT_EQ(CountLines(lines, "Level start: "), CountLines(lines, "Level start: " + level));
@@ -139,8 +137,8 @@ class FrontDoorRun : public ::testing::TestWithParam<FrontDoor> {
   // How many times the level started (the career's second wave is no new start).
   int Starts(const std::vector<std::string>& lines) const {
     const FrontDoor& c = GetParam();
-    return CountLines(lines, "Level start: " + std::string(c.level) +
-                                 (std::string(c.mode) == "Mode_ForkliftCareer" ? "_Wave1" : ""));
+    return CountLines(
+        lines, "Level start: " + std::string(c.level) + (std::string(c.mode) == "Mode_ForkliftCareer" ? "_Wave1" : ""));
   }
 
   engine::testing::TempDir dir;
@@ -167,7 +165,7 @@ TEST_P(FrontDoorRun, FailsOnceByTimeOutGoesBackAndPlaysAgain) {
   const std::vector<std::string> lines = Play("_fail");
   const std::string level = GetParam().level;
   std::vector<std::string> order = {"Scene loaded: Garage", "Level start: " + level, "Time out: " + level,
-                                    "Fail panel: TimeOut", "Scene loaded: Garage", "Level start: " + level};
+                                    "Fail panel: TimeOut",  "Scene loaded: Garage",  "Level start: " + level};
   for (const auto& line : Ending()) order.push_back(line);
   order.push_back("Scene loaded: Garage");
   EXPECT_TRUE(InOrder(lines, order));
@@ -307,7 +305,7 @@ const std::map<std::string, std::function<void(const engine::Texture2D&)>> kLook
        EXPECT_GT(Count(p, 44, 114, 76, 146, NearWhite), 30) << "the back button's arrow, clear of the top bar";
        const engine::Color plane = p.GetPixel(1020, kHeight - 1 - 340);
        EXPECT_TRUE(plane.b > 0.8f && plane.g > 0.65f && plane.r < 0.6f) << "the plane card where the seventh card is, "
-                                                                            "clear of the screenshot buttons";
+                                                                           "clear of the screenshot buttons";
      }},
     {"loading",
      [](const engine::Texture2D& p) {
