@@ -13,12 +13,19 @@ The level scripts are read at generation time, so a drive changed by its own pro
 a drive needs from the menus is that its level starts where its own run starts it: `direct` is the frame of "Level
 start: " when the play scene is started on its own with the mode saved, `start` the frame of that line on the way
 through the menus. Both were found by running the game (with --frames, the first frame count whose log holds the
-line); they change only when the menus' or the loading scene's timing does.
+line); they change only when the menus' or the loading scene's timing does. Where a drive ends (its result, or the
+challenge's fail panel) is measured the same way on every run of this program, by the game itself, so build the
+worksite program first:
+    python3 tools/authoring/make_frontdoor_scripts.py [path to the worksite program]
 
 Pointer positions are in the game's 1280x720 screen with y counted from the bottom, as the input scripts take them.
 Rerunning changes nothing.
 """
 import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
 
 from authoring import ROOT, read_jsonl, write_jsonl
 
@@ -37,26 +44,27 @@ FAIL_GARAGE = (640, 240)  # the fail panel's Garage button
 
 # mode, its card, whether it is locked on the first day, whether it goes through the level list, its level 1's
 # drive, the frames of "Level start: " on its own ("direct"), through the menus ("start") and after the fail run's
-# way back ("again"), the frame (of the drive's own run) by which its result panel is up (the fail panel for the
-# challenge, whose end is its time-out), the level's time on the clock (the longest the fail run waits; the ring
-# runs set their own, shorter), the seconds a second-chance offer adds, and the clicks ("wake": seconds after the
-# level starts, pointer) a level needs before its clock runs (the career's shift preview).
+# way back ("again"), how it ends (the challenge by its time-out and the fail panel, the others by a result; the
+# frame of that end in the drive's own run is measured, see measure_end), the level's time on the clock (the
+# longest the fail run waits; the ring runs set their own, shorter), the seconds a second-chance offer adds, and
+# the clicks ("wake": seconds after the level starts, pointer) a level needs before its clock runs (the career's
+# shift preview).
 MODES = [
     {"mode": "Mode_ForkliftLevel", "card": (90, 400), "locked": False, "levels": True, "drive": "forklift_level1.jsonl",
-     "direct": 2, "start": 729, "result": 1105, "time": 95, "again": 7518},
+     "direct": 2, "start": 729, "time": 95, "again": 7518},
     {"mode": "Mode_StoryLine", "card": (585, 400), "locked": True, "drive": "crane_level1.jsonl",
-     "direct": 2, "start": 759, "result": 1717, "time": 160, "again": 11358},
+     "direct": 2, "start": 759, "time": 160, "again": 11358},
     {"mode": "Mode_ForkliftChallenge", "card": (255, 400), "locked": True, "drive": "forklift_challenge1.jsonl",
-     "direct": 2, "start": 759, "result": 3812, "time": 70, "offer": 6, "end": "timeout", "again": 6318},
+     "direct": 2, "start": 759, "time": 70, "offer": 6, "end": "timeout", "again": 6318},
     {"mode": "Mode_ForkliftCareer", "card": (420, 400), "locked": True, "drive": "forklift_career1.jsonl",
-     "direct": 2, "start": 759, "result": 1329, "time": 63, "offer": 6, "again": 5898,
+     "direct": 2, "start": 759, "time": 63, "offer": 6, "again": 5898,
      "wake": [(1.0, (640, 200))]},
     {"mode": "Mode_SmallCar", "card": (750, 400), "locked": True, "drive": "SmallCarPark.jsonl",
-     "direct": 2, "start": 759, "result": 752, "time": 180, "again": 12558},
+     "direct": 2, "start": 759, "time": 180, "again": 12558},
     {"mode": "Mode_Truck", "card": (915, 400), "locked": True, "drive": "TruckLevel1.jsonl",
-     "direct": 2, "start": 759, "result": 2212, "time": 180, "again": 12558},
+     "direct": 2, "start": 759, "time": 180, "again": 12558},
     {"mode": "Mode_Plane", "card": (1080, 400), "locked": True, "drive": "PlaneRun.jsonl",
-     "direct": 2, "start": 759, "result": 3929, "time": 180, "again": 12558},
+     "direct": 2, "start": 759, "time": 180, "again": 12558},
 ]
 
 CLICK = 0.1  # seconds between a press and its release
@@ -80,14 +88,14 @@ def into_level(m, at):
     return events, last
 
 
+def drive_events(m):
+    """The mode's level drive, without its own quit."""
+    return [e for e in read_jsonl(os.path.join(INPUTS, m["drive"])) if "quit" not in e]
+
+
 def drive(m, shift):
-    """The mode's level drive moved `shift` seconds later, without its own quit."""
-    moved = []
-    for e in read_jsonl(os.path.join(INPUTS, m["drive"])):
-        if "quit" in e:
-            continue
-        moved.append(dict(e, t=round(e["t"] + shift, 6)))
-    return moved
+    """The mode's level drive moved `shift` seconds later."""
+    return [dict(e, t=round(e["t"] + shift, 6)) for e in drive_events(m)]
 
 
 def front_door(m):
@@ -136,8 +144,53 @@ def fail_and_again(m):
     return events
 
 
+def logs_within(program, m, drive, frames):
+    """Whether the mode's drive, played from the play scene on its own for `frames` frames, logs its end."""
+    end = "Fail panel: " if m.get("end") == "timeout" else "Result: "
+    with tempfile.TemporaryDirectory() as data:
+        # The mode as the menus save it (the preference store's table as the game makes it).
+        db = sqlite3.connect(os.path.join(data, "preferences.db"))
+        db.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+                   "WITHOUT ROWID")
+        db.execute("INSERT INTO preferences VALUES ('UserData_nowMode', 2, ?)", (m["mode"],))
+        db.commit()
+        db.close()
+        log = os.path.join(data, "log.txt")
+        run = subprocess.run([program, "--headless", "--data-dir", data, "--scene", "ingame", "--frames", str(frames),
+                              "--input", drive, "--log-file", log], capture_output=True, text=True)
+        if run.returncode != 0:
+            sys.exit(f"make_frontdoor_scripts.py: {m['drive']} did not run: {run.stderr.strip()}")
+        with open(log, encoding="utf-8") as f:
+            return any(line.split("] ", 1)[-1].startswith(end) for line in f)
+
+
+def measure_end(program, m):
+    """The first frame by which the mode's drive has logged its end, found by running it (without its quit)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        drive = os.path.join(tmp, m["drive"])
+        write_jsonl(drive, drive_events(m))
+        last = max((e["t"] for e in drive_events(m)), default=0)
+        lo, hi = 1, int((last + 5) * FPS)
+        while not logs_within(program, m, drive, hi):
+            lo, hi = hi, hi * 2
+            if hi > FPS * 600:
+                sys.exit(f"make_frontdoor_scripts.py: {m['drive']} reaches no end of its level in 10 minutes")
+        while hi - lo > 1:
+            mid = (lo + hi) // 2
+            if logs_within(program, m, drive, mid):
+                hi = mid
+            else:
+                lo = mid
+        return hi
+
+
 def main():
+    program = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "release", "app", "worksite")
+    if not os.path.exists(program):
+        sys.exit(f"make_frontdoor_scripts.py: no worksite program at {program}: build it first")
     for m in MODES:
+        m["result"] = measure_end(program, m)
+        print(m["mode"], "ends at frame", m["result"], "of", m["drive"], flush=True)
         write_jsonl(os.path.join(OUT, m["mode"] + ".jsonl"), sorted(front_door(m), key=lambda e: e["t"]))
         if "again" in m:
             write_jsonl(os.path.join(OUT, m["mode"] + "_fail.jsonl"), sorted(fail_and_again(m), key=lambda e: e["t"]))
