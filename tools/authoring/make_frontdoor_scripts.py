@@ -10,12 +10,11 @@ Each mode also gets <mode>_fail.jsonl: the same way in, the level left alone unt
 panel's Garage button, then the mode's card again and the level played to its end.
 
 The level scripts are read at generation time, so a drive changed by its own program is picked up by a rerun. What
-a drive needs from the menus is that its level starts where its own run starts it: `direct` is the frame of "Level
-start: " when the play scene is started on its own with the mode saved, `start` the frame of that line on the way
-through the menus. Both were found by running the game (with --frames, the first frame count whose log holds the
-line); they change only when the menus' or the loading scene's timing does. Where a drive ends (its result, or the
-challenge's fail panel) is measured the same way on every run of this program, by the game itself, so build the
-worksite program first:
+a drive needs from the menus is that its level starts where its own run starts it, so it is moved by the frames
+between "Level start: " on the way through the menus and in a run that starts in the play scene (LOADING and
+DIRECT, found by running the game: with --frames, the first frame count whose log holds the line; they change only
+when the loading scene's timing does). Where a drive ends (its result, or the challenge's fail panel) is measured
+the same way on every run of this program, by the game itself, so build the worksite program first:
     python3 tools/authoring/make_frontdoor_scripts.py [path to the worksite program]
 
 Pointer positions are in the game's 1280x720 screen with y counted from the bottom, as the input scripts take them.
@@ -43,31 +42,34 @@ RESULT_GARAGE = (860, 140)  # the result panel's Garage button
 FAIL_GARAGE = (640, 240)  # the fail panel's Garage button
 
 # mode, its card, whether it is locked on the first day, whether it goes through the level list, its level 1's
-# drive, the frames of "Level start: " on its own ("direct"), through the menus ("start") and after the fail run's
-# way back ("again"), how it ends (the challenge by its time-out and the fail panel, the others by a result; the
+# drive, how it ends (the challenge by its time-out and the fail panel, the others by a result; the
 # frame of that end in the drive's own run is measured, see measure_end), the level's time on the clock (the
 # longest the fail run waits; the ring runs set their own, shorter), the seconds a second-chance offer adds, and
 # the clicks ("wake": seconds after the level starts, pointer) a level needs before its clock runs (the career's
 # shift preview).
 MODES = [
     {"mode": "Mode_ForkliftLevel", "card": (90, 400), "locked": False, "levels": True, "drive": "forklift_level1.jsonl",
-     "direct": 2, "start": 729, "time": 95, "again": 7518},
+     "time": 95},
     {"mode": "Mode_StoryLine", "card": (585, 400), "locked": True, "drive": "crane_level1.jsonl",
-     "direct": 2, "start": 759, "time": 160, "again": 11358},
+     "time": 160},
     {"mode": "Mode_ForkliftChallenge", "card": (255, 400), "locked": True, "drive": "forklift_challenge1.jsonl",
-     "direct": 2, "start": 759, "time": 70, "offer": 6, "end": "timeout", "again": 6318},
+     "time": 70, "offer": 6, "end": "timeout"},
     {"mode": "Mode_ForkliftCareer", "card": (420, 400), "locked": True, "drive": "forklift_career1.jsonl",
-     "direct": 2, "start": 759, "time": 63, "offer": 6, "again": 5898,
+     "time": 63, "offer": 6,
      "wake": [(1.0, (640, 200))]},
     {"mode": "Mode_SmallCar", "card": (750, 400), "locked": True, "drive": "SmallCarPark.jsonl",
-     "direct": 2, "start": 759, "time": 180, "again": 12558},
+     "time": 180},
     {"mode": "Mode_Truck", "card": (915, 400), "locked": True, "drive": "TruckLevel1.jsonl",
-     "direct": 2, "start": 759, "time": 180, "again": 12558},
+     "time": 180},
     {"mode": "Mode_Plane", "card": (1080, 400), "locked": True, "drive": "PlaneRun.jsonl",
-     "direct": 2, "start": 759, "time": 180, "again": 12558},
+     "time": 180},
 ]
 
 CLICK = 0.1  # seconds between a press and its release
+# Frames from the release that starts a level (the mode's Play, the level list's tile) to its "Level start: ": the
+# fade and the loading scene. And the frame of that line when the play scene is the run's first.
+LOADING = 93
+DIRECT = 2
 
 
 def click(t, pointer):
@@ -76,7 +78,7 @@ def click(t, pointer):
 
 
 def into_level(m, at):
-    """From the garage (in view at `at`) to the mode's level 1: the clicks and the time of the last one."""
+    """From the garage (in view at `at`) to the mode's level 1: the clicks and the frame of "Level start: "."""
     events = click(at, GARAGE_PLAY) + click(at + 1, m["card"]) + click(at + 2, MODE_PLAY)
     last = at + 2
     if m["locked"]:
@@ -85,7 +87,7 @@ def into_level(m, at):
     if m.get("levels"):
         events += click(last + 1.5, LEVEL_ONE)
         last += 1.5
-    return events, last
+    return events, round((last + CLICK) * FPS) + LOADING
 
 
 def drive_events(m):
@@ -101,9 +103,9 @@ def drive(m, shift):
 def front_door(m):
     """The whole way: garage, mode, level 1 won, its result's way back to the garage."""
     events = click(5, WHEEL_CLOSE)
-    menu, _ = into_level(m, 7)
+    menu, start = into_level(m, 7)
     events += menu
-    shift = (m["start"] - m["direct"]) / FPS
+    shift = (start - DIRECT) / FPS
     events += drive(m, shift)
     events += way_back(m, shift)
     return events
@@ -129,16 +131,16 @@ def fail_and_again(m):
     """The way in, the level left alone until its clock runs out, the fail panel's Garage, then the mode's card
     again (unlocked now) and the level played to its end."""
     events = click(5, WHEEL_CLOSE)
-    menu, _ = into_level(m, 7)
+    menu, start = into_level(m, 7)
     events += menu
     for after, pointer in m.get("wake", []):
-        events += click(m["start"] / FPS + after, pointer)
-    out = m["start"] / FPS + m["time"] + m.get("offer", 0) + 6  # "Time Out!", the fail panel, its buttons
+        events += click(start / FPS + after, pointer)
+    out = start / FPS + m["time"] + m.get("offer", 0) + 6  # "Time Out!", the fail panel, its buttons
     events += click(out, FAIL_GARAGE)
     events += click(out + 5, WHEEL_CLOSE)
-    again, _ = into_level(dict(m, locked=False), out + 7)
+    again, start = into_level(dict(m, locked=False), out + 7)
     events += again
-    shift = (m["again"] - m["direct"]) / FPS
+    shift = (start - DIRECT) / FPS
     events += drive(m, shift)
     events += way_back(m, shift)
     return events
@@ -192,8 +194,7 @@ def main():
         m["result"] = measure_end(program, m)
         print(m["mode"], "ends at frame", m["result"], "of", m["drive"], flush=True)
         write_jsonl(os.path.join(OUT, m["mode"] + ".jsonl"), sorted(front_door(m), key=lambda e: e["t"]))
-        if "again" in m:
-            write_jsonl(os.path.join(OUT, m["mode"] + "_fail.jsonl"), sorted(fail_and_again(m), key=lambda e: e["t"]))
+        write_jsonl(os.path.join(OUT, m["mode"] + "_fail.jsonl"), sorted(fail_and_again(m), key=lambda e: e["t"]))
 
 
 if __name__ == "__main__":
