@@ -74,4 +74,5 @@ void ForkliftModeInGameUI::OpenFail() {
   // Paid through the record itself: no sound and none of the money gate's counting.
   auto user = Main::Sington()->GetUserData();
   user->money(user->money() + sum);
+  engine::Log::Info("Reward paid: " + std::to_string(sum) + " coins");
 }

@@ -853,7 +853,11 @@ void CarParkGameRule::UpgardeLevelDate() {
 void CarParkGameRule::RewardMoney(int rewardValue) {
   RewardAnimType::PlayRewardAnim(additionRewardAnimTypes, FinalPosition::PositionType::Money, nullptr,
                                  std::to_string(rewardValue),
-                                 [rewardValue] { Main::EarnMoney(rewardValue, true, false, false); });
+                                 [rewardValue] {
+                                   Main::EarnMoney(rewardValue, true, false, false);
+                                   // The result line names only its own bonus; this is the rest a level pays.
+                                   engine::Log::Info("Reward paid: " + std::to_string(rewardValue) + " coins");
+                                 });
 }
 
 void CarParkGameRule::GuidePointReward() {

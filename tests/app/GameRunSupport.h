@@ -49,11 +49,15 @@ inline bool IsHeldAnalyticsNotice(const engine::LogEntry& e) {
   return e.text.rfind(" delay ", 0) == 0 && e.text.find("s action bacause too early whill cause crash") != std::string::npos;
 }
 
-// The texts of a log's lines; with `errorsFail`, each error line (but the held-analytics notice) fails the test.
+// Whether an error line is the career card's note of the shift it starts (" Result Level N -- > Time S"): the
+// game logs it at error level by design whenever the career is started from the mode cards.
+inline bool IsCareerLevelNotice(const engine::LogEntry& e) { return e.text.rfind(" Result Level ", 0) == 0; }
+
+// The texts of a log's lines; with `errorsFail`, each error line (but the two notices above) fails the test.
 inline std::vector<std::string> TextsOf(const std::vector<engine::LogEntry>& log, bool errorsFail = false) {
   std::vector<std::string> lines;
   for (const auto& e : log) {
-    if (errorsFail && !IsHeldAnalyticsNotice(e)) {
+    if (errorsFail && !IsHeldAnalyticsNotice(e) && !IsCareerLevelNotice(e)) {
       EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
     }
     lines.push_back(e.text);

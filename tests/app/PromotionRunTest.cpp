@@ -386,7 +386,7 @@ TEST_F(ViewSession, OnlineTheGaragesButtonsOpenTheStartUpListAndTheTabbedWindow)
   Open("Garage", Assets({}));
   ASSERT_TRUE(StepUntil([] { return VorbelManagers::hasLoadPromotGameList(); }));
   Step(120);
-  Press(1180, 640);  // the lottery wheel the first entry opens, gone once its hide has played
+  Press(930, 600);  // the lottery wheel the first entry opens, gone once its hide has played
   Step(90);
   Press(1040, 180);  // news: nothing pre-loaded, so more games, the start-up list
   EXPECT_EQ(Count("OpenGameList"), 1);

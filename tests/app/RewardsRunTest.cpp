@@ -84,10 +84,10 @@ TEST_F(RewardsRun, TheFirstSpinTheDailyBonusAndAnAchievementThenTheNextDay) {
   EXPECT_GT(sectors, 5000) << "the wheel's sectors and prizes above the dialog: " << sectors;
   const engine::Color claim = wheel->GetPixel(548, 240);
   EXPECT_TRUE(claim.g > 0.5f && claim.r < 0.4f) << "the green claim button";
-  // The close button's face (its tap at (1180, 640)) lies below the top bar, in full: the white cross shows.
+  // The close button (930, 600) lies clear of the top bar, in full: the white cross shows.
   int cross = 0;
-  for (int y = 596; y < 632; ++y)
-    for (int x = 1132; x < 1168; ++x) {
+  for (int y = 582; y < 618; ++y)
+    for (int x = 912; x < 948; ++x) {
       const engine::Color c = wheel->GetPixel(x, y);
       cross += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f ? 1 : 0;
     }

@@ -385,8 +385,10 @@ TEST_F(LevelRule, GuidePointRewardsPayAWholeNumberInTheRange) {
   const int mid = Coins();
   rule->GuidePointReward();
   EXPECT_EQ(Coins(), mid) << "credited when the flight ends";
+  EXPECT_FALSE(Log().Contains("Reward paid: 5 coins"));
   Advance(2.05f);
   EXPECT_EQ(Coins() - mid, 5);
+  EXPECT_TRUE(Log().Contains("Reward paid: 5 coins")) << "the log tells what the level paid besides its result";
 }
 
 TEST_F(LevelRule, ABoxAreaOutsideTheFiveIsAnError) {

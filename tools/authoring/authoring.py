@@ -66,6 +66,20 @@ def set_widget_rows(rows):
             table.append(row)
     write_json("WidgetDatabase.json", data)
 
+def read_jsonl(path):
+    """The events of an input script (one JSON object a line; blank lines skipped)."""
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def write_jsonl(path, events):
+    """Writes an input script: one compact JSON object a line; `path` is a full path, its folder made as needed."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        for event in events:
+            f.write(json.dumps(event, separators=(",", ":")) + "\n")
+
+
 def write_wav(path, frames, rate):
     """A mono 16-bit clip from packed little-endian samples; `path` is relative to the resources folder."""
     full = os.path.join(RES, path)

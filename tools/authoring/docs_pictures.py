@@ -19,8 +19,8 @@ from authoring import ROOT
 DOCS = os.path.join(ROOT, "docs")
 INPUT = os.path.join(ROOT, "tests", "app", "input")
 # The prize wheel a first day opens in the garage: its close button, clicked after the splash.
-CLOSE_WHEEL = ('{"t":6,"pointer":[1180,640],"phase":"down"}\n'
-               '{"t":6.1,"pointer":[1180,640],"phase":"up"}\n')
+CLOSE_WHEEL = ('{"t":6,"pointer":[930,600],"phase":"down"}\n'
+               '{"t":6.1,"pointer":[930,600],"phase":"up"}\n')
 
 
 def seed_mode(data, mode):

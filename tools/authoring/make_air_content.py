@@ -218,7 +218,8 @@ def plane_panel():
             "children": [sub, add]})
     camera_id, camera_button = ids(), ids()
     camera = {"id": camera_id, "name": "CameraButton", "components": [
-        rect((1, 1), (-60, -120), (100, 44)), {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.75]}},
+        # In the top right corner, as in the other vehicles' panels: lower down it covered the coin counter.
+        rect((1, 1), (-60, -40), (100, 44)), {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.75]}},
         {"id": camera_button, "type": "Button"}], "children": [label("Camera")]}
     write_json("UI/PlanePanel.json", {"root": {
         "id": ids(), "name": "PlanePanel",

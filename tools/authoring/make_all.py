@@ -29,6 +29,7 @@ ORDER = [
     "make_shell_content.py",
     "make_promotion_content.py",
     "make_screenshot_content.py",
+    "make_frontdoor_scripts.py",  # reads the level scripts the programs above write; plays them: build worksite first
     "make_spline_content.py",  # runs worksite-tools: build it first
     "make_icons.py",  # renders through the worksite program: build it first
 ]

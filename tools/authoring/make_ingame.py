@@ -325,6 +325,11 @@ def mode_ui(ctrl, mode):
                        "itemMissionInfo": ref(counter_id), "congratulations": ref(congrats_id)})
         win["children"].append(hud_text("Congratulations", "The free mode is open!", (640, 610), (600, 40), 28,
                                         (0.4, 1, 0.5, 1), tid=congrats_id, active=False))
+        # The career's result shows its shift, waves and pay: the stars' and time's rows would stand empty.
+        reward_block = next(c for c in win["children"] if c["name"] == "Reward")
+        for row in reward_block["children"]:
+            if row["name"] in ("RowStarReward", "RowTimeReward"):
+                row["active"] = False
         rows = [result_row("MissionName", 470, "", False), result_row("MissionCount", 410, "Waves", False),
                 result_row("TotalReward", 350, "Coins", False)]
         for row, _ in rows:
@@ -346,10 +351,13 @@ def mode_ui(ctrl, mode):
         ui_type = "CraneModeInGameUI"
         icon_id, new_label_id = new_id(), new_id()
         fields.update({"collectionImage": ref(icon_id), "getNewCollection": ref(new_label_id)})
+        # The crane's result is its collection picture: the figures' rows would stand empty beside it, and the
+        # headline takes the line above it, so the new-collection note goes below.
+        win["children"][-1]["active"] = False
         win["children"] += [
             {"name": "CollectionIcon", "components": [at(640, 380, (160, 160)),
                                                       {"id": icon_id, "type": "Image", "fields": {"color": [1, 1, 1, 1]}}]},
-            hud_text("NewCollection", "New collection!", (640, 480), (400, 40), 28, (0.4, 1, 0.5, 1),
+            hud_text("NewCollection", "New collection!", (640, 275), (400, 40), 28, (0.4, 1, 0.5, 1),
                      tid=new_label_id, active=False)]
     elif mode in ("Mode_ForkliftLevel", "Mode_ForkliftChallenge"):
         ui_type = "ForkliftModeInGameUI"

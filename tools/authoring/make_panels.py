@@ -562,6 +562,25 @@ def loading():
                                                  "anchoredPosition": [0, 180], "sizeDelta": [1000, 40]}},
             dict(text(LOADING_TIPS[0], 24, (0.85, 0.88, 0.95, 1)), id=tip),
             {"type": "ChangeText", "fields": {"strs": LOADING_TIPS, "changetime": 3}}]}], ids())])
+    loading_car()
+
+
+def loading_car():
+    """The loading screen's moving car: a picture of a little work truck (it was a bare yellow block)."""
+    yellow, dark, tyre, hub = (255, 196, 0, 255), (40, 48, 64, 255), (24, 24, 28, 255), (170, 176, 186, 255)
+    write_shapes_png("UI/LoadingCar.png", 160, 60, [
+        (yellow, box(6, 18, 118, 46, 5)),  # the load bed
+        (yellow, box(100, 6, 154, 46, 7)),  # the cab
+        (dark, box(112, 12, 146, 26, 3)),  # its window
+        (tyre, circle(34, 46, 12)), (tyre, circle(128, 46, 12)),
+        (hub, circle(34, 46, 5)), (hub, circle(128, 46, 5))])
+    scene = read_json("scenes/Loading.json", root=ASSETS)
+    for obj in scene["objects"]:
+        for child in obj.get("children", []):
+            if child["name"] == "LoadingCar":
+                image = next(c for c in child["components"] if c["type"] == "Image")
+                image["fields"] = {"sprite": asset("UI/LoadingCar"), "color": [1, 1, 1, 1]}
+    write_json("scenes/Loading.json", scene, root=ASSETS)
 
 
 def main():

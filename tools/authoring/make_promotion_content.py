@@ -479,7 +479,7 @@ def view_input_scripts():
                                      (39, (640, 80)), (43, close), (45, (200, 300)), (62, (200, 440)),
                                      (64, (640, 200))])
     input_script("promotion_window", [(3, (200, 372))])
-    input_script("garage_promotion", [(2, (1180, 640)), (3, GARAGE_NEWS), (4, GARAGE_MORE_GAMES)])
+    input_script("garage_promotion", [(2, (930, 600)), (3, GARAGE_NEWS), (4, GARAGE_MORE_GAMES)])
 
 
 # ---- more-games lists ----------------------------------------------------------------------------------------------

@@ -180,20 +180,6 @@ def fly_label(ids, name, symbol, pos, anim_id, position_type):
 WHEEL_COLOURS = [[[0.93, 0.33, 0.27, 1]], [[0.99, 0.78, 0.25, 1]], [[0.25, 0.62, 0.95, 1]], [[0.33, 0.76, 0.42, 1]]]
 
 
-def wheel_close_button(ids, close_button):
-    """The wheel's close button: taps land on (1180, 640), at the garage top bar's lower edge, so its face is drawn
-    below the bar (which is drawn over the panel) and left of the screenshot buttons, and a clear hit area around
-    the face reaches the tap."""
-    close = button(ids, "Close", (1165, 625), (94, 90), PANELS + "TopButton", [], None, bid=close_button)
-    close["components"][1]["fields"]["color"] = [1, 1, 1, 0]
-    face = picture(ids, "Face", PANELS + "TopButton", (-15, -12), (56, 56))
-    face["children"] = [label(ids, "Label", "\uf00d", (0, 3), (56, 56), 30)]
-    face["children"][0]["components"][1]["fields"]["font"] = FONT
-    close["children"] = [face]
-    close["components"].append({"type": "MainBackButton", "fields": {"backButton": ref(close_button)}})
-    return close
-
-
 def spin_panel():
     ids = Ids(0)
     control, reward, daily, dialog, unlock = 1000, 1001, 1002, 1003, 1004
@@ -254,7 +240,10 @@ def spin_panel():
             button(ids, "Claim", (640, 260), (220, 70), PANELS + "ButtonGreen", [call(dialog, "OnClaim")], "Claim", 30)]}
 
     close_button = ids()
-    close = wheel_close_button(ids, close_button)
+    # Beside the wheel's rim: in the corner the garage's top bar, drawn over the panel, covered it.
+    close = button(ids, "Close", (930, 600), (56, 56), PANELS + "TopButton", [], "\uf00d", 30, bid=close_button)
+    close["children"][0]["components"][1]["fields"]["font"] = FONT
+    close["components"].append({"type": "MainBackButton", "fields": {"backButton": ref(close_button)}})
 
     children = [
         {"id": ids(), "name": "Backing", "components": [full(), image(REWARDS + "Backdrop")]},

@@ -13,6 +13,9 @@ from authoring import set_widget_rows, ASSETS, Ids, add_to_scene, assert_unique_
 from make_garage_content import caption, fading, glyph, press
 from make_panels import PANELS, SYMBOL, at, call, canvas, dimmer, full, image, in_parent, label, text, widget_root
 
+# The panels' back button sits below the garage's top bar, which is drawn over the panels and hid it.
+BACK_AT = (60, 590)
+
 WIDGETS = "UI/Widgets/"
 
 
@@ -89,7 +92,7 @@ def symbols():
 
 def mode_card(ids, index, mode_key, kind, select_id, unlock_panel_id):
     mode = RECORDS[mode_key]["fields"]
-    x = 100 + 180 * index
+    x = 90 + 165 * index  # the seventh card ends left of the screenshot buttons, drawn over every panel
     card, comp, name_t, lock, price, chosen, bar = (ids() for _ in range(7))
     play, unlock = ids(), ids()
     item = mode.get("unLockItem", {}).get("ref", "")
@@ -177,7 +180,7 @@ def modes_panel():
         {"id": ids(), "name": "Backing", "components": [full(), image(colour=(0.08, 0.1, 0.15, 0.94))]},
         label(ids, "Title", "Choose a mode", (0, 230), (600, 60), 40),
     ] + cards + bars + [
-        press(ids, "Back", (60, 660), (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
+        press(ids, "Back", BACK_AT, (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
               [glyph(ids, SYMBOL + "Back", (0, 0), (40, 40))]),
         model_panel,
     ]
@@ -330,7 +333,7 @@ def levels_panel():
         press(ids, "Right", (1220, 380), (72, 72), PANELS + "TopButton", [call(sound, "PlaySound"),
                                                                         call(pager, "PageStep", 1)],
               [glyph(ids, SYMBOL + "ArrowRight", (0, 0), (44, 44))]),
-        press(ids, "Back", (60, 660), (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
+        press(ids, "Back", BACK_AT, (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
               [glyph(ids, SYMBOL + "Back", (0, 0), (40, 40))]),
     ]
     offers = [place_in_card(offer(ids, "UnlockAllLevels", "UnlockAllItems_Levels", "UnlockAll_Levels", (330, 80),
@@ -480,7 +483,7 @@ def scene_panel():
         press(ids, "Go", (1000, 60), (220, 76), PANELS + "ButtonGreen", [call(sound, "PlaySound"),
                                                                        call(select_id, "OnNext")],
               [caption(ids, "Go", (0, 3), (200, 60), 32)]),
-        press(ids, "Back", (60, 660), (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
+        press(ids, "Back", BACK_AT, (64, 64), PANELS + "TopButton", [call(back_widget, "OnPopClick")],
               [glyph(ids, SYMBOL + "Back", (0, 0), (40, 40))]),
     ]
     write_widget("ScenePanel", widget_root("ScenePanel", "Widget", rid=widget_id, extra=[

@@ -211,6 +211,8 @@ void CanvasPainter::DrawText(gl::GlRenderer& r, const Text& text) {
   if (local.width <= 0 || local.height <= 0) return;
   RectMap map{text.ScreenCorners()};
   const float pixelsPerUnit = (map.c[1] - map.c[0]).Magnitude() / local.height;
+  // A text scaled to nothing (a hidden dialog button) shows nothing: the font would still raster its smallest size.
+  if (!(pixelsPerUnit * static_cast<float>(text.fontSize) >= 1.0f)) return;
   const Color tint = text.tint;
   const float groupAlpha = CanvasGroup::Combined(text.gameObject()).alpha;
   const int textStyle = static_cast<int>(text.fontStyle);  // bold 1, italic 2, both 3

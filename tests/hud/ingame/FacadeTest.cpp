@@ -234,6 +234,7 @@ TEST_F(Facade, TheForkliftFailureScreenPaysTheBoxesOnceStraightToTheCoins) {
   ui->OpenFail();
   ui->OpenFail();
   EXPECT_EQ(user->money(), coins + 180);
+  EXPECT_TRUE(Log().Contains("Reward paid: 180 coins")) << "the log tells what the failure screen paid";
   EXPECT_EQ(ui->colors_Over[2]->text, "5");
   EXPECT_EQ(ui->colors_money[1]->text, "x20");
   EXPECT_EQ(total->text, "0");

@@ -147,6 +147,25 @@ TEST_F(CanvasDrawTest, TextDrawsInsideItsRectangleWithRichTextColours) {
   EXPECT_EQ(outside, 0);
 }
 
+// A button hidden by scaling it to 0 (the message dialog's unused answers) leaves no trace of its label.
+TEST_F(CanvasDrawTest, ATextScaledToNothingDrawsNothing) {
+  for (const float scale : {0.0f, 0.01f}) {
+    SCOPED_TRACE(scale);
+    auto* text = Place("label", Rect(100, 60, 120, 60))->gameObject()->AddComponent<Text>();
+    text->text = "Yes";
+    text->fontSize = 30;
+    text->color = Color::Black();
+    text->alignment = TextAnchor::MiddleCenter;
+    text->rectTransform()->SetLocalScale({scale, scale, 1});
+    PixelImage img = Frame();
+    int marked = 0;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) marked += At(img, x, y) != Color32(kSky) ? 1 : 0;
+    EXPECT_EQ(marked, 0);
+    DestroyImmediate(text->gameObject());
+  }
+}
+
 TEST_F(CanvasDrawTest, MasksClipAndCanvasGroupsFade) {
   auto* window = Fill("window", Rect(50, 50, 60, 60), Color::White());
   window->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
