@@ -98,12 +98,12 @@ TEST_F(Items, AViewWithoutItsTemplateIsAnErrorAndStaysUnset) {
   EXPECT_TRUE(Log().Contains("No promotion view template \"PromotItem_UnSpecialItem\"", engine::LogLevel::Error));
 }
 
-TEST_F(Items, NoReadyInterstitialShowsNothingAndOpeningTheWindowAnswersTrueWithoutIt) {
+TEST_F(Items, NoReadyInterstitialShowsNothingAndOpeningTheWindowAnswersTrue) {
   VorbelManagers::ShowInterstitialAds();
   EXPECT_FALSE(manager->currentPromotInterstital);
-  // The tabbed window's template is not there: its absence is reported, the answer stays true.
+  // The tabbed window opens from its template whatever is listed, and the answer is true either way.
   EXPECT_TRUE(VorbelManagers::OpenPromotMoreGames(false));
-  EXPECT_FALSE(VorbelManagers::InShowingPromotMoregames());
+  EXPECT_TRUE(VorbelManagers::InShowingPromotMoregames());
 }
 
 TEST_F(Items, AGeneralItemShowsOnlyGamesWhoseResourcesOfItsKindsAreReady) {

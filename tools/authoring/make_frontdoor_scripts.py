@@ -70,6 +70,10 @@ CLICK = 0.1  # seconds between a press and its release
 # fade and the loading scene. And the frame of that line when the play scene is the run's first.
 LOADING = 93
 DIRECT = 2
+# Frames in which the 1/60 s frames and the 0.02 s physics steps meet again: a drive moved by a whole number of
+# these meets the physics steps as in its own run, so a drive that follows a precise line (the plane's circuit)
+# flies it the same way.
+ALIGN = 6
 
 
 def click(t, pointer):
@@ -90,6 +94,16 @@ def into_level(m, at):
     return events, round((last + CLICK) * FPS) + LOADING
 
 
+def into_level_aligned(m, at):
+    """`into_level` from the first moment at or after `at` that starts the level on a frame ALIGN-aligned with the
+    drive's own start."""
+    for k in range(ALIGN):
+        menu, start = into_level(m, at + k / FPS)
+        if (start - DIRECT) % ALIGN == 0:
+            return menu, start
+    raise AssertionError("no aligned start")
+
+
 def drive_events(m):
     """The mode's level drive, without its own quit."""
     return [e for e in read_jsonl(os.path.join(INPUTS, m["drive"])) if "quit" not in e]
@@ -103,7 +117,7 @@ def drive(m, shift):
 def front_door(m):
     """The whole way: garage, mode, level 1 won, its result's way back to the garage."""
     events = click(5, WHEEL_CLOSE)
-    menu, start = into_level(m, 7)
+    menu, start = into_level_aligned(m, 7)
     events += menu
     shift = (start - DIRECT) / FPS
     events += drive(m, shift)
@@ -138,7 +152,7 @@ def fail_and_again(m):
     out = start / FPS + m["time"] + m.get("offer", 0) + 6  # "Time Out!", the fail panel, its buttons
     events += click(out, FAIL_GARAGE)
     events += click(out + 5, WHEEL_CLOSE)
-    again, start = into_level(dict(m, locked=False), out + 7)
+    again, start = into_level_aligned(dict(m, locked=False), out + 7)
     events += again
     shift = (start - DIRECT) / FPS
     events += drive(m, shift)
