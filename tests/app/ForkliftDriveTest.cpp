@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,8 +182,8 @@ class ForkliftPlayer {
   }
   void Steer(bool forward, bool right, bool left, float speed) {
     auto hold = [&](engine::KeyCode k, bool down) {
-      if (held_[static_cast<int>(k)] != down) input_.InjectKey(k, down);
-      held_[static_cast<int>(k)] = down;
+      if (held_[k] != down) input_.InjectKey(k, down);
+      held_[k] = down;
     };
     const bool slow = std::fabs(speed) < 1.2f;
     hold(engine::KeyCode::UpArrow, forward && slow);
@@ -396,7 +397,7 @@ class ForkliftPlayer {
   bool backing_ = false;
   State resume_ = State::Choose;
   float speed_ = 0;
-  bool held_[512] = {};
+  std::map<engine::KeyCode, bool> held_;  // the keys the turn holds
 };
 
 struct DriveCase {
