@@ -1,6 +1,9 @@
 // Forklift levels played as a person watching the screen would, not from a timeline of presses: the key driver
-// steers to the next box of the running step's colour, lines the forks up with it, takes it, lifts it clear of
-// the tables, carries it over the middle of its area, lowers it and backs off, going round boxes left standing.
+// steers to the next box of the running step's colour, lines the forks up with it at the height of its rack,
+// takes it, backs out of a tall rack, lifts it clear of the area's table or shelf, carries it over the middle of
+// its area, lowers it and backs off, going round boxes left standing; a target behind it in the narrow yard is
+// turned to on the spot (backing, then forward), and a box too close along the yard to line up with is first
+// backed or driven away from.
 // The same player wins at other frame times, and also when it plays badly on purpose; the next target shows on
 // screen where it lies. In the challenge it takes the nearest box to the area of its colour.
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +60,8 @@ constexpr float kLowest = 0.06f;  // the lift joint at its bottom
 constexpr float kForkTop = 0.13f; // the forks' top over the ground less the lift joint's value
 constexpr float kCarry = 0.4f;    // a carried box's base clear of the areas' tables
 constexpr float kTopSpeed = 2.5f;
+constexpr float kClearance = 0.23f;
+constexpr float kGiveUp = 12;  // s of driving at a box without reaching it before trying again from elsewhere   // a carried box's base over the top of the table it is carried over
 
 // How the player errs on purpose.
 struct Clumsy {
@@ -77,7 +83,8 @@ class ForkliftPlayer {
   void Play(float dt) {
     clock_ += dt;
     ForkliftMachineCtrl* lift = Lift();
-    if (!lift || !lift->forkliftControl || clock_ < 1) return driver_.Release();
+    // From 1.2 s: a shift's preview is clicked away at 1 s, and a press of the panel would take the pointer.
+    if (!lift || !lift->forkliftControl || clock_ < 1.2f) return driver_.Release();
     engine::Transform* t = lift->transform();
     auto* body = lift->GetComponent<engine::Rigidbody>();
     const float speed = body ? Vector3::Dot(body->velocity(), t->forward()) : 0;
@@ -86,8 +93,9 @@ class ForkliftPlayer {
     if (std::getenv("FORKLIFT_TRACE") && std::fmod(clock_, 1.0f) < dt)
       std::cerr << "  at " << clock_ << " pos " << t->position().x << "," << t->position().z << " speed " << speed
                 << " leg " << driver_.Leg() << " forks " << height << "\n";
+    speed_ = speed;
     Think(t);
-    driver_.Drive(t->position(), t->forward(), speed, dt);
+    if (state_ != State::Turn) driver_.Drive(t->position(), t->forward(), speed, dt);
     driver_.HoldLevel(height, forks_, 0.03f);
     stateTime_ += dt;
   }
@@ -100,7 +108,7 @@ class ForkliftPlayer {
   bool retook = false;
 
  private:
-  enum class State { Choose, Approach, Settle, LiftOff, Lift, Carry, Lower, Back };
+  enum class State { Choose, Approach, Settle, LiftOff, BackOut, Lift, Carry, Lower, Back, Turn };
 
   static ForkliftMachineCtrl* Lift() {
     UserVehicles* set = UserVehicles::unSafeSington();
@@ -157,6 +165,48 @@ class ForkliftPlayer {
     return route;
   }
 
+  // Degrees from the heading to `target`, positive to the right.
+  static float Off(engine::Transform* t, Vector3 target) {
+    return Vector3::SignedAngle(Flat(t->forward()), Flat(target) - Flat(t->position()), Vector3::Up());
+  }
+  // A target well behind or beside is turned to on the spot first, as a driver in a narrow yard does: backing
+  // with the wheel away from it, then forward with the wheel towards it. Then `resume` plans again from there.
+  bool TurnTo(engine::Transform* t, Vector3 target, State resume) {
+    if (std::fabs(Off(t, target)) < 100) return false;
+    turnTarget_ = target;
+    resume_ = resume;
+    backing_ = true;
+    driver_.Release();
+    Go(State::Turn);
+    return true;
+  }
+  void Steer(bool forward, bool right, bool left, float speed) {
+    auto hold = [&](engine::KeyCode k, bool down) {
+      if (held_[k] != down) input_.InjectKey(k, down);
+      held_[k] = down;
+    };
+    const bool slow = std::fabs(speed) < 1.2f;
+    hold(engine::KeyCode::UpArrow, forward && slow);
+    hold(engine::KeyCode::DownArrow, !forward && slow);
+    hold(engine::KeyCode::RightArrow, right);
+    hold(engine::KeyCode::LeftArrow, left);
+  }
+  // The top of the table or shelf a step's area keeps its boxes on (0 when its slots take them).
+  static float RackTop(const ForkliftBoxArea* area) {
+    engine::Transform* node = area ? area->transform()->parent() : nullptr;
+    for (int i = 0; node && i < node->childCount(); ++i) {
+      engine::Transform* c = node->GetChild(i);
+      if (c->gameObject()->name() == "Rack") return c->position().y + c->lossyScale().y / 2;
+    }
+    return 0;
+  }
+
+  // Backs off a few metres, then chooses again from there, as a person does whose turn was too tight.
+  void BackAndLookAgain(engine::Transform* t) {
+    driver_.SetRoute({t->position() - Flat(t->forward()).Normalized() * 5}, -kTopSpeed, -1.5f);
+    Go(State::Back);
+  }
+
   void Think(engine::Transform* t) {
     ForkliftBox* box = box_.Get();
     switch (state_) {
@@ -180,6 +230,10 @@ class ForkliftPlayer {
                             Vector3::Distance(best->transform()->position(), t->position())))
             best = b;
         if (!best) return driver_.Stop();
+        // A box set out for is kept to while it is still wanted, or two about as near take turns for good.
+        if (ForkliftBox* kept = box_.Get(); kept && kept != best && areaOf(kept) && !kept->isonBox &&
+                                            kept->CompareTag("ForkliftBox"))
+          best = kept;
         area_ = engine::Ref<ForkliftBoxArea>(areaOf(best));
         box_ = engine::Ref<ForkliftBox>(best);
         if (best->isOnForklift) {  // still carrying it: on to its area
@@ -188,10 +242,19 @@ class ForkliftPlayer {
           Go(State::Lift);
           return;
         }
-        // In line with the box along its own axis, from the side the forklift is on.
+        // In line with the box's stand (the stands run up the yard), from the side the forklift is on; too close
+        // to it along the yard to line up, it first moves off that way, keeping its heading.
         const Vector3 at = best->transform()->position();
-        Vector3 axis = Flat(best->transform()->forward()).Normalized();
-        if (Vector3::Dot(t->position() - at, axis) < 0) axis = -axis;
+        const float dz = t->position().z - at.z;
+        const Vector3 axis(0, 0, dz < 0 ? -1.0f : 1.0f);
+        if (std::fabs(dz) < 6.5f) {
+          const Vector3 off(t->position().x, 0, at.z + axis.z * 9.5f);
+          const bool facingAway = t->forward().z * axis.z > 0;
+          driver_.SetRoute({off}, facingAway ? kTopSpeed : -kTopSpeed, facingAway ? 1.5f : -1.5f);
+          Go(State::Back);
+          return;
+        }
+        if (TurnTo(t, at + axis * 6, State::Choose)) return;
         auto route = Around(t->position(), at + axis * 6, best);
         route.push_back(at + axis * 3.5f);
         route.push_back(at);
@@ -210,6 +273,8 @@ class ForkliftPlayer {
           Go(State::Settle);
         } else if (!box || driver_.Arrived()) {
           Go(State::Choose);  // missed it: look again
+        } else if (stateTime_ > kGiveUp) {
+          BackAndLookAgain(t);  // circling round it: room first
         }
         return;
       case State::Settle:
@@ -221,7 +286,16 @@ class ForkliftPlayer {
         return;
       case State::LiftOff:
         if (!driver_.LevelReached()) return;
+        if (base_ > 0.5f) {
+          // Backed out of a tall rack before turning away from it.
+          driver_.SetRoute({t->position() - Flat(t->forward()).Normalized() * 2.5f}, -kTopSpeed, -1.5f);
+          Go(State::BackOut);
+          return;
+        }
         Go(State::Lift);
+        return;
+      case State::BackOut:
+        if (driver_.Arrived() || stateTime_ > 6) Go(State::Lift);
         return;
       case State::Lift:
         if (!driver_.LevelReached()) return;
@@ -234,6 +308,9 @@ class ForkliftPlayer {
         }
         {
           const Vector3 goal = area_->transform()->position();
+          // Carried over the edge of the area's table or shelf.
+          forks_ = std::max(forks_, RackTop(area_.Get()) + kClearance - kForkTop);
+          if (TurnTo(t, goal, State::Lift)) return;
           std::vector<Vector3> route;
           if (clumsy_.laneChange) {
             const Vector3 along = Flat(goal - t->position()).Normalized();
@@ -275,6 +352,7 @@ class ForkliftPlayer {
           Go(State::Lower);
         }
         if (driver_.Arrived()) Go(State::Choose);
+        if (stateTime_ > 2 * kGiveUp) BackAndLookAgain(t);
         return;
       }
       case State::Lower:
@@ -286,6 +364,21 @@ class ForkliftPlayer {
       case State::Back:
         if (driver_.Arrived() || stateTime_ > 8) Go(State::Choose);
         return;
+      case State::Turn: {
+        const float off = Off(t, turnTarget_);
+        if (backing_ && (std::fabs(off) < 70 || stateTime_ > 3)) {
+          backing_ = false;
+          stateTime_ = 0;
+        }
+        if (!backing_ && (std::fabs(off) < 25 || stateTime_ > 6)) {
+          Steer(true, false, false, 99);  // lets every key go
+          Go(resume_);
+          return;
+        }
+        // Backing, the wheel turned away from the target swings the nose towards it.
+        Steer(!backing_, backing_ ? off < 0 : off > 0, backing_ ? off > 0 : off < 0, speed_);
+        return;
+      }
     }
   }
 
@@ -299,6 +392,12 @@ class ForkliftPlayer {
   float base_ = 0;  // the chosen box's base height
   engine::Ref<ForkliftBox> box_;
   engine::Ref<ForkliftBoxArea> area_;
+  // Turning on the spot: towards what, backing first, and what then.
+  Vector3 turnTarget_;
+  bool backing_ = false;
+  State resume_ = State::Choose;
+  float speed_ = 0;
+  std::map<engine::KeyCode, bool> held_;  // the keys the turn holds
 };
 
 struct DriveCase {
@@ -328,7 +427,7 @@ TEST_P(ForkliftDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
   auto won = [&] { return career ? LoggedStarting("Result: " + key + " ") : Logged("MissionComplete: " + key); };
   bool lookedAtPad = false;
   auto& input = runtime->System<engine::InputSystem>();
-  for (float t = 0; t < (career ? 400 : 150) && !won(); t += c.frameTime) {
+  for (float t = 0; t < (career ? 400 : 300) && !won(); t += c.frameTime) {
     // A shift opens on its preview: its start button (bottom middle) is clicked before anything else.
     if (career && t < 1 && t + c.frameTime >= 1) {
       input.InjectMouseMove(engine::Vector2(640, 200));
@@ -379,16 +478,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"Level1Badly", 1, 1.0f / 60, {true, true, true}}),
     [](const auto& info) { return info.param.name; });
 
-// Every other level the content has, and every career shift through all its waves but those in `unplayed`:
-// shift 18's last wave puts its second box behind the first wave's filled slot area, which this player's way
-// round (made for single boxes) runs into until the clock runs out; the shift keeps its scripted run in
-// ForkliftLayoutRunTest.
+// Every other level the content has, and every career shift through all its waves.
 std::vector<DriveCase> Layouts(const std::string& mode, const std::string& folder, const std::string& prefix,
-                               int from, int to, std::vector<int> unplayed = {}) {
+                               int from, int to) {
   std::vector<DriveCase> cases;
   for (int n = from; n <= to; ++n)
-    if (std::filesystem::exists(kLayouts / folder / (prefix + std::to_string(n) + ".json")) &&
-        std::find(unplayed.begin(), unplayed.end(), n) == unplayed.end())
+    if (std::filesystem::exists(kLayouts / folder / (prefix + std::to_string(n) + ".json")))
       cases.push_back({"Level" + std::to_string(n), n, 1.0f / 60, {}, mode});
   return cases;
 }
@@ -397,7 +492,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ForkliftDrive,
                          ::testing::ValuesIn(Layouts("Mode_ForkliftLevel", "Forklift", "Level", 2, 100)),
                          [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Career, ForkliftDrive,
-                         ::testing::ValuesIn(Layouts("Mode_ForkliftCareer", "Career", "ForkliftCareer_Level", 1, 30, {18})),
+                         ::testing::ValuesIn(Layouts("Mode_ForkliftCareer", "Career", "ForkliftCareer_Level", 1, 30)),
                          [](const auto& info) { return info.param.name; });
 
 // The challenge's later levels, where its middle area runs out soonest: the player takes the nearest box round its

@@ -1,7 +1,7 @@
-// Every forklift layout besides the first level, played headless from the input script generated with it: the
-// forklift drives up to each box, lifts it, carries it into the area of its colour and rolls on; the level (or
-// every wave of a career shift) completes, shows its result and is saved as completed. What each run must deliver
-// is read from the layouts themselves, so a layout changed without its script shows here.
+// The forklift layouts that keep an input script generated with them, played headless from it: the forklift
+// drives up to each box, lifts it, carries it into the area of its colour and rolls on; every wave of the career
+// shift completes, the shift shows its result and is saved as completed. What each run must deliver is read from
+// the layouts themselves, so a layout changed without its script shows here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,29 +37,14 @@ struct LayoutRun {
 std::string Name(const ::testing::TestParamInfo<LayoutRun>& info) { return info.param.key; }
 void PrintTo(const LayoutRun& run, std::ostream* os) { *os << run.key; }
 
-std::vector<LayoutRun> Levels() {
-  std::vector<LayoutRun> runs;
-  for (int n = 2; n <= 100; ++n) {
-    const std::string layout = "Forklift/Level" + std::to_string(n);
-    if (!std::filesystem::exists(kLayouts / (layout + ".json"))) continue;
-    // Levels with areas that keep their boxes on tables are played by ForkliftDriveTest's player.
-    if (!std::filesystem::exists(kSource / "tests" / "app" / "input" /
-                                 ("forklift_level" + std::to_string(n) + ".jsonl")))
-      continue;
-    runs.push_back({"Mode_ForkliftLevel",
-                    n,
-                    "Forklift_Level" + std::to_string(n),
-                    "forklift_level" + std::to_string(n) + ".jsonl",
-                    {layout}});
-  }
-  return runs;
-}
-
+// The shifts with a script of their own (the first: the career's exact replay; ForkliftDriveTest's player plays
+// every shift).
 std::vector<LayoutRun> Shifts() {
   std::vector<LayoutRun> runs;
   for (int n = 1; n <= 30; ++n) {
     const std::string key = "ForkliftCareer_Level" + std::to_string(n);
     LayoutRun run{"Mode_ForkliftCareer", n, key, "forklift_career" + std::to_string(n) + ".jsonl", {}};
+    if (!std::filesystem::exists(kSource / "tests" / "app" / "input" / run.script)) continue;
     for (int w = 1; std::filesystem::exists(kLayouts / "Career" / (key + "_Wave" + std::to_string(w) + ".json")); ++w)
       run.layouts.push_back("Career/" + key + "_Wave" + std::to_string(w));
     runs.push_back(run);
@@ -137,7 +122,6 @@ TEST_P(ForkliftLayoutRun, DeliversEveryBoxAndCompletes) {
     for (const auto& l : lines) std::cerr << l << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ForkliftLayoutRun, ::testing::ValuesIn(Levels()), Name);
 INSTANTIATE_TEST_SUITE_P(Career, ForkliftLayoutRun, ::testing::ValuesIn(Shifts()), Name);
 
 // The challenge has no completion: its areas count down, each box delivered adds to its area's time, and the

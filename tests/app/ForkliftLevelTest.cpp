@@ -88,16 +88,10 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 
 TEST(ForkliftLevel, TheFirstShiftsTwoWavesAreDeliveredAndTheShiftIsComplete) {
   engine::testing::TempDir dir;
-  // The shift's preview waits for its start button; then the arrow key drives through both waves.
-  auto lines = PlayMode(dir.path(), "Mode_ForkliftCareer", 1,
-                        R"({"t":1,"pointer":[640,200],"phase":"down"})"
-                        "\n"
-                        R"({"t":1.05,"pointer":[640,200],"phase":"up"})"
-                        "\n"
-                        R"({"t":1.5,"key":"up","down":true})"
-                        "\n"
-                        R"({"t":32,"quit":true})",
-                        2000);
+  // The shift's preview waits for its start button; then the script drives through both waves.
+  std::ifstream in(std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_career1.jsonl");
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto lines = PlayMode(dir.path(), "Mode_ForkliftCareer", 1, script, 3600);
   EXPECT_TRUE(Has(lines, "Level layout: Level/Career/ForkliftCareer_Level1"));
   EXPECT_TRUE(Has(lines, "Level layout: Level/Career/ForkliftCareer_Level1_Wave1"));
   EXPECT_TRUE(Has(lines, "Level layout: Level/Career/ForkliftCareer_Level1_Wave2"));

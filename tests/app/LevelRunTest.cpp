@@ -1,6 +1,6 @@
 // The forklift level played headless from its input script, as a player runs it: the win with its stars, coins and
-// unlock (and the same run again on the saved data), the second level, the time-out, and the crash into the dead
-// zone.
+// unlock (and the same run again on the saved data), levels that holding the throttle does not win, the time-out,
+// and the crash into the dead zone.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "tests/app/GameRunSupport.h"
+#include "WorksiteSourceDir.h"
 
 namespace {
 
@@ -40,9 +41,10 @@ class LevelRun : public ::testing::Test {
   engine::testing::TempDir dir;
 };
 
-TEST_F(LevelRun, HoldingUpWinsThreeStarsAndTheReplayOnSavedDataEarnsNoNewOnes) {
-  const std::string up = R"({"t":1,"key":"up","down":true})";
-  auto first = Play(up, 1300);
+TEST_F(LevelRun, TheScriptWinsThreeStarsAndTheReplayOnSavedDataEarnsNoNewOnes) {
+  std::ifstream in(std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_level1.jsonl");
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto first = Play(script, 1700);
   EXPECT_EQ(CountOf(first, "Level start: Forklift_Level1, time 95, stars 0, coins 2000"), 1);
   EXPECT_EQ(CountOf(first, "Level layout: Level/Forklift/Level1"), 1);
   EXPECT_EQ(CountOf(first, "MissionComplete: Forklift_Level1"), 1);
@@ -57,7 +59,7 @@ TEST_F(LevelRun, HoldingUpWinsThreeStarsAndTheReplayOnSavedDataEarnsNoNewOnes) {
   EXPECT_TRUE(Starting(first, "Time out: ").empty());
   EXPECT_TRUE(Starting(first, "Fail panel: ").empty());
 
-  auto second = Play(up, 1300);
+  auto second = Play(script, 1700);
   const std::string start = Starting(second, "Level start: ");
   ASSERT_TRUE(std::regex_match(start, m, std::regex(R"(Level start: Forklift_Level1, time 95, stars 3, coins (\d+))")))
       << start;
@@ -65,22 +67,33 @@ TEST_F(LevelRun, HoldingUpWinsThreeStarsAndTheReplayOnSavedDataEarnsNoNewOnes) {
   EXPECT_NE(Starting(second, "Result: Forklift_Level1 stars 3 new 0 bonus ").size(), 0u);
 }
 
-TEST_F(LevelRun, TheSecondLevelIsWonTheSameWay) {
+// The levels ask for more than driving straight on: holding the up arrow alone, from the first level (one turn)
+// to the last, wins none of them with three stars, however long it is held.
+struct HoldCase {
+  int level;
+  int seconds;  // past the level's time: it has run out by then
+};
+
+class HoldingUp : public LevelRun, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HoldingUp, WinsNoThreeStars) {
+  const int level = GetParam().level;
+  const std::string key = "Forklift_Level" + std::to_string(level);
   {
-    // The player chose level 2 in the menus: the mode record's current level, as the level selection saves it.
+    // The player chose the level in the menus: the mode record's current level, as the level selection saves it.
     engine::PreferenceStore store(dir.path() / "preferences.db");
-    store.SetInt("Mode_ForkliftLevel_nowlevel", 2);
+    store.SetInt("Mode_ForkliftLevel_nowlevel", level);
     ASSERT_TRUE(store.Flush());
   }
-  auto lines = Play(R"({"t":1,"key":"up","down":true})", 800);
-  EXPECT_EQ(Starting(lines, "Level start: ").rfind("Level start: Forklift_Level2, ", 0), 0u)
+  auto lines = Play(R"({"t":1,"key":"up","down":true})", GetParam().seconds * 60LL);
+  EXPECT_EQ(Starting(lines, "Level start: ").rfind("Level start: " + key + ", ", 0), 0u)
       << Starting(lines, "Level start: ");
-  EXPECT_EQ(CountOf(lines, "Level layout: Level/Forklift/Level2"), 1);
-  EXPECT_EQ(CountOf(lines, "MissionComplete: Forklift_Level2"), 1);
-  EXPECT_NE(Starting(lines, "Result: Forklift_Level2 stars 3 new 3 bonus ").size(), 0u);
-  EXPECT_TRUE(Starting(lines, "Time out: ").empty());
-  EXPECT_TRUE(Starting(lines, "Fail panel: ").empty());
+  EXPECT_EQ(CountOf(lines, "Level layout: Level/Forklift/Level" + std::to_string(level)), 1);
+  EXPECT_TRUE(Starting(lines, "Result: " + key + " stars 3 ").empty()) << Starting(lines, "Result: ");
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, HoldingUp, ::testing::Values(HoldCase{1, 100}, HoldCase{17, 180}, HoldCase{100, 295}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(LevelRun, WithoutInputTheClockRunsOutAndTheFailPanelSaysSo) {
   auto lines = Play("", 2200, 0.05f);

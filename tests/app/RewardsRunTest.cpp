@@ -169,16 +169,12 @@ TEST_F(RewardsRun, TheDailyAdvertClaimPaysThroughAWatchedVideo) {
 
 namespace {
 
-// A first forklift level driven straight into its box: the result's reward block fills its rows and, with no
-// advert ready, finishes by itself after the result line.
+// A first forklift level won from its script: the result's reward block fills its rows and, with no advert
+// ready, finishes by itself after the result line.
 TEST(RewardsResultRun, TheRewardBlockFinishesByItselfWithoutAnAdvert) {
   engine::testing::TempDir dir;
-  const std::filesystem::path input = dir.path() / "up.jsonl";
-  {
-    std::ofstream script(input);
-    script << "{\"t\":1,\"key\":\"up\",\"down\":true}\n";
-  }
-  worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), 1500);
+  const std::filesystem::path input = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_level1.jsonl";
+  worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), 1700);
   o.clock = engine::ParseUtcMoment("2025-03-10T12:00:00Z");
   o.inputFile = input;
   const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);

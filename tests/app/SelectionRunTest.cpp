@@ -118,7 +118,7 @@ TEST(SelectionRun, FromTheGarageIntoLevelOneThenBackFromLevelTwoToTheLevelList) 
 
   // 2. Level 1 played to its end.
   const std::vector<std::string> two = worksite::testing::TextsOf(
-      worksite::testing::PlayLogged(ScriptedRun(dir.path(), "ingame", 1200, "forklift_level1.jsonl")));
+      worksite::testing::PlayLogged(ScriptedRun(dir.path(), "ingame", 1700, "forklift_level1.jsonl")));
   const int result = Find(two, "Result: Forklift_Level1 stars 3 new 3 bonus ", -1);
   ASSERT_NE(result, -1);
   const std::string bonus =

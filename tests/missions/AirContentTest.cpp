@@ -82,6 +82,9 @@ TEST_F(AirContent, NoLaneCrossesTheForkliftYardOrTheAirstrip) {
       if (layout && !layout->nodeList.empty()) {
         ++layouts;
         for (const auto& n : layout->nodeList) {
+          // Groups and the goods' material list hold things without standing anywhere themselves.
+          if (n.templateObject == "Level/Props/Group" || n.templateObject == "Level/Forklift/Props/MaterialList")
+            continue;
           yard.minX = std::min(yard.minX, n.position.x), yard.maxX = std::max(yard.maxX, n.position.x);
           yard.minZ = std::min(yard.minZ, n.position.z), yard.maxZ = std::max(yard.maxZ, n.position.z);
         }

@@ -4,6 +4,8 @@
 // forks and traffic surroundings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -92,6 +94,108 @@ TEST_F(ForkliftContent, EveryForkliftLevelAndEveryCareerWaveBuildsAndEndsInSucce
     EXPECT_FALSE(engine::Resources::Load<engine::Template>(
         "Level/Career/" + key + "_Wave" + std::to_string(shift->waveCount() + 1), true))
         << key << " has no wave past its count";
+  }
+}
+
+// The traffic's lanes as segments on the ground.
+std::vector<std::pair<engine::Vector3, engine::Vector3>> TrafficLanes() {
+  std::vector<std::pair<engine::Vector3, engine::Vector3>> lanes;
+  engine::GameObject* traffic = engine::Instantiate(engine::Resources::Load<engine::Template>("Traffic/Traffic"));
+  traffic->VisitSubtree([&](engine::GameObject* o) {
+    if (o->transform()->parent() == nullptr || o->transform()->parent()->gameObject()->name() != "Roads") return;
+    engine::Transform* lane = o->transform();
+    for (int i = 0; i + 1 < lane->childCount(); ++i)
+      lanes.push_back({lane->GetChild(i)->position(), lane->GetChild(i + 1)->position()});
+  });
+  engine::Destroy(traffic);
+  return lanes;
+}
+
+float Distance(engine::Vector3 p, const std::pair<engine::Vector3, engine::Vector3>& lane) {
+  const engine::Vector3 a(lane.first.x, 0, lane.first.z), b(lane.second.x, 0, lane.second.z), q(p.x, 0, p.z);
+  const engine::Vector3 ab = b - a;
+  const float f = std::clamp(engine::Vector3::Dot(q - a, ab) / std::max(1e-6f, engine::Vector3::Dot(ab, ab)), 0.0f, 1.0f);
+  return engine::Vector3::Distance(q, a + ab * f);
+}
+
+// What a layout asks of the player, read from what it places.
+struct Demands {
+  int turns = 0;       // steps whose area stands off the aisle of its first box
+  int lifts = 0;       // boxes waiting on racks above an ordinary stand
+  int mostBoxes = 0;   // the most boxes one step needs
+  int shelves = 0;     // areas whose boxes go onto a raised shelf
+};
+
+TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
+  const auto lanes = TrafficLanes();
+  ASSERT_FALSE(lanes.empty());
+  // A traffic car is up to 1.1 m wide either side of its lane; an area 1.6 m, a box 0.45 m either side of its middle.
+  auto clear = [&](const std::string& path, const std::string& what, engine::Vector3 p, float half) {
+    for (const auto& lane : lanes)
+      if (Distance(p, lane) < half + 1.1f + 0.5f) {
+        ADD_FAILURE() << path << ": " << what << " at (" << p.x << ", " << p.z << ") is in a traffic lane";
+        return;
+      }
+  };
+  auto demands = [&](const std::string& path) {
+    Demands d;
+    engine::GameObject* g = Place(path);
+    if (!g) return d;
+    for (auto* b : g->GetComponentsInChildren<ForkliftBox>(true)) {
+      clear(path, b->gameObject()->name(), b->transform()->position(), 0.45f);
+      d.lifts += b->transform()->position().y > 0.5f;
+    }
+    for (auto* n : g->GetComponentsInChildren<ForkliftMissionNode>(true)) {
+      ForkliftBoxArea* area = n->forkliftBoxArea.Get();
+      clear(path, n->gameObject()->name(), area->transform()->position(), 1.6f);
+      d.mostBoxes = std::max(d.mostBoxes, n->needBoxNumber);
+      bool besideItsBox = true;
+      for (auto* b : g->GetComponentsInChildren<ForkliftBox>(true))
+        if (b->id == area->id && std::fabs(b->transform()->position().x - area->transform()->position().x) < 1)
+          besideItsBox = false;
+      d.turns += besideItsBox;
+      n->gameObject()->VisitSubtree([&](engine::GameObject* o) {
+        d.shelves += o->name() == "Rack" && o->transform()->position().y > 0.5f;
+      });
+    }
+    engine::Destroy(g);
+    Step();
+    return d;
+  };
+  std::vector<int> levels;
+  for (int n = 1; n <= 40; ++n) levels.push_back(n);
+  levels.push_back(100);
+  for (int n : levels) {
+    const Demands d = demands("Level/Forklift/Level" + std::to_string(n));
+    if (n == 1) {
+      // The first level teaches: one turn or one lift, no more.
+      EXPECT_EQ(d.turns + d.lifts, 1) << "Level 1";
+      EXPECT_EQ(d.mostBoxes, 1);
+      continue;
+    }
+    EXPECT_GE(d.turns, 1) << "Level " << n << ": more than a straight lane";
+    if (n >= 17) {
+      EXPECT_GE(d.lifts, 2) << "Level " << n;
+      EXPECT_GE(d.mostBoxes, 2) << "Level " << n;
+      EXPECT_GE(d.shelves, 1) << "Level " << n;
+    }
+  }
+  for (int n = 1; n <= 30; ++n) {
+    const std::string key = "ForkliftCareer_Level" + std::to_string(n);
+    auto shift = DataStoreExtensions::TryGetCustom<ForkLiftCareerData>(key);
+    ASSERT_TRUE(shift) << key;
+    Demands most;
+    for (int w = 1; w <= shift->waveCount(); ++w) {
+      const Demands d = demands("Level/Career/" + key + "_Wave" + std::to_string(w));
+      most.turns += d.turns;
+      most.lifts += d.lifts;
+      most.mostBoxes = std::max(most.mostBoxes, d.mostBoxes);
+    }
+    EXPECT_GE(most.turns, 1) << key;
+    if (n >= 10) {
+      EXPECT_GE(most.lifts, 1) << key;
+      EXPECT_GE(most.mostBoxes, 2) << key;
+    }
   }
 }
 

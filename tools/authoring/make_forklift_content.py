@@ -3,7 +3,7 @@
 variants instance it) and the career's shift machines, their control panel, the coloured boxes and their stands,
 the delivery-step templates, the challenge's mode step, a flatbed, the in-game sounds of the deliveries, and every
 level layout of the forklift levels, the challenge and the career (with its waves), and the headless input
-scripts that play those layouts (tests/app/input/forklift_*.jsonl).
+scripts that replay the first level, the first shift and the challenge (tests/app/input/forklift_*.jsonl).
 
 The game reads only the JSON and media; this program is how their repetitive parts are authored. Run it from anywhere:
     python3 tools/authoring/make_forklift_content.py
@@ -385,18 +385,30 @@ def area_object(ids, colour, slots, challenge=False):
     return area_id, area
 
 
-def rack(ids, colour):
-    """A low table over a slotless area: lowered forks set a box down on it and back out from under it, well clear
+RACK_TOP = 0.3   # a slotless area's low table
+SHELF_TOP = 1.0  # a shelf: the box is lifted over its edge before it comes over the area
+
+
+def rack(ids, colour, top=RACK_TOP):
+    """A table over a slotless area: lowered forks set a box down on it and back out from under it, well clear
     of its top (which is over the forks' lowest). Only boxes meet it, so it is as wide as the area; it takes the
-    area's colour, since it covers most of the pad."""
-    top = cube(ids, "Rack", [0, 0.15, 0], [2.6, 0.3, 2.6], f"Forklift/Materials/Box{colour}", {"size": [1, 1, 1]})
-    top["layer"] = STAND_LAYER
-    return top
+    area's colour, since it covers most of the pad. A shelf stands on four legs; its board is named "Rack" too."""
+    if top <= RACK_TOP:
+        board = cube(ids, "Rack", [0, top / 2, 0], [2.6, top, 2.6], f"Forklift/Materials/Box{colour}", {"size": [1, 1, 1]})
+        board["layer"] = STAND_LAYER
+        return [board]
+    parts = [cube(ids, "Rack", [0, top - 0.05, 0], [2.6, 0.1, 2.6], f"Forklift/Materials/Box{colour}", {"size": [1, 1, 1]})]
+    for x in (-1.2, 1.2):
+        for z in (-1.2, 1.2):
+            parts.append(cube(ids, "Leg", [x, (top - 0.1) / 2, z], [0.12, top - 0.1, 0.12], "Forklift/Materials/Stand"))
+    for part in parts:
+        part["layer"] = STAND_LAYER
+    return parts
 
 
 def node_templates():
     for colour in range(5):
-        for slots, suffix in ((0, ""), (4, "_Slots")):
+        for slots, suffix, top in ((0, "", RACK_TOP), (4, "_Slots", None), (0, "_Shelf", SHELF_TOP)):
             ids = Ids()
             view_id = ids()
             area_id, area = area_object(ids, colour, slots)
@@ -411,7 +423,7 @@ def node_templates():
                     {"type": "EasyPrefabNode", "fields": {"assetName": name}},
                     {"type": "ForkliftMissionNode", "fields": {"nodeName": name, "forkliftBoxArea": ref(area_id),
                                                                "view": ref(view_id)}}],
-                "children": [area, view] + ([] if slots else [rack(ids, colour)])}})
+                "children": [area, view] + ([] if top is None else rack(ids, colour, top))}})
     # The challenge's areas: always counting down, with the coins a box pays.
     for colour in range(5):
         ids = Ids()
@@ -419,7 +431,7 @@ def node_templates():
         area["name"] = f"ChallengeArea_{COLOUR_NAMES[colour]}"
         area["components"].insert(0, {"type": "EasyPrefabNode", "fields": {"assetName": area["name"]}})
         # Lowered forks set a box down on the table and back out from under it, leaving the box counted.
-        table = rack(ids, colour)
+        table = rack(ids, colour)[0]
         table["position"][1] -= area["position"][1]
         area["children"].append(table)
         write_json(f"Level/Forklift/Props/{area['name']}.json", {"root": area})
@@ -458,8 +470,9 @@ def boxes():
 
 # ---- layouts -------------------------------------------------------------------------------------------------------
 
-def placed(name, template, position, depth, first, ex=None, angle=(0, 0, 0)):
-    return {"name": name, "position": [round(v, 3) for v in position], "angle": list(angle), "scale": [1, 1, 1],
+def placed(name, template, position, depth, first, ex=None, angle=(0, 0, 0), scale=(1, 1, 1)):
+    return {"name": name, "position": [round(v, 3) for v in position], "angle": list(angle),
+            "scale": [round(v, 3) for v in scale],
             "depth": depth, "templateObject": template, "exData": ex or [], "isFirsrOfChild": first}
 
 
@@ -490,22 +503,40 @@ def car_params(root_layout):
                                                   "False")]
 
 
-# A lane along +z in the city, clear of buildings: the forklift starts at z=10 facing +z.
-LANE_X, START_Z = 0.0, 10.0
+# The forklift yard: the open ground between the central street's kerb (x=6) and the blocks (x=20), from the
+# cross street at z=0 to the one at z=80. The traffic's lanes run beside it (the central street's at x=3, the
+# cross streets' at z=3 and 77) and never into it, and nothing of a layout stands outside it. Four aisles run
+# north along it; boxes stand in the middle two, delivery areas on the outer two, so every step turns off its
+# aisle. The forklift starts in the east middle aisle facing north.
+WEST_EDGE, WEST_MID, EAST_MID, EAST_EDGE = 8.3, 11.3, 14.3, 17.3
+YARD = (6.5, 19.0, 10.0, 72.0)  # x from, x to, z from, z to
+LANE_X, START_Z = EAST_MID, 16.0
+GROUND = 0.3  # a box's base on an ordinary stand
+# Stations along the yard: a step's first box, then its area 10 m on; the next step's box 16 m after the first.
+FIRST_BOX_Z, AREA_AFTER, STEP_PITCH = 24.0, 10.0, 16.0
+EXTRA_AFTER = 6.0  # a step's third box stands this far on from its first
+
+
+def in_yard(x, z, margin):
+    return YARD[0] + margin <= x <= YARD[1] - margin and YARD[2] + margin <= z <= YARD[3] - margin
 
 
 def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False):
-    """`deliveries`: (colour, need, [(x, z) of each box], (x, z) of the area, slots). Boxes stand on stands; the
-    tree is a start node, the forklift's placement, one delivery step per entry and the success step."""
+    """`deliveries`: (colour, need, [(x, z, base height) of each box], (x, z) of the area, kind); kind "slots"
+    (the area moves boxes into its slots), "rack" (a low table) or "shelf" (a board at SHELF_TOP). Boxes stand on
+    stands as tall as their bases. The tree is a start node, the forklift's placement, one delivery step per entry
+    and the success step."""
     nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True)]
     nodes.append(placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True))
     k = 0
-    for colour, need, spots, _, _ in deliveries:
-        for x, z in spots:
-            k += 1
-            nodes.append(placed(f"Stand{k}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
-            nodes.append(placed(f"Box{k}_{COLOUR_NAMES[colour]}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
-                                (x, 0.3, z), 1, False))
+    spots = [(colour, spot) for colour, _, boxes, _, _ in deliveries for spot in boxes]
+    for colour, (x, z, base) in spots:
+        k += 1
+        assert in_yard(x, z, 0.5), (path, x, z)
+        name = COLOUR_NAMES[colour]
+        nodes.append(placed(f"Stand{k}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False,
+                            scale=(1, base / GROUND, 1)))
+        nodes.append(placed(f"Box{k}_{name}", f"Level/Forklift/Props/ForkliftBox_{name}", (x, base, z), 1, False))
     if dead_zone:
         nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (LANE_X, 0, START_Z - 7), 0, False))
     nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
@@ -514,8 +545,9 @@ def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=Fa
         # A later wave brings the shift's forklift back to the start instead of making one.
         nodes.append(placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
                             car_params(return_car)))
-    for i, (colour, need, _, (ax, az), slots) in enumerate(deliveries, 1):
-        suffix = "_Slots" if slots else ""
+    for i, (colour, need, _, (ax, az), kind) in enumerate(deliveries, 1):
+        assert in_yard(ax, az, 1.6), (path, ax, az)
+        suffix = {"slots": "_Slots", "rack": "", "shelf": "_Shelf"}[kind]
         nodes.append(placed(f"Deliver{i}", f"Level/Forklift/Nodes/ForkliftNode_{COLOUR_NAMES[colour]}{suffix}",
                             (ax, 0, az), 1, False, delivery_params(f"Deliver{i}", need)))
     nodes.append(placed("Success", "Level/Nodes/SuccessNode", (LANE_X, 0, START_Z), 1, False, node_params("Success")))
@@ -523,21 +555,65 @@ def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=Fa
         {"type": "EasyPrefabNode", "fields": {"nodeList": nodes}}]}})
 
 
-def in_line(steps, first_colour, slots):
-    """Delivery steps one after the other along the lane: a box, then its area 10 m on, the next box 10 m after."""
-    return [((first_colour + s) % 5, 1, [(LANE_X, 18 + 20 * s)], (LANE_X, 28 + 20 * s), slots) for s in range(steps)]
+def first_level():
+    """Level 1 teaches: two boxes straight ahead, the second one's area a turn off the aisle."""
+    return [(0, 1, [(EAST_MID, FIRST_BOX_Z, GROUND)], (EAST_MID, FIRST_BOX_Z + AREA_AFTER), "slots"),
+            (1, 1, [(EAST_MID, FIRST_BOX_Z + 20, GROUND)], (EAST_EDGE, FIRST_BOX_Z + 36), "slots")]
+
+
+def yard_steps(steps, first_colour, heights, kinds, needs, stations=None):
+    """Delivery steps up the yard, one a station: the step's first box in a middle aisle, its area on the outer
+    aisle beyond (east and west by turns), its further boxes past the area in the middle aisles. `heights`,
+    `kinds` and `needs` give each step's first box's base, its area's kind and its number of boxes."""
+    out = []
+    for s in range(steps):
+        station = stations[s] if stations else s
+        # Past the third station the stations come again with their areas on the other side.
+        z = FIRST_BOX_Z + STEP_PITCH * (station % 3)
+        east = (station % 2 == 0) != (station >= 3)
+        near, far = (EAST_MID, WEST_MID) if east else (WEST_MID, EAST_MID)
+        area = (EAST_EDGE if east else WEST_EDGE, z + AREA_AFTER)
+        first = near if heights[s] <= GROUND else far
+        # Further boxes on ordinary stands: beside the first in the other middle aisle, then a little on in the
+        # first one's, clear of the carries to the area. The forklift turns back down the yard for each.
+        other = far if first == near else near
+        boxes = [(first, z, heights[s]), (other, z, GROUND), (first, z + EXTRA_AFTER, GROUND)][:needs[s]]
+        out.append(((first_colour + s) % 5, needs[s], boxes, area, kinds[s] if needs[s] == 1 else "slots"))
+    return out
+
+
+def ramp(n):
+    """What level `n` (1-40, or 100 as 40) asks, growing with it: (steps, box bases, area kinds, boxes a step)."""
+    steps = 2 if n < 7 else 3
+    tall = 0.9 if n < 16 else 1.5 if n < 30 else 2.0
+    heights = [GROUND] * steps
+    if n >= 4:
+        heights[1] = 0.9  # the second box waits on a rack
+    if n >= 16:
+        heights[0] = tall if n % 2 else 0.9
+    if n >= 25:
+        heights[2] = tall
+    kinds = ["slots"] * steps
+    if n >= 9:
+        kinds[1 if n % 2 or n >= 22 else 0] = "shelf"  # on a step of one box
+    if n >= 20:
+        kinds[2] = "rack"
+    needs = [1] * steps
+    if n >= 12:
+        needs[steps - 1] = 2
+    if n >= 22:
+        needs[0] = 2
+    if n >= 30:
+        needs[steps - 1] = 3  # the last step has the yard's far end to itself
+    return steps, heights, kinds, needs
 
 
 def forklift_levels():
-    # Level 1: two boxes in line, each carried straight ahead into the area of its colour.
-    level_layout("Level/Forklift/Level1", [(0, 1, [(LANE_X, 18)], (LANE_X, 28), 4),
-                                           (1, 1, [(LANE_X, 38)], (LANE_X, 48), 4)])
-    levels = []
+    levels = [(1, first_level())]
+    level_layout("Level/Forklift/Level1", levels[0][1])
     for n in list(range(2, 41)) + [100]:
-        # More steps as the levels go on (within the record's time); the later levels drop the slots, so the forks
-        # must leave each area before its step completes.
-        steps = 1 + min(4, (n - 1) // 8) if n != 100 else 5
-        levels.append((n, in_line(steps, n, 4 if n < 20 or n % 2 == 0 else 0)))
+        steps, heights, kinds, needs = ramp(min(n, 40))
+        levels.append((n, yard_steps(steps, n, heights, kinds, needs)))
         level_layout(f"Level/Forklift/Level{n}", levels[-1][1])
     return levels
 
@@ -550,27 +626,38 @@ def challenge_levels():
         # Areas laid out with ids 4 to 0: the mode step lists them in reverse, so list index = colour id.
         for colour in range(4, -1, -1):
             nodes.append(placed(f"Area_{COLOUR_NAMES[colour]}", f"Level/Forklift/Props/ChallengeArea_{COLOUR_NAMES[colour]}",
-                                (LANE_X - 12 + 6 * colour, 0, 40), 1, False))
+                                (CHALLENGE_X - 12 + 6 * colour, 0, 40), 1, False))
         per_colour = 3 + n // 3
         for colour in range(5):
             for j in range(per_colour):
-                x, z = LANE_X - 12 + 6 * colour, 18 + 2.2 * j
+                x, z = CHALLENGE_X - 12 + 6 * colour, 18 + 2.2 * j
                 nodes.append(placed(f"Stand{colour}_{j}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
                 nodes.append(placed(f"Box{colour}_{j}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
                                     (x, 0.3, z), 1, False))
         times = [str(max(20, 60 - 3 * n - 5 * c)) for c in range(5)]
         challenges.append((n, per_colour, [float(t) for t in times]))
         nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
-        nodes.append(placed("Start", "Level/Nodes/NodeStart", (LANE_X, 0, START_Z), 1, True, node_params("Start")))
-        nodes.append(placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar", (LANE_X, 0.3, START_Z), 1, False,
-                            car_params(False)))
-        nodes.append(placed("Challenge", "Level/Forklift/Nodes/ForkliftMode", (LANE_X, 0, START_Z), 1, False,
-                            node_params("Challenge") + [param("forkliftBoxAreasTime", "List.System.Single",
-                                                              ",".join(times))]))
+        nodes.append(placed("Start", "Level/Nodes/NodeStart", (CHALLENGE_X, 0, CHALLENGE_START_Z), 1, True,
+                            node_params("Start")))
+        nodes.append(placed("InstantiateCar", "Level/Forklift/Nodes/InstantiateCar",
+                            (CHALLENGE_X, 0.3, CHALLENGE_START_Z), 1, False, car_params(False)))
+        nodes.append(placed("Challenge", "Level/Forklift/Nodes/ForkliftMode", (CHALLENGE_X, 0, CHALLENGE_START_Z), 1,
+                            False, node_params("Challenge") + [param("forkliftBoxAreasTime", "List.System.Single",
+                                                                     ",".join(times))]))
         write_json(f"Level/Challenge/ForkliftChallenge_Level{n}.json", {"root": {
             "name": f"ForkliftChallenge_Level{n}", "components": [{"type": "EasyPrefabNode",
                                                                   "fields": {"nodeList": nodes}}]}})
     return challenges
+
+
+# The challenge's five columns keep the central street's middle, as before the yard.
+CHALLENGE_X, CHALLENGE_START_Z = 0.0, 10.0
+
+
+def career_ramp(n, w):
+    """Shift `n`'s wave `w`: the level ramp, a little further on in a shift's later waves; short of the levels'
+    three-box steps, since a wave has less time than a level."""
+    return ramp(max(1, min(29, n + 2 * (w - 1))))
 
 
 def career_levels():
@@ -587,7 +674,24 @@ def career_levels():
         write_json(f"Level/Career/ForkliftCareer_Level{n}.json", {"root": {
             "name": f"ForkliftCareer_Level{n}", "components": [{"type": "EasyPrefabNode",
                                                                "fields": {"nodeList": nodes}}]}})
-        shift = [in_line(min(5, max(1, w - 1 + n // 10)), n + w, 4) for w in range(1, waves + 1)]
+        shift = []
+        for w in range(1, waves + 1):
+            if n == 1:
+                # The first shift teaches as the first level does: straight on, then one turn.
+                shift.append(first_level()[:1] if w == 1 else first_level())
+                continue
+            _, heights, kinds, needs = career_ramp(n, w)
+            steps = 1 if n < 6 else 2
+            stations = None
+            if n in KEPT_SHIFTS:
+                # The finished waves' boxes stay where they were delivered: each wave has stations of its own.
+                per_wave = max(1, min(steps, 3 // waves))
+                stations = [(w - 1) * per_wave + s for s in range(per_wave)]
+                steps = per_wave
+            # A wave has the later, harder steps of its level; a wave of one step its racked box and its most boxes.
+            if steps == 1:
+                heights, kinds, needs = heights[1:2], kinds[1:2], needs[-1:]
+            shift.append(yard_steps(steps, n + w, heights[-steps:], kinds[-steps:], needs[-steps:], stations))
         for w, deliveries in enumerate(shift, 1):
             level_layout(f"Level/Career/ForkliftCareer_Level{n}_Wave{w}", deliveries, place_car=False, dead_zone=False,
                          return_car=w > 1)
@@ -595,11 +699,16 @@ def career_levels():
     return shifts
 
 
+# Shifts whose finished waves stay in view as scenery (the play scene's "keepForkliftBoxItemLevels").
+KEPT_SHIFTS = (3, 7, 12, 18, 25)
+
+
 # ---- headless input scripts ----------------------------------------------------------------------------------------
-# The layouts (but the first level, whose script is kept by hand) are played to their ends by scripts written from
-# the same tables, so a change of a table regenerates its run. The pattern is a player's: drive up to a box and let go of the throttle
-# (taking a box stops the forklift while the box settles on the forks), lift it a little, drive on, let the slot take
-# it, lower the forks and roll on to the next box.
+# The exact replays: the first level's and the first shift's runs, and the challenge's, written from the same
+# tables, so a change of a table regenerates its run (the test player that watches the level plays the rest). The
+# pattern is a player's: drive up to a box and let go of the throttle (taking a box stops the forklift while the box
+# settles on the forks), lift it a little, drive on (one aisle aside where its area is), let the slot take it,
+# lower the forks and roll on to the next box.
 
 INPUT_DIR = os.path.join(ROOT, "tests", "app", "input")
 SCREEN = (1280, 720)  # the headless screen; pointer rows count from the bottom
@@ -611,17 +720,12 @@ AREA_REACH = 3.4
 SPEED_PER_MAXSPEED, SPEED_OFFSET = 0.194, -0.385
 START_LAG = 0.3  # from pressing the throttle at rest to moving at full speed, as a delay in time
 ROLL = 0.4  # the forklift rolls the last stretch to a box without throttle
-CARRY = 1.8  # a box on the forks rides this far ahead of the forklift
-BRAKE_ROLL = 0.45  # how far a brief brake lets the forklift roll from full speed
-BACK_UP = 4.0  # backing out of a slotless area, far enough to turn round its box
-# The step aside round a box left in the lane, at full speed: full lock one way for `pulse` seconds, straight on
-# for `gap` (long enough for the steering to come back to the middle, so the second pulse starts as the first
-# did), full lock the other way for `pulse`; the step back is its mirror image. Both start on a STEP boundary, so
-# the four pulses span the same frames and physics steps and the detour ends on the lane's line, heading along it.
-DETOUR = {"pulse": 0.5, "gap": 0.4}
+# The step aside, at full speed: full lock one way for `pulse` seconds, straight on for `gap` (long enough for the
+# steering to come back to the middle, so the second pulse starts as the first did), full lock the other way for
+# `pulse`. It starts on a STEP boundary, so the pulses span the same frames and physics steps and the step ends on
+# a line beside the first, heading along it.
 # Frames (60 a second) and physics steps (50 a second) start together every tenth of a second.
 STEP = 0.1
-PASSED = 2.1  # past a box standing in the lane, the forklift's back clear of it
 SETTLE = 1.2  # a taken box moves onto the forks for 1 s
 PRESS = 0.4  # a lift press raises the forks about 0.3 m
 
@@ -658,7 +762,7 @@ def on_step(t):
     return math.ceil(round(t / STEP, 6)) * STEP
 
 
-def step_aside(script, t, keys, pulse=DETOUR["pulse"], gap=DETOUR["gap"]):
+def step_aside(script, t, keys, pulse, gap):
     """A step sideways at full lock, `keys[0]` first, starting at the first STEP boundary from `t`."""
     start = on_step(t)
     script.key(start, keys[0], pulse)
@@ -666,64 +770,63 @@ def step_aside(script, t, keys, pulse=DETOUR["pulse"], gap=DETOUR["gap"]):
 
 
 def drive_in_line(script, t, deliveries, speed):
-    """From rest at the start, at time `t`: every step of `deliveries` in turn. Returns the time its last box is
-    delivered."""
+    """From rest at the start, at time `t`: every step of `deliveries` in turn, each box straight ahead and its
+    area ahead or one aisle aside. Returns the time its last box is delivered."""
     car = START_Z
     done = t
-    for k, (_, _, [(_, box_z)], (_, area_z), slots) in enumerate(deliveries, 1):
+    for k, (_, _, [(box_x, box_z, _)], (area_x, area_z), kind) in enumerate(deliveries, 1):
         take = t + START_LAG + (box_z - TAKE_REACH - car) / speed
         # Off the throttle just before the box: driving on into it while it settles would shove it off the forks.
         script.key(t, "up", take - ROLL - t)
         car = box_z - TAKE_REACH
         script.press(take + SETTLE, lift_button("LiftUp"), PRESS)
         t = take + SETTLE + PRESS + 0.1
-        if slots:
-            done = t + START_LAG + (area_z - AREA_REACH - car) / speed
-            script.press(done + 1.1, lift_button("LiftDown"), PRESS + 0.1)
-            continue
-        # A slotless area: stop with the box over its rack, set it down, back the forks out of the area, then
-        # round the box and back into the lane.
-        brake = t + START_LAG + (area_z - CARRY - BRAKE_ROLL - car) / speed
-        script.key(t, "up", brake - t)
-        script.key(brake, "down", 0.3)
-        script.press(brake + 0.6, lift_button("LiftDown"), PRESS + 0.2)
-        back = brake + 1.5
-        script.key(back, "down", START_LAG + BACK_UP / speed)
-        car = area_z - CARRY - BRAKE_ROLL - BACK_UP - BRAKE_ROLL
-        t = back + START_LAG + BACK_UP / speed
-        script.key(t, "up", 0.3)
-        done = t
-        if k == len(deliveries):
-            break
-        t += 0.8
-        step_aside(script, t + 1.0, ("right", "left"))
-        step_aside(script, t + START_LAG + (area_z + PASSED - car) / speed, ("left", "right"))
-    if slots:
-        script.key(t, "up", done + 2 - t)
+        if area_x != box_x:
+            # Into the area's aisle (east is the right hand, facing north) and straight on again.
+            step_aside(script, t + 1.0, ("right", "left") if area_x > box_x else ("left", "right"), **LANE_CHANGE)
+        done = t + START_LAG + (area_z - AREA_REACH - car) / speed
+        script.press(done + 1.1, lift_button("LiftDown"), PRESS + 0.1)
+        assert kind == "slots", "the replayed runs deliver into slots"
+    script.key(t, "up", done + 2 - t)
     return done
+
+
+# One aisle aside at full speed: the step aside's two pulses, timed for the aisles' 3 m.
+LANE_CHANGE = {"pulse": 0.6, "gap": 0.6}
+# The camera button (top right): twice round to the view down the forks.
+CAMERA_BUTTON = [SCREEN[0] - 200, SCREEN[1] - 40]
+
+
+def level_scripts(levels):
+    """The first level's run, the exact replay of the forklift levels (the others are played by the test player
+    that watches the level)."""
+    for n, deliveries in levels:
+        path = os.path.join(INPUT_DIR, f"forklift_level{n}.jsonl")
+        if n != 1:
+            if os.path.exists(path):
+                os.remove(path)
+            continue
+        script = Script()
+        script.press(0.8, CAMERA_BUTTON, 0.05)
+        script.press(1.0, CAMERA_BUTTON, 0.05)
+        snap = drive_in_line(script, 1.1, deliveries, machine_speed(14 + 1))
+        # The last step completes 1 s after its slot takes the box; the result follows.
+        script.write(f"forklift_level{n}.jsonl", snap + 5)
 
 
 def machine_speed(maxspeed):
     return SPEED_PER_MAXSPEED * maxspeed + SPEED_OFFSET
 
 
-def level_scripts(levels):
-    for n, deliveries in levels:
-        # Levels whose areas keep their boxes on tables are played by the test player that watches the level.
-        path = os.path.join(INPUT_DIR, f"forklift_level{n}.jsonl")
-        if any(not slots for *_, slots in deliveries):
+def career_scripts(shifts):
+    """The first shift's run, the exact replay of the career."""
+    speeds = {name: machine_speed(speed) for name, _, _, _, speed in career_machines()}
+    for n, waves in shifts:
+        path = os.path.join(INPUT_DIR, f"forklift_career{n}.jsonl")
+        if n != 1:
             if os.path.exists(path):
                 os.remove(path)
             continue
-        script = Script()
-        snap = drive_in_line(script, 1.1, deliveries, machine_speed(14 + 1))
-        # The last step completes 1 s after its slot takes the box; the result follows.
-        script.write(f"forklift_level{n}.jsonl", snap + 5)
-
-
-def career_scripts(shifts):
-    speeds = {name: machine_speed(speed) for name, _, _, _, speed in career_machines()}
-    for n, waves in shifts:
         script = Script()
         # The shift's preview waits for its start button.
         script.press(1.0, [SCREEN[0] // 2, 200], 0.05)
