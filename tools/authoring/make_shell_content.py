@@ -12,8 +12,8 @@ import json
 import math
 import os
 
-from authoring import ASSETS, ROOT, Ids, add_to_scene, asset, pivoted_rect, read_json, rect, ref, write_json, \
-    write_png
+from authoring import ASSETS, ROOT, Ids, add_to_scene, asset, pivoted_rect, read_json, read_jsonl, rect, ref, \
+    write_json, write_png
 
 BUTTON = "UI/Panel/ButtonNormal"
 BUTTON_LIT = "UI/Panel/ButtonBright"
@@ -784,8 +784,10 @@ def input_scripts():
     free = (100, 560)
     input_script("free_coins", [(12, free), (18.5, close), (20, free), (26.5, close), (28, free), (34.5, close),
                                 (36, free)])
-    # A forklift level driven by "up" from 1 s; its rating question's Yes at 45 s, then a star at 48 s.
-    input_script("rating", [(45, (520, 300)), (48, (640, 400))], first=[{"t": 1, "key": "up", "down": True}])
+    # Forklift level 1 won by its own drive (read here, so a changed drive is followed); its rating question's Yes
+    # at 45 s, then a star at 48 s.
+    level1 = read_jsonl(os.path.join(ROOT, "tests", "app", "input", "forklift_level1.jsonl"))
+    input_script("rating", [(45, (520, 300)), (48, (640, 400))], first=[e for e in level1 if "quit" not in e])
     # The advert test panel's position menu opened, then its "BOTTOM" entry chosen.
     input_script("ads_banner_menu", [(1, (420, 120)), (2, (420, 190))])
     # The SDK test scene: time frozen, then Quit.
