@@ -293,7 +293,8 @@ function(worksite_test name)
   worksite_declare(test_${name} ${ARG_DEPS})
   target_link_libraries(test_${name} PRIVATE worksite_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   set(properties ENVIRONMENT "WORKSITE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
-  if(ARG_GAME_RUNS AND WORKSITE_SANITIZE)
+  # Whole-game runs take longer than a unit test: under the sanitizers, and the window run, which is paced in real time.
+  if(ARG_GAME_RUNS)
     list(APPEND properties TIMEOUT 300)
   endif()
   # One discovery per part of the program (a gtest filter cannot say "these, but those of them too").
