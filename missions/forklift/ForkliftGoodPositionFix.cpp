@@ -228,6 +228,9 @@ void ForkliftGoodPositionFix::OnDestroy() {
 }
 
 bool ForkliftGoodPositionFix::Carrying() const {
+  // A box being moved on or held up by the forks is carried whatever the trigger saw last.
+  for (const engine::GameObject* moving : {snapping_.Get(), held_ ? held_->gameObject() : nullptr})
+    if (const auto* b = moving ? moving->GetComponent<ForkliftBox>() : nullptr; b && b->isOnForklift) return true;
   ForkliftBox* box = forkliftBox.Get();
   if (!box || !box->isOnForklift) return false;
   return std::any_of(inside_.begin(), inside_.end(),
@@ -286,6 +289,9 @@ void ForkliftGoodPositionFix::OnTriggerExit(engine::Collider* other) {
   if (!box) return;
   std::erase_if(inside_, [other](const engine::Ref<engine::Collider>& c) { return !c || c.Get() == other; });
   if (!canUse || !IsRealExit(other)) return;
+  // A box pushed through the forks' trigger while they carry another leaves nothing: forgetting the carried one
+  // would let the next box bumped be taken onto it.
+  if (box != forkliftBox.Get() && Carrying()) return;
   Release(box);
 }
 

@@ -343,4 +343,28 @@ TEST_F(ForkTrigger, ABoxThatSlidOffDuringTheCoolDownIsReleasedWhenItEnds) {
   EXPECT_EQ(fork->forkliftBox.Get(), nullptr);
 }
 
+// Forks carrying a box push others they meet: one passing through the trigger is not taken, and its leaving
+// neither releases nor forgets the carried box, so it is not taken onto it when it comes back either.
+TEST_F(ForkTrigger, ABoxPassingThroughWhileAnotherIsCarriedLeavesTheCarriedOneOnTheForks) {
+  ForkliftGoodPositionFix* fork = Fork();
+  ForkliftBox* carried = Box(0, {0, 0, 1});
+  ForkliftBox* stray = Box(1, {2, 0, 0});
+  Step();
+  fork->OnTriggerEnter(Col(carried));
+  Advance(1.1f);
+  ASSERT_TRUE(fork->canUse);
+  for (int pass = 0; pass < 2; ++pass) {
+    fork->OnTriggerEnter(Col(stray));
+    EXPECT_FALSE(stray->isOnForklift) << "pass " << pass;
+    fork->OnTriggerExit(Col(stray));
+    Advance(1.1f);
+    EXPECT_TRUE(carried->isOnForklift) << "pass " << pass;
+    EXPECT_EQ(fork->forkliftBox.Get(), carried) << "pass " << pass;
+  }
+  fork->OnTriggerEnter(Col(stray));
+  EXPECT_FALSE(stray->isOnForklift);
+  fork->OnTriggerExit(Col(carried));
+  EXPECT_FALSE(carried->isOnForklift) << "the carried box's own leaving still releases it";
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The forklift on its real template: the lift follows its axis at the configured speed (either sign) and stops
 // with it, the motor sound, the indicator buttons, the speed read-out, one brake hiss per stop, the camera cycle
 // with the lift-riding view, the delivery step's cameras, the alarm lamps, and a box on the forks that rises with
-// them (also when lifted during the take) and stays on in a turn.
+// them (also when lifted during the take) and stays on in a turn, and stray boxes the forks meet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -451,3 +451,80 @@ INSTANTIATE_TEST_SUITE_P(Areas, ForkliftSetDown,
                          });
 
 }  // namespace
+
+// A stray box in the forklift's way, on a stand or lying on the ground: taken at an angle with empty forks, or
+// nudged with the forks while they carry another (driven into, backed off, driven into again, so it enters and
+// leaves the forks' trigger more than once). The forklift keeps a forklift's speed, the carried box stays on the
+// forks, and the stray one is never taken onto it.
+struct StrayCase {
+  const char* name;
+  float yaw;      // the stand and its box turned this far from the forklift's way
+  float offset;   // sideways from the forklift's line
+  bool carrying;  // the forks carry a box meanwhile
+  bool onStand = true;
+};
+
+class ForkliftStray : public Forklift, public ::testing::WithParamInterface<StrayCase> {};
+
+TEST_P(ForkliftStray, AStrayBoxNeverThrowsTheForkliftNorJoinsTheOneCarried) {
+  const StrayCase& c = GetParam();
+  set->ChangeVehicle(lift->gameObject());
+  auto* body = lift->GetComponent<engine::Rigidbody>();
+  ForkliftBox* carried = nullptr;
+  float z = 28;
+  if (c.carrying) {
+    carried = TakeBoxFromStand();
+    ASSERT_TRUE(carried->isOnForklift);
+    Advance(1.2f);
+    Hold("Lift", 1);
+    Advance(0.4f);
+    Hold("Lift", 0);
+    z = lift->transform()->position().z + 4.5f;
+  }
+  const engine::Quaternion turn = engine::Quaternion::Euler(0, c.yaw, 0);
+  if (c.onStand) Make("Level/Forklift/Props/BoxStand", {c.offset, 0, z})->transform()->SetRotation(turn);
+  engine::GameObject* stray = Make("Level/Forklift/Props/ForkliftBox_Random", {c.offset, c.onStand ? 0.3f : 0, z});
+  stray->transform()->SetRotation(turn);
+  ForkliftBox* box = stray->GetComponent<ForkliftBox>();
+  Advance(0.5f);
+  const Vector3 start = lift->transform()->position();
+  float fastest = 0, farthest = 0;
+  auto watch = [&](float seconds) {
+    for (float t = 0; t < seconds; t += FrameTime()) {
+      Step();
+      fastest = std::max(fastest, body->velocity().Magnitude());
+      farthest = std::max(farthest, Vector3::Distance(lift->transform()->position(), start));
+    }
+  };
+  for (float throttle : c.carrying ? std::vector<float>{0.5f, -0.6f, 0.5f, -0.6f, 0.5f} : std::vector<float>{1}) {
+    Hold("Vertical", throttle);
+    watch(c.carrying ? 2.5f : 4);
+  }
+  Hold("Vertical", 0);
+  watch(2);
+  EXPECT_LT(fastest, 6.0f) << "m/s";
+  EXPECT_LT(farthest, 20.0f) << "m";
+  EXPECT_LT(Vector3::Angle(lift->transform()->up(), Vector3::Up()), 10.0f) << "on its wheels";
+  const auto onForks = [&](ForkliftBox* b) {
+    const Vector3 local = rig_->liftMoveItem->transform()->InverseTransformPoint(b->transform()->position());
+    return b->isOnForklift && std::fabs(local.x) < 0.3f && local.y > -0.05f && local.y < 0.6f && local.z > -0.5f &&
+           local.z < 1.5f;
+  };
+  if (carried) {
+    EXPECT_TRUE(onForks(carried)) << "the carried box stays on the forks";
+    EXPECT_FALSE(box->isOnForklift) << "the stray one is pushed, not taken";
+    EXPECT_FALSE(carried->GetComponent<engine::Rigidbody>()->isKinematic() && !carried->isOnForklift);
+    EXPECT_GT(box->transform()->position().y, -0.1f) << "on the ground or its stand";
+  } else {
+    EXPECT_TRUE(onForks(box)) << "taken onto the forks";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ForkliftStray,
+    ::testing::Values(StrayCase{"TakenAtAnAngle", 30, 0, false}, StrayCase{"TakenSteeplyOffLine", 50, 0.4f, false},
+                      StrayCase{"TakenOffTheGroundAtAnAngle", 35, 0.3f, false, false},
+                      StrayCase{"NudgedWhileCarrying", 0, 0, true},
+                      StrayCase{"NudgedAtAnAngleWhileCarrying", 40, 0.3f, true},
+                      StrayCase{"NudgedOnTheGroundWhileCarrying", 20, 0, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -522,11 +522,12 @@ def in_yard(x, z, margin):
     return YARD[0] + margin <= x <= YARD[1] - margin and YARD[2] + margin <= z <= YARD[3] - margin
 
 
-def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False):
+def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False, strays=()):
     """`deliveries`: (colour, need, [(x, z, base height) of each box], (x, z) of the area, kind); kind "slots"
     (the area moves boxes into its slots), "rack" (a low table) or "shelf" (a board at SHELF_TOP). Boxes stand on
-    stands as tall as their bases. The tree is a start node, the forklift's placement, one delivery step per entry
-    and the success step."""
+    stands as tall as their bases; `strays` are (x, z) of random boxes on ordinary stands, wanted by a step only
+    when their colour happens to be its own. The tree is a start node, the forklift's placement, one delivery step
+    per entry and the success step."""
     nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True)]
     nodes.append(placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True))
     k = 0
@@ -538,6 +539,10 @@ def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=Fa
         nodes.append(placed(f"Stand{k}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False,
                             scale=(1, base / GROUND, 1)))
         nodes.append(placed(f"Box{k}_{name}", f"Level/Forklift/Props/ForkliftBox_{name}", (x, base, z), 1, False))
+    for j, (x, z) in enumerate(strays, 1):
+        assert in_yard(x, z, 0.5), (path, x, z)
+        nodes.append(placed(f"StrayStand{j}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
+        nodes.append(placed(f"Stray{j}_Random", "Level/Forklift/Props/ForkliftBox_Random", (x, GROUND, z), 1, False))
     if dead_zone:
         nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (LANE_X, 0, START_Z - 7), 0, False))
     nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
@@ -609,13 +614,17 @@ def ramp(n):
     return steps, heights, kinds, needs
 
 
+# Later levels put a random box in the forklift's way: in the west outer aisle, short of its first area.
+STRAYS = {n: [(WEST_EDGE, FIRST_BOX_Z + 4)] for n in (19, 24, 29, 39)}
+
+
 def forklift_levels():
     levels = [(1, first_level())]
     level_layout("Level/Forklift/Level1", levels[0][1])
     for n in list(range(2, 41)) + [100]:
         steps, heights, kinds, needs = ramp(min(n, 40))
         levels.append((n, yard_steps(steps, n, heights, kinds, needs)))
-        level_layout(f"Level/Forklift/Level{n}", levels[-1][1])
+        level_layout(f"Level/Forklift/Level{n}", levels[-1][1], strays=STRAYS.get(n, ()))
     return levels
 
 
