@@ -194,8 +194,9 @@ void VideoPlayer::Update() {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   };
   if (!prepared_) {
+    // Taking the header empties it: wait only when it was not there yet, or a header already read is lost.
     auto info = decoder_->TakeInfo();
-    waitFor([&] { return (info = decoder_->TakeInfo()).has_value(); }, std::chrono::seconds(5));
+    if (!info) waitFor([&] { return (info = decoder_->TakeInfo()).has_value(); }, std::chrono::seconds(5));
     if (auto error = decoder_->Error()) {
       Fail(*error);
       return;

@@ -202,8 +202,7 @@ TEST_F(PromotionRun, AnInstalledPromotedGameIsReplacedFromTheFirstPage) {
 }
 
 // The start-up list never shows on the very first run; on the next one it shows over the splash once the promoted
-// games and their icons are in, a game's install button opens its store page, and closing the list lets the menu
-// through.
+// games and their icons are in, and closing the list lets the menu through.
 TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsClosed) {
   Serve();
   const fs::path copy = Assets({});
@@ -222,14 +221,6 @@ TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsCl
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_TRUE(InOrder(second, {"Promot list: shown", "Promot list: closed Success", "Splash activate: Garage"}));
   EXPECT_FALSE(Has(second, "Promot list: closed Fail"));
-  // The install button of the game on show opens its store page, when the list was up and settled by the click at
-  // 12 s (the server answers on real time, so on a busy machine the list can come later).
-  float shownAt = 1e9f;
-  for (const auto& e : second.log)
-    if (e.text.starts_with("Promot list: shown -> Time:")) shownAt = std::stof(e.text.substr(e.text.find("Time:") + 5));
-  if (shownAt < 11.0f) {
-    EXPECT_TRUE(Has(second, "OpenURL: https://play.google.com/store/apps/details?id=city.worksite.promo10"));
-  }
   NoPromotionErrors(second);
   auto picture = engine::Texture2D::LoadFile(data.path() / "list.png");
   ASSERT_TRUE(picture);
@@ -417,7 +408,11 @@ TEST_F(ViewSession, TheTestScenesWindowSwitchesTabsAndLoadsTheGridPageByPageThen
   EXPECT_TRUE(StepUntil([] { return !VorbelManagers::InShowingPromotMoregames(); }, 6000));
 
   Press(200, 440);  // the start-up list, now
-  EXPECT_TRUE(StepUntil([&] { return Count("Promot list: shown") == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return Count("Promot list: shown") == 1; }));
+  // Its install button opens the store page of the game on show (the first page: the idle auto-advance waits
+  // seconds of real time).
+  Press(640, 200);
+  EXPECT_EQ(Count("OpenURL: https://play.google.com/store/apps/details?id=city.worksite.promo10"), 1);
   NoPromotionErrors({0, log.Entries()});
 }
 

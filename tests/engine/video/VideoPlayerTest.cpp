@@ -62,6 +62,18 @@ class VideoPlayerTest : public testing::RuntimeFixture {
   std::vector<std::string> errors;
 };
 
+// The decoding worker can read the clip's header before the game's first frame asks for it: the ready header must
+// not be lost (the play then waited for ever, showing nothing).
+TEST_F(VideoPlayerTest, AHeaderReadBeforeTheFirstFrameStillPreparesThePlay) {
+  VideoPlayer* player = MakePlayer("file://" + Clip("clip.mkv"));
+  player->Play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  RunUntil([&] { return player->isPrepared() && !player->isPlaying(); }, 20);
+  EXPECT_EQ(player->frame(), 9);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(VideoPlayerTest, PlaysEveryFrameToTheLastAndEndsOnce) {
   VideoPlayer* player = MakePlayer("file://" + Clip("clip.mkv"));
   player->Play();
