@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "promotion/game/PromotVideoAspectAdjust.h"
+#include "promotion/game/PromotVideoFit.h"
 #include "promotion/library/PromotCanvasOrientation.h"
 
 namespace {

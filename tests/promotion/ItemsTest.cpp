@@ -13,8 +13,8 @@
 #include "promotion/library/PromotBanner.h"
 #include "promotion/library/PromotDebug.h"
 #include "promotion/library/PromotFullScreenInterstital.h"
+#include "promotion/library/PromotGeneralItem.h"
 #include "promotion/library/PromotInterstital.h"
-#include "promotion/library/PromotItem_UnSpecialItem.h"
 #include "promotion/library/VorbelManagers.h"
 
 namespace {

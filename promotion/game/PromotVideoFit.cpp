@@ -1,4 +1,4 @@
-#include "promotion/game/PromotVideoAspectAdjust.h"
+#include "promotion/game/PromotVideoFit.h"
 
 #include <algorithm>
 #include <cmath>
