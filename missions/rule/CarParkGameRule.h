@@ -158,6 +158,10 @@ class CarParkGameRule : public engine::Behaviour, public VehicleLevel {
   void ShowWinUI_CraneMode();
   void ShowWinUI_forkliftCareer();
   void UpgardeLevelDate();
+  // The two halves of `UpgardeLevelDate`: the results open the next level before they count their figures, and log
+  // the opening after their own line, so a run's log reads "Result" before "Level unlocked".
+  std::string OpenNextLevel();
+  static void LogLevelUnlocked(const std::string& key);
   void OnNextLevel();
   void SetNextLevelUnlock();
   void ShowPause();

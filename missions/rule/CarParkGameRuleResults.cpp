@@ -65,7 +65,7 @@ AdditionResultReward* CarParkGameRule::PrepareResultReward() {
 void CarParkGameRule::ShowWinUI() {
   OnGameEnd();
   RequestInterstitial();
-  UpgardeLevelDate();
+  const std::string unlocked = OpenNextLevel();
   TimeManager::scale(0);
   if (uiCtrl) uiCtrl->OpenWin();
   for (const char* tween : {"winOverButton", "winOver", "Star1", "Star2", "Star3"}) UITween::SetTweenHide(tween);
@@ -88,6 +88,7 @@ void CarParkGameRule::ShowWinUI() {
   Main::EarnMoney(bonus, false, false, false);
   engine::Log::Info("Result: " + levelData->Key + " stars " + std::to_string(stars) + " new " +
                     std::to_string(newStars) + " bonus " + std::to_string(bonus));
+  LogLevelUnlocked(unlocked);
   RatemeLevelHandler::GetInstance()->CompleteLevelWithoutDialog(levelData->Key);
   const bool hasRewards = !levelData->levelRewardItems.empty();
   if (levelData->isCompleted() && !levelData->hadRewarded() && hasRewards)
@@ -143,7 +144,7 @@ void CarParkGameRule::ShowWinUI_CraneMode() {
 }
 
 void CarParkGameRule::ShowWinUI_forkliftCareer() {
-  UpgardeLevelDate();
+  const std::string unlocked = OpenNextLevel();
   OnGameEnd();
   RequestInterstitial();
   TimeManager::scale(0);
@@ -151,9 +152,13 @@ void CarParkGameRule::ShowWinUI_forkliftCareer() {
   UITween::SetTweenHide("winOverButton");
   UITween::SetTweenHide("winOver");
   AdditionResultReward* reward = PrepareResultReward();
-  if (!missionData) return;
+  if (!missionData) {
+    LogLevelUnlocked(unlocked);
+    return;
+  }
   Main::EarnMoney(missionData->money(), false, false, false);
   engine::Log::Info("Result: " + missionData->Key + " money " + std::to_string(missionData->money()));
+  LogLevelUnlocked(unlocked);
   const std::string waveKey = levelData ? levelData->Key : missionData->Key;
   auto finish = [self = engine::Ref<CarParkGameRule>(this), waveKey] {
     if (!self) return;
@@ -176,18 +181,24 @@ void CarParkGameRule::ShowWinUI_forkliftCareer() {
   reward->Show(finish);
 }
 
-void CarParkGameRule::UpgardeLevelDate() {
-  if (!modeData) return;
+void CarParkGameRule::UpgardeLevelDate() { LogLevelUnlocked(OpenNextLevel()); }
+
+std::string CarParkGameRule::OpenNextLevel() {
+  if (!modeData) return {};
   const std::string key = Main::GetNowModeLevelKey(modeData->nowlevel() + 1);
-  if (!carpark_rule::RecordExists(key)) return;
+  if (!carpark_rule::RecordExists(key)) return {};
   if (carpark_rule::IsCareer(modeData)) {
     DataStoreExtensions::TryGetCustom<ForkLiftCareerData>(key)->isunlock(true);
   } else if (auto next = Main::Sington()->GetNowModeLevelData(key)) {
     next->isunlock(true);
   } else {
-    return;
+    return {};
   }
-  engine::Log::Info("Level unlocked: " + key);
+  return key;
+}
+
+void CarParkGameRule::LogLevelUnlocked(const std::string& key) {
+  if (!key.empty()) engine::Log::Info("Level unlocked: " + key);
 }
 
 void CarParkGameRule::RewardMoney(int rewardValue) {

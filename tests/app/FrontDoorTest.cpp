@@ -30,7 +30,7 @@ using worksite::testing::PlayLogged;
 using worksite::testing::TextsOf;
 
 constexpr int kStartMoney = 2000;
-constexpr int kStartGold = 20;
+constexpr int kStartGold = 80;
 constexpr long long kFrames = 20000;  // more than any script needs: each quits by itself in the garage
 
 struct FrontDoor {
@@ -57,15 +57,6 @@ const FrontDoor kModes[] = {
     {"Mode_Plane", "Plane_Level1", "", 60, false, false},
 };
 
-// The gold the first day holds pays only the cheapest card; no shop sells gold and adverts have no fill, so a
-// dearer card's price is what the player would have saved: it is put in the folder before the run.
-void GiveGoldFor(const std::filesystem::path& dataDir, int price) {
-  if (price <= kStartGold) return;
-  engine::PreferenceStore store(dataDir / "preferences.db");
-  store.SetInt("UserData_gold", price);
-  ASSERT_TRUE(store.Flush());
-}
-
 // The coins the run says it paid: each result's ("Result: <level> stars S new N bonus B", the career's
 // "Result: <level> money M") and each reward the level paid on the way ("Reward paid: N coins").
 int PaidByTheLog(const std::vector<std::string>& lines, const std::string& level) {
@@ -86,10 +77,9 @@ std::filesystem::path ScriptOf(const std::string& mode, const std::string& suffi
   return std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/frontdoor" / (mode + suffix + ".jsonl");
 }
 
-// A headless run of the mode's script `<mode><suffix>.jsonl` on the data folder, which gets the card's gold.
+// A headless run of the mode's script `<mode><suffix>.jsonl` on the data folder, empty as a new player's.
 worksite::AppOptions FrontDoorRunOf(const FrontDoor& c, const std::string& suffix,
                                     const std::filesystem::path& dataDir) {
-  GiveGoldFor(dataDir, c.price);
   worksite::AppOptions o;
   o.headless = true;
   o.dataDir = dataDir;
@@ -126,13 +116,12 @@ class FrontDoorRun : public ::testing::TestWithParam<FrontDoor> {
     EXPECT_EQ(saved.GetInt("UserData_money", -1), kStartMoney + paid);
     if (c.price > 0) {
       EXPECT_EQ(saved.GetInt(std::string(c.mode) + "_isunlock", 0), 1);
-      EXPECT_EQ(saved.GetInt("UserData_gold", -1), std::max(c.price, kStartGold) - c.price);
+      EXPECT_EQ(saved.GetInt("UserData_gold", -1), kStartGold - c.price);
     }
     if (*c.next) {
       EXPECT_EQ(saved.GetInt(std::string(c.next) + "_isunlock", 0), 1);
-      // Some results unlock the next level before they log their figures, all of them before the way back.
-      EXPECT_TRUE(InOrder(
-          lines, {"MissionComplete: " + level, "Level unlocked: " + std::string(c.next), "Scene loaded: Garage"}));
+      EXPECT_TRUE(InOrder(lines, {"MissionComplete: " + level, "Result: " + level,
+                                  "Level unlocked: " + std::string(c.next), "Scene loaded: Garage"}));
     }
     // The mode's own level only: nothing of another mode was started by a stray click.
     EXPECT_EQ(CountLines(lines, "Level start: "), CountLines(lines, "Level start: " + level));

@@ -158,7 +158,7 @@ TEST(SelectionRun, TheCraneCardUnlockedWithGoldAndStarted) {
   InOrder(lines, {"Widget pushed: ModesSelectPanel, stack 1", "Mode unlocked: Mode_StoryLine", "Scene loaded: ingame",
                   "Level start: ConstructionCrane_Level1, time 160, stars 0, coins 2000"});
   engine::PreferenceStore saved(dir.path() / "preferences.db");
-  EXPECT_EQ(saved.GetInt("UserData_gold", -1), 0) << "the 20 gold of the start paid for it";
+  EXPECT_EQ(saved.GetInt("UserData_gold", -1), 60) << "the card's 20 of the start's 80 gold paid for it";
   EXPECT_EQ(saved.GetInt("Mode_StoryLine_isunlock", -1), 1);
   // The garage showed a forklift, which is not the crane mode's to drive.
   EXPECT_EQ(saved.GetString("Mode_StoryLine_nowCar", "ConstructionCrane1"), "ConstructionCrane1");

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/PreferenceStore.h"
 #include "engine/testing/ChildProcess.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "GameRunSupport.h"
@@ -33,8 +32,6 @@ struct WindowPath {
 // The small car's way from the splash through the menus, its level and back (frame 240: the first day's prize wheel
 // over the garage, a still frame).
 const WindowPath kPath{kSource / "tests/app/input/frontdoor/Mode_SmallCar.jsonl", 2400, 240};
-// The small car's card costs 30 gold, 10 more than a new player has: what a player would have saved first.
-constexpr int kSavedGold = 30;
 
 const char* const kScreen = "-screen 0 1280x720x24";
 // Software GL on fewer threads: the machine is shared, and the pictures do not depend on it.
@@ -94,11 +91,6 @@ TEST(WindowRun, AWindowPlaysThePathAsHeadlessDoes) {
     GTEST_SKIP() << "no virtual display could start (xvfb-run missing, or its Xvfb server failed): the window run "
                     "is skipped";
   engine::testing::TempDir headless, window;
-  for (const fs::path& dir : {headless.path(), window.path()}) {
-    engine::PreferenceStore store(dir / "preferences.db");
-    store.SetInt("UserData_gold", kSavedGold);
-    ASSERT_TRUE(store.Flush());
-  }
 
   std::vector<std::string> headlessRun = GameArguments(headless.path());
   headlessRun.insert(headlessRun.begin() + 1, "--headless");

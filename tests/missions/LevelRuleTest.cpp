@@ -264,6 +264,14 @@ TEST_F(LevelRule, ALevelEndsOneWay) {
   EXPECT_TRUE(Log().Contains("Fail panel:"));
 }
 
+// Where the first line containing `text` was logged (the count of lines when none was).
+size_t LineOf(const engine::LogCapture& log, std::string_view text) {
+  const auto& lines = log.Entries();
+  return static_cast<size_t>(std::find_if(lines.begin(), lines.end(),
+                                          [&](const engine::LogEntry& e) { return e.text.find(text) != e.text.npos; }) -
+                             lines.begin());
+}
+
 struct StarCase {
   const char* name;
   float timeLeft;
@@ -290,7 +298,9 @@ TEST_P(Stars, CountThresholdsPassedAndPayTimeAndNewStars) {
                              std::to_string(c.newStars) + " bonus " + std::to_string(c.bonus)));
   EXPECT_EQ(Coins() - before, c.bonus);
   EXPECT_EQ(level->nowStars(), c.storedAfter);
-  EXPECT_TRUE(Log().Contains("Level unlocked: Forklift_Level2"));
+  ASSERT_TRUE(Log().Contains("Level unlocked: Forklift_Level2"));
+  // The next level is opened first, but a run's log reads the result before the opening.
+  EXPECT_LT(LineOf(Log(), "Result: Forklift_Level1"), LineOf(Log(), "Level unlocked: Forklift_Level2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Stars,
@@ -332,6 +342,7 @@ TEST_F(LevelRule, AFourWaveCareerPaysEachWaveAndTheCareerOnItsResult) {
   for (int wave = 2; wave <= 4; ++wave)
     EXPECT_TRUE(Log().Contains("Level start: ForkliftCareer_Level21_Wave" + std::to_string(wave)));
   EXPECT_TRUE(Log().Contains("Result: ForkliftCareer_Level21 money " + std::to_string(rule->missionData->money())));
+  EXPECT_LT(LineOf(Log(), "Result: ForkliftCareer_Level21 money"), LineOf(Log(), "Level unlocked: ForkliftCareer_Level22"));
   EXPECT_EQ(Coins(), 2000 + paid + rule->missionData->money());
   EXPECT_TRUE(rule->missionData->isCompleted());
   EXPECT_EQ(rule->uiCtrl->CurrentUI()->additionResultReward->LineText(ResultInfoDetailType::MissionCount), "4/4");

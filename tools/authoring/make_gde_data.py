@@ -438,9 +438,10 @@ shop("diamond", "cashPackUnlock", CASH_PACKS, lambda p: p[0])
 shop("tokenKey", "goldPackUnlock", GOLD_PACKS, lambda p: p[0])
 
 # ---------------------------------------------------------------------------------------------------------------
-# The player at the first start.
+# The player at the first start: enough gold for any one mode's card (the dearest is the career's 80), since no
+# shop sells gold and the lottery's gold prize is a rare one.
 
-add("UserData", "UserData", money=2000, gold=20, tokenKey=3, nowlevel=1, FreeModeUnockStarNumber=60,
+add("UserData", "UserData", money=2000, gold=80, tokenKey=3, nowlevel=1, FreeModeUnockStarNumber=60,
     nowcar="Forklift1", nowScene="Scene1", nowMode="Mode_ForkliftLevel")
 
 

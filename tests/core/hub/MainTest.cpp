@@ -48,7 +48,7 @@ struct MoneyCase {
   int offset;
   bool gold, tokenKey;
   bool accepted;
-  int money, goldLeft, keys;  // balances afterwards; the asset starts with 2000, 20 and 3
+  int money, goldLeft, keys;  // balances afterwards; the asset starts with 2000, 80 and 3
   int pulses;
   float earnedCounted;
 };
@@ -68,15 +68,15 @@ TEST_P(MoneyGate, ChangesTheSelectedBalanceOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, MoneyGate,
-    ::testing::Values(MoneyCase{"coin debit beyond the balance", -2001, false, false, false, 2000, 20, 3, 0, 0},
-                      MoneyCase{"coin debit", -30, false, false, true, 1970, 20, 3, 1, 0},
-                      MoneyCase{"coin credit counts as earned", 100, false, false, true, 2100, 20, 3, 0, 100},
-                      MoneyCase{"zero coins still pulse", 0, false, false, true, 2000, 20, 3, 1, 0},
-                      MoneyCase{"token keys win over gold", 5, true, true, true, 2000, 20, 8, 0, 0},
-                      MoneyCase{"whole gold balance", -20, true, false, true, 2000, 0, 3, 0, 0},
-                      MoneyCase{"gold debit beyond the balance", -21, true, false, false, 2000, 20, 3, 0, 0},
-                      MoneyCase{"credit that would overflow", INT_MAX, false, false, false, 2000, 20, 3, 0, 0},
-                      MoneyCase{"smallest offset", INT_MIN, false, false, false, 2000, 20, 3, 0, 0}),
+    ::testing::Values(MoneyCase{"coin debit beyond the balance", -2001, false, false, false, 2000, 80, 3, 0, 0},
+                      MoneyCase{"coin debit", -30, false, false, true, 1970, 80, 3, 1, 0},
+                      MoneyCase{"coin credit counts as earned", 100, false, false, true, 2100, 80, 3, 0, 100},
+                      MoneyCase{"zero coins still pulse", 0, false, false, true, 2000, 80, 3, 1, 0},
+                      MoneyCase{"token keys win over gold", 5, true, true, true, 2000, 80, 8, 0, 0},
+                      MoneyCase{"whole gold balance", -80, true, false, true, 2000, 0, 3, 0, 0},
+                      MoneyCase{"gold debit beyond the balance", -81, true, false, false, 2000, 80, 3, 0, 0},
+                      MoneyCase{"credit that would overflow", INT_MAX, false, false, false, 2000, 80, 3, 0, 0},
+                      MoneyCase{"smallest offset", INT_MIN, false, false, false, 2000, 80, 3, 0, 0}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name)
@@ -85,11 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(MainTest, OverflowingCreditIsLoggedAndNotSaved) {
-  ASSERT_FALSE(Main::AdjustMoney(INT_MAX - 20 + 1, false, true, false));
+  const int start = user->gold();
+  ASSERT_FALSE(Main::AdjustMoney(INT_MAX - start + 1, false, true, false));
   EXPECT_TRUE(Log().Contains("overflow", engine::LogLevel::Error));
   EXPECT_FALSE(engine::Preferences::HasKey("UserData_gold"));
   // Up to the largest balance is still fine.
-  EXPECT_TRUE(Main::AdjustMoney(INT_MAX - 20, false, true, false));
+  EXPECT_TRUE(Main::AdjustMoney(INT_MAX - start, false, true, false));
   EXPECT_EQ(user->gold(), INT_MAX);
 }
 
@@ -126,10 +127,11 @@ TEST_F(MainTest, PaysAnUnlockItemInTheChosenCurrency) {
   item->coin(300);
   item->gold(7);
   item->tokenKey(2);
+  const int gold = user->gold();
   EXPECT_TRUE(Main::PayMoeny(item, false, false, true));
   EXPECT_EQ(user->tokenKey(), 1);
   EXPECT_TRUE(Main::PayMoeny(item, false, true, false));
-  EXPECT_EQ(user->gold(), 13);
+  EXPECT_EQ(user->gold(), gold - 7);
   EXPECT_TRUE(Main::PayMoeny(item, false, false, false));
   EXPECT_EQ(user->money(), 1700);
   EXPECT_FALSE(Main::CheckEnoughtMoney(item, false, true)) << "one key left, two needed";
