@@ -49,17 +49,23 @@ struct GameRun {
   std::vector<engine::LogEntry> log;
 };
 
-GameRun Play(const worksite::AppOptions& o);
-
-GameRun Play(const fs::path& data, const fs::path& assets) {
+// A headless run of `scene` for `frames` frames on the data and assets folders, playing tests/app/input/<script>
+// when one is named.
+worksite::AppOptions RunOf(const fs::path& data, const fs::path& assets, const char* scene, long long frames,
+                           const char* script = nullptr) {
   worksite::AppOptions o;
   o.headless = true;
   o.dataDir = data;
   o.assetsDir = assets;
-  o.scene = "Spalsh_QX";
-  o.frames = 900;
-  return Play(o);
+  o.scene = scene;
+  o.frames = frames;
+  if (script) o.inputFile = kSource / "tests/app/input" / script;
+  return o;
 }
+
+GameRun Play(const worksite::AppOptions& o);
+
+GameRun Play(const fs::path& data, const fs::path& assets) { return Play(RunOf(data, assets, "Spalsh_QX", 900)); }
 
 GameRun Play(const worksite::AppOptions& o) {
   engine::LogCapture capture(true);
@@ -173,13 +179,7 @@ TEST_F(PromotionRun, AgainstTheServerTheListsAndResourcesArriveAndTheNextRunRead
 
   const size_t served = server.FilesServed().size();
   // Not the first start any more: the more-games list shows over the splash; closing it lets the menu through.
-  worksite::AppOptions again;
-  again.headless = true;
-  again.dataDir = spaced;
-  again.assetsDir = copy;
-  again.scene = "Spalsh_QX";
-  again.frames = 1500;
-  again.inputFile = kSource / "tests/app/input/promotion_list.jsonl";
+  worksite::AppOptions again = RunOf(spaced, copy, "Spalsh_QX", 1500, "promotion_list.jsonl");
   const GameRun second = Play(again);
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_TRUE(InOrder(
@@ -209,13 +209,7 @@ TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsCl
   const GameRun first = Play(data.path(), copy);
   EXPECT_EQ(first.exitCode, 0);
   EXPECT_FALSE(Has(first, "Promot list: shown"));
-  worksite::AppOptions o;
-  o.headless = true;
-  o.dataDir = data.path();
-  o.assetsDir = copy;
-  o.scene = "Spalsh_QX";
-  o.frames = 1500;
-  o.inputFile = kSource / "tests/app/input/promotion_list.jsonl";
+  worksite::AppOptions o = RunOf(data.path(), copy, "Spalsh_QX", 1500, "promotion_list.jsonl");
   o.screenshots = {{600, data.path() / "list.png"}};
   const GameRun second = Play(o);
   EXPECT_EQ(second.exitCode, 0);
@@ -248,13 +242,7 @@ TEST_F(PromotionRun, TheSdkSceneShowsTheFoldersAndCopiesAShippedFileWithoutOverw
   std::ofstream(copy / "streaming" / "test_pattern.mp4") << "shipped bytes";
   fs::create_directories(data.path() / "cache" / "cachePromot");
   std::ofstream(data.path() / "cache" / "cachePromot" / "test_pattern.mp4") << "kept bytes";
-  worksite::AppOptions o;
-  o.headless = true;
-  o.dataDir = data.path();
-  o.assetsDir = copy;
-  o.scene = "SDKDemo";
-  o.frames = 150;
-  o.inputFile = kSource / "tests/app/input/sdk_demo_folders.jsonl";
+  worksite::AppOptions o = RunOf(data.path(), copy, "SDKDemo", 150, "sdk_demo_folders.jsonl");
   o.screenshots = {{140, data.path() / "folders.png"}};
   const GameRun run = Play(o);
   EXPECT_EQ(run.exitCode, 0);
@@ -417,14 +405,7 @@ TEST_F(ViewSession, TheTestScenesWindowSwitchesTabsAndLoadsTheGridPageByPageThen
 }
 
 TEST_F(PromotionRun, OfflineTheGaragesButtonsOpenThePublishersPage) {
-  worksite::AppOptions o;
-  o.headless = true;
-  o.dataDir = data.path();
-  o.assetsDir = kSource / "assets";
-  o.scene = "Garage";
-  o.frames = 320;
-  o.inputFile = kSource / "tests/app/input/garage_promotion.jsonl";
-  const GameRun run = Play(o);
+  const GameRun run = Play(RunOf(data.path(), kSource / "assets", "Garage", 320, "garage_promotion.jsonl"));
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(InOrder(run, {"Publisher Page:market://search?q=pub:", "OpenURL: https://",
                             "Publisher Page:market://search?q=pub:", "OpenURL: https://"}));
@@ -432,14 +413,7 @@ TEST_F(PromotionRun, OfflineTheGaragesButtonsOpenThePublishersPage) {
 }
 
 TEST_F(PromotionRun, AsShippedTheTestScenesWindowButtonOpensThePublishersPage) {
-  worksite::AppOptions o;
-  o.headless = true;
-  o.dataDir = data.path();
-  o.assetsDir = kSource / "assets";
-  o.scene = "PromotionTest";
-  o.frames = 600;
-  o.inputFile = kSource / "tests/app/input/promotion_window.jsonl";
-  const GameRun run = Play(o);
+  const GameRun run = Play(RunOf(data.path(), kSource / "assets", "PromotionTest", 600, "promotion_window.jsonl"));
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(InOrder(run, {"Publisher Page:", "OpenURL: https://"}));
   EXPECT_FALSE(Has(run, "Promot window:"));
