@@ -213,6 +213,10 @@ void Runtime::JoinWaiting(FrameList which) {
 }
 
 void Runtime::RunFixedSteps() {
+  if (restartFixedSteps_) {
+    restartFixedSteps_ = false;
+    fixedAccumulator_ = 0;
+  }
   fixedAccumulator_ += time_.deltaTime;
   const double step = time_.fixedDeltaTime;
   if (step <= 0) return;

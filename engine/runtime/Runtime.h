@@ -119,6 +119,9 @@ class Runtime final : public ObjectHost {
   Scene& CreateScene(const std::string& name, int buildIndex);
   void UnloadScene(Scene& scene);  // destroys its objects with their callbacks
   void SetActiveScene(Scene& scene);
+  // The next frame's physics steps count afresh from its start. A single scene load calls it, so a scene's steps
+  // fall alike however it was reached (a replayed drive meets the same steps after any menu path).
+  void RestartFixedSteps() { restartFixedSteps_ = true; }
   const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
   Scene& KeptScene() { return *persistent_; }
 
@@ -212,6 +215,7 @@ class Runtime final : public ObjectHost {
   bool listDirty_[3] = {false, false, false};
   std::vector<Behaviour*> starts_;  // waiting for Start
   double fixedAccumulator_ = 0;
+  bool restartFixedSteps_ = false;
 
   std::vector<PendingInvoke> invokes_;
   uint64_t invokeOrder_ = 0;

@@ -257,6 +257,7 @@ void SceneManager::Activate(Request& r) {
 
   r.op->progress = 1;
   r.op->isDone = true;
+  if (r.mode == LoadSceneMode::Single) runtime_.RestartFixedSteps();
   if (r.mode == LoadSceneMode::Single && previousActive != &scene) activeSceneChanged.Invoke(previousActive, &scene);
   // The log then shows the way a player went through the scenes.
   Log::Info("Scene loaded: " + name);

@@ -31,7 +31,7 @@ using worksite::testing::TextsOf;
 
 constexpr int kStartMoney = 2000;
 constexpr int kStartGold = 80;
-constexpr long long kFrames = 20000;  // more than any script needs: each quits by itself in the garage
+constexpr long long kFrames = 40000;  // more than any script needs: each quits by itself in the garage
 
 struct FrontDoor {
   const char* mode;
@@ -39,10 +39,6 @@ struct FrontDoor {
   const char* next;    // the level the result opens; empty for the modes of one level and for the challenge
   int price;           // the mode card's price in gold, 0 when it is open from the start
   bool endsByTimeOut;  // the challenge runs until its areas' clocks run out
-  // Whether the drive also wins the second attempt after a time-out. The plane's drive is its test pilot's flight
-  // written down, which keeps to its line only while the physics steps fall where they fell when it was written:
-  // the slowed clock of a time-out moves them by part of a step, so the retry is flown but not won.
-  bool againWins = true;
 };
 
 void PrintTo(const FrontDoor& c, std::ostream* os) { *os << c.mode; }
@@ -54,7 +50,7 @@ const FrontDoor kModes[] = {
     {"Mode_StoryLine", "ConstructionCrane_Level1", "ConstructionCrane_Level2", 20, false},
     {"Mode_SmallCar", "SmallCar_Level1", "", 30, false},
     {"Mode_Truck", "Truck_Level1", "Truck_Level2", 40, false},
-    {"Mode_Plane", "Plane_Level1", "", 60, false, false},
+    {"Mode_Plane", "Plane_Level1", "", 60, false},
 };
 
 // The coins the run says it paid: each result's ("Result: <level> stars S new N bonus B", the career's
@@ -159,15 +155,12 @@ TEST_P(FrontDoorRun, FailsOnceByTimeOutGoesBackAndPlaysAgain) {
   const std::string level = GetParam().level;
   std::vector<std::string> order = {"Scene loaded: Garage", "Level start: " + level, "Time out: " + level,
                                     "Fail panel: TimeOut",  "Scene loaded: Garage",  "Level start: " + level};
-  if (GetParam().againWins)
-    for (const auto& line : Ending()) order.push_back(line);
+  for (const auto& line : Ending()) order.push_back(line);
   EXPECT_TRUE(InOrder(lines, order));
   EXPECT_EQ(Starts(lines), 2);
   EXPECT_EQ(CountLines(lines, "Mode unlocked: "), GetParam().price > 0 ? 1 : 0) << "paid for once";
-  if (GetParam().againWins) {
-    EXPECT_TRUE(InOrder(lines, {"Level start: " + level, "Level start: " + level, "Scene loaded: Garage"}));
-    ExpectSaved(lines);
-  }
+  EXPECT_TRUE(InOrder(lines, {"Level start: " + level, "Level start: " + level, "Scene loaded: Garage"}));
+  ExpectSaved(lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FrontDoorRun, ::testing::ValuesIn(kModes),

@@ -12,8 +12,8 @@ panel's Garage button, then the mode's card again and the level played to its en
 The level scripts are read at generation time, so a drive changed by its own program is picked up by a rerun. What
 a drive needs from the menus is that its level starts where its own run starts it, so it is moved by the frames
 between "Level start: " on the way through the menus and in a run that starts in the play scene (LOADING and
-DIRECT, found by running the game: with --frames, the first frame count whose log holds the line; they change only
-when the loading scene's timing does). Where a drive ends (its result, or the challenge's fail panel) is measured
+DIRECT, found by running the game: the numbers of the frames that log the line; they change only when the loading
+scene's timing does). Where a drive ends (its result, or the challenge's fail panel) is measured
 the same way on every run of this program, by the game itself, so build the worksite program first:
     python3 tools/authoring/make_frontdoor_scripts.py [path to the worksite program]
 
@@ -67,13 +67,11 @@ MODES = [
 
 CLICK = 0.1  # seconds between a press and its release
 # Frames from the release that starts a level (the mode's Play, the level list's tile) to its "Level start: ": the
-# fade and the loading scene. And the frame of that line when the play scene is the run's first.
+# fade and the loading scene. And the frame of that line when the play scene is the run's first (its scene is built
+# before the first frame). A drive moved so that the two meet also meets the physics steps as in its own run (a
+# scene's steps count from its load), so a drive that follows a precise line (the plane's circuit) flies it alike.
 LOADING = 93
-DIRECT = 2
-# Frames in which the 1/60 s frames and the 0.02 s physics steps meet again: a drive moved by a whole number of
-# these meets the physics steps as in its own run, so a drive that follows a precise line (the plane's circuit)
-# flies it the same way.
-ALIGN = 6
+DIRECT = 1
 
 
 def click(t, pointer):
@@ -94,16 +92,6 @@ def into_level(m, at):
     return events, round((last + CLICK) * FPS) + LOADING
 
 
-def into_level_aligned(m, at):
-    """`into_level` from the first moment at or after `at` that starts the level on a frame ALIGN-aligned with the
-    drive's own start."""
-    for k in range(ALIGN):
-        menu, start = into_level(m, at + k / FPS)
-        if (start - DIRECT) % ALIGN == 0:
-            return menu, start
-    raise AssertionError("no aligned start")
-
-
 def drive_events(m):
     """The mode's level drive, without its own quit."""
     return [e for e in read_jsonl(os.path.join(INPUTS, m["drive"])) if "quit" not in e]
@@ -117,7 +105,7 @@ def drive(m, shift):
 def front_door(m):
     """The whole way: garage, mode, level 1 won, its result's way back to the garage."""
     events = click(5, WHEEL_CLOSE)
-    menu, start = into_level_aligned(m, 7)
+    menu, start = into_level(m, 7)
     events += menu
     shift = (start - DIRECT) / FPS
     events += drive(m, shift)
@@ -152,7 +140,7 @@ def fail_and_again(m):
     out = start / FPS + m["time"] + m.get("offer", 0) + 6  # "Time Out!", the fail panel, its buttons
     events += click(out, FAIL_GARAGE)
     events += click(out + 5, WHEEL_CLOSE)
-    again, start = into_level_aligned(dict(m, locked=False), out + 7)
+    again, start = into_level(dict(m, locked=False), out + 7)
     events += again
     shift = (start - DIRECT) / FPS
     events += drive(m, shift)

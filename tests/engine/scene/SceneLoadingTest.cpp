@@ -1,7 +1,9 @@
 // Scene files, templates and loading, with the faults a content author makes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/JsonNesting.h"
 #include "engine/object/Find.h"
@@ -52,6 +54,16 @@ class Scenes : public engine::testing::RuntimeFixture {
     auto p = assets_.path() / rel;
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p) << text;
+  }
+  // The physics steps each of the next frames takes (1/60 s frames, 0.02 s steps).
+  std::vector<int> StepsPerFrame(int frames) {
+    std::vector<int> steps;
+    for (int i = 0; i < frames; ++i) {
+      const float before = engine::Time::fixedTime();
+      Step();
+      steps.push_back(static_cast<int>(std::lround((engine::Time::fixedTime() - before) / 0.02f)));
+    }
+    return steps;
   }
   engine::testing::TempDir assets_;
 };
@@ -294,6 +306,25 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_EQ(GameObject::Find("Crane"), nullptr) << "a single load replaces the old scene";
   EXPECT_NE(GameObject::Find("Other"), nullptr);
   EXPECT_EQ(GameObject::Find("Keeper"), keeper) << "kept across the load";
+}
+
+// A single load starts the steps afresh, as in a run that began with that scene: a drive replayed in it meets the
+// same steps whatever frames came before. An additive load leaves them running.
+TEST_F(Scenes, ASingleLoadRestartsThePhysicsStepsAndAnAdditiveOneDoesNot) {
+  const std::vector<int> fresh = StepsPerFrame(6);
+  ASSERT_EQ(fresh, (std::vector<int>{0, 1, 1, 1, 1, 1}));
+  Step();  // the steps are now part-way, a frame after a step
+  SceneManager::LoadSceneAsync("Second");
+  Step();  // the load is made at the end of this frame
+  ASSERT_NE(GameObject::Find("Other"), nullptr);
+  EXPECT_EQ(StepsPerFrame(6), fresh);
+
+  Step(2);
+  const std::vector<int> running = {1, 1, 1, 0, 1, 1};  // going on from where they stood, part-way
+  SceneManager::LoadSceneAsync("First", engine::LoadSceneMode::Additive);
+  Step();
+  ASSERT_NE(GameObject::Find("Crane"), nullptr);
+  EXPECT_EQ(StepsPerFrame(6), running);
 }
 
 TEST_F(Scenes, AdditiveLoadKeepsTheActiveScene) {
