@@ -2,7 +2,10 @@
 // characters reaches the child unchanged, added variables replace inherited ones, and a missing program is told
 // apart from one that failed.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -40,6 +43,21 @@ TEST(ChildProcess, ReportsWhatTheChildDid) {
       {"no arguments", {}, {}, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(RunChild(c.argv, c.env), c.code) << c.name;
+}
+
+// A runner that ignores or blocks signals does not pass that on: the child has the defaults.
+TEST(ChildProcess, TheChildHasDefaultSignalsWhateverTheParentSet) {
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGTERM, &ignore, &previous);
+  sigset_t usr1, oldMask;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &usr1, &oldMask);
+  EXPECT_EQ(RunChild({"sh", "-c", "kill -TERM $$"}), 128 + SIGTERM);
+  EXPECT_EQ(RunChild({"sh", "-c", "kill -USR1 $$; exit 0"}), 128 + SIGUSR1);
+  pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+  sigaction(SIGTERM, &previous, nullptr);
 }
 
 TEST(ChildProcess, TwoRunAtOnceAndWaitKeepsTheCode) {
