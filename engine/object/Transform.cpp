@@ -58,6 +58,7 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 
 void Transform::SetLocalScale(const Vector3& s) {
   localScale_ = s;
+  BumpScaleEpoch();
   Touch();
 }
 

@@ -242,6 +242,8 @@ struct PhysicsWorld::Impl {
   // The epochs the last Sync ran at.
   uint64_t syncedHierarchy = UINT64_MAX;
   uint64_t syncedActivity = UINT64_MAX;
+  uint64_t syncedScales = UINT64_MAX;
+  bool retrying = false;  // some collider's last sync could not give it its role
   bool needsCompaction = false;
   float lastDt = 0.02f;
 
@@ -848,7 +850,7 @@ struct PhysicsWorld::Impl {
   void Sync() {
     // A collider's role, body and layer follow from its components, revisions, parents, activity and layers: while
     // none of those changed anywhere since the last sync, only scales are looked at again.
-    const uint64_t hierarchy = HierarchyEpoch(), activity = ActivityEpoch();
+    const uint64_t hierarchy = HierarchyEpoch(), activity = ActivityEpoch(), scales = ScaleEpoch();
     bool everything = structureDirty || hierarchy != syncedHierarchy || activity != syncedActivity;
     // Bodies: gone, switched off, or changed settings.
     for (auto& up : bodies) {
@@ -874,17 +876,23 @@ struct PhysicsWorld::Impl {
       }
       if (b.revision != rb->revision_ || b.layer != rb->gameObject()->layer()) b.shapeDirty = true;
     }
-    // Colliders: where each one belongs now.
-    for (auto& up : colliders) {
-      PhysicsCollider& c = *up;
-      if (c.dead) continue;
-      Collider* col = c.ref.Get();
-      if (!col) {
-        DropPairs(c, false, false);
-        KillCollider(c);
-        continue;
+    // Colliders: where each one belongs now. A collider freed, changed or moved to another place in the hierarchy
+    // dirties the structure or the epochs; with those, no collider waiting to retry and no scale set anywhere since
+    // the last sync, none has anything to change.
+    if (everything || retrying || scales != syncedScales) {
+      retrying = false;
+      for (auto& up : colliders) {
+        PhysicsCollider& c = *up;
+        if (c.dead) continue;
+        Collider* col = c.ref.Get();
+        if (!col) {
+          DropPairs(c, false, false);
+          KillCollider(c);
+          continue;
+        }
+        if (everything || c.retry || ScaleMoved(c, col)) SyncCollider(c, col);
+        retrying = retrying || c.retry;
       }
-      if (everything || c.retry || ScaleMoved(c, col)) SyncCollider(c, col);
     }
     // Bodies whose shape or settings changed.
     for (auto& up : bodies) {
@@ -899,6 +907,7 @@ struct PhysicsWorld::Impl {
     structureDirty = false;
     syncedHierarchy = hierarchy;
     syncedActivity = activity;
+    syncedScales = scales;
   }
 
   void Compact() {
