@@ -1311,6 +1311,11 @@ struct PhysicsWorld::Impl {
     return c->listens;
   }
 
+  // Whether the collider a contact point on `o` belongs to depends on the point (a body of several colliders).
+  static bool ByPoint(const btCollisionObject* o) {
+    return o->getUserIndex() == kPhysicsBodyObject && static_cast<PhysicsBody*>(o->getUserPointer())->children.size() > 1;
+  }
+
   static bool IsDynamic(const PhysicsCollider* c) {
     return c->role == PhysicsCollider::Role::Child && c->body && !c->body->raw->isKinematic_;
   }
@@ -1327,6 +1332,8 @@ struct PhysicsWorld::Impl {
       if (points == 0) continue;
       const btCollisionObject* o0 = m->getBody0();
       const btCollisionObject* o1 = m->getBody1();
+      // Unless a side is a body of several colliders, every point of the manifold names the same pair.
+      const bool onePair = !ByPoint(o0) && !ByPoint(o1);
       for (int k = 0; k < points; ++k) {
         const btManifoldPoint& pt = m->getContactPoint(k);
         PhysicsCollider* c0 = ResolveCollider(o0, pt.m_index0);
@@ -1367,6 +1374,8 @@ struct PhysicsWorld::Impl {
           cp.otherCollider = Ref<Collider>(b->raw);
           p.contacts.push_back(cp);
         }
+        // A trigger pair keeps no points: once noted, the manifold's other points would only note it again.
+        if (trigger && onePair) break;
       }
     }
     // Stable, so a pair's contacts stay in the order they were found.
