@@ -1467,6 +1467,8 @@ struct PhysicsWorld::Impl {
       cache->object = handle;
       cache->epoch = epoch;
       cache->list = list;
+      cache->callbacks = 0;
+      for (const auto& r : *list) cache->callbacks |= r.callbacks;
     }
     return list;
   }
@@ -1482,9 +1484,13 @@ struct PhysicsWorld::Impl {
 
   static void SendTo(GameObject* g, PendingEvent& e, const Ref<Collider>& other, ContactReceivers* cache) {
     if (!g || !g->IsAlive() || !g->activeInHierarchy()) return;
+    const uint8_t wanted = CallbackOf(e);
+    // Known receivers none of which takes this callback (a trigger's stay, most often): the walk would call nothing.
+    if (cache && cache->list && cache->epoch == HierarchyEpoch() && cache->object == g->GetHandle() &&
+        !(cache->callbacks & wanted))
+      return;
     // Held for the walk: callbacks may add or remove components, and one removed meanwhile is skipped.
     std::shared_ptr<const std::vector<ContactReceivers::Entry>> receivers = ReceiversOf(g, cache);
-    const uint8_t wanted = CallbackOf(e);
     for (const auto& r : *receivers) {
       if (!(r.callbacks & wanted)) continue;
       Component* c = r.component.Get();
