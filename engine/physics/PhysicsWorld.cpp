@@ -11,6 +11,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <cmath>
 #include <iterator>
@@ -1638,9 +1639,10 @@ struct PhysicsWorld::Impl {
     Candidates cands(found);
     const btVector3 none(0, 0, 0);
     const uint32_t mask = static_cast<uint32_t>(f.mask);
-    for (uint32_t layer = 0; layer < 32; ++layer) {
-      StaticTree& t = rayStatics[layer];
-      if (!((mask >> layer) & 1u) || !t.tree.m_root) continue;
+    // The mask's layers only, lowest first.
+    for (uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+      StaticTree& t = rayStatics[static_cast<size_t>(std::countr_zero(bits))];
+      if (!t.tree.m_root) continue;
       if (t.added > 0 && t.added * 8 >= t.tree.m_leaves) {
         t.tree.optimizeTopDown();
         t.added = 0;
