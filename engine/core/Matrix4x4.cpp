@@ -1,5 +1,6 @@
 #include "engine/core/Matrix4x4.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -218,15 +219,18 @@ Vector3 Matrix4x4::LossyScale() const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+  // A column of the result at a time, its four rows side by side: each element still sums 0 + a0*b0 + ... + a3*b3
+  // in that order, so the result is the same to the bit as element by element (every transform's world matrix is
+  // one of these).
+  using Lane4 = float __attribute__((vector_size(16)));
+  Lane4 columns[4];
+  std::memcpy(columns, a.m, sizeof columns);
   Matrix4x4 result;
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      float sum = 0.0f;
-      for (int k = 0; k < 4; ++k) {
-        sum += a(row, k) * b(k, column);
-      }
-      result(row, column) = sum;
-    }
+  for (int column = 0; column < 4; ++column) {
+    const float* bc = b.m + column * 4;
+    Lane4 sum = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (int k = 0; k < 4; ++k) sum += columns[k] * bc[k];
+    std::memcpy(result.m + column * 4, &sum, sizeof sum);
   }
   return result;
 }

@@ -46,9 +46,13 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
   const float halfX = xDegrees * Mathf::Deg2Rad * 0.5f;
   const float halfY = yDegrees * Mathf::Deg2Rad * 0.5f;
   const float halfZ = zDegrees * Mathf::Deg2Rad * 0.5f;
-  const Quaternion aboutX(std::sin(halfX), 0.0f, 0.0f, std::cos(halfX));
-  const Quaternion aboutY(0.0f, std::sin(halfY), 0.0f, std::cos(halfY));
-  const Quaternion aboutZ(0.0f, 0.0f, std::sin(halfZ), std::cos(halfZ));
+  // sin(±0) is ±0 and cos(±0) is 1 exactly: the zero angles most turns have (a wheel's spin, a heading) skip the
+  // library's calls.
+  auto sine = [](float a) { return a == 0.0f ? a : std::sin(a); };
+  auto cosine = [](float a) { return a == 0.0f ? 1.0f : std::cos(a); };
+  const Quaternion aboutX(sine(halfX), 0.0f, 0.0f, cosine(halfX));
+  const Quaternion aboutY(0.0f, sine(halfY), 0.0f, cosine(halfY));
+  const Quaternion aboutZ(0.0f, 0.0f, sine(halfZ), cosine(halfZ));
   return aboutY * aboutX * aboutZ;
 }
 

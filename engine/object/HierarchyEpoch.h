@@ -14,4 +14,9 @@ void BumpHierarchyEpoch();
 uint64_t ActivityEpoch();
 void BumpActivityEpoch();
 
+// A count of transforms given a different local scale. With the hierarchy's count it covers every change of a world scale, so
+// a system that keeps sizes worked out from scales can skip looking at each object's scale while both stand still.
+uint64_t ScaleEpoch();
+void BumpScaleEpoch();
+
 }  // namespace engine

@@ -57,6 +57,8 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+  // Exactly: many a frame sets the scale something already has (UI pieces every frame).
+  if (s.x != localScale_.x || s.y != localScale_.y || s.z != localScale_.z) BumpScaleEpoch();
   localScale_ = s;
   Touch();
 }

@@ -37,6 +37,7 @@ struct ContactReceivers {
   ObjectRegistry::Handle object{};
   uint64_t epoch = UINT64_MAX;
   std::shared_ptr<const std::vector<Entry>> list;
+  uint8_t callbacks = 0;  // every callback bit of the list's receivers
 };
 
 struct PhysicsCollider {

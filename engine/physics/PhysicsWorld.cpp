@@ -11,6 +11,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <cmath>
 #include <iterator>
@@ -242,6 +243,8 @@ struct PhysicsWorld::Impl {
   // The epochs the last Sync ran at.
   uint64_t syncedHierarchy = UINT64_MAX;
   uint64_t syncedActivity = UINT64_MAX;
+  uint64_t syncedScales = UINT64_MAX;
+  bool retrying = false;  // some collider's last sync could not give it its role
   bool needsCompaction = false;
   float lastDt = 0.02f;
 
@@ -848,7 +851,7 @@ struct PhysicsWorld::Impl {
   void Sync() {
     // A collider's role, body and layer follow from its components, revisions, parents, activity and layers: while
     // none of those changed anywhere since the last sync, only scales are looked at again.
-    const uint64_t hierarchy = HierarchyEpoch(), activity = ActivityEpoch();
+    const uint64_t hierarchy = HierarchyEpoch(), activity = ActivityEpoch(), scales = ScaleEpoch();
     bool everything = structureDirty || hierarchy != syncedHierarchy || activity != syncedActivity;
     // Bodies: gone, switched off, or changed settings.
     for (auto& up : bodies) {
@@ -874,17 +877,23 @@ struct PhysicsWorld::Impl {
       }
       if (b.revision != rb->revision_ || b.layer != rb->gameObject()->layer()) b.shapeDirty = true;
     }
-    // Colliders: where each one belongs now.
-    for (auto& up : colliders) {
-      PhysicsCollider& c = *up;
-      if (c.dead) continue;
-      Collider* col = c.ref.Get();
-      if (!col) {
-        DropPairs(c, false, false);
-        KillCollider(c);
-        continue;
+    // Colliders: where each one belongs now. A collider freed, changed or moved to another place in the hierarchy
+    // dirties the structure or the epochs; with those, no collider waiting to retry and no scale set anywhere since
+    // the last sync, none has anything to change.
+    if (everything || retrying || scales != syncedScales) {
+      retrying = false;
+      for (auto& up : colliders) {
+        PhysicsCollider& c = *up;
+        if (c.dead) continue;
+        Collider* col = c.ref.Get();
+        if (!col) {
+          DropPairs(c, false, false);
+          KillCollider(c);
+          continue;
+        }
+        if (everything || c.retry || ScaleMoved(c, col)) SyncCollider(c, col);
+        retrying = retrying || c.retry;
       }
-      if (everything || c.retry || ScaleMoved(c, col)) SyncCollider(c, col);
     }
     // Bodies whose shape or settings changed.
     for (auto& up : bodies) {
@@ -899,6 +908,7 @@ struct PhysicsWorld::Impl {
     structureDirty = false;
     syncedHierarchy = hierarchy;
     syncedActivity = activity;
+    syncedScales = scales;
   }
 
   void Compact() {
@@ -1302,6 +1312,11 @@ struct PhysicsWorld::Impl {
     return c->listens;
   }
 
+  // Whether the collider a contact point on `o` belongs to depends on the point (a body of several colliders).
+  static bool ByPoint(const btCollisionObject* o) {
+    return o->getUserIndex() == kPhysicsBodyObject && static_cast<PhysicsBody*>(o->getUserPointer())->children.size() > 1;
+  }
+
   static bool IsDynamic(const PhysicsCollider* c) {
     return c->role == PhysicsCollider::Role::Child && c->body && !c->body->raw->isKinematic_;
   }
@@ -1318,6 +1333,8 @@ struct PhysicsWorld::Impl {
       if (points == 0) continue;
       const btCollisionObject* o0 = m->getBody0();
       const btCollisionObject* o1 = m->getBody1();
+      // Unless a side is a body of several colliders, every point of the manifold names the same pair.
+      const bool onePair = !ByPoint(o0) && !ByPoint(o1);
       for (int k = 0; k < points; ++k) {
         const btManifoldPoint& pt = m->getContactPoint(k);
         PhysicsCollider* c0 = ResolveCollider(o0, pt.m_index0);
@@ -1358,6 +1375,8 @@ struct PhysicsWorld::Impl {
           cp.otherCollider = Ref<Collider>(b->raw);
           p.contacts.push_back(cp);
         }
+        // A trigger pair keeps no points: once noted, the manifold's other points would only note it again.
+        if (trigger && onePair) break;
       }
     }
     // Stable, so a pair's contacts stay in the order they were found.
@@ -1449,6 +1468,8 @@ struct PhysicsWorld::Impl {
       cache->object = handle;
       cache->epoch = epoch;
       cache->list = list;
+      cache->callbacks = 0;
+      for (const auto& r : *list) cache->callbacks |= r.callbacks;
     }
     return list;
   }
@@ -1464,9 +1485,13 @@ struct PhysicsWorld::Impl {
 
   static void SendTo(GameObject* g, PendingEvent& e, const Ref<Collider>& other, ContactReceivers* cache) {
     if (!g || !g->IsAlive() || !g->activeInHierarchy()) return;
+    const uint8_t wanted = CallbackOf(e);
+    // Known receivers none of which takes this callback (a trigger's stay, most often): the walk would call nothing.
+    if (cache && cache->list && cache->epoch == HierarchyEpoch() && cache->object == g->GetHandle() &&
+        !(cache->callbacks & wanted))
+      return;
     // Held for the walk: callbacks may add or remove components, and one removed meanwhile is skipped.
     std::shared_ptr<const std::vector<ContactReceivers::Entry>> receivers = ReceiversOf(g, cache);
-    const uint8_t wanted = CallbackOf(e);
     for (const auto& r : *receivers) {
       if (!(r.callbacks & wanted)) continue;
       Component* c = r.component.Get();
@@ -1614,9 +1639,10 @@ struct PhysicsWorld::Impl {
     Candidates cands(found);
     const btVector3 none(0, 0, 0);
     const uint32_t mask = static_cast<uint32_t>(f.mask);
-    for (uint32_t layer = 0; layer < 32; ++layer) {
-      StaticTree& t = rayStatics[layer];
-      if (!((mask >> layer) & 1u) || !t.tree.m_root) continue;
+    // The mask's layers only, lowest first.
+    for (uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+      StaticTree& t = rayStatics[static_cast<size_t>(std::countr_zero(bits))];
+      if (!t.tree.m_root) continue;
       if (t.added > 0 && t.added * 8 >= t.tree.m_leaves) {
         t.tree.optimizeTopDown();
         t.added = 0;

@@ -108,18 +108,17 @@ void ParticleSystem::Advance(float dt) {
   if (dt <= 0) return;
   time_ += dt;
   const Vector3 up = transform() ? transform()->up() : Vector3::Up();
-  for (size_t i = 0; i < ages_.size(); ++i) {
-    ages_[i] += dt;
-    positions_[i] += up * (startSpeed * dt) + Vector3(0, -9.81f * gravityModifier * ages_[i] * dt, 0);
-  }
-  // Expired particles leave.
+  const Vector3 rise = up * (startSpeed * dt);
+  const float fall = -9.81f * gravityModifier;
+  // One pass ages and moves each particle and lets the expired ones leave.
   size_t w = 0;
-  for (size_t i = 0; i < ages_.size(); ++i)
-    if (ages_[i] < startLifetime) {
-      ages_[w] = ages_[i];
-      positions_[w] = positions_[i];
-      ++w;
-    }
+  for (size_t i = 0, n = ages_.size(); i < n; ++i) {
+    const float age = ages_[i] + dt;
+    if (!(age < startLifetime)) continue;
+    ages_[w] = age;
+    positions_[w] = positions_[i] + (rise + Vector3(0, fall * age * dt, 0));
+    ++w;
+  }
   ages_.resize(w);
   positions_.resize(w);
   if (emitting_ && time_ > startDelay) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -46,6 +50,32 @@ TEST(Matrix4x4, TrsAppliesScaleThenRotationThenTranslation) {
         Matrix4x4::Translate(pose.position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(pose.scale);
     for (int i = 0; i < 16; ++i) {
       EXPECT_NEAR(composed.m[i], m.m[i], 1e-4f);
+    }
+  }
+}
+
+// Every world matrix is a product: it must round exactly as the sum 0 + a0*b0 + a1*b1 + a2*b2 + a3*b3 in that
+// order, element by element, signed zeros and large magnitudes included (the render and physics caches compare
+// them to the bit).
+TEST(Matrix4x4, ProductRoundsAsTheOrderedSumOfEachElement) {
+  Matrix4x4 awkward;
+  const float values[16] = {-0.0f, 1e30f, -1e30f, 3.0f, 1e-30f, -0.0f, 0.1f, 7.0f,
+                            -2.5f, 1e30f, 0.3f, -0.0f, 1.0f, -1e-7f, 5e7f, 1.0f};
+  for (int i = 0; i < 16; ++i) awkward.m[i] = values[i];
+  Matrix4x4 negativeZeros;
+  for (float& v : negativeZeros.m) v = -0.0f;
+  std::vector<Matrix4x4> samples = {awkward, negativeZeros, Matrix4x4::Identity()};
+  for (const Pose& p : kPoses) samples.push_back(Matrix4x4::TRS(p.position, Quaternion::Euler(p.euler), p.scale));
+  for (const Matrix4x4& a : samples) {
+    for (const Matrix4x4& b : samples) {
+      const Matrix4x4 product = a * b;
+      for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+          float sum = 0.0f;
+          for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, column);
+          EXPECT_EQ(std::bit_cast<uint32_t>(product(row, column)), std::bit_cast<uint32_t>(sum)) << row << "," << column;
+        }
+      }
     }
   }
 }

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Mathf.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +29,30 @@ TEST(Quaternion, PlusNinetyAboutYTurnsForwardToRight) {
   ExpectNear(Quaternion::AngleAxis(90, Vector3::Up()) * Vector3::Forward(), Vector3::Right());
   ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), Vector3::Down());
   ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::Right(), Vector3::Up());
+}
+
+// Zero angles skip the trigonometry: the result must still be the library's to the bit, signed zeros included.
+TEST(Quaternion, EulerWithZeroAnglesIsExactlyTheLibrarysRotation) {
+  const float angles[] = {0.0f, -0.0f, 1e-30f, -1e-30f, 0.5f, -37.25f, 90.0f, 180.0f, 719.0f};
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  // Called through volatile pointers so that the compiler cannot work them out itself, with other rounding.
+  static float (*volatile sine)(float) = [](float a) { return std::sin(a); };
+  static float (*volatile cosine)(float) = [](float a) { return std::cos(a); };
+  for (float x : angles) {
+    for (float y : angles) {
+      for (float z : angles) {
+        const float hx = x * Mathf::Deg2Rad * 0.5f, hy = y * Mathf::Deg2Rad * 0.5f, hz = z * Mathf::Deg2Rad * 0.5f;
+        const Quaternion expected = Quaternion(0, sine(hy), 0, cosine(hy)) *
+                                    Quaternion(sine(hx), 0, 0, cosine(hx)) *
+                                    Quaternion(0, 0, sine(hz), cosine(hz));
+        const Quaternion q = Quaternion::Euler(x, y, z);
+        EXPECT_EQ(bits(q.x), bits(expected.x)) << x << " " << y << " " << z;
+        EXPECT_EQ(bits(q.y), bits(expected.y)) << x << " " << y << " " << z;
+        EXPECT_EQ(bits(q.z), bits(expected.z)) << x << " " << y << " " << z;
+        EXPECT_EQ(bits(q.w), bits(expected.w)) << x << " " << y << " " << z;
+      }
+    }
+  }
 }
 
 TEST(Quaternion, EulerAppliesZThenXThenY) {

@@ -45,6 +45,7 @@ struct SlabChange {
     LayerChanged,
     ParentScaledUp,
     ParentMovedThenScaled,
+    ScaledItself,
     ColliderRemoved,
     ObjectDestroyed,
     BodyAdded,
@@ -81,6 +82,7 @@ TEST_P(SlabChangeTest, TheNextStepSeesTheChange) {
       Step(1);
       holder->transform()->SetLocalScale(Vector3(3, 1, 3));
       break;
+    case SlabChange::ScaledItself: slab->transform()->SetLocalScale(Vector3(3, 1, 3)); break;
     case SlabChange::ColliderRemoved: DestroyImmediate(slab->GetComponent<BoxCollider>()); break;
     case SlabChange::ObjectDestroyed: Destroy(slab); break;
     case SlabChange::BodyAdded: slab->AddComponent<Rigidbody>(); break;
@@ -107,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlabChange{"LayerChangedNewMask", SlabChange::LayerChanged, 0, 1 << 10, true},
         SlabChange{"ParentScaledUp", SlabChange::ParentScaledUp, 2.5f, Physics::kAllLayers, true},
         SlabChange{"ParentMovedThenScaled", SlabChange::ParentMovedThenScaled, 2.5f, Physics::kAllLayers, true},
+        SlabChange{"ScaledItself", SlabChange::ScaledItself, 2.5f, Physics::kAllLayers, true},
         SlabChange{"ColliderRemoved", SlabChange::ColliderRemoved, 0, Physics::kAllLayers, false},
         SlabChange{"ObjectDestroyed", SlabChange::ObjectDestroyed, 0, Physics::kAllLayers, false},
         SlabChange{"BodyAddedFalls", SlabChange::BodyAdded, 0, Physics::kAllLayers, false},
