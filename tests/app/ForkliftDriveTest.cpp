@@ -37,6 +37,7 @@
 #include "tests/app/GameRunSupport.h"
 #include "tests/app/PlaySession.h"
 #include "tests/app/ScreenProbe.h"
+#include "vehicles/control/ContainInfo.h"
 #include "vehicles/control/UserVehicles.h"
 #include "vehicles/forklift/ForkliftControl.h"
 #include "vehicles/forklift/ForkliftMachineCtrl.h"
@@ -61,6 +62,7 @@ constexpr float kForkTop = 0.13f; // the forks' top over the ground less the lif
 constexpr float kCarry = 0.4f;    // a carried box's base clear of the areas' tables
 constexpr float kTopSpeed = 2.5f;
 constexpr float kClearance = 0.23f;
+constexpr float kPadOver = 0.02f;  // an area over what it lies on
 constexpr float kGiveUp = 12;  // s of driving at a box without reaching it before trying again from elsewhere   // a carried box's base over the top of the table it is carried over
 
 // How the player errs on purpose.
@@ -191,14 +193,21 @@ class ForkliftPlayer {
     hold(engine::KeyCode::RightArrow, right);
     hold(engine::KeyCode::LeftArrow, left);
   }
-  // The top of the table or shelf a step's area keeps its boxes on (0 when its slots take them).
+  // The top of the table, shelf or flatbed deck a step's area keeps its boxes on (0 when its slots take them on
+  // the ground).
   static float RackTop(const ForkliftBoxArea* area) {
+    if (OnFlatbed(area)) return area->transform()->position().y - kPadOver;
     engine::Transform* node = area ? area->transform()->parent() : nullptr;
     for (int i = 0; node && i < node->childCount(); ++i) {
       engine::Transform* c = node->GetChild(i);
       if (c->gameObject()->name() == "Rack") return c->position().y + c->lossyScale().y / 2;
     }
     return 0;
+  }
+  // An area moved onto a flatbed: the forklift comes to the bed from its side and stops at it.
+  static bool OnFlatbed(const ForkliftBoxArea* area) {
+    engine::Transform* carrier = area ? area->transform()->parent() : nullptr;
+    return carrier && carrier->GetComponent<ContainInfo>();
   }
 
   // Backs off a few metres, then chooses again from there, as a person does whose turn was too tight.
@@ -321,14 +330,20 @@ class ForkliftPlayer {
             route = {from + along * (length * 0.25f) + side * 2.0f, from + along * (length * 0.5f) - side * 2.0f,
                      from + along * (length * 0.7f)};
           }
-          // Lined up with the area a few metres before it, so the box comes over its middle.
+          // Lined up with the area a few metres before it, so the box comes over its middle; a flatbed from the
+          // side of it the forklift is on.
           const Vector3 from = route.empty() ? t->position() : route.back();
-          const Vector3 in = Flat(goal - from).Normalized();
+          Vector3 in = Flat(goal - from).Normalized();
+          if (OnFlatbed(area_.Get())) {
+            const Vector3 across = Flat(area_->transform()->parent()->right()).Normalized();
+            in = Vector3::Dot(goal - from, across) < 0 ? across * -1.0f : across;
+          }
           auto rest = Around(from, goal - in * 7, box);
           route.insert(route.end(), rest.begin(), rest.end());
           route.push_back(goal - in * 4);
           route.push_back(goal + in * 6);
-          driver_.SetRoute(route, kTopSpeed, 1.5f);
+          // Slowly up to a flatbed, whose chassis stops the forklift a little short of the area's middle.
+          driver_.SetRoute(route, kTopSpeed, OnFlatbed(area_.Get()) ? 0.8f : 1.5f);
         }
         Go(State::Carry);
         return;
@@ -345,10 +360,13 @@ class ForkliftPlayer {
         const Vector3 goal = Flat(area_->transform()->position());
         const Vector3 to = goal - Flat(box->transform()->position());
         const Vector3 heading = Flat(t->forward()).Normalized();
-        if (Vector3::Dot(to, heading) < 0.25f && to.Magnitude() < 1.2f) {
+        // On a flatbed, a box's length in from the deck's near edge, short of the chassis.
+        const bool bed = OnFlatbed(area_.Get());
+        if (Vector3::Dot(to, heading) < (bed ? 1.05f : 0.25f) && to.Magnitude() < (bed ? 1.3f : 1.2f)) {
           ++deliveries;
           driver_.Stop();
-          forks_ = kLowest;
+          // Into the deck (only boxes meet it) and no lower, clear of the chassis under it.
+          forks_ = bed ? RackTop(area_.Get()) - kForkTop - 0.1f : kLowest;
           Go(State::Lower);
         }
         if (driver_.Arrived()) Go(State::Choose);

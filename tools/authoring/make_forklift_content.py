@@ -407,9 +407,41 @@ def rack(ids, colour, top=RACK_TOP):
     return parts
 
 
+# A flatbed wagon the forklift loads from its side: a deck as wide as a delivery area (the area centres on the bed,
+# so a box set a little in from the near edge is inside it), on a chassis set back under the deck. Only boxes meet
+# the deck, so lowered forks sink into it and leave the box standing on it; the forklift stops at the chassis.
+# The carrier's point is on the deck's top, where a step's area lies once it is moved onto the bed.
+FLATBED_TOP, FLATBED_DECK = 1.0, 0.25
+FLATBED_SIZE = (3.2, 6.0)  # across (the side the forklift comes from), along
+
+
+def flatbed():
+    ids = Ids()
+    w, l = FLATBED_SIZE
+    deck = cube(ids, "Deck", [0, FLATBED_TOP - FLATBED_DECK / 2, 0], [w, FLATBED_DECK, l], "Forklift/Materials/Flatbed",
+                {"size": [1, 1, 1]})
+    deck["layer"] = STAND_LAYER
+    chassis_top = FLATBED_TOP - FLATBED_DECK
+    parts = [deck, cube(ids, "Chassis", [0, chassis_top / 2, 0], [w - 0.4, chassis_top, l - 0.4],
+                        "Forklift/Materials/Mast", {"size": [1, 1, 1]})]
+    for x in (-(w - 0.4) / 2, (w - 0.4) / 2):
+        for z in (-l / 2 + 1, l / 2 - 1):
+            parts.append({"id": ids(), "name": "Wheel", "position": [round(x, 3), 0.35, z], "rotation": [0, 0, 90],
+                          "scale": [0.7, 0.2, 0.7],
+                          "components": [{"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}},
+                                         {"type": "MeshRenderer", "fields": {"materials": [asset("Bus/Materials/Tyre")]}}]})
+    parts.append({"id": ids(), "name": "PlateBody", "position": [0, FLATBED_TOP, 0],
+                  "components": [{"type": "ContainInfo", "fields": {"bodyName": "PlateBody"}}]})
+    write_json("Level/Forklift/Props/Flatbed.json", {"root": {
+        "id": ids(), "name": "Flatbed", "components": [{"type": "EasyPrefabNode", "fields": {"assetName": "Flatbed"}}],
+        "children": parts}})
+
+
 def node_templates():
     for colour in range(5):
-        for slots, suffix, top in ((0, "", RACK_TOP), (4, "_Slots", None), (0, "_Shelf", SHELF_TOP)):
+        # A flatbed's step has neither slots nor a table: its area moves onto the bed's deck.
+        for slots, suffix, top in ((0, "", RACK_TOP), (4, "_Slots", None), (0, "_Shelf", SHELF_TOP),
+                                   (0, "_Flatbed", None)):
             ids = Ids()
             view_id = ids()
             area_id, area = area_object(ids, colour, slots)
@@ -445,12 +477,7 @@ def node_templates():
         "name": "ForkliftMode", "components": [
             {"type": "EasyPrefabNode", "fields": {"assetName": "ForkliftMode"}},
             {"type": "ForkliftMode", "fields": {"nodeName": "ForkliftMode"}}]}})
-    ids = Ids()
-    write_json("Level/Forklift/Props/Flatbed.json", {"root": {
-        "id": ids(), "name": "Flatbed", "components": [
-            {"type": "EasyPrefabNode", "fields": {"assetName": "Flatbed"}},
-            {"type": "ContainInfo", "fields": {"bodyName": "PlateBody"}}],
-        "children": [cube(ids, "Bed", [0, 0.5, 0], [2.4, 1.0, 6.0], "Forklift/Materials/Flatbed", {"size": [1, 1, 1]})]}})
+    flatbed()
     ids = Ids()
     write_json("Level/Forklift/Props/MaterialList.json", {"root": {
         "id": ids(), "name": "ForkliftBoxMaterialList", "components": [
@@ -524,7 +551,8 @@ def in_yard(x, z, margin):
 
 def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False, strays=()):
     """`deliveries`: (colour, need, [(x, z, base height) of each box], (x, z) of the area, kind); kind "slots"
-    (the area moves boxes into its slots), "rack" (a low table) or "shelf" (a board at SHELF_TOP). Boxes stand on
+    (the area moves boxes into its slots), "rack" (a low table), "shelf" (a board at SHELF_TOP) or "flatbed" (the
+    deck of a flatbed standing there along the yard, which the area moves onto). Boxes stand on
     stands as tall as their bases; `strays` are (x, z) of random boxes on ordinary stands, wanted by a step only
     when their colour happens to be its own. The tree is a start node, the forklift's placement, one delivery step
     per entry and the success step."""
@@ -553,9 +581,14 @@ def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=Fa
                             car_params(return_car)))
     for i, (colour, need, _, (ax, az), kind) in enumerate(deliveries, 1):
         assert in_yard(ax, az, 1.6), (path, ax, az)
-        suffix = {"slots": "_Slots", "rack": "", "shelf": "_Shelf"}[kind]
+        suffix = {"slots": "_Slots", "rack": "", "shelf": "_Shelf", "flatbed": "_Flatbed"}[kind]
+        if kind == "flatbed":
+            w, l = FLATBED_SIZE
+            assert need == 1 and YARD[0] + w / 2 <= ax <= YARD[1] - w / 2, (path, ax)
+            assert YARD[2] + l / 2 <= az <= YARD[3] - l / 2, (path, az)
+            nodes.insert(2, placed(f"Flatbed{i}", "Level/Forklift/Props/Flatbed", (ax, 0, az), 1, False))
         nodes.append(placed(f"Deliver{i}", f"Level/Forklift/Nodes/ForkliftNode_{COLOUR_NAMES[colour]}{suffix}",
-                            (ax, 0, az), 1, False, delivery_params(f"Deliver{i}", need)))
+                            (ax, 0, az), 1, False, delivery_params(f"Deliver{i}", need, kind != "flatbed")))
     nodes.append(placed("Success", "Level/Nodes/SuccessNode", (LANE_X, 0, START_Z), 1, False, node_params("Success")))
     write_json(path + ".json", {"root": {"name": os.path.basename(path), "components": [
         {"type": "EasyPrefabNode", "fields": {"nodeList": nodes}}]}})
@@ -588,8 +621,13 @@ def yard_steps(steps, first_colour, heights, kinds, needs, stations=None):
     return out
 
 
-def ramp(n):
-    """What level `n` (1-40, or 100 as 40) asks, growing with it: (steps, box bases, area kinds, boxes a step)."""
+# Levels whose second step (one box, from a rack) goes onto a flatbed's deck instead of its shelf or slots.
+FLATBED_LEVELS = (14, 18, 26, 34, 38)
+
+
+def ramp(n, flatbed=True):
+    """What level `n` (1-40, or 100 as 40) asks, growing with it: (steps, box bases, area kinds, boxes a step).
+    Without `flatbed`, no step delivers onto one."""
     steps = 2 if n < 7 else 3
     tall = 0.9 if n < 16 else 1.5 if n < 30 else 2.0
     heights = [GROUND] * steps
@@ -611,6 +649,8 @@ def ramp(n):
         needs[0] = 2
     if n >= 30:
         needs[steps - 1] = 3  # the last step has the yard's far end to itself
+    if flatbed and n in FLATBED_LEVELS:
+        kinds[1] = "flatbed"
     return steps, heights, kinds, needs
 
 
@@ -666,8 +706,9 @@ CHALLENGE_X, CHALLENGE_START_Z = 0.0, 10.0
 
 def career_ramp(n, w):
     """Shift `n`'s wave `w`: the level ramp, a little further on in a shift's later waves; short of the levels'
-    three-box steps, since a wave has less time than a level."""
-    return ramp(max(1, min(29, n + 2 * (w - 1))))
+    three-box steps, since a wave has less time than a level. A shift whose finished waves stay in view keeps no
+    flatbed (it leaves with its wave, and the boxes on it would stay in the air)."""
+    return ramp(max(1, min(29, n + 2 * (w - 1))), flatbed=n not in KEPT_SHIFTS)
 
 
 def career_levels():
