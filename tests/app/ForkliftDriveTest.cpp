@@ -1,11 +1,13 @@
 // Forklift levels played as a person watching the screen would, not from a timeline of presses: the key driver
 // steers to the next box of the running step's colour, lines the forks up with it at the height of its rack,
 // takes it, backs out of a tall rack, lifts it clear of the area's table or shelf, carries it over the middle of
-// its area, lowers it and backs off, going round boxes left standing; a target behind it in the narrow yard is
+// its area (a flatbed's from the bed's side, stopping short of its chassis), lowers it and backs off, going round
+// boxes left standing and driving straight out of a narrow aisle before turning; a target behind it in the yard is
 // turned to on the spot (backing, then forward), and a box too close along the yard to line up with is first
 // backed or driven away from.
 // The same player wins at other frame times, and also when it plays badly on purpose; the next target shows on
-// screen where it lies. In the challenge it takes the nearest box to the area of its colour.
+// screen where it lies. In the challenge it takes the nearest box to the area of its colour, backing it in when the
+// area lies straight behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,6 +207,25 @@ class ForkliftPlayer {
     }
     return 0;
   }
+  // Out of a narrow aisle straight on before turning anywhere: a point a little past the end of the aisle it is
+  // in and facing along, if any.
+  static std::optional<Vector3> AisleExit(engine::Transform* t) {
+    const Vector3 p = Flat(t->position()), heading = Flat(t->forward()).Normalized();
+    for (auto* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
+      if (c->gameObject()->name() != "AisleWall") continue;
+      engine::Transform* w = c->transform();
+      const Vector3 axis = Flat(w->forward()).Normalized();
+      const float half = w->lossyScale().z / 2;
+      const Vector3 d = p - Flat(w->position());
+      const float along = Vector3::Dot(d, axis);
+      if (std::fabs(along) > half + 0.5f || (d - axis * along).Magnitude() > 2 ||
+          std::fabs(Vector3::Dot(heading, axis)) < 0.7f)
+        continue;
+      const float end = Vector3::Dot(heading, axis) > 0 ? half + 1 : -half - 1;
+      return p + axis * (end - along);
+    }
+    return std::nullopt;
+  }
   // An area moved onto a flatbed: the forklift comes to the bed from its side and stops at it.
   static bool OnFlatbed(const ForkliftBoxArea* area) {
     engine::Transform* carrier = area ? area->transform()->parent() : nullptr;
@@ -319,12 +341,23 @@ class ForkliftPlayer {
           const Vector3 goal = area_->transform()->position();
           // Carried over the edge of the area's table or shelf.
           forks_ = std::max(forks_, RackTop(area_.Get()) + kClearance - kForkTop);
-          if (TurnTo(t, goal, State::Lift)) return;
+          // In the challenge an area straight behind is backed into, till the box comes over its middle.
+          if (engine::FindObjectOfType<ForkliftMode>() && std::fabs(Off(t, goal)) > 155) {
+            const Vector3 heading = Flat(t->forward()).Normalized();
+            driver_.SetRoute({Flat(goal) - heading * 4}, -kTopSpeed, -1.5f);
+            backingIn_ = true;
+            Go(State::Carry);
+            return;
+          }
           std::vector<Vector3> route;
+          if (auto exit = AisleExit(t))
+            route.push_back(*exit);
+          else if (TurnTo(t, goal, State::Lift))
+            return;
           if (clumsy_.laneChange) {
-            const Vector3 along = Flat(goal - t->position()).Normalized();
+            const Vector3 from = route.empty() ? Flat(t->position()) : route.back();
+            const Vector3 along = Flat(goal - from).Normalized();
             const Vector3 side = Vector3::Cross(Vector3::Up(), along);
-            const Vector3 from = Flat(t->position());
             const float length = Vector3::Distance(from, Flat(goal));
             // A lane over and back across the lane, at full speed.
             route = {from + along * (length * 0.25f) + side * 2.0f, from + along * (length * 0.5f) - side * 2.0f,
@@ -359,7 +392,7 @@ class ForkliftPlayer {
         // Stopped as the box comes over the area's middle (a person brakes as it gets there).
         const Vector3 goal = Flat(area_->transform()->position());
         const Vector3 to = goal - Flat(box->transform()->position());
-        const Vector3 heading = Flat(t->forward()).Normalized();
+        const Vector3 heading = Flat(t->forward()).Normalized() * (backingIn_ ? -1.0f : 1.0f);
         // On a flatbed, a box's length in from the deck's near edge, short of the chassis.
         const bool bed = OnFlatbed(area_.Get());
         if (Vector3::Dot(to, heading) < (bed ? 1.05f : 0.25f) && to.Magnitude() < (bed ? 1.3f : 1.2f)) {
@@ -375,7 +408,10 @@ class ForkliftPlayer {
       }
       case State::Lower:
         if (driver_.Arrived() && driver_.LevelReached() && stateTime_ > 0.5f) {
-          driver_.SetRoute({t->position() - Flat(t->forward()).Normalized() * 4.5f}, -kTopSpeed, -1.5f);
+          // Backed in, only as far as the forks need to leave the box.
+          const float off = backingIn_ ? 3 : 4.5f;
+          backingIn_ = false;
+          driver_.SetRoute({t->position() - Flat(t->forward()).Normalized() * off}, -kTopSpeed, -1.5f);
           Go(State::Back);
         }
         return;
@@ -415,6 +451,7 @@ class ForkliftPlayer {
   bool backing_ = false;
   State resume_ = State::Choose;
   float speed_ = 0;
+  bool backingIn_ = false;  // carrying a box backwards into its area
   std::map<engine::KeyCode, bool> held_;  // the keys the turn holds
 };
 
@@ -444,6 +481,7 @@ TEST_P(ForkliftDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
   // A level completes once; a shift shows its result after its last wave.
   auto won = [&] { return career ? LoggedStarting("Result: " + key + " ") : Logged("MissionComplete: " + key); };
   bool lookedAtPad = false;
+  int padsLookedAt = 0;
   auto& input = runtime->System<engine::InputSystem>();
   for (float t = 0; t < (career ? 400 : 300) && !won(); t += c.frameTime) {
     // A shift opens on its preview: its start button (bottom middle) is clicked before anything else.
@@ -458,18 +496,23 @@ TEST_P(ForkliftDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
     if (!lookedAtPad && t > 2 && c.frameTime == 1.0f / 60) {
       lookedAtPad = true;
       for (ForkliftMissionNode* n : engine::FindObjectsOfType<ForkliftMissionNode>()) {
-        if (n->gameObject()->name() != "Deliver1") continue;
+        // Named for its state once it runs ("Deliver1--Running").
+        if (n->gameObject()->name().rfind("Deliver1", 0) != 0) continue;
+        ++padsLookedAt;
         ForkliftBoxArea* area = n->forkliftBoxArea.Get();
         const auto spot = worksite::testing::LookAt(area->transform()->position() + Vector3(0, 0.08f, 0), 6);
         EXPECT_TRUE(spot.visible) << "the first area is in view";
         const engine::Color32 colours[] = {{217, 38, 31, 255}, {31, 89, 217, 255}, {242, 204, 26, 255},
                                            {38, 166, 64, 255}, {153, 51, 191, 255}};
-        EXPECT_GT(worksite::testing::ShareOfColour(spot, colours[area->id]), 0.5f)
+        EXPECT_GT(worksite::testing::ShareOfHue(spot, colours[area->id]), 0.5f)
             << "its pad's colour shows at (" << spot.x << ", " << spot.y << ")";
       }
     }
   }
   EXPECT_TRUE(won());
+  if (c.frameTime == 1.0f / 60) {
+    EXPECT_EQ(padsLookedAt, 1) << "the first step's pad was looked at";
+  }
   EXPECT_GE(player.takes, 1);
   EXPECT_TRUE(player.keptBox) << "no box fell off the forks";
   for (ForkliftMissionNode* n : engine::FindObjectsOfType<ForkliftMissionNode>()) {
@@ -513,9 +556,9 @@ INSTANTIATE_TEST_SUITE_P(Career, ForkliftDrive,
                          ::testing::ValuesIn(Layouts("Mode_ForkliftCareer", "Career", "ForkliftCareer_Level", 1, 30)),
                          [](const auto& info) { return info.param.name; });
 
-// The challenge's later levels, where its middle area runs out soonest: the player takes the nearest box round its
-// column to its area and sets it down there; it stays counted while the forklift backs off and the areas run down
-// to the time-out.
+// The challenge's later levels, where its middle area runs out soonest: the player takes the nearest box (the
+// middle column's first, ahead of the start), backs it into its area and sets it down there; it stays counted
+// while the forklift backs off and the areas run down to the time-out.
 class ForkliftChallengeDrive : public ForkliftDrive {};
 
 TEST_P(ForkliftChallengeDrive, ABoxDeliveredStaysCountedUntilTheTimeOut) {

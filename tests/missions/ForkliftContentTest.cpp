@@ -130,6 +130,7 @@ struct Demands {
   int lifts = 0;       // boxes waiting on racks above an ordinary stand
   int mostBoxes = 0;   // the most boxes one step needs
   int shelves = 0;     // areas whose boxes go onto a raised shelf or a flatbed's deck
+  int aisles = 0;      // narrow aisles: two walls along each other, a little wider apart than a loaded forklift
 };
 
 TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
@@ -151,6 +152,22 @@ TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
       clear(path, b->gameObject()->name(), b->transform()->position(), 0.45f);
       d.lifts += b->transform()->position().y > 0.5f;
     }
+    std::vector<engine::Transform*> walls;
+    g->VisitSubtree([&](engine::GameObject* o) {
+      if (o->name() != "AisleWall") return;
+      engine::Transform* w = o->transform();
+      walls.push_back(w);
+      const engine::Vector3 half = w->forward() * (w->lossyScale().z / 2);
+      for (const engine::Vector3 end : {w->position() - half, w->position() + half})
+        clear(path, "an aisle's wall", end, w->lossyScale().x / 2);
+    });
+    for (size_t i = 0; i < walls.size(); ++i)
+      for (size_t j = i + 1; j < walls.size(); ++j) {
+        const engine::Vector3 a = walls[i]->position(), b = walls[j]->position();
+        const float gap = std::fabs(a.x - b.x) - (walls[i]->lossyScale().x + walls[j]->lossyScale().x) / 2;
+        // The forklift with a box on its forks is 1.35 m wide.
+        d.aisles += std::fabs(a.z - b.z) < 1 && gap > 1.35f + 0.4f && gap < 1.35f + 1.2f;
+      }
     for (auto* n : g->GetComponentsInChildren<ForkliftMissionNode>(true)) {
       ForkliftBoxArea* area = n->forkliftBoxArea.Get();
       clear(path, n->gameObject()->name(), area->transform()->position(), 1.6f);
@@ -172,8 +189,13 @@ TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
   std::vector<int> levels;
   for (int n = 1; n <= 40; ++n) levels.push_back(n);
   levels.push_back(100);
+  int narrow = 0;
   for (int n : levels) {
     const Demands d = demands("Level/Forklift/Level" + std::to_string(n));
+    if (n <= 10) {
+      EXPECT_EQ(d.aisles, 0) << "Level " << n << ": the early levels are open";
+    }
+    narrow += d.aisles > 0;
     if (n == 1) {
       // The first level teaches: one turn or one lift, no more.
       EXPECT_EQ(d.turns + d.lifts, 1) << "Level 1";
@@ -186,6 +208,19 @@ TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
       EXPECT_GE(d.mostBoxes, 2) << "Level " << n;
       EXPECT_GE(d.shelves, 1) << "Level " << n;
     }
+  }
+  EXPECT_GE(narrow, 5) << "levels with a narrow aisle";
+  // The challenge's columns and areas too.
+  for (int n = 1; n <= 10; ++n) {
+    const std::string path = "Level/Challenge/ForkliftChallenge_Level" + std::to_string(n);
+    engine::GameObject* g = Place(path);
+    if (!g) continue;
+    for (auto* b : g->GetComponentsInChildren<ForkliftBox>(true))
+      clear(path, b->gameObject()->name(), b->transform()->position(), 0.45f);
+    for (auto* a : g->GetComponentsInChildren<ForkliftBoxArea>(true))
+      clear(path, a->gameObject()->name(), a->transform()->position(), 1.6f);
+    engine::Destroy(g);
+    Step();
   }
   for (int n = 1; n <= 30; ++n) {
     const std::string key = "ForkliftCareer_Level" + std::to_string(n);
