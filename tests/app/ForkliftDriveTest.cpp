@@ -539,6 +539,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"Level1Badly", 1, 1.0f / 60, {true, true, true}}),
     [](const auto& info) { return info.param.name; });
 
+// A flatbed (level 14) and a narrow aisle (level 11) at other frame times.
+INSTANTIATE_TEST_SUITE_P(
+    HarderLayouts, ForkliftDrive,
+    ::testing::Values(DriveCase{"Level14At30Frames", 14, 1.0f / 30, {}},
+                      DriveCase{"Level14At100Frames", 14, 1.0f / 100, {}},
+                      DriveCase{"Level11At30Frames", 11, 1.0f / 30, {}},
+                      DriveCase{"Level11At100Frames", 11, 1.0f / 100, {}}),
+    [](const auto& info) { return info.param.name; });
+
 // Every other level the content has, and every career shift through all its waves.
 std::vector<DriveCase> Layouts(const std::string& mode, const std::string& folder, const std::string& prefix,
                                int from, int to) {
