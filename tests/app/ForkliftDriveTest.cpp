@@ -110,10 +110,10 @@ class ForkliftPlayer {
   int maxDeliveries = 1000;  // then it stops playing
   bool swerved = false;     // a lane change made with a box on the forks
   bool keptBox = true;      // the box stayed on the forks through every carry
-  bool retook = false;
+  bool retook = false;       // a box set back on its stand, left there and taken again
 
  private:
-  enum class State { Choose, Approach, Settle, LiftOff, BackOut, Lift, Carry, Lower, Back, Turn };
+  enum class State { Choose, Approach, Settle, LiftOff, BackOut, Lift, Return, Carry, Lower, Back, Turn };
 
   static ForkliftMachineCtrl* Lift() {
     UserVehicles* set = UserVehicles::unSafeSington();
@@ -292,6 +292,8 @@ class ForkliftPlayer {
         driver_.SetRoute(route, kTopSpeed, 1.2f);
         // The forks' tips a little under the box's base.
         base_ = at.y;
+        if (!dropped_) standAt_ = at;
+        if (dropped_ && !best->isOnForklift) leftOnStand_ = true;
         forks_ = std::max(kLowest, base_ - kForkTop - 0.08f);
         if (clumsy_.raisedForks) forks_ += 0.35f;
         Go(State::Approach);
@@ -300,6 +302,7 @@ class ForkliftPlayer {
       case State::Approach:
         if (box && box->isOnForklift) {
           ++takes;
+          retook = retook || leftOnStand_;
           driver_.Stop();
           Go(State::Settle);
         } else if (!box || driver_.Arrived()) {
@@ -330,11 +333,12 @@ class ForkliftPlayer {
         return;
       case State::Lift:
         if (!driver_.LevelReached()) return;
-        if (clumsy_.dropAndRetake && !retook) {
-          // Back down onto its stand, then away from it: the forks let it go there.
-          retook = true;
-          forks_ = kLowest;
-          Go(State::Lower);
+        if (clumsy_.dropAndRetake && !dropped_) {
+          // Back onto its stand (a take draws a box onto the forks, off what bore it), down, then away from it:
+          // the forks let it go there.
+          dropped_ = true;
+          driver_.SetRoute({t->position() + Flat(t->forward()).Normalized() * 4}, 0.8f, 0.8f);
+          Go(State::Return);
           return;
         }
         {
@@ -355,13 +359,15 @@ class ForkliftPlayer {
           else if (TurnTo(t, goal, State::Lift))
             return;
           if (clumsy_.laneChange) {
+            // Not before the whole forklift is out of an aisle.
+            if (!route.empty()) route.push_back(route.back() + Flat(t->forward()).Normalized() * 2.5f);
             const Vector3 from = route.empty() ? Flat(t->position()) : route.back();
             const Vector3 along = Flat(goal - from).Normalized();
             const Vector3 side = Vector3::Cross(Vector3::Up(), along);
             const float length = Vector3::Distance(from, Flat(goal));
             // A lane over and back across the lane, at full speed.
-            route = {from + along * (length * 0.25f) + side * 2.0f, from + along * (length * 0.5f) - side * 2.0f,
-                     from + along * (length * 0.7f)};
+            route.insert(route.end(), {from + along * (length * 0.25f) + side * 2.0f,
+                                       from + along * (length * 0.5f) - side * 2.0f, from + along * (length * 0.7f)});
           }
           // Lined up with the area a few metres before it, so the box comes over its middle; a flatbed from the
           // side of it the forklift is on.
@@ -379,6 +385,14 @@ class ForkliftPlayer {
           driver_.SetRoute(route, kTopSpeed, OnFlatbed(area_.Get()) ? 0.8f : 1.5f);
         }
         Go(State::Carry);
+        return;
+      case State::Return:
+        if (!box || Vector3::Dot(Flat(standAt_ - box->transform()->position()), Flat(t->forward()).Normalized()) <
+                        0.05f || stateTime_ > 6) {
+          driver_.Stop();
+          forks_ = kLowest;
+          Go(State::Lower);
+        }
         return;
       case State::Carry: {
         if (!box || !box->isOnForklift) {
@@ -444,6 +458,9 @@ class ForkliftPlayer {
   float clock_ = 0, stateTime_ = 0;
   float forks_ = kLowest;
   float base_ = 0;  // the chosen box's base height
+  // Playing a drop and retake: where the first box stood, it has been set back there, and was seen left there.
+  Vector3 standAt_;
+  bool dropped_ = false, leftOnStand_ = false;
   engine::Ref<ForkliftBox> box_;
   engine::Ref<ForkliftBoxArea> area_;
   // Turning on the spot: towards what, backing first, and what then.
@@ -539,13 +556,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"Level1Badly", 1, 1.0f / 60, {true, true, true}}),
     [](const auto& info) { return info.param.name; });
 
-// A flatbed (level 14) and a narrow aisle (level 11) at other frame times.
+// A flatbed (level 14) and a narrow aisle (level 11) at other frame times, and played badly: the aisle with every
+// fault, the flatbed with raised forks and a box dropped and taken again (its clock has no room for wide swerves).
 INSTANTIATE_TEST_SUITE_P(
     HarderLayouts, ForkliftDrive,
     ::testing::Values(DriveCase{"Level14At30Frames", 14, 1.0f / 30, {}},
                       DriveCase{"Level14At100Frames", 14, 1.0f / 100, {}},
                       DriveCase{"Level11At30Frames", 11, 1.0f / 30, {}},
-                      DriveCase{"Level11At100Frames", 11, 1.0f / 100, {}}),
+                      DriveCase{"Level11At100Frames", 11, 1.0f / 100, {}},
+                      DriveCase{"Level14Clumsily", 14, 1.0f / 60, {true, true, false}},
+                      DriveCase{"Level11Badly", 11, 1.0f / 60, {true, true, true}}),
     [](const auto& info) { return info.param.name; });
 
 // Every other level the content has, and every career shift through all its waves.
