@@ -64,9 +64,9 @@ constexpr float kLowest = 0.06f;  // the lift joint at its bottom
 constexpr float kForkTop = 0.13f; // the forks' top over the ground less the lift joint's value
 constexpr float kCarry = 0.4f;    // a carried box's base clear of the areas' tables
 constexpr float kTopSpeed = 2.5f;
-constexpr float kClearance = 0.23f;
-constexpr float kPadOver = 0.02f;  // an area over what it lies on
-constexpr float kGiveUp = 12;  // s of driving at a box without reaching it before trying again from elsewhere   // a carried box's base over the top of the table it is carried over
+constexpr float kClearance = 0.23f;  // a carried box's base over the top of the table it is carried over
+constexpr float kPadOver = 0.02f;    // an area over what it lies on
+constexpr float kGiveUp = 12;  // s of driving at a box without reaching it before trying again from elsewhere
 
 // How the player errs on purpose.
 struct Clumsy {

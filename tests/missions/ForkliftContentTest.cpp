@@ -244,7 +244,8 @@ TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
 // A step delivering onto the flatbed: its area moves onto the bed's deck (not to the bed's foot, inside it, where
 // no box could be set), a box set down on the deck counts, the step completes and the box stays on the bed.
 TEST_F(ForkliftContent, AFlatbedsAreaLiesOnItsDeckAndABoxSetThereCountsAndStays) {
-  engine::GameObject* bed = engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Forklift/Props/Flatbed"));
+  engine::GameObject* bed =
+      engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Forklift/Props/Flatbed"));
   ASSERT_NE(bed, nullptr);
   bed->transform()->SetPosition({10, 0, 40});
   // The bed's top: the highest of its (unit) colliders' tops.

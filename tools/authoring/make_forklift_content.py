@@ -426,10 +426,10 @@ def flatbed():
                         "Forklift/Materials/Mast", {"size": [1, 1, 1]})]
     for x in (-(w - 0.4) / 2, (w - 0.4) / 2):
         for z in (-l / 2 + 1, l / 2 - 1):
+            tyre = {"type": "MeshRenderer", "fields": {"materials": [asset("Bus/Materials/Tyre")]}}
             parts.append({"id": ids(), "name": "Wheel", "position": [round(x, 3), 0.35, z], "rotation": [0, 0, 90],
                           "scale": [0.7, 0.2, 0.7],
-                          "components": [{"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}},
-                                         {"type": "MeshRenderer", "fields": {"materials": [asset("Bus/Materials/Tyre")]}}]})
+                          "components": [{"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}}, tyre]})
     parts.append({"id": ids(), "name": "PlateBody", "position": [0, FLATBED_TOP, 0],
                   "components": [{"type": "ContainInfo", "fields": {"bodyName": "PlateBody"}}]})
     write_json("Level/Forklift/Props/Flatbed.json", {"root": {
@@ -452,8 +452,8 @@ def aisle_rack():
     for y in (0.5, 1.05, h - 0.03):
         parts.append(cube(ids, "Shelf", [0, y, 0], [AISLE_RACK_THICK + 0.08, 0.05, 1], "Forklift/Materials/Mast"))
     write_json("Level/Forklift/Props/AisleRack.json", {"root": {
-        "id": ids(), "name": "AisleRack", "components": [{"type": "EasyPrefabNode", "fields": {"assetName": "AisleRack"}}],
-        "children": parts}})
+        "id": ids(), "name": "AisleRack",
+        "components": [{"type": "EasyPrefabNode", "fields": {"assetName": "AisleRack"}}], "children": parts}})
 
 
 def node_templates():
@@ -636,7 +636,8 @@ def yard_steps(steps, first_colour, heights, kinds, needs, stations=None, aisle=
     """Delivery steps up the yard, one a station: the step's first box in a middle aisle, its area on the outer
     aisle beyond (east and west by turns), its further boxes past the area in the middle aisles. `heights`,
     `kinds` and `needs` give each step's first box's base, its area's kind and its number of boxes. With `aisle`
-    the first step's first box stands at the end of the start lane's narrow aisle, whatever its height."""
+    the first step's first box stands at the end of the start lane's narrow aisle, whatever its height, and its
+    further boxes on up that lane."""
     out = []
     for s in range(steps):
         station = stations[s] if stations else s
