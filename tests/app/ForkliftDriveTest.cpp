@@ -1,11 +1,13 @@
 // Forklift levels played as a person watching the screen would, not from a timeline of presses: the key driver
 // steers to the next box of the running step's colour, lines the forks up with it at the height of its rack,
 // takes it, backs out of a tall rack, lifts it clear of the area's table or shelf, carries it over the middle of
-// its area, lowers it and backs off, going round boxes left standing; a target behind it in the narrow yard is
+// its area (a flatbed's from the bed's side, stopping short of its chassis), lowers it and backs off, going round
+// boxes left standing and driving straight out of a narrow aisle before turning; a target behind it in the yard is
 // turned to on the spot (backing, then forward), and a box too close along the yard to line up with is first
 // backed or driven away from.
 // The same player wins at other frame times, and also when it plays badly on purpose; the next target shows on
-// screen where it lies. In the challenge it takes the nearest box to the area of its colour.
+// screen where it lies. In the challenge it takes the nearest box to the area of its colour, backing it in when the
+// area lies straight behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,7 @@
 #include "tests/app/GameRunSupport.h"
 #include "tests/app/PlaySession.h"
 #include "tests/app/ScreenProbe.h"
+#include "vehicles/control/ContainInfo.h"
 #include "vehicles/control/UserVehicles.h"
 #include "vehicles/forklift/ForkliftControl.h"
 #include "vehicles/forklift/ForkliftMachineCtrl.h"
@@ -60,8 +64,9 @@ constexpr float kLowest = 0.06f;  // the lift joint at its bottom
 constexpr float kForkTop = 0.13f; // the forks' top over the ground less the lift joint's value
 constexpr float kCarry = 0.4f;    // a carried box's base clear of the areas' tables
 constexpr float kTopSpeed = 2.5f;
-constexpr float kClearance = 0.23f;
-constexpr float kGiveUp = 12;  // s of driving at a box without reaching it before trying again from elsewhere   // a carried box's base over the top of the table it is carried over
+constexpr float kClearance = 0.23f;  // a carried box's base over the top of the table it is carried over
+constexpr float kPadOver = 0.02f;    // an area over what it lies on
+constexpr float kGiveUp = 12;  // s of driving at a box without reaching it before trying again from elsewhere
 
 // How the player errs on purpose.
 struct Clumsy {
@@ -105,10 +110,10 @@ class ForkliftPlayer {
   int maxDeliveries = 1000;  // then it stops playing
   bool swerved = false;     // a lane change made with a box on the forks
   bool keptBox = true;      // the box stayed on the forks through every carry
-  bool retook = false;
+  bool retook = false;       // a box set back on its stand, left there and taken again
 
  private:
-  enum class State { Choose, Approach, Settle, LiftOff, BackOut, Lift, Carry, Lower, Back, Turn };
+  enum class State { Choose, Approach, Settle, LiftOff, BackOut, Lift, Return, Carry, Lower, Back, Turn };
 
   static ForkliftMachineCtrl* Lift() {
     UserVehicles* set = UserVehicles::unSafeSington();
@@ -191,14 +196,40 @@ class ForkliftPlayer {
     hold(engine::KeyCode::RightArrow, right);
     hold(engine::KeyCode::LeftArrow, left);
   }
-  // The top of the table or shelf a step's area keeps its boxes on (0 when its slots take them).
+  // The top of the table, shelf or flatbed deck a step's area keeps its boxes on (0 when its slots take them on
+  // the ground).
   static float RackTop(const ForkliftBoxArea* area) {
+    if (OnFlatbed(area)) return area->transform()->position().y - kPadOver;
     engine::Transform* node = area ? area->transform()->parent() : nullptr;
     for (int i = 0; node && i < node->childCount(); ++i) {
       engine::Transform* c = node->GetChild(i);
       if (c->gameObject()->name() == "Rack") return c->position().y + c->lossyScale().y / 2;
     }
     return 0;
+  }
+  // Out of a narrow aisle straight on before turning anywhere: a point a little past the end of the aisle it is
+  // in and facing along, if any.
+  static std::optional<Vector3> AisleExit(engine::Transform* t) {
+    const Vector3 p = Flat(t->position()), heading = Flat(t->forward()).Normalized();
+    for (auto* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
+      if (c->gameObject()->name() != "AisleWall") continue;
+      engine::Transform* w = c->transform();
+      const Vector3 axis = Flat(w->forward()).Normalized();
+      const float half = w->lossyScale().z / 2;
+      const Vector3 d = p - Flat(w->position());
+      const float along = Vector3::Dot(d, axis);
+      if (std::fabs(along) > half + 0.5f || (d - axis * along).Magnitude() > 2 ||
+          std::fabs(Vector3::Dot(heading, axis)) < 0.7f)
+        continue;
+      const float end = Vector3::Dot(heading, axis) > 0 ? half + 1 : -half - 1;
+      return p + axis * (end - along);
+    }
+    return std::nullopt;
+  }
+  // An area moved onto a flatbed: the forklift comes to the bed from its side and stops at it.
+  static bool OnFlatbed(const ForkliftBoxArea* area) {
+    engine::Transform* carrier = area ? area->transform()->parent() : nullptr;
+    return carrier && carrier->GetComponent<ContainInfo>();
   }
 
   // Backs off a few metres, then chooses again from there, as a person does whose turn was too tight.
@@ -261,6 +292,8 @@ class ForkliftPlayer {
         driver_.SetRoute(route, kTopSpeed, 1.2f);
         // The forks' tips a little under the box's base.
         base_ = at.y;
+        if (!dropped_) standAt_ = at;
+        if (dropped_ && !best->isOnForklift) leftOnStand_ = true;
         forks_ = std::max(kLowest, base_ - kForkTop - 0.08f);
         if (clumsy_.raisedForks) forks_ += 0.35f;
         Go(State::Approach);
@@ -269,6 +302,7 @@ class ForkliftPlayer {
       case State::Approach:
         if (box && box->isOnForklift) {
           ++takes;
+          retook = retook || leftOnStand_;
           driver_.Stop();
           Go(State::Settle);
         } else if (!box || driver_.Arrived()) {
@@ -299,38 +333,66 @@ class ForkliftPlayer {
         return;
       case State::Lift:
         if (!driver_.LevelReached()) return;
-        if (clumsy_.dropAndRetake && !retook) {
-          // Back down onto its stand, then away from it: the forks let it go there.
-          retook = true;
-          forks_ = kLowest;
-          Go(State::Lower);
+        if (clumsy_.dropAndRetake && !dropped_) {
+          // Back onto its stand (a take draws a box onto the forks, off what bore it), down, then away from it:
+          // the forks let it go there.
+          dropped_ = true;
+          driver_.SetRoute({t->position() + Flat(t->forward()).Normalized() * 4}, 0.8f, 0.8f);
+          Go(State::Return);
           return;
         }
         {
           const Vector3 goal = area_->transform()->position();
           // Carried over the edge of the area's table or shelf.
           forks_ = std::max(forks_, RackTop(area_.Get()) + kClearance - kForkTop);
-          if (TurnTo(t, goal, State::Lift)) return;
+          // In the challenge an area straight behind is backed into, till the box comes over its middle.
+          if (engine::FindObjectOfType<ForkliftMode>() && std::fabs(Off(t, goal)) > 155) {
+            const Vector3 heading = Flat(t->forward()).Normalized();
+            driver_.SetRoute({Flat(goal) - heading * 4}, -kTopSpeed, -1.5f);
+            backingIn_ = true;
+            Go(State::Carry);
+            return;
+          }
           std::vector<Vector3> route;
+          if (auto exit = AisleExit(t))
+            route.push_back(*exit);
+          else if (TurnTo(t, goal, State::Lift))
+            return;
           if (clumsy_.laneChange) {
-            const Vector3 along = Flat(goal - t->position()).Normalized();
+            // Not before the whole forklift is out of an aisle.
+            if (!route.empty()) route.push_back(route.back() + Flat(t->forward()).Normalized() * 2.5f);
+            const Vector3 from = route.empty() ? Flat(t->position()) : route.back();
+            const Vector3 along = Flat(goal - from).Normalized();
             const Vector3 side = Vector3::Cross(Vector3::Up(), along);
-            const Vector3 from = Flat(t->position());
             const float length = Vector3::Distance(from, Flat(goal));
             // A lane over and back across the lane, at full speed.
-            route = {from + along * (length * 0.25f) + side * 2.0f, from + along * (length * 0.5f) - side * 2.0f,
-                     from + along * (length * 0.7f)};
+            route.insert(route.end(), {from + along * (length * 0.25f) + side * 2.0f,
+                                       from + along * (length * 0.5f) - side * 2.0f, from + along * (length * 0.7f)});
           }
-          // Lined up with the area a few metres before it, so the box comes over its middle.
+          // Lined up with the area a few metres before it, so the box comes over its middle; a flatbed from the
+          // side of it the forklift is on.
           const Vector3 from = route.empty() ? t->position() : route.back();
-          const Vector3 in = Flat(goal - from).Normalized();
+          Vector3 in = Flat(goal - from).Normalized();
+          if (OnFlatbed(area_.Get())) {
+            const Vector3 across = Flat(area_->transform()->parent()->right()).Normalized();
+            in = Vector3::Dot(goal - from, across) < 0 ? across * -1.0f : across;
+          }
           auto rest = Around(from, goal - in * 7, box);
           route.insert(route.end(), rest.begin(), rest.end());
           route.push_back(goal - in * 4);
           route.push_back(goal + in * 6);
-          driver_.SetRoute(route, kTopSpeed, 1.5f);
+          // Slowly up to a flatbed, whose chassis stops the forklift a little short of the area's middle.
+          driver_.SetRoute(route, kTopSpeed, OnFlatbed(area_.Get()) ? 0.8f : 1.5f);
         }
         Go(State::Carry);
+        return;
+      case State::Return:
+        if (!box || Vector3::Dot(Flat(standAt_ - box->transform()->position()), Flat(t->forward()).Normalized()) <
+                        0.05f || stateTime_ > 6) {
+          driver_.Stop();
+          forks_ = kLowest;
+          Go(State::Lower);
+        }
         return;
       case State::Carry: {
         if (!box || !box->isOnForklift) {
@@ -344,11 +406,14 @@ class ForkliftPlayer {
         // Stopped as the box comes over the area's middle (a person brakes as it gets there).
         const Vector3 goal = Flat(area_->transform()->position());
         const Vector3 to = goal - Flat(box->transform()->position());
-        const Vector3 heading = Flat(t->forward()).Normalized();
-        if (Vector3::Dot(to, heading) < 0.25f && to.Magnitude() < 1.2f) {
+        const Vector3 heading = Flat(t->forward()).Normalized() * (backingIn_ ? -1.0f : 1.0f);
+        // On a flatbed, a box's length in from the deck's near edge, short of the chassis.
+        const bool bed = OnFlatbed(area_.Get());
+        if (Vector3::Dot(to, heading) < (bed ? 1.05f : 0.25f) && to.Magnitude() < (bed ? 1.3f : 1.2f)) {
           ++deliveries;
           driver_.Stop();
-          forks_ = kLowest;
+          // Into the deck (only boxes meet it) and no lower, clear of the chassis under it.
+          forks_ = bed ? RackTop(area_.Get()) - kForkTop - 0.1f : kLowest;
           Go(State::Lower);
         }
         if (driver_.Arrived()) Go(State::Choose);
@@ -357,7 +422,10 @@ class ForkliftPlayer {
       }
       case State::Lower:
         if (driver_.Arrived() && driver_.LevelReached() && stateTime_ > 0.5f) {
-          driver_.SetRoute({t->position() - Flat(t->forward()).Normalized() * 4.5f}, -kTopSpeed, -1.5f);
+          // Backed in, only as far as the forks need to leave the box.
+          const float off = backingIn_ ? 3 : 4.5f;
+          backingIn_ = false;
+          driver_.SetRoute({t->position() - Flat(t->forward()).Normalized() * off}, -kTopSpeed, -1.5f);
           Go(State::Back);
         }
         return;
@@ -390,6 +458,9 @@ class ForkliftPlayer {
   float clock_ = 0, stateTime_ = 0;
   float forks_ = kLowest;
   float base_ = 0;  // the chosen box's base height
+  // Playing a drop and retake: where the first box stood, it has been set back there, and was seen left there.
+  Vector3 standAt_;
+  bool dropped_ = false, leftOnStand_ = false;
   engine::Ref<ForkliftBox> box_;
   engine::Ref<ForkliftBoxArea> area_;
   // Turning on the spot: towards what, backing first, and what then.
@@ -397,6 +468,7 @@ class ForkliftPlayer {
   bool backing_ = false;
   State resume_ = State::Choose;
   float speed_ = 0;
+  bool backingIn_ = false;  // carrying a box backwards into its area
   std::map<engine::KeyCode, bool> held_;  // the keys the turn holds
 };
 
@@ -426,6 +498,7 @@ TEST_P(ForkliftDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
   // A level completes once; a shift shows its result after its last wave.
   auto won = [&] { return career ? LoggedStarting("Result: " + key + " ") : Logged("MissionComplete: " + key); };
   bool lookedAtPad = false;
+  int padsLookedAt = 0;
   auto& input = runtime->System<engine::InputSystem>();
   for (float t = 0; t < (career ? 400 : 300) && !won(); t += c.frameTime) {
     // A shift opens on its preview: its start button (bottom middle) is clicked before anything else.
@@ -440,18 +513,23 @@ TEST_P(ForkliftDrive, ThePlayerWinsTheLevelWatchingTheScreen) {
     if (!lookedAtPad && t > 2 && c.frameTime == 1.0f / 60) {
       lookedAtPad = true;
       for (ForkliftMissionNode* n : engine::FindObjectsOfType<ForkliftMissionNode>()) {
-        if (n->gameObject()->name() != "Deliver1") continue;
+        // Named for its state once it runs ("Deliver1--Running").
+        if (n->gameObject()->name().rfind("Deliver1", 0) != 0) continue;
+        ++padsLookedAt;
         ForkliftBoxArea* area = n->forkliftBoxArea.Get();
         const auto spot = worksite::testing::LookAt(area->transform()->position() + Vector3(0, 0.08f, 0), 6);
         EXPECT_TRUE(spot.visible) << "the first area is in view";
         const engine::Color32 colours[] = {{217, 38, 31, 255}, {31, 89, 217, 255}, {242, 204, 26, 255},
                                            {38, 166, 64, 255}, {153, 51, 191, 255}};
-        EXPECT_GT(worksite::testing::ShareOfColour(spot, colours[area->id]), 0.5f)
+        EXPECT_GT(worksite::testing::ShareOfHue(spot, colours[area->id]), 0.5f)
             << "its pad's colour shows at (" << spot.x << ", " << spot.y << ")";
       }
     }
   }
   EXPECT_TRUE(won());
+  if (c.frameTime == 1.0f / 60) {
+    EXPECT_EQ(padsLookedAt, 1) << "the first step's pad was looked at";
+  }
   EXPECT_GE(player.takes, 1);
   EXPECT_TRUE(player.keptBox) << "no box fell off the forks";
   for (ForkliftMissionNode* n : engine::FindObjectsOfType<ForkliftMissionNode>()) {
@@ -478,6 +556,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"Level1Badly", 1, 1.0f / 60, {true, true, true}}),
     [](const auto& info) { return info.param.name; });
 
+// A flatbed (level 14) and a narrow aisle (level 11) at other frame times, and played badly: the aisle with every
+// fault, the flatbed with raised forks and a box dropped and taken again (its clock has no room for wide swerves).
+INSTANTIATE_TEST_SUITE_P(
+    HarderLayouts, ForkliftDrive,
+    ::testing::Values(DriveCase{"Level14At30Frames", 14, 1.0f / 30, {}},
+                      DriveCase{"Level14At100Frames", 14, 1.0f / 100, {}},
+                      DriveCase{"Level11At30Frames", 11, 1.0f / 30, {}},
+                      DriveCase{"Level11At100Frames", 11, 1.0f / 100, {}},
+                      DriveCase{"Level14Clumsily", 14, 1.0f / 60, {true, true, false}},
+                      DriveCase{"Level11Badly", 11, 1.0f / 60, {true, true, true}}),
+    [](const auto& info) { return info.param.name; });
+
 // Every other level the content has, and every career shift through all its waves.
 std::vector<DriveCase> Layouts(const std::string& mode, const std::string& folder, const std::string& prefix,
                                int from, int to) {
@@ -495,9 +585,9 @@ INSTANTIATE_TEST_SUITE_P(Career, ForkliftDrive,
                          ::testing::ValuesIn(Layouts("Mode_ForkliftCareer", "Career", "ForkliftCareer_Level", 1, 30)),
                          [](const auto& info) { return info.param.name; });
 
-// The challenge's later levels, where its middle area runs out soonest: the player takes the nearest box round its
-// column to its area and sets it down there; it stays counted while the forklift backs off and the areas run down
-// to the time-out.
+// The challenge's later levels, where its middle area runs out soonest: the player takes the nearest box (the
+// middle column's first, ahead of the start), backs it into its area and sets it down there; it stays counted
+// while the forklift backs off and the areas run down to the time-out.
 class ForkliftChallengeDrive : public ForkliftDrive {};
 
 TEST_P(ForkliftChallengeDrive, ABoxDeliveredStaysCountedUntilTheTimeOut) {

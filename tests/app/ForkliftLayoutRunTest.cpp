@@ -125,14 +125,13 @@ TEST_P(ForkliftLayoutRun, DeliversEveryBoxAndCompletes) {
 INSTANTIATE_TEST_SUITE_P(Career, ForkliftLayoutRun, ::testing::ValuesIn(Shifts()), Name);
 
 // The challenge has no completion: its areas count down, each box delivered adds to its area's time, and the
-// level ends in a time-out. The script takes a box of the middle column into its area: the column's last one from
-// the areas' side (where the middle area runs out sooner, ForkliftDriveTest's player takes the short way).
+// level ends in a time-out. The script takes the first box of the middle column, straight ahead of the start, and
+// backs it straight into its area behind.
 class ForkliftChallengeRun : public ForkliftLayoutRun {};
 
 std::vector<LayoutRun> Challenges() {
   std::vector<LayoutRun> runs;
   for (int n = 1; n <= 10; ++n)
-    // Levels whose middle area runs out before the way round are played by ForkliftDriveTest's player.
     if (std::filesystem::exists(kSource / "tests" / "app" / "input" / ("forklift_challenge" + std::to_string(n) + ".jsonl")))
       runs.push_back({"Mode_ForkliftChallenge",
                     n,

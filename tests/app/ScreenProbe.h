@@ -1,6 +1,8 @@
 #pragma once
 // What a person sees at a place of the level: a world point projected through the play camera, and the picture
 // of the last frame around it. Level tests use it to check that the next target shows where it stands.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -71,6 +73,30 @@ inline float ShareOfColour(const ScreenSpot& spot, engine::Color32 colour, int m
   for (const auto& p : spot.pixels) {
     const int v[3] = {p.r, p.g, p.b};
     hits += lean(p) == want && v[want.first] - v[want.second] >= margin;
+  }
+  return static_cast<float>(hits) / static_cast<float>(spot.pixels.size());
+}
+
+// The share of the spot's pixels of about the hue of `colour` (within `degrees`) and clearly coloured (saturation
+// at least `saturation`): steadier than the channels' order under a tinted sky, which turns a green towards yellow.
+inline float ShareOfHue(const ScreenSpot& spot, engine::Color32 colour, float degrees = 40, float saturation = 0.55f) {
+  if (spot.pixels.empty()) return 0;
+  auto hue = [](engine::Color32 c, float& sat) {
+    const float r = c.r, g = c.g, b = c.b;
+    const float hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
+    sat = hi > 0 ? d / hi : 0;
+    if (d <= 0) return 0.0f;
+    float h = hi == r ? (g - b) / d : hi == g ? 2 + (b - r) / d : 4 + (r - g) / d;
+    h *= 60;
+    return h < 0 ? h + 360 : h;
+  };
+  float wantSat = 0;
+  const float want = hue(colour, wantSat);
+  int hits = 0;
+  for (const auto& p : spot.pixels) {
+    float sat = 0;
+    const float off = std::fabs(hue(p, sat) - want);
+    hits += std::min(off, 360 - off) <= degrees && sat >= saturation;
   }
   return static_cast<float>(hits) / static_cast<float>(spot.pixels.size());
 }

@@ -66,7 +66,13 @@ class ForkliftContent : public engine::testing::RuntimeFixture {
     for (auto* n : g->GetComponentsInChildren<ForkliftMissionNode>(true)) {
       ASSERT_TRUE(n->forkliftBoxArea) << path;
       needed[n->forkliftBoxArea->id] += n->needBoxNumber;
-      EXPECT_FALSE(n->isOnPlateBody) << path << ": ground deliveries";
+      // Onto the ground, or onto the layout's flatbed.
+      EXPECT_NE(n->isOnPlateBody, n->isOnGround) << path;
+      if (n->isOnPlateBody) {
+        bool bed = false;
+        g->VisitSubtree([&](engine::GameObject* o) { bed |= o->name() == "PlateBody"; });
+        EXPECT_TRUE(bed) << path << ": " << n->gameObject()->name() << " has a flatbed to deliver onto";
+      }
       EXPECT_FALSE(n->forkliftBoxArea->updateTime) << path << ": no countdown outside the challenge";
     }
     for (auto [colour, need] : needed) EXPECT_GE(boxes[colour], need) << path << " colour " << colour;
@@ -123,7 +129,8 @@ struct Demands {
   int turns = 0;       // steps whose area stands off the aisle of its first box
   int lifts = 0;       // boxes waiting on racks above an ordinary stand
   int mostBoxes = 0;   // the most boxes one step needs
-  int shelves = 0;     // areas whose boxes go onto a raised shelf
+  int shelves = 0;     // areas whose boxes go onto a raised shelf or a flatbed's deck
+  int aisles = 0;      // narrow aisles: two walls along each other, a little wider apart than a loaded forklift
 };
 
 TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
@@ -145,10 +152,27 @@ TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
       clear(path, b->gameObject()->name(), b->transform()->position(), 0.45f);
       d.lifts += b->transform()->position().y > 0.5f;
     }
+    std::vector<engine::Transform*> walls;
+    g->VisitSubtree([&](engine::GameObject* o) {
+      if (o->name() != "AisleWall") return;
+      engine::Transform* w = o->transform();
+      walls.push_back(w);
+      const engine::Vector3 half = w->forward() * (w->lossyScale().z / 2);
+      for (const engine::Vector3 end : {w->position() - half, w->position() + half})
+        clear(path, "an aisle's wall", end, w->lossyScale().x / 2);
+    });
+    for (size_t i = 0; i < walls.size(); ++i)
+      for (size_t j = i + 1; j < walls.size(); ++j) {
+        const engine::Vector3 a = walls[i]->position(), b = walls[j]->position();
+        const float gap = std::fabs(a.x - b.x) - (walls[i]->lossyScale().x + walls[j]->lossyScale().x) / 2;
+        // The forklift with a box on its forks is 1.35 m wide.
+        d.aisles += std::fabs(a.z - b.z) < 1 && gap > 1.35f + 0.4f && gap < 1.35f + 1.2f;
+      }
     for (auto* n : g->GetComponentsInChildren<ForkliftMissionNode>(true)) {
       ForkliftBoxArea* area = n->forkliftBoxArea.Get();
       clear(path, n->gameObject()->name(), area->transform()->position(), 1.6f);
       d.mostBoxes = std::max(d.mostBoxes, n->needBoxNumber);
+      d.shelves += n->isOnPlateBody;
       bool besideItsBox = true;
       for (auto* b : g->GetComponentsInChildren<ForkliftBox>(true))
         if (b->id == area->id && std::fabs(b->transform()->position().x - area->transform()->position().x) < 1)
@@ -165,8 +189,13 @@ TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
   std::vector<int> levels;
   for (int n = 1; n <= 40; ++n) levels.push_back(n);
   levels.push_back(100);
+  int narrow = 0;
   for (int n : levels) {
     const Demands d = demands("Level/Forklift/Level" + std::to_string(n));
+    if (n <= 10) {
+      EXPECT_EQ(d.aisles, 0) << "Level " << n << ": the early levels are open";
+    }
+    narrow += d.aisles > 0;
     if (n == 1) {
       // The first level teaches: one turn or one lift, no more.
       EXPECT_EQ(d.turns + d.lifts, 1) << "Level 1";
@@ -179,6 +208,19 @@ TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
       EXPECT_GE(d.mostBoxes, 2) << "Level " << n;
       EXPECT_GE(d.shelves, 1) << "Level " << n;
     }
+  }
+  EXPECT_GE(narrow, 5) << "levels with a narrow aisle";
+  // The challenge's columns and areas too.
+  for (int n = 1; n <= 10; ++n) {
+    const std::string path = "Level/Challenge/ForkliftChallenge_Level" + std::to_string(n);
+    engine::GameObject* g = Place(path);
+    if (!g) continue;
+    for (auto* b : g->GetComponentsInChildren<ForkliftBox>(true))
+      clear(path, b->gameObject()->name(), b->transform()->position(), 0.45f);
+    for (auto* a : g->GetComponentsInChildren<ForkliftBoxArea>(true))
+      clear(path, a->gameObject()->name(), a->transform()->position(), 1.6f);
+    engine::Destroy(g);
+    Step();
   }
   for (int n = 1; n <= 30; ++n) {
     const std::string key = "ForkliftCareer_Level" + std::to_string(n);
@@ -197,6 +239,54 @@ TEST_F(ForkliftContent, NoLayoutReachesIntoTheTrafficAndTheLevelsGrowHarder) {
       EXPECT_GE(most.mostBoxes, 2) << key;
     }
   }
+}
+
+// A step delivering onto the flatbed: its area moves onto the bed's deck (not to the bed's foot, inside it, where
+// no box could be set), a box set down on the deck counts, the step completes and the box stays on the bed.
+TEST_F(ForkliftContent, AFlatbedsAreaLiesOnItsDeckAndABoxSetThereCountsAndStays) {
+  engine::GameObject* bed =
+      engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Forklift/Props/Flatbed"));
+  ASSERT_NE(bed, nullptr);
+  bed->transform()->SetPosition({10, 0, 40});
+  // The bed's top: the highest of its (unit) colliders' tops.
+  float deckTop = 0;
+  bed->VisitSubtree([&](engine::GameObject* o) {
+    if (o->GetComponent<engine::BoxCollider>())
+      deckTop = std::max(deckTop, o->transform()->position().y + o->transform()->lossyScale().y / 2);
+  });
+  ASSERT_GT(deckTop, 0.5f);
+  engine::GameObject* g =
+      engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Forklift/Nodes/ForkliftNode_Red_Flatbed"));
+  ASSERT_NE(g, nullptr);
+  auto* node = g->GetComponent<ForkliftMissionNode>();
+  node->nodeName = "Deliver1";
+  node->needBoxNumber = 1;
+  node->isOnGround = false;
+  ASSERT_TRUE(node->isOnPlateBody);
+  g->transform()->SetPosition({12, 0, 38});  // laid out beside the bed
+  ForkliftBoxArea* area = node->forkliftBoxArea.Get();
+  Advance(0.6f);
+  const engine::Vector3 at = area->transform()->position();
+  EXPECT_NEAR(at.x, 10, 1e-3f);
+  EXPECT_NEAR(at.z, 40, 1e-3f);
+  EXPECT_GT(at.y, deckTop - 1e-3f) << "the area lies on the deck";
+  EXPECT_LT(at.y, deckTop + 0.1f);
+  MissionNode::StartNode(node);
+  // Set down a little in from the deck's near edge, where the forks leave it.
+  engine::GameObject* box =
+      engine::Instantiate(engine::Resources::Load<engine::Template>("Level/Forklift/Props/ForkliftBox_Red"));
+  box->transform()->SetPosition({10 - 0.7f, deckTop + 0.02f, 40});
+  Advance(2.5f);
+  EXPECT_EQ(area->boxNumber, 1);
+  EXPECT_FALSE(node->isActive) << "the step completed";
+  for (int k = 0; k < 2; ++k) {
+    const engine::Vector3 p = box->transform()->position();
+    EXPECT_NEAR(p.y, deckTop, 0.03f) << "on the deck";
+    EXPECT_NEAR(p.x, 10 - 0.7f, 0.05f);
+    EXPECT_TRUE(box->transform()->IsChildOf(bed->transform())) << "it travels with the bed";
+    Advance(2);
+  }
+  EXPECT_EQ(area->boxNumber, 1);
 }
 
 TEST_F(ForkliftContent, EveryChallengeListsItsFiveAreasInColourOrderWithTheirTimes) {

@@ -143,42 +143,21 @@ def career_scripts(shifts, machines, start_z, panel):
         script.write(f"forklift_career{n}.jsonl", snap + 5)
 
 
-# The way round to the far end of the challenge's middle column (x=0), timed for the base forklift at full speed:
-# out to the lane beside the column, along it past the areas, a U-turn at full lock and back into the column's
-# line, facing the start. Steering (key, down, up) in seconds after the throttle goes on; then where the forklift
-# is when it runs straight down the line.
-CHALLENGE_ROUTE = [("right", 0.7, 1.77), ("left", 1.77, 2.89), ("left", 12.9, 15.89), ("left", 16.1, 16.95),
-                   ("right", 16.95, 17.89)]
-CHALLENGE_LINE = (18.7, 33.48)  # (seconds after the throttle, car z), heading back towards the start
-
-
-def challenge_scripts(challenges, panel):
+def challenge_scripts(challenges, panel, start_z, box_z, area_z):
     """A box of the middle column delivered into its area and held there on the forks while the areas run down to
-    the time-out: the column's last box, taken from the areas' side and backed in."""
+    the time-out: the column's first box, straight ahead of the start, backed straight into its area behind."""
     speed = machine_speed(14 + 1)
-    box_z, area_z = 18.0, 40.0  # the column's first box, the areas' line
     for n, per_colour, times in challenges:
         script = Script()
         t0 = 1.1
-        last_box = box_z + 2.2 * (per_colour - 1)
-        at, z = CHALLENGE_LINE
-        take = t0 + at + (z - last_box - TAKE_REACH) / speed
+        take = t0 + START_LAG + (box_z - TAKE_REACH - start_z) / speed
         back = take + SETTLE + PRESS + 0.1
         # The box rides 1.8 m ahead of the forklift: back it to the area's middle, less the roll of a brake.
-        stop = back + START_LAG + (area_z - 0.4 - (last_box + TAKE_REACH - 1.8)) / speed
-        if stop <= times[2]:
-            for key, down, up in CHALLENGE_ROUTE:
-                script.key(t0 + down, key, up - down)
-            script.key(t0, "up", take - ROLL - t0)
-            script.press(take + SETTLE, lift_button(panel, "LiftUp"), PRESS)
-            script.key(back, "down", stop - back)
-            script.key(stop, "up", 0.3)
-        else:
-            # Its middle area runs out before the way round is driven: the test player that watches the level
-            # takes the short way.
-            path = os.path.join(INPUT_DIR, f"forklift_challenge{n}.jsonl")
-            if os.path.exists(path):
-                os.remove(path)
-            continue
+        stop = back + START_LAG + (box_z - TAKE_REACH - (area_z - 1.8) - 0.4) / speed
+        assert stop <= times[2], (n, stop)
+        script.key(t0, "up", take - ROLL - t0)
+        script.press(take + SETTLE, lift_button(panel, "LiftUp"), PRESS)
+        script.key(back, "down", stop - back)
+        script.key(stop, "up", 0.3)
         # The delivery added its time to its area's; the challenge ends when the last area runs out.
         script.write(f"forklift_challenge{n}.jsonl", max(times[:2] + [times[2] + 5] + times[3:]) + 4)

@@ -430,9 +430,9 @@ LANE_OFFSET = 3           # lanes keep right of the street's middle
 EDGE = 190                # where the lanes turn back
 POINT_STEP = 20           # a control point every 20 m
 SPAWN_STEP = 10           # the traffic system's `creatPointDistance`
-# The forklift challenge's columns stand along the middle of the central north-south street, and the forklift yard
-# beside it to the east (x 6.5-19, between the cross streets): no lane crosses either. The cross streets stop short
-# of the middle and turn right onto the central street's lanes, which pass beside them.
+# The forklift yard (the levels, shifts and challenges) lies beside the central north-south street to the east
+# (x 6.5-19, between the cross streets): no lane crosses it. The cross streets stop short of the middle and turn
+# right onto the central street's lanes, which pass beside them.
 YARD_X = 0
 YARD_GAP = 10             # where a cross street's half ends, either side of the central street
 # Nor does traffic cross the airstrip along the city's east edge: the cross streets turn back before it.

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the forklift modes' content under assets/resources: the greybox forklifts Forklift1-6 (one base, the
 variants instance it) and the career's shift machines, their control panel, the coloured boxes and their stands,
-the delivery-step templates, the challenge's mode step, a flatbed, the in-game sounds of the deliveries, and every
-level layout of the forklift levels, the challenge and the career (with its waves), and (through
-forklift_scripts.py) the headless input scripts that replay the first level, the first shift and the challenge
-(tests/app/input/forklift_*.jsonl).
+the delivery-step templates, the challenge's mode step, a flatbed, the racks lining narrow aisles, the in-game
+sounds of the deliveries, and every level layout of the forklift levels, the challenge and the career (with its
+waves), and (through forklift_scripts.py) the headless input scripts that replay the first level, the first shift
+and the challenge (tests/app/input/forklift_*.jsonl).
 
 The game reads only the JSON and media; this program is how their repetitive parts are authored. Run it from anywhere:
     python3 tools/authoring/make_forklift_content.py
@@ -407,9 +407,60 @@ def rack(ids, colour, top=RACK_TOP):
     return parts
 
 
+# A flatbed wagon the forklift loads from its side: a deck as wide as a delivery area (the area centres on the bed,
+# so a box set a little in from the near edge is inside it), on a chassis set back under the deck. Only boxes meet
+# the deck, so lowered forks sink into it and leave the box standing on it; the forklift stops at the chassis.
+# The carrier's point is on the deck's top, where a step's area lies once it is moved onto the bed.
+FLATBED_TOP, FLATBED_DECK = 1.0, 0.25
+FLATBED_SIZE = (3.2, 6.0)  # across (the side the forklift comes from), along
+
+
+def flatbed():
+    ids = Ids()
+    w, l = FLATBED_SIZE
+    deck = cube(ids, "Deck", [0, FLATBED_TOP - FLATBED_DECK / 2, 0], [w, FLATBED_DECK, l], "Forklift/Materials/Flatbed",
+                {"size": [1, 1, 1]})
+    deck["layer"] = STAND_LAYER
+    chassis_top = FLATBED_TOP - FLATBED_DECK
+    parts = [deck, cube(ids, "Chassis", [0, chassis_top / 2, 0], [w - 0.4, chassis_top, l - 0.4],
+                        "Forklift/Materials/Mast", {"size": [1, 1, 1]})]
+    for x in (-(w - 0.4) / 2, (w - 0.4) / 2):
+        for z in (-l / 2 + 1, l / 2 - 1):
+            tyre = {"type": "MeshRenderer", "fields": {"materials": [asset("Bus/Materials/Tyre")]}}
+            parts.append({"id": ids(), "name": "Wheel", "position": [round(x, 3), 0.35, z], "rotation": [0, 0, 90],
+                          "scale": [0.7, 0.2, 0.7],
+                          "components": [{"type": "MeshFilter", "fields": {"mesh": asset("Bus/Meshes/Wheel")}}, tyre]})
+    parts.append({"id": ids(), "name": "PlateBody", "position": [0, FLATBED_TOP, 0],
+                  "components": [{"type": "ContainInfo", "fields": {"bodyName": "PlateBody"}}]})
+    write_json("Level/Forklift/Props/Flatbed.json", {"root": {
+        "id": ids(), "name": "Flatbed", "components": [{"type": "EasyPrefabNode", "fields": {"assetName": "Flatbed"}}],
+        "children": parts}})
+
+
+# A rack row lining a narrow aisle: a solid wall of shelving, as tall as a person; a layout stretches it along the
+# aisle (its z scale is its length).
+AISLE_RACK_HEIGHT = 1.6
+AISLE_RACK_THICK = 0.2
+
+
+def aisle_rack():
+    ids = Ids()
+    h = AISLE_RACK_HEIGHT
+    parts = [cube(ids, "AisleWall", [0, h / 2, 0], [AISLE_RACK_THICK, h, 1], "Forklift/Materials/Stand",
+                  {"size": [1, 1, 1]})]
+    # Shelf boards standing out of the wall on both faces, meshes alone.
+    for y in (0.5, 1.05, h - 0.03):
+        parts.append(cube(ids, "Shelf", [0, y, 0], [AISLE_RACK_THICK + 0.08, 0.05, 1], "Forklift/Materials/Mast"))
+    write_json("Level/Forklift/Props/AisleRack.json", {"root": {
+        "id": ids(), "name": "AisleRack",
+        "components": [{"type": "EasyPrefabNode", "fields": {"assetName": "AisleRack"}}], "children": parts}})
+
+
 def node_templates():
     for colour in range(5):
-        for slots, suffix, top in ((0, "", RACK_TOP), (4, "_Slots", None), (0, "_Shelf", SHELF_TOP)):
+        # A flatbed's step has neither slots nor a table: its area moves onto the bed's deck.
+        for slots, suffix, top in ((0, "", RACK_TOP), (4, "_Slots", None), (0, "_Shelf", SHELF_TOP),
+                                   (0, "_Flatbed", None)):
             ids = Ids()
             view_id = ids()
             area_id, area = area_object(ids, colour, slots)
@@ -445,12 +496,8 @@ def node_templates():
         "name": "ForkliftMode", "components": [
             {"type": "EasyPrefabNode", "fields": {"assetName": "ForkliftMode"}},
             {"type": "ForkliftMode", "fields": {"nodeName": "ForkliftMode"}}]}})
-    ids = Ids()
-    write_json("Level/Forklift/Props/Flatbed.json", {"root": {
-        "id": ids(), "name": "Flatbed", "components": [
-            {"type": "EasyPrefabNode", "fields": {"assetName": "Flatbed"}},
-            {"type": "ContainInfo", "fields": {"bodyName": "PlateBody"}}],
-        "children": [cube(ids, "Bed", [0, 0.5, 0], [2.4, 1.0, 6.0], "Forklift/Materials/Flatbed", {"size": [1, 1, 1]})]}})
+    flatbed()
+    aisle_rack()
     ids = Ids()
     write_json("Level/Forklift/Props/MaterialList.json", {"root": {
         "id": ids(), "name": "ForkliftBoxMaterialList", "components": [
@@ -516,17 +563,23 @@ GROUND = 0.3  # a box's base on an ordinary stand
 # Stations along the yard: a step's first box, then its area 10 m on; the next step's box 16 m after the first.
 FIRST_BOX_Z, AREA_AFTER, STEP_PITCH = 24.0, 10.0, 16.0
 EXTRA_AFTER = 6.0  # a step's third box stands this far on from its first
+# The narrow aisle some layouts start in: racks both sides of the start lane, from behind the forklift to short of
+# the first box, a little wider than the forklift with a box on its forks (1.35 m).
+AISLE_CLEAR = 2.3
+AISLE_START, AISLE_END = START_Z - 4, FIRST_BOX_Z - 2.5
 
 
 def in_yard(x, z, margin):
     return YARD[0] + margin <= x <= YARD[1] - margin and YARD[2] + margin <= z <= YARD[3] - margin
 
 
-def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False, strays=()):
+def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=False, strays=(), aisle=False):
     """`deliveries`: (colour, need, [(x, z, base height) of each box], (x, z) of the area, kind); kind "slots"
-    (the area moves boxes into its slots), "rack" (a low table) or "shelf" (a board at SHELF_TOP). Boxes stand on
+    (the area moves boxes into its slots), "rack" (a low table), "shelf" (a board at SHELF_TOP) or "flatbed" (the
+    deck of a flatbed standing there along the yard, which the area moves onto). Boxes stand on
     stands as tall as their bases; `strays` are (x, z) of random boxes on ordinary stands, wanted by a step only
-    when their colour happens to be its own. The tree is a start node, the forklift's placement, one delivery step
+    when their colour happens to be its own. With `aisle`, the forklift starts in a narrow aisle between racks
+    that leads to the first step's first box. The tree is a start node, the forklift's placement, one delivery step
     per entry and the success step."""
     nodes = [placed("Props", "Level/Props/Group", (0, 0, 0), 0, True)]
     nodes.append(placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True))
@@ -543,6 +596,13 @@ def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=Fa
         assert in_yard(x, z, 0.5), (path, x, z)
         nodes.append(placed(f"StrayStand{j}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
         nodes.append(placed(f"Stray{j}_Random", "Level/Forklift/Props/ForkliftBox_Random", (x, GROUND, z), 1, False))
+    if aisle:
+        for j, side in enumerate((-1, 1), 1):
+            x = LANE_X + side * (AISLE_CLEAR / 2 + AISLE_RACK_THICK / 2)
+            length = AISLE_END - AISLE_START
+            assert in_yard(x, AISLE_START, 0.3) and in_yard(x, AISLE_END, 0.3), path
+            nodes.append(placed(f"AisleRack{j}", "Level/Forklift/Props/AisleRack",
+                                (x, 0, (AISLE_START + AISLE_END) / 2), 1, False, scale=(1, 1, length)))
     if dead_zone:
         nodes.append(placed("DeadZone", "Level/Nodes/DeadZone", (LANE_X, 0, START_Z - 7), 0, False))
     nodes.append(placed("Mission", "Level/Props/Group", (0, 0, 0), 0, False))
@@ -553,9 +613,14 @@ def level_layout(path, deliveries, place_car=True, dead_zone=True, return_car=Fa
                             car_params(return_car)))
     for i, (colour, need, _, (ax, az), kind) in enumerate(deliveries, 1):
         assert in_yard(ax, az, 1.6), (path, ax, az)
-        suffix = {"slots": "_Slots", "rack": "", "shelf": "_Shelf"}[kind]
+        suffix = {"slots": "_Slots", "rack": "", "shelf": "_Shelf", "flatbed": "_Flatbed"}[kind]
+        if kind == "flatbed":
+            w, l = FLATBED_SIZE
+            assert need == 1 and YARD[0] + w / 2 <= ax <= YARD[1] - w / 2, (path, ax)
+            assert YARD[2] + l / 2 <= az <= YARD[3] - l / 2, (path, az)
+            nodes.insert(2, placed(f"Flatbed{i}", "Level/Forklift/Props/Flatbed", (ax, 0, az), 1, False))
         nodes.append(placed(f"Deliver{i}", f"Level/Forklift/Nodes/ForkliftNode_{COLOUR_NAMES[colour]}{suffix}",
-                            (ax, 0, az), 1, False, delivery_params(f"Deliver{i}", need)))
+                            (ax, 0, az), 1, False, delivery_params(f"Deliver{i}", need, kind != "flatbed")))
     nodes.append(placed("Success", "Level/Nodes/SuccessNode", (LANE_X, 0, START_Z), 1, False, node_params("Success")))
     write_json(path + ".json", {"root": {"name": os.path.basename(path), "components": [
         {"type": "EasyPrefabNode", "fields": {"nodeList": nodes}}]}})
@@ -567,10 +632,12 @@ def first_level():
             (1, 1, [(EAST_MID, FIRST_BOX_Z + 20, GROUND)], (EAST_EDGE, FIRST_BOX_Z + 36), "slots")]
 
 
-def yard_steps(steps, first_colour, heights, kinds, needs, stations=None):
+def yard_steps(steps, first_colour, heights, kinds, needs, stations=None, aisle=False):
     """Delivery steps up the yard, one a station: the step's first box in a middle aisle, its area on the outer
     aisle beyond (east and west by turns), its further boxes past the area in the middle aisles. `heights`,
-    `kinds` and `needs` give each step's first box's base, its area's kind and its number of boxes."""
+    `kinds` and `needs` give each step's first box's base, its area's kind and its number of boxes. With `aisle`
+    the first step's first box stands at the end of the start lane's narrow aisle, whatever its height, and its
+    further boxes on up that lane."""
     out = []
     for s in range(steps):
         station = stations[s] if stations else s
@@ -579,17 +646,25 @@ def yard_steps(steps, first_colour, heights, kinds, needs, stations=None):
         east = (station % 2 == 0) != (station >= 3)
         near, far = (EAST_MID, WEST_MID) if east else (WEST_MID, EAST_MID)
         area = (EAST_EDGE if east else WEST_EDGE, z + AREA_AFTER)
-        first = near if heights[s] <= GROUND else far
+        first = near if heights[s] <= GROUND or (aisle and s == 0) else far
         # Further boxes on ordinary stands: beside the first in the other middle aisle, then a little on in the
         # first one's, clear of the carries to the area. The forklift turns back down the yard for each.
         other = far if first == near else near
         boxes = [(first, z, heights[s]), (other, z, GROUND), (first, z + EXTRA_AFTER, GROUND)][:needs[s]]
+        if aisle and s == 0:
+            # Past the aisle the start lane goes on: the step's further boxes stand on up it.
+            boxes = [boxes[0]] + [(first, z + EXTRA_AFTER * k, GROUND) for k in range(1, needs[s])]
         out.append(((first_colour + s) % 5, needs[s], boxes, area, kinds[s] if needs[s] == 1 else "slots"))
     return out
 
 
-def ramp(n):
-    """What level `n` (1-40, or 100 as 40) asks, growing with it: (steps, box bases, area kinds, boxes a step)."""
+# Levels whose second step (one box, from a rack) goes onto a flatbed's deck instead of its shelf or slots.
+FLATBED_LEVELS = (14, 18, 26, 34, 38)
+
+
+def ramp(n, flatbed=True):
+    """What level `n` (1-40, or 100 as 40) asks, growing with it: (steps, box bases, area kinds, boxes a step).
+    Without `flatbed`, no step delivers onto one."""
     steps = 2 if n < 7 else 3
     tall = 0.9 if n < 16 else 1.5 if n < 30 else 2.0
     heights = [GROUND] * steps
@@ -611,6 +686,8 @@ def ramp(n):
         needs[0] = 2
     if n >= 30:
         needs[steps - 1] = 3  # the last step has the yard's far end to itself
+    if flatbed and n in FLATBED_LEVELS:
+        kinds[1] = "flatbed"
     return steps, heights, kinds, needs
 
 
@@ -618,14 +695,31 @@ def ramp(n):
 STRAYS = {n: [(WEST_EDGE, FIRST_BOX_Z + 4)] for n in (19, 24, 29, 39)}
 
 
+# Levels and career shifts (their first wave) that start in the narrow aisle.
+AISLE_LEVELS = (11, 13, 17, 20, 27, 31, 33, 37, 40, 100)
+AISLE_SHIFTS = (10, 13, 17, 21, 27, 30)
+
+
 def forklift_levels():
     levels = [(1, first_level())]
     level_layout("Level/Forklift/Level1", levels[0][1])
     for n in list(range(2, 41)) + [100]:
         steps, heights, kinds, needs = ramp(min(n, 40))
-        levels.append((n, yard_steps(steps, n, heights, kinds, needs)))
-        level_layout(f"Level/Forklift/Level{n}", levels[-1][1], strays=STRAYS.get(n, ()))
+        aisle = n in AISLE_LEVELS
+        levels.append((n, yard_steps(steps, n, heights, kinds, needs, aisle=aisle)))
+        level_layout(f"Level/Forklift/Level{n}", levels[-1][1], strays=STRAYS.get(n, ()), aisle=aisle)
     return levels
+
+
+# The challenge in the yard: a column of boxes of each colour running up it, side by side from the kerb to the
+# blocks, and each colour's area a little south of its column, in two staggered rows (five areas side by side are
+# wider than the yard): a box taken from a column's south end is backed straight into its area. The forklift starts
+# between the rows, facing up the middle (yellow) column.
+CHALLENGE_COLUMNS = [8.1, 10.4, 12.75, 15.1, 17.4]  # x of each colour's column
+CHALLENGE_AREA_Z = [18.0, 24.0, 18.0, 24.0, 18.0]   # z of each colour's area
+CHALLENGE_BOX_Z, CHALLENGE_BOX_PITCH = 30.0, 2.2    # the columns' south ends; boxes along them
+CHALLENGE_START_Z = 22.0
+CHALLENGE_X = CHALLENGE_COLUMNS[2]
 
 
 def challenge_levels():
@@ -635,12 +729,15 @@ def challenge_levels():
                  placed("MaterialList", "Level/Forklift/Props/MaterialList", (0, 0, 0), 1, True)]
         # Areas laid out with ids 4 to 0: the mode step lists them in reverse, so list index = colour id.
         for colour in range(4, -1, -1):
+            x, z = CHALLENGE_COLUMNS[colour], CHALLENGE_AREA_Z[colour]
+            assert in_yard(x, z, 1.6), (n, colour)
             nodes.append(placed(f"Area_{COLOUR_NAMES[colour]}", f"Level/Forklift/Props/ChallengeArea_{COLOUR_NAMES[colour]}",
-                                (CHALLENGE_X - 12 + 6 * colour, 0, 40), 1, False))
+                                (x, 0, z), 1, False))
         per_colour = 3 + n // 3
         for colour in range(5):
             for j in range(per_colour):
-                x, z = CHALLENGE_X - 12 + 6 * colour, 18 + 2.2 * j
+                x, z = CHALLENGE_COLUMNS[colour], CHALLENGE_BOX_Z + CHALLENGE_BOX_PITCH * j
+                assert in_yard(x, z, 0.5), (n, colour, j)
                 nodes.append(placed(f"Stand{colour}_{j}", "Level/Forklift/Props/BoxStand", (x, 0, z), 1, False))
                 nodes.append(placed(f"Box{colour}_{j}", f"Level/Forklift/Props/ForkliftBox_{COLOUR_NAMES[colour]}",
                                     (x, 0.3, z), 1, False))
@@ -660,14 +757,11 @@ def challenge_levels():
     return challenges
 
 
-# The challenge's five columns keep the central street's middle, as before the yard.
-CHALLENGE_X, CHALLENGE_START_Z = 0.0, 10.0
-
-
 def career_ramp(n, w):
     """Shift `n`'s wave `w`: the level ramp, a little further on in a shift's later waves; short of the levels'
-    three-box steps, since a wave has less time than a level."""
-    return ramp(max(1, min(29, n + 2 * (w - 1))))
+    three-box steps, since a wave has less time than a level. A shift whose finished waves stay in view keeps no
+    flatbed (it leaves with its wave, and the boxes on it would stay in the air)."""
+    return ramp(max(1, min(29, n + 2 * (w - 1))), flatbed=n not in KEPT_SHIFTS)
 
 
 def career_levels():
@@ -701,10 +795,11 @@ def career_levels():
             # A wave has the later, harder steps of its level; a wave of one step its racked box and its most boxes.
             if steps == 1:
                 heights, kinds, needs = heights[1:2], kinds[1:2], needs[-1:]
-            shift.append(yard_steps(steps, n + w, heights[-steps:], kinds[-steps:], needs[-steps:], stations))
+            aisle = w == 1 and n in AISLE_SHIFTS
+            shift.append(yard_steps(steps, n + w, heights[-steps:], kinds[-steps:], needs[-steps:], stations, aisle))
         for w, deliveries in enumerate(shift, 1):
             level_layout(f"Level/Career/ForkliftCareer_Level{n}_Wave{w}", deliveries, place_car=False, dead_zone=False,
-                         return_car=w > 1)
+                         return_car=w > 1, aisle=w == 1 and n in AISLE_SHIFTS)
         shifts.append((n, shift))
     return shifts
 
@@ -724,7 +819,8 @@ def main():
     shifts = career_levels()
     forklift_scripts.level_scripts(levels, START_Z, LIFT_BUTTONS)
     forklift_scripts.career_scripts(shifts, career_machines(), START_Z, LIFT_BUTTONS)
-    forklift_scripts.challenge_scripts(challenges, LIFT_BUTTONS)
+    forklift_scripts.challenge_scripts(challenges, LIFT_BUTTONS, CHALLENGE_START_Z, CHALLENGE_BOX_Z,
+                                       CHALLENGE_AREA_Z[2])
 
 
 if __name__ == "__main__":
