@@ -102,14 +102,19 @@ LANE_CHANGE = {"pulse": 0.6, "gap": 0.6}
 CAMERA_BUTTON = [SCREEN[0] - 200, SCREEN[1] - 40]
 
 
+def drop_script(name):
+    """Removes an exact-replay script an earlier run wrote for a level the test player now plays."""
+    path = os.path.join(INPUT_DIR, name)
+    if os.path.exists(path):
+        os.remove(path)
+
+
 def level_scripts(levels, start_z, panel):
     """The first level's run, the exact replay of the forklift levels (the others are played by the test player
     that watches the level)."""
     for n, deliveries in levels:
-        path = os.path.join(INPUT_DIR, f"forklift_level{n}.jsonl")
         if n != 1:
-            if os.path.exists(path):
-                os.remove(path)
+            drop_script(f"forklift_level{n}.jsonl")
             continue
         script = Script()
         script.press(0.8, CAMERA_BUTTON, 0.05)
@@ -127,10 +132,8 @@ def career_scripts(shifts, machines, start_z, panel):
     """The first shift's run, the exact replay of the career."""
     speeds = {name: machine_speed(speed) for name, _, _, _, speed in machines}
     for n, waves in shifts:
-        path = os.path.join(INPUT_DIR, f"forklift_career{n}.jsonl")
         if n != 1:
-            if os.path.exists(path):
-                os.remove(path)
+            drop_script(f"forklift_career{n}.jsonl")
             continue
         script = Script()
         # The shift's preview waits for its start button.

@@ -28,7 +28,13 @@ def text(name, value, pos, size, font=28, colour=(1, 1, 1, 1), anchored=None, ti
     return {"name": name, "components": [anchored or at(pos, size), comp]}
 
 
-def button(name, label, pos, size, target, method, argument=None, lit=False, font=26, oid=None):
+def with_id(cid, component):
+    """`component` with `cid` as its id (first, as the scenes write it), or as it is without one."""
+    return ({"id": cid} if cid else {}) | component
+
+
+def button(name, label, pos, size, target, method, argument=None, lit=False, font=26, oid=None, button_id=None,
+           label_id=None):
     """A text on the panel button picture; pressing it calls `method` on `target`."""
     call = {"target": ref(target), "method": method}
     if argument is not None:
@@ -36,8 +42,9 @@ def button(name, label, pos, size, target, method, argument=None, lit=False, fon
     o = {"name": name, "components": [
         at(pos, size),
         {"type": "Image", "fields": {"sprite": asset(BUTTON_LIT if lit else BUTTON), "color": [1, 1, 1, 1]}},
-        {"type": "Button", "fields": {"onClick": [call]}}],
-        "children": [text("Label", label, (0, 0), size, font, anchored=rect())]}
+        with_id(button_id, {"type": "Button", "fields": {"onClick": [call]}})],
+        "children": [{"name": "Label", "components": [rect(), with_id(label_id, {"type": "Text", "fields": {
+            "text": label, "fontSize": font, "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}})]}]}
     if oid:
         o["id"] = oid
     return o
@@ -96,16 +103,7 @@ def panel_back(pos, size):
 def call_button(ids, name, label, pos, size, target, method, argument=None, lit=False, font=26):
     """A text button calling `method` on `target`; returns (object, button id, label id)."""
     bid, tid = ids(), ids()
-    call = {"target": ref(target), "method": method}
-    if argument is not None:
-        call["argument"] = argument
-    o = {"name": name, "components": [
-        at(pos, size),
-        {"type": "Image", "fields": {"sprite": asset(BUTTON_LIT if lit else BUTTON), "color": [1, 1, 1, 1]}},
-        {"id": bid, "type": "Button", "fields": {"onClick": [call]}}],
-        "children": [{"name": "Label", "components": [rect(), {"id": tid, "type": "Text", "fields": {
-            "text": label, "fontSize": font, "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}}]}]}
-    return o, bid, tid
+    return button(name, label, pos, size, target, method, argument, lit, font, button_id=bid, label_id=tid), bid, tid
 
 
 def box_button(ids, box, name, label, pos, size, lit=False):
