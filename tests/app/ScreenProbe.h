@@ -81,14 +81,11 @@ inline float ShareOfColour(const ScreenSpot& spot, engine::Color32 colour, int m
 // at least `saturation`): steadier than the channels' order under a tinted sky, which turns a green towards yellow.
 inline float ShareOfHue(const ScreenSpot& spot, engine::Color32 colour, float degrees = 40, float saturation = 0.55f) {
   if (spot.pixels.empty()) return 0;
+  // Hue in degrees and saturation, as the engine's colour reckons them.
   auto hue = [](engine::Color32 c, float& sat) {
-    const float r = c.r, g = c.g, b = c.b;
-    const float hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
-    sat = hi > 0 ? d / hi : 0;
-    if (d <= 0) return 0.0f;
-    float h = hi == r ? (g - b) / d : hi == g ? 2 + (b - r) / d : 4 + (r - g) / d;
-    h *= 60;
-    return h < 0 ? h + 360 : h;
+    float h = 0, v = 0;
+    engine::Color::RGBToHSV(c, h, sat, v);
+    return h * 360;
   };
   float wantSat = 0;
   const float want = hue(colour, wantSat);
