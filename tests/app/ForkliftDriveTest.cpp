@@ -585,15 +585,15 @@ INSTANTIATE_TEST_SUITE_P(Career, ForkliftDrive,
                          ::testing::ValuesIn(Layouts("Mode_ForkliftCareer", "Career", "ForkliftCareer_Level", 1, 30)),
                          [](const auto& info) { return info.param.name; });
 
-// The challenge's later levels, where its middle area runs out soonest: the player takes the nearest box (the
-// middle column's first, ahead of the start), backs it into its area and sets it down there; it stays counted
-// while the forklift backs off and the areas run down to the time-out.
+// The challenge: the player takes the nearest box (the middle column's first, ahead of the start), backs it into
+// its area and sets it down there; it stays counted while the forklift backs off and the areas run down to the
+// time-out.
 class ForkliftChallengeDrive : public ForkliftDrive {};
 
 TEST_P(ForkliftChallengeDrive, ABoxDeliveredStaysCountedUntilTheTimeOut) {
   const int level = GetParam().level;
   Start(level, GetParam().frameTime, "Mode_ForkliftChallenge");
-  ForkliftPlayer player(*runtime, {});
+  ForkliftPlayer player(*runtime, GetParam().clumsy);
   player.maxDeliveries = 1;
   const std::string key = "ForkliftChallenge_Level" + std::to_string(level);
   for (float t = 0; t < 120 && !Logged("Time out: " + key); t += GetParam().frameTime) {
@@ -614,9 +614,16 @@ TEST_P(ForkliftChallengeDrive, ABoxDeliveredStaysCountedUntilTheTimeOut) {
   DumpLogOnFailure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Challenge, ForkliftChallengeDrive,
-                         ::testing::Values(DriveCase{"Level8", 8, 1.0f / 60, {}}, DriveCase{"Level9", 9, 1.0f / 60, {}},
-                                           DriveCase{"Level10", 10, 1.0f / 60, {}}),
+// Every challenge level, the first also at other frame times and played badly.
+std::vector<DriveCase> ChallengeDrives() {
+  std::vector<DriveCase> cases = {{"Level1At30Frames", 1, 1.0f / 30, {}},
+                                  {"Level1At100Frames", 1, 1.0f / 100, {}},
+                                  {"Level1Badly", 1, 1.0f / 60, {true, true, true}}};
+  for (int n = 1; n <= 10; ++n) cases.push_back({"Level" + std::to_string(n), n, 1.0f / 60, {}});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenge, ForkliftChallengeDrive, ::testing::ValuesIn(ChallengeDrives()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
