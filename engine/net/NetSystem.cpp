@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/FileUrl.h"
 #include "engine/net/WebRequest.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 
 namespace engine {
 
@@ -153,7 +155,7 @@ void GlobalInit() {
 
 }  // namespace
 
-NetSystem::NetSystem(Runtime&) {
+NetSystem::NetSystem(Runtime& runtime) : headless_(runtime.Options().headless) {
   GlobalInit();
   multi_ = curl_multi_init();
   curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, 8L);
@@ -392,6 +394,14 @@ void NetSystem::BeginFrame() {
     }
   }
   for (auto [transfer, code] : failed) Complete(*transfer, code);
+  // Headless, a frame takes far less real time than the game time it stands for, so an answer would reach the game
+  // many game seconds later than in a window (a list's time-out passed before a loopback server had answered): a
+  // headless frame gives the running transfers up to its own length of real time to show activity, no more than a
+  // window's frame gives them. Activity ends the wait at once.
+  if (headless_) {
+    const int waitMs = static_cast<int>(Time::unscaledDeltaTime() * 1000.0f);
+    if (waitMs > 0 && !transfers_.empty()) curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
+  }
   // Non-blocking passes while data keeps arriving and the budget lasts: a frame takes what the sockets hold, never
   // waits for more.
   // A pass right after resuming may only wake the resumed transfers, so one pass without data does not end the frame.

@@ -47,6 +47,7 @@ class NetSystem final : public RuntimeSystem {
 
   bool OverBudget() const;
 
+  bool headless_;
   void* multi_ = nullptr;
   double frameBudget_ = 0.002;
   std::chrono::steady_clock::time_point deadline_{};

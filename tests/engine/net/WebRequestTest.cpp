@@ -62,6 +62,10 @@ class WebRequestTest : public testing::RuntimeFixture {
         return false;
       });
     });
+    server_.Handle("/late", [this](const auto&, auto& res) {
+      server_.SleepUnlessStopping(0.1);
+      res.set_content("late", "text/plain");
+    });
     server_.HandlePost("/echo", [](const auto& req, auto& res) { res.set_content(req.body, "text/plain"); });
     ASSERT_TRUE(server_.Start());
   }
@@ -228,6 +232,18 @@ TEST_F(WebRequestTest, ADownloadBeyondTheFrameBudgetContinuesNextFrame) {
     }
     EXPECT_GE(Time::frameCount() - before, c.minFrames) << c.budget;
   }
+}
+
+// Headless frames run far faster than the game time they stand for; an answer 0.1 s of real time away still comes
+// within a few frames of game time, as in a window, not after thousands of them.
+TEST_F(WebRequestTest, HeadlessAnAnswerComesWithinTheFramesItsRealTimeSpans) {
+  auto request = WebRequest::Get(server_.Url("/late"));
+  request->Send();
+  int frames = 0;
+  for (; frames < 600 && !request->isDone(); ++frames) Step();
+  ASSERT_TRUE(request->isDone()) << "not answered within 600 frames of 1/60 s";
+  EXPECT_EQ(request->text(), "late");
+  EXPECT_GE(frames, 5) << "a frame waits no longer than its own length";
 }
 
 TEST_F(WebRequestTest, SlowAndSilentServersTimeOutWhileFramesGoOn) {
