@@ -293,9 +293,14 @@ function(worksite_test name)
   worksite_declare(test_${name} ${ARG_DEPS})
   target_link_libraries(test_${name} PRIVATE worksite_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   set(properties ENVIRONMENT "WORKSITE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
-  # Whole-game runs take longer than a unit test: under the sanitizers, and the window run, which is paced in real time.
+  # Whole-game runs take longer than a unit test: the window run, which is paced in real time, and under the
+  # sanitizers, where the longest drives took 250 s of the old 300 on a loaded machine.
   if(ARG_GAME_RUNS)
-    list(APPEND properties TIMEOUT 300)
+    if(WORKSITE_SANITIZE)
+      list(APPEND properties TIMEOUT 600)
+    else()
+      list(APPEND properties TIMEOUT 300)
+    endif()
   endif()
   # One discovery per part of the program (a gtest filter cannot say "these, but those of them too").
   set(filters "*")
