@@ -110,6 +110,21 @@ std::vector<std::string> Files(const fs::path& folder) {
   return names;
 }
 
+// How many of the points, 2 px apart, of the box (x0, y0)-(x1, y1) of a 1280 x 720 screen (px from its bottom
+// left) pass `test`, in the screenshot `picture`.
+template <class Test>
+int CountPixels(const engine::Texture2D& picture, int x0, int y0, int x1, int y1, Test&& test) {
+  const float sx = static_cast<float>(picture.width()) / 1280.0f, sy = static_cast<float>(picture.height()) / 720.0f;
+  int hits = 0;
+  for (int y = y0; y < y1; y += 2)
+    for (int x = x0; x < x1; x += 2)
+      hits += test(picture.GetPixel(static_cast<int>(static_cast<float>(x) * sx),
+                                    static_cast<int>(static_cast<float>(y) * sy)));
+  return hits;
+}
+
+bool Light(const engine::Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
+
 class PromotionRun : public ::testing::Test {
  protected:
   // A copy of the assets pointed at the test server, with the packages given installed.
@@ -218,20 +233,60 @@ TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsCl
   NoPromotionErrors(second);
   auto picture = engine::Texture2D::LoadFile(data.path() / "list.png");
   ASSERT_TRUE(picture);
-  const float sx = static_cast<float>(picture->width()) / 1280.0f, sy = static_cast<float>(picture->height()) / 720.0f;
-  auto count = [&](int x0, int y0, int x1, int y1, auto&& test) {
-    int hits = 0;
-    for (int y = y0; y < y1; y += 2)
-      for (int x = x0; x < x1; x += 2)
-        hits += test(picture->GetPixel(static_cast<int>(x * sx), static_cast<int>(y * sy)));
-    return hits;
-  };
-  auto light = [](const engine::Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
   // The first game's icon: its white frame around its own colour, in the carousel's middle.
-  EXPECT_GT(count(576, 310, 704, 438, light), 100);
+  EXPECT_GT(CountPixels(*picture, 576, 310, 704, 438, Light), 100);
   // The game's name under it, and the page dots near the bottom of the panel.
-  EXPECT_GT(count(520, 278, 760, 306, light), 20);
-  EXPECT_GT(count(580, 116, 700, 140, light), 10);
+  EXPECT_GT(CountPixels(*picture, 520, 278, 760, 306, Light), 20);
+  EXPECT_GT(CountPixels(*picture, 580, 116, 700, 140, Light), 10);
+}
+
+// The test scene's buttons as its input script plays them from the command line: the house interstitial, the tabbed
+// window through its grid's last page, the banner, and past the first minute the start-up list and its download.
+TEST_F(PromotionRun, TheViewsScriptPlaysTheTestScenesViewsAndTheServerCountsThemOnceEach) {
+  Serve();
+  worksite::AppOptions o = RunOf(data.path(), Assets({}), "PromotionTest", 5000, "promotion_views.jsonl");
+  o.screenshots = {{300, data.path() / "i.png"}, {840, data.path() / "t.png"}, {1800, data.path() / "b.png"}};
+  const GameRun run = Play(o);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(InOrder(run, {"Promot item: PromotInterstital -> 102", "Promot window: tab 0", "Promot window: tab 1",
+                            "RequestUnPromotListFromServer : target Page 2",
+                            "RequestUnPromotListSuccess Reach End page :3", "Promot list: shown"}));
+  EXPECT_TRUE(Has(run, "Promot item: PromotBanner -> "));
+  NoPromotionErrors(run);
+
+  // Impressions go out once, with the list's entries, each naming resources of its own game; the one click is
+  // the game whose store page the list's download opened.
+  const auto shows = server.RequestsTo("/statistic/resource/show");
+  ASSERT_EQ(shows.size(), 1u);
+  const nlohmann::json shown = nlohmann::json::parse(shows[0].body);
+  ASSERT_FALSE(shown["info"].empty());
+  for (const auto& entry : shown["info"]) {
+    ASSERT_FALSE(entry["resource_ids"].empty()) << shows[0].body;
+    for (const auto& id : entry["resource_ids"])
+      EXPECT_EQ(id.get<std::string>().rfind(entry["game_id"].get<std::string>(), 0), 0u) << shows[0].body;
+  }
+  const std::string store = "OpenURL: https://play.google.com/store/apps/details?id=city.worksite.promo";
+  const auto opened = std::find_if(run.log.begin(), run.log.end(),
+                                   [&](const engine::LogEntry& e) { return e.text.starts_with(store); });
+  ASSERT_NE(opened, run.log.end());
+  const auto clicks = server.RequestsTo("/statistic/resource/click");
+  ASSERT_EQ(clicks.size(), 1u);
+  const nlohmann::json clicked = nlohmann::json::parse(clicks[0].body);
+  ASSERT_EQ(clicked["info"].size(), 1u) << clicks[0].body;
+  EXPECT_EQ(clicked["info"][0]["game_id"].get<std::string>(), opened->text.substr(store.size()));
+
+  // At 5 s the interstitial's picture (the game's blue, a white truck on it) fills the panel's top; at 14 s the
+  // grid shows four icons a row; at 30 s the banner lies against the top edge, its icon at its left.
+  auto i = engine::Texture2D::LoadFile(data.path() / "i.png");
+  auto t = engine::Texture2D::LoadFile(data.path() / "t.png");
+  auto b = engine::Texture2D::LoadFile(data.path() / "b.png");
+  ASSERT_TRUE(i && t && b);
+  auto blue = [](const engine::Color& c) { return c.b > 0.6f && c.r < 0.35f && c.g > 0.4f && c.g < 0.65f; };
+  EXPECT_GT(CountPixels(*i, 420, 390, 860, 650, blue), 4000);
+  EXPECT_GT(CountPixels(*i, 540, 430, 740, 560, Light), 500);
+  for (int x : {226, 502, 778, 1054}) EXPECT_GT(CountPixels(*t, x - 64, 388, x + 64, 516, Light), 300) << x;
+  EXPECT_GT(CountPixels(*b, 268, 632, 344, 708, Light), 200);
+  EXPECT_EQ(CountPixels(*b, 268, 12, 344, 88, Light), 0);
 }
 
 TEST_F(PromotionRun, TheSdkSceneShowsTheFoldersAndCopiesAShippedFileWithoutOverwriting) {

@@ -42,16 +42,36 @@ def placeholder_mp4():
     return box(b"ftyp", b"isom" + struct.pack(">I", 512) + b"isomiso2mp41") + box(b"moov", mvhd)
 
 
+def truck(u, v):
+    """The colour of a small truck's side view at (u, v), units of the picture's shorter side from its centre (v
+    down), or None off it: a cargo box, a cab with its window, two wheels with their hubs."""
+    for wx in (-0.2, 0.18):
+        d = (u - wx) ** 2 + (v - 0.16) ** 2
+        if d <= 0.035 ** 2:
+            return (200, 204, 212)
+        if d <= 0.085 ** 2:
+            return (40, 42, 48)
+    if 0.13 <= u <= 0.25 and -0.01 <= v <= 0.05:
+        return (120, 190, 240)
+    if -0.34 <= u <= 0.06 and -0.18 <= v <= 0.12 or 0.06 <= u <= 0.3 and -0.04 <= v <= 0.12:
+        return (250, 250, 250)
+    return None
+
+
 def picture(game, kind, width, height):
-    """A picture per game and kind: the game's colour with a band of the kind's shade."""
+    """A picture per game and kind: a truck on the game's colour with a band of the kind's shade."""
     seed = int(game)
     base = ((seed * 53) % 200 + 40, (seed * 97) % 200 + 40, (seed * 31) % 200 + 40)
+    side = min(width, height)
 
     def pixel(x, y):
         band = (y * 5 // height) == kind
         edge = x < 4 or y < 4 or x >= width - 4 or y >= height - 4
         if edge:
             return (250, 250, 250)
+        shape = truck((x + 0.5 - width / 2) / side, (y + 0.5 - height / 2) / side)
+        if shape:
+            return shape
         if band:
             return tuple(min(255, c + 60) for c in base)
         return base
@@ -142,7 +162,7 @@ BUTTON_LIT = "UI/Panel/ButtonBright"
 
 def view_pictures():
     """The views' own pictures: the more-games button's two looks and sparkle frames, the news button, the star
-    strips of the rating and the download button."""
+    strips of the rating, the test panel's check mark and the download button."""
     folder = os.path.join(ASSETS, "resources", "Promotion", "UI")
     os.makedirs(folder, exist_ok=True)
 
@@ -163,6 +183,9 @@ def view_pictures():
     stars = [polygon(star_points(16 + 32 * i, 16, 15, 6.5)) for i in range(5)]
     write_shapes_png(os.path.join(folder, "Stars.png"), 160, 32, [((255, 200, 40, 255), union(*stars))])
     write_shapes_png(os.path.join(folder, "StarsEmpty.png"), 160, 32, [((90, 96, 110, 255), union(*stars))])
+    write_shapes_png(os.path.join(folder, "Check.png"), 32, 32, [
+        ((60, 70, 84, 255), box(1, 1, 31, 31, 5)),
+        ((80, 230, 110, 255), polygon([(6, 16), (10, 12), (14, 17), (24, 6), (28, 10), (14, 25)]))])
     write_shapes_png(os.path.join(folder, "Download.png"), 240, 64, [
         ((40, 170, 80, 255), box(2, 2, 238, 62, 14)), ((70, 205, 110, 255), box(8, 6, 232, 30, 10))])
 
@@ -223,7 +246,7 @@ def game_details(ids, detail, picture_kind=None):
     icon, name, stars, rating, count, installs, price, free, paid = (ids() for _ in range(9))
     images = [{"resourceType": "Icon", "image": ref(icon)}]
     children = [
-        view_image("Icon", None, at((330, 300), (96, 96)), icon, (0.3, 0.32, 0.38, 1)),
+        view_image("Icon", None, at((330, 300), (96, 96)), icon),
         text("Name", "", (560, 318), (360, 40), 28, tid=name, align="MiddleLeft"),
         view_image("StarsBack", VIEW_UI + "StarsEmpty", at((460, 278), (160, 32))),
         view_image("Stars", VIEW_UI + "Stars", at((460, 278), (160, 32)), stars,
@@ -301,7 +324,7 @@ def banner_template():
             "payforDownLoadButtons": [ref(paid)]}}],
         "children": [{"id": face, "name": "Face", "active": False, "components": [rect()], "children": [
             view_image("Back", None, rect(), colour=(0.12, 0.14, 0.2, 0.95)),
-            view_image("Icon", None, pivoted_rect(left, left, (50, 0), (76, 76)), icon, (0.3, 0.32, 0.38, 1)),
+            view_image("Icon", None, pivoted_rect(left, left, (50, 0), (76, 76)), icon),
             text("Name", "", (0, 0), (0, 0), 24, anchored=pivoted_rect(left, left, (260, 14), (300, 34)), tid=name,
                  align="MiddleLeft"),
             view_image("StarsBack", VIEW_UI + "StarsEmpty", pivoted_rect(left, left, (180, -18), (120, 24))),
@@ -437,7 +460,8 @@ def promotion_test():
         at((520, 140), (300, 50)), {"type": "Image", "fields": {"sprite": asset(BUTTON), "color": [1, 1, 1, 1]}},
         {"id": toggle, "type": "Toggle", "fields": {"graphic": ref(mark)}}], "children": [
         {"name": "Mark", "components": [pivoted_rect((0, 0.5), (0, 0.5), (24, 0), (26, 26)),
-                                        {"id": mark, "type": "Image", "fields": {"color": [0.3, 1, 0.4, 1]}}]},
+                                        {"id": mark, "type": "Image", "fields": {"sprite": asset(VIEW_UI + "Check"),
+                                                                                "color": [1, 1, 1, 1]}}]},
         text("Label", "Cull installed games", (0, 0), (0, 0), 18,
              anchored=pivoted_rect((0, 0), (1, 1), (18, 0), (-40, 0)))]})
     head, head_id = input_field(ids, "MailScheme", "Link start", (900, 600), "mailto:")
@@ -468,15 +492,14 @@ def promotion_test():
 
 
 def view_input_scripts():
-    """The promotion runs' input: the test scene's timeline (the interstitial at 30 s, well after the test
-    server's lists have come (5 to 10 s in: the replies come on real time, a headless frame is far quicker), and
-    its close at 33 s; the tabbed window at 35 s, its "More games" tab at 37 s, load more at 39 s, its close at
-    43 s; the banner at 45 s; the list at once at 62 s, past the first minute, so that its impressions and its
-    download's click are sent, and its download at 64 s), the window button alone at 3 s, and the Garage's two
-    buttons after the lottery wheel is closed."""
+    """The promotion runs' input: the test scene's timeline (the interstitial at 3 s and its close at 6 s; the tabbed
+    window at 8 s, its "More games" tab at 10 s, load more at 12 s, its close at 16 s; the banner at 20 s; the list
+    at once at 62 s, past the first minute, so that its impressions and its download's click are sent, and its
+    download at 64 s), the window button alone at 3 s, and the Garage's two buttons after the lottery wheel is
+    closed."""
     close = (1220, 660)
-    input_script("promotion_views", [(30, (200, 580)), (33, close), (35, (200, 372)), (37, (800, 620)),
-                                     (39, (640, 80)), (43, close), (45, (200, 300)), (62, (200, 440)),
+    input_script("promotion_views", [(3, (200, 580)), (6, close), (8, (200, 372)), (10, (800, 620)),
+                                     (12, (640, 80)), (16, close), (20, (200, 300)), (62, (200, 440)),
                                      (64, (640, 200))])
     input_script("promotion_window", [(3, (200, 372))])
     input_script("garage_promotion", [(2, (930, 600)), (3, GARAGE_NEWS), (4, GARAGE_MORE_GAMES)])
