@@ -240,6 +240,29 @@ TEST_F(PromotionRun, TheSecondStartShowsTheMoreGamesListOverTheSplashUntilItIsCl
   EXPECT_GT(CountPixels(*picture, 580, 116, 700, 140, Light), 10);
 }
 
+// Without the start-up list's template there is no list: one error says so, the second start's splash goes on at
+// once instead of waiting for a list, and the news button, which asks for the list, opens the publisher's page.
+TEST_F(PromotionRun, WithoutTheListsTemplateTheSplashGoesOnAndMoreGamesOpenThePublishersPage) {
+  Serve();
+  const fs::path copy = Assets({});
+  fs::remove(copy / "resources" / "PromotMoreGamesList.json");
+  ASSERT_EQ(Play(data.path(), copy).exitCode, 0);
+  const GameRun second = Play(data.path(), copy);
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(Has(second, "Splash activate: Garage"));
+  EXPECT_FALSE(Has(second, "Promot list:"));
+  int errors = 0;
+  for (const auto& e : second.log) {
+    if (worksite::testing::IsHeldAnalyticsNotice(e)) continue;
+    if (e.level == engine::LogLevel::Error) ++errors;
+  }
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(Has(second, "PromotMoreGamesList: no template \"PromotMoreGamesList\""));
+  const GameRun garage = Play(RunOf(data.path(), copy, "Garage", 320, "garage_promotion.jsonl"));
+  EXPECT_EQ(garage.exitCode, 0);
+  EXPECT_TRUE(InOrder(garage, {"OpenGameList", "OpenURL: https://play.google.com/store/apps/search?q=pub:"}));
+}
+
 // The test scene's buttons as its input script plays them from the command line: the house interstitial, the tabbed
 // window through its grid's last page, the banner, and past the first minute the start-up list and its download.
 TEST_F(PromotionRun, TheViewsScriptPlaysTheTestScenesViewsAndTheServerCountsThemOnceEach) {
