@@ -5,12 +5,12 @@
 
 #include "engine/device/Device.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/runtime/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "promotion/library/PromotCanvasOrientation.h"
 #include "promotion/library/PromotDebug.h"
 #include "promotion/library/PromotDetailFillItem.h"
 #include "promotion/library/ServerConnector.h"
@@ -104,8 +104,8 @@ bool PromotMoreGamesList::CheckGameResouceReadyCondition() {
   VorbelManagers* manager = VorbelManagers::UnSafeInstance();
   if (!manager) return false;
   const int listed = manager->promotGamesCount();
-  // The desktop window's shape stands for the device's orientation: wider than high is landscape.
-  const bool landscape = engine::Screen::width() >= engine::Screen::height();
+  const bool landscape =
+      Vorbel::PromotCanvasOrientation::screenOrientation() == engine::ScreenOrientation::LandscapeLeft;
   for (const ResourceReadyConfig& config : landscape ? landscapeResourceReadyConfig : portraitResourceReadyConfig) {
     if (config.gameCount < 1 || config.resourceTypes.empty()) continue;
     if (!manager->IsPromotResourceReady(std::min(config.gameCount, listed), config.resourceTypes)) return false;

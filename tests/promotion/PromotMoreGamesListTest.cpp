@@ -6,8 +6,10 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/runtime/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "promotion/game/PromotMoreGamesList.h"
@@ -239,6 +241,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ResourceCase{"countPastTheListAsksForAllListed", {Config{0, kIcon}, Config{9, kIcon}}, 2, true},
                       ResourceCase{"countPastTheListOneMissing", {Config{9, kIcon}}, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The requirements follow the promotion views' orientation: a window as high as wide is portrait.
+TEST_F(MoreGamesList, TheRequirementsOfTheScreensOrientationCount) {
+  PromotionOn(0);
+  List(2, 0);
+  PromotMoreGamesList* list = Window();
+  list->requireResourceReady = true;
+  list->landscapeResourceReadyConfig = {Config{1, kIcon}};
+  list->portraitResourceReadyConfig = {};
+  for (const auto& [width, height, ready] : {std::tuple{1280, 720, false}, std::tuple{720, 720, true},
+                                             std::tuple{720, 1280, true}}) {
+    engine::Screen::SetResolution(width, height, false);
+    EXPECT_EQ(list->CheckGameResouceReadyCondition(), ready) << width << " x " << height;
+  }
+}
 
 TEST_F(MoreGamesList, WithoutAServerARequestFailsAtOnceInsteadOfWaitingOutTheTimeOut) {
   PromotMoreGamesList* list = Window();
