@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/net/FileUrl.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "promotion/library/PromotDebug.h"
@@ -79,7 +80,10 @@ void PromotVideoPlayer::PlayVideo() {
   if (loadFaceAnimation) loadFaceAnimation->StartTween();
   SetTexture(empty_VideoTexture);
   if (videoCtrl) {
-    videoCtrl->url = "file://" + videoFilePath;
+    // The file's address in full: a relative path would read as a host, and a "%" or "#" in it as an escape.
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(videoFilePath, error);
+    videoCtrl->url = engine::FileUrl::FromPath(error ? std::filesystem::path(videoFilePath) : file);
     videoCtrl->Play();
   }
   preVideoFilePath = videoFilePath;

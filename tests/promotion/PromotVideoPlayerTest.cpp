@@ -1,8 +1,12 @@
 // The promotion video player: the same path never restarts, a new one shows the empty texture until its picture
-// comes, an empty path stops and shows the unavailable looks; mute on a player without sound sources.
+// comes, an empty path stops and shows the unavailable looks, the file is named in full; mute on a player without
+// sound sources.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/net/FileUrl.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "promotion/game/PromotVideoPlayer.h"
@@ -47,7 +51,7 @@ TEST_F(PromotVideo, APathPlaysOnceAndAnEmptyOneStops) {
   EXPECT_TRUE(player->playOnAwake);
 
   promot->SetVideoFilePath(clip);
-  EXPECT_EQ(player->url, "file://" + clip);
+  EXPECT_EQ(player->url, engine::FileUrl::FromPath(clip));
   EXPECT_EQ(raw->texture, promot->empty_VideoTexture);  // until the picture arrives
   EXPECT_TRUE(on->activeSelf());
   Step(20);
@@ -66,6 +70,20 @@ TEST_F(PromotVideo, APathPlaysOnceAndAnEmptyOneStops) {
   EXPECT_EQ(raw->texture, promot->empty_VideoTexture);
   EXPECT_FALSE(on->activeSelf());
   EXPECT_TRUE(off->activeSelf());
+}
+
+// A cached video plays wherever the data folder lies: a relative folder, or one whose name holds "%" or "#".
+TEST_F(PromotVideo, TheFilesAddressNamesItInFull) {
+  promot->SetVideoFilePath("cache/cachePromot/4_1024.mp4");
+  EXPECT_EQ(engine::FileUrl::ToPath(player->url), std::filesystem::absolute("cache/cachePromot/4_1024.mp4"));
+  engine::testing::TempDir data;
+  const std::filesystem::path folder = data.path() / "data 50% #1";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(clip, folder / "4_1024.mp4");
+  promot->SetVideoFilePath((folder / "4_1024.mp4").string());
+  Step(20);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_FALSE(Log().Contains("VideoPlayer: cannot open", engine::LogLevel::Error));
 }
 
 TEST_F(PromotVideo, MuteNeedsAPlayerWithSoundSources) {
