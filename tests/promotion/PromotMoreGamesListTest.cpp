@@ -19,6 +19,8 @@ namespace {
 
 using Vorbel::VorbelManagers;
 using Outcome = std::vector<std::string>;
+using Config = PromotMoreGamesList::ResourceReadyConfig;
+const std::vector<Vorbel::PromotResourceType> kIcon{Vorbel::PromotResourceType::Icon};
 
 class MoreGamesList : public engine::testing::RuntimeFixture {
  protected:
@@ -132,9 +134,13 @@ TEST_F(MoreGamesList, ClosingAfterAShowSucceedsOnceThenHidesOnRealTimeAndIsDestr
   Advance(0.2f);
   EXPECT_FALSE(before);
   engine::Time::SetTimeScale(1);
-  // The next request builds a fresh window, ready at once: the run remembers the list was ready.
+  // The next request builds a fresh window, ready at once: the run remembers the list was ready, so the icons
+  // the fresh window asks for (none downloaded) are not looked at.
   PromotMoreGamesList* fresh = Window();
   ASSERT_NE(fresh, nullptr);
+  fresh->requireResourceReady = true;
+  fresh->landscapeResourceReadyConfig = fresh->portraitResourceReadyConfig = {Config{2, kIcon}};
+  ASSERT_FALSE(fresh->CheckGameResouceReadyCondition());
   EXPECT_TRUE(fresh->CheckGameListReadyToShow());
   EXPECT_EQ(outcome, (Outcome{"success"}));
 }
@@ -228,8 +234,6 @@ TEST_P(ListResources, ReadyOnlyWhenTheCountedGamesHaveTheirKinds) {
   EXPECT_EQ(list->CheckGameResouceReadyCondition(), GetParam().ready);
 }
 
-using Config = PromotMoreGamesList::ResourceReadyConfig;
-const std::vector<Vorbel::PromotResourceType> kIcon{Vorbel::PromotResourceType::Icon};
 
 INSTANTIATE_TEST_SUITE_P(
     MoreGamesList, ListResources,
