@@ -229,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"shortColumnAtLeastTheView", 1, false, 2, true, 0, 300},
                       // (400 - 12 + 10) / 110 = 3 across: 7 games make 3 rows.
                       SizeCase{"gridThreeAcross", 2, false, 7, false, 400, 3 + 1 + 240 + 20},
+                      // Scrolling sideways: (300 - 4 + 10) / 90 = 3 high, so 7 games make 3 columns.
+                      SizeCase{"gridSidewaysThreeHigh", 2, true, 7, false, 400, 5 + 7 + 300 + 20},
                       // Not one cell fits across 50: one a row.
                       SizeCase{"gridTooNarrowHoldsOneARow", 2, false, 3, false, 50, 3 + 1 + 240 + 20}),
     [](const auto& info) { return std::string(info.param.name); });
