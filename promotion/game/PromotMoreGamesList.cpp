@@ -154,6 +154,8 @@ void PromotMoreGamesList::ShowAndCheck(std::function<void()> showSuccessCallback
   }
   showSuccessCallback_ = std::move(showSuccessCallback);
   showFailCallback_ = std::move(showFailCallback);
+  // A request made while an earlier close waits to hide the window keeps it: destroyed, it would never answer.
+  ++hideTicket_;
   const bool ready = readyToShow();
   waitForOtherAction = false;
   // Without a server to ask (as shipped) nothing can become ready: waiting out the time-out would only hold the
@@ -199,8 +201,9 @@ void PromotMoreGamesList::CloseGameList() {
   waitForOtherAction = true;
   if (timeFreezer) timeFreezer->UnFreezeTime();
   if (ready && hideItemDelay > 0) {
-    engine::Tween::DelayedCall(hideItemDelay, [self] {
-      if (self) self->HideItems();
+    const int ticket = ++hideTicket_;
+    engine::Tween::DelayedCall(hideItemDelay, [self, ticket] {
+      if (self && self->hideTicket_ == ticket) self->HideItems();
     }, true);
   } else {
     HideItems();

@@ -4,9 +4,10 @@
 // destroyToClose a successful show ends with its destruction and the next request builds a fresh window from the
 // template "PromotMoreGamesList".
 //
-// Every request gets exactly one outcome: a new request made before an earlier pair ran fails that pair first, and
-// without the template there is no window, so callers take the fail path at once. Without a promotion server (as
-// shipped) a request fails at once instead of sitting out the time-out.
+// Every request gets exactly one outcome: a new request made before an earlier pair ran fails that pair first, one
+// made while a closed window waits to be hidden keeps the window, and without the template there is no window, so
+// callers take the fail path at once. Without a promotion server (as shipped) a request fails at once instead of
+// sitting out the time-out.
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ class PromotMoreGamesList : public engine::Behaviour {
   static inline engine::Ref<PromotMoreGamesList> instance;
   static inline bool reportedMissingTemplate = false;
   bool readyToShow_ = false;
+  int hideTicket_ = 0;  // the delayed hide that may still run; a new request cancels it
   std::function<void()> showSuccessCallback_;
   std::function<void()> showFailCallback_;
 };

@@ -145,6 +145,26 @@ TEST_F(MoreGamesList, ClosingAfterAShowSucceedsOnceThenHidesOnRealTimeAndIsDestr
   EXPECT_EQ(outcome, (Outcome{"success"}));
 }
 
+// A request in the half second between a successful close and the window's end keeps the window and is answered.
+TEST_F(MoreGamesList, ARequestWhileTheClosedWindowWaitsToGoKeepsItAndHearsItsOutcome) {
+  PromotionOn(2);
+  PromotMoreGamesList* list = Window();
+  const engine::Ref<PromotMoreGamesList> kept(list);
+  list->InitWithCheckTimeout();
+  Ask(list, true, "first ");
+  Step();
+  list->CloseGameList();
+  Advance(0.2f);
+  Ask(list, true, "second ");
+  Advance(1);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(list->InShowingPromotMoregameList());
+  list->CloseGameList();
+  Advance(1);
+  EXPECT_EQ(outcome, (Outcome{"first success", "second success"}));
+  EXPECT_FALSE(kept);
+}
+
 TEST_F(MoreGamesList, WithDestroyToCloseOffTheWindowIsHiddenAfterTheDelayOnceThenAtOnce) {
   PromotionOn(2);
   PromotMoreGamesList* list = Window();
