@@ -6,11 +6,14 @@
 #include "engine/runtime/Screen.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "promotion/library/PromotBanner.h"
+#include "promotion/library/PromotCanvasOrientation.h"
 #include "promotion/library/PromotDebug.h"
 #include "promotion/library/PromotFullScreenInterstital.h"
 #include "promotion/library/PromotGeneralItem.h"
@@ -89,6 +92,23 @@ TEST_F(Items, EachHouseViewIsMadeFromItsTemplateKeptAcrossScenesAndFilledWithARe
   manager->currentPromotInterstital->Close();
   manager->currentPromotFullScreenInterstital->Close();
   EXPECT_FALSE(VorbelManagers::InShowingInterstitalTypePromotItem());
+}
+
+// Each promotion window is a canvas of its own, scaled from 1280 x 720 and kept in step with the screen's turns.
+TEST_F(Items, EveryWindowsTemplateIsItsOwnTurningCanvas) {
+  for (const char* name : {"PromotBanner", "PromotInterstital", "PromotFullScreenInterstital", "PromotMoregames",
+                           "PromotMoreGamesList"}) {
+    auto original = engine::Resources::Load<engine::Template>(name, true);
+    ASSERT_TRUE(original) << name;
+    engine::GameObject* window = engine::Instantiate(original);
+    ASSERT_NE(window, nullptr) << name;
+    EXPECT_NE(window->GetComponent<engine::Canvas>(), nullptr) << name;
+    auto* scaler = window->GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr) << name;
+    EXPECT_EQ(scaler->referenceResolution, engine::Vector2(1280, 720)) << name;
+    EXPECT_NE(window->GetComponent<Vorbel::PromotCanvasOrientation>(), nullptr) << name;
+    engine::Destroy(window);
+  }
 }
 
 TEST_F(Items, AViewWithoutItsTemplateIsAnErrorAndStaysUnset) {

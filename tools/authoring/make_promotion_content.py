@@ -632,7 +632,7 @@ def more_games_list():
         "pageSelect": ref(select), "actionIntervalAfterPointUp": 4, "actionIntervalAfterPreAction": 4}})
     write_json("PromotMoreGamesList.json", {"root": {
         "id": root, "name": "PromotMoreGamesList",
-        "components": overlay_canvas(26000) + [{"id": component, "type": "PromotMoreGamesList", "fields": {
+        "components": overlay_canvas(26000) + [{"type": "PromotCanvasOrientation"}, {"id": component, "type": "PromotMoreGamesList", "fields": {
             "gameTitles": [ref(title)], "timeFreezer": ref(freezer), "rootItem": ref(content),
             "requireResourceReady": True,
             "landscapeResourceReadyConfig": [{"gameCount": 3, "resourceTypes": ["Icon"]}],
@@ -714,7 +714,7 @@ def more_games_window():
              "scrollList": ref(featured_list if i == 0 else grid_list)} for i in range(2)]
     write_json("PromotMoregames.json", {"root": {
         "id": root, "name": "PromotMoregames",
-        "components": overlay_canvas(25500) + [{"id": window, "type": "PromotMoregames", "fields": {
+        "components": overlay_canvas(25500) + [{"type": "PromotCanvasOrientation"}, {"id": window, "type": "PromotMoregames", "fields": {
             "hideTweenType": "OutQuad", "showTweenType": "OutQuad", "tweenDuration": 0.35,
             "leftSideHideTransform": ref(left), "centerShowTransform": ref(centre),
             "rightSideHideTransform": ref(right),
