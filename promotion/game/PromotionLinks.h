@@ -1,6 +1,6 @@
 #pragma once
-// What the promotion library asks of the advert facade above it: whether more games can be shown, and opening them. The services library registers
-// the facade at start; until then (or in a program without services) nothing opens.
+// What the promotion library asks of the advert facade above it: whether more games can be shown, and opening them.
+// The services library registers the facade at start; until then (or in a program without services) nothing opens.
 #include <string>
 
 enum class MoreGameDialogType;
