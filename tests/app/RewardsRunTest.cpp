@@ -165,6 +165,34 @@ TEST_F(RewardsRun, TheDailyAdvertClaimPaysThroughAWatchedVideo) {
                                                  "struck-through one";
 }
 
+// The achievement panel opened from the garage closes by its own button, which lies clear of the garage's top bar:
+// in the bar's corner the tap went to the coin shop's button drawn over it.
+TEST_F(RewardsRun, TheAchievementPanelClosesByItsOwnButton) {
+  {
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetInt("UsedNormalLottery_Day", 69);
+    store.SetInt("IsFirstEnter_TodayData", 69);  // neither the wheel nor the daily panel opens by itself
+    EXPECT_TRUE(store.Flush());
+  }
+  worksite::AppOptions o = Garage("rewards_achievements_close.jsonl", "2025-03-10T12:00:00Z");
+  o.frames = 240;
+  o.screenshots = {{120, dir.path() / "cups.png"}};
+  const std::vector<std::string> lines = Play(o);
+  const int pushed = Find(lines, "Widget pushed: AchievementPanel");
+  ASSERT_NE(pushed, -1);
+  EXPECT_NE(Find(lines, "Widget popped: AchievementPanel", pushed), -1);
+  EXPECT_EQ(Find(lines, "Widget pushed: CompositeShops"), -1) << "the tap reached the top bar's coin shop";
+  auto cups = engine::Texture2D::LoadFile(dir.path() / "cups.png");
+  ASSERT_TRUE(cups);
+  int cross = 0;  // the close button's white cross at (1220, 60) from the bottom left
+  for (int y = 42; y < 78; ++y)
+    for (int x = 1202; x < 1238; ++x) {
+      const engine::Color c = cups->GetPixel(x, y);
+      cross += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f ? 1 : 0;
+    }
+  EXPECT_GT(cross, 120) << "the close button's cross";
+}
+
 }  // namespace
 
 namespace {
