@@ -201,7 +201,8 @@ namespace {
 // ready, finishes by itself after the result line.
 TEST(RewardsResultRun, TheRewardBlockFinishesByItselfWithoutAnAdvert) {
   engine::testing::TempDir dir;
-  const std::filesystem::path input = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_level1.jsonl";
+  const std::filesystem::path input =
+      std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_level1.jsonl";
   worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), 1700);
   o.clock = engine::ParseUtcMoment("2025-03-10T12:00:00Z");
   o.inputFile = input;
