@@ -71,6 +71,22 @@ TEST_F(LotteryRewardTest, CoinsArePaidAfterTheClaimAndTheFlight) {
   EXPECT_FALSE(reward->prizePending());
 }
 
+TEST_F(LotteryRewardTest, AGoldPackPaysItsCoinAmountAsGold) {
+  auto pack = std::make_shared<UnLockItemData>();
+  pack->Key = "GoldPrize";
+  pack->itemType(DataStoreExtensions::TryGetCustom<ItemTypeData>("GoldPack"));
+  pack->goodCount(-1);
+  pack->coin(5);
+  pack->gold(0);
+  wheel->items[0]->data->unLockItem = pack;
+  auto user = Main::Sington()->GetUserData();
+  const int coins = user->money(), gold = user->gold();
+  SpinTo("Lottery1");
+  dialog->OnClaim();
+  EXPECT_EQ(user->gold(), gold + 5) << "the pack's coin amount, as gold";
+  EXPECT_EQ(user->money(), coins);
+}
+
 TEST_F(LotteryRewardTest, TheEmptyPrizeAndTheExtraSpinOnlyRaiseTheirEvents) {
   const int coins = Coins();
   SpinTo("Lottery10");
