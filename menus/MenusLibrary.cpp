@@ -154,6 +154,13 @@ void RegisterMenusLibrary() {
       if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel))
         unlock->SetUnlockType(item, std::move(success), available, nullptr);
     };
+    links.setUnlockPanelRoutes = [](engine::Component* panel, const std::string& unlockType,
+                                    std::function<void()> success, bool available) {
+      if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel)) {
+        unlock->SetUnlockSuccessCallback(std::move(success), nullptr);
+        unlock->SetUnlockType(unlockType, available);
+      }
+    };
     links.prepareUnlockPanel = [](engine::Component* panel, const std::string& keyword,
                                   std::function<void()> advertClick) {
       if (auto* unlock = dynamic_cast<UnlockTypePanel*>(panel)) {

@@ -36,6 +36,8 @@ bool DailyLotteryReward::IsLotteryAvailable() { return IAdvertFacade::RewardAdRe
 void DailyLotteryReward::Start() {
   NotificationCenter::DefaultCenter()->AddObserver(this, "FreshDailySpinButton");
   FreshDailySpinButton();
+  // The paid-spin panel reports its routes under this offer's keyword and shows its current prices.
+  UpperLinks::PrepareUnlockPanel(additionSpinButtons.Get(), analyticsKeyWord, nullptr);
 }
 
 void DailyLotteryReward::FreshDailySpinButton() {
@@ -45,8 +47,8 @@ void DailyLotteryReward::FreshDailySpinButton() {
   // handled.
   const bool busy = lotteryReward && lotteryReward->prizePending();
   engine::Ref<DailyLotteryReward> self(this);
-  UpperLinks::SetUnlockPanel(
-      additionSpinButtons.Get(), nullptr,
+  UpperLinks::SetUnlockPanelRoutes(
+      additionSpinButtons.Get(), engine::EnumName(priceTypes),
       [self] {
         if (self) self->ValidateRound_WithoutCheck();
       },

@@ -40,6 +40,7 @@ void AdditionResultReward::After(float delay, std::function<void(AdditionResultR
 }
 
 void AdditionResultReward::DetectShowCondition() {
+  additionRewardTaken_ = false;
   if (onlyAvalibleInAdReady) {
     isAvaliableNow = IAdvertFacade::RewardAdReady();
     if (isAvaliableNow)
@@ -105,7 +106,10 @@ void AdditionResultReward::Show(std::function<void()> callback) {
 
 void AdditionResultReward::GetAdditionReward(float delayTime) {
   After(delayTime, [](AdditionResultReward& r) {
-    if (!r.additionRewardResponse) return;
+    if (!r.additionRewardResponse || r.additionRewardTaken_) return;
+    // Once a result: the offer goes with its payment.
+    r.additionRewardTaken_ = true;
+    ToggleOjectActive(r.hideInNoAvaliableItems, false);
     if (r.showRewardNumberAnim)
       r.additionRewardResponse->CoinReward_AdditionMulti(r.additionMulti);
     else
@@ -114,6 +118,8 @@ void AdditionResultReward::GetAdditionReward(float delayTime) {
 }
 
 void AdditionResultReward::Finish(float delayTime) {
+  // The block ends: its offer is no longer on show (declined, it lay over the result's own buttons).
+  ToggleOjectActive(hideInNoAvaliableItems, false);
   engine::AudioManager::PlaySound("GetReward", 1);
   engine::Log::Info("AdditionResultReward : " + name() + " Finish With Delay :" + engine::Strings::ToString(delayTime));
   After(delayTime, [](AdditionResultReward& r) {

@@ -54,4 +54,6 @@ class AdditionResultReward : public engine::Behaviour {
   // After `delay` seconds of real time, while this block lives.
   void After(float delay, std::function<void(AdditionResultReward&)> step);
   std::vector<std::string> texts_ = std::vector<std::string>(7);
+  // The extra of the result on show is paid (a second tap or a second video pays nothing).
+  bool additionRewardTaken_ = false;
 };

@@ -19,6 +19,41 @@ void GetRewardAnim::Reflect(engine::TypeInfo& t) {
   t.Method("PlayAnim", &GetRewardAnim::PlayAnim);
 }
 
+namespace {
+// What a flight needs after its rise, taken when it starts: the clone finishes its flight and fade even when the
+// animation's own object goes meanwhile (a panel closed mid-flight), instead of staying on the counter for good.
+struct Flight {
+  FinalPosition::PositionType target;
+  bool fly;
+  float flightTime;
+  float fadeTime;
+  engine::Ease ease;
+};
+
+void Fade(const Flight& f, engine::Ref<engine::Transform> clone) {
+  auto* group = clone->GetComponent<engine::CanvasGroup>();
+  if (!group) group = clone->gameObject()->AddComponent<engine::CanvasGroup>();
+  engine::CanvasGroupTween::Fade(group, 0, f.fadeTime)->SetIgnoreTimeScale(true)->OnComplete([clone] {
+    if (clone) engine::Destroy(clone->gameObject());
+  });
+}
+
+void Fly(const Flight& f, engine::Ref<engine::Transform> clone) {
+  FinalPosition* anchor = FinalPosition::GetFinalPosition(f.target);
+  if (!anchor || !f.fly) {
+    Fade(f, clone);
+    return;
+  }
+  clone->SetParent(anchor->transform(), true);
+  engine::TransformTween::Move(clone.Get(), anchor->transform()->position(), f.flightTime)
+      ->SetEase(f.ease)
+      ->SetIgnoreTimeScale(true)
+      ->OnComplete([f, clone] {
+        if (clone) Fade(f, clone);
+      });
+}
+}  // namespace
+
 void GetRewardAnim::PlayAnim() {
   engine::Transform* source = targetText.Get();
   if (!source) return;
@@ -27,38 +62,12 @@ void GetRewardAnim::PlayAnim() {
   copy->transform()->SetParent(source->parent(), true);
   copy->transform()->SetLocalScale({1, 1, 1});
   engine::Ref<engine::Transform> clone(copy->transform());
-  engine::Ref<GetRewardAnim> self(this);
+  const Flight flight{finalPositionType, playAnim2, animTime * (1 - moveUpTimePecent - disappearTimepesent),
+                      animTime * disappearTimepesent, loopType};
   engine::TransformTween::MoveY(clone.Get(), clone->position().y + moveUpDistance, animTime * moveUpTimePecent)
       ->SetIgnoreTimeScale(true)
-      ->OnComplete([self, clone] {
-        if (self && clone) self->Fly(clone);
-      });
-}
-
-void GetRewardAnim::Fly(engine::Ref<engine::Transform> clone) {
-  FinalPosition* anchor = FinalPosition::GetFinalPosition(finalPositionType);
-  if (!anchor || !playAnim2) {
-    Fade(clone);
-    return;
-  }
-  clone->SetParent(anchor->transform(), true);
-  engine::Ref<GetRewardAnim> self(this);
-  engine::TransformTween::Move(clone.Get(), anchor->transform()->position(),
-                               animTime * (1 - moveUpTimePecent - disappearTimepesent))
-      ->SetEase(loopType)
-      ->SetIgnoreTimeScale(true)
-      ->OnComplete([self, clone] {
-        if (self && clone) self->Fade(clone);
-      });
-}
-
-void GetRewardAnim::Fade(engine::Ref<engine::Transform> clone) {
-  auto* group = clone->GetComponent<engine::CanvasGroup>();
-  if (!group) group = clone->gameObject()->AddComponent<engine::CanvasGroup>();
-  engine::CanvasGroupTween::Fade(group, 0, animTime * disappearTimepesent)
-      ->SetIgnoreTimeScale(true)
-      ->OnComplete([clone] {
-        if (clone) engine::Destroy(clone->gameObject());
+      ->OnComplete([flight, clone] {
+        if (clone) Fly(flight, clone);
       });
 }
 

@@ -39,8 +39,4 @@ class GetRewardAnim : public engine::Behaviour {
   static void InvokeAction(const std::function<void()>& action) {
     if (action) action();
   }
-
- private:
-  void Fly(engine::Ref<engine::Transform> clone);
-  void Fade(engine::Ref<engine::Transform> clone);
 };

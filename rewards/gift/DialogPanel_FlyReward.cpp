@@ -29,8 +29,9 @@ void DialogPanel_FlyReward::ShowInfo(const std::string& message, std::function<v
   engine::Ref<DialogPanel_FlyReward> self(this);
   engine::Tween::DelayedCall(
       0.1f,
-      [self, message, okFunction = std::move(okFunction), isTip, watchAdSucceedFunction = std::move(watchAdSucceedFunction),
-       noAdFunction = std::move(noAdFunction), noFunction = std::move(noFunction)] {
+      [self, message, okFunction = std::move(okFunction), isTip,
+       watchAdSucceedFunction = std::move(watchAdSucceedFunction), noAdFunction = std::move(noAdFunction),
+       noFunction = std::move(noFunction)] {
         if (!self) return;
         DialogPanel_FlyReward& d = *self;
         engine::Log::Info(message);
@@ -55,8 +56,10 @@ void DialogPanel_FlyReward::ShowInfo(const std::string& message, std::function<v
 }
 
 void DialogPanel_FlyReward::Open() {
-  // A dialog opened over a paused game or a result keeps that scale for its close.
-  if (!open_) foundScale_ = TimeManager::scale();
+  // A dialog opened over a paused game or a result keeps that scale for its close. The scale the game wants, not
+  // the 0 of an overlay's freeze lock: the gift's tip opens while its video is still on screen, and would otherwise
+  // leave the game frozen for good once confirmed.
+  if (!open_) foundScale_ = TimeManager::GetInstance()->preTimeScale;
   open_ = true;
   gameObject()->SetActive(true);
   UITween::SetTweenHide("DialogPanel");

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "WorksiteSourceDir.h"
@@ -165,6 +166,34 @@ TEST_F(RewardsRun, TheDailyAdvertClaimPaysThroughAWatchedVideo) {
                                                  "struck-through one";
 }
 
+// The achievement panel opened from the garage closes by its own button, which lies clear of the garage's top bar:
+// in the bar's corner the tap went to the coin shop's button drawn over it.
+TEST_F(RewardsRun, TheAchievementPanelClosesByItsOwnButton) {
+  {
+    engine::PreferenceStore store(dir.path() / "preferences.db");
+    store.SetInt("UsedNormalLottery_Day", 69);
+    store.SetInt("IsFirstEnter_TodayData", 69);  // neither the wheel nor the daily panel opens by itself
+    EXPECT_TRUE(store.Flush());
+  }
+  worksite::AppOptions o = Garage("rewards_achievements_close.jsonl", "2025-03-10T12:00:00Z");
+  o.frames = 240;
+  o.screenshots = {{120, dir.path() / "cups.png"}};
+  const std::vector<std::string> lines = Play(o);
+  const int pushed = Find(lines, "Widget pushed: AchievementPanel");
+  ASSERT_NE(pushed, -1);
+  EXPECT_NE(Find(lines, "Widget popped: AchievementPanel", pushed), -1);
+  EXPECT_EQ(Find(lines, "Widget pushed: CompositeShops"), -1) << "the tap reached the top bar's coin shop";
+  auto cups = engine::Texture2D::LoadFile(dir.path() / "cups.png");
+  ASSERT_TRUE(cups);
+  int cross = 0;  // the close button's white cross at (1220, 60) from the bottom left
+  for (int y = 42; y < 78; ++y)
+    for (int x = 1202; x < 1238; ++x) {
+      const engine::Color c = cups->GetPixel(x, y);
+      cross += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f ? 1 : 0;
+    }
+  EXPECT_GT(cross, 120) << "the close button's cross";
+}
+
 }  // namespace
 
 namespace {
@@ -173,7 +202,8 @@ namespace {
 // ready, finishes by itself after the result line.
 TEST(RewardsResultRun, TheRewardBlockFinishesByItselfWithoutAnAdvert) {
   engine::testing::TempDir dir;
-  const std::filesystem::path input = std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_level1.jsonl";
+  const std::filesystem::path input =
+      std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_level1.jsonl";
   worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), 1700);
   o.clock = engine::ParseUtcMoment("2025-03-10T12:00:00Z");
   o.inputFile = input;
@@ -181,6 +211,41 @@ TEST(RewardsResultRun, TheRewardBlockFinishesByItselfWithoutAnAdvert) {
   const int result = Find(lines, "Result: Forklift_Level1 stars 3 new 3 bonus ");
   ASSERT_NE(result, -1);
   EXPECT_NE(Find(lines, "AdditionResultReward : Reward Finish With Delay :", result), -1);
+}
+
+// With adverts filled the result offers the doubled bonus: its collect button plays a rewarded video whose reward
+// pays the extra once (the offer goes with it, so a second tap starts no second video), then the block finishes.
+TEST(RewardsResultRun, TheDoubledBonusIsPaidOnceByAWatchedVideo) {
+  engine::testing::TempDir dir, assets;
+  worksite::testing::CopyAssetsWithAdverts(std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets",
+                                           assets.path() / "assets");
+  // The level won by its own drive; then the result's interstitial closed, Collect x2, the video closed once it
+  // has paid, and Collect x2 again.
+  std::ifstream level(std::filesystem::path(WORKSITE_SOURCE_DIR) / "tests/app/input/forklift_level1.jsonl");
+  std::ofstream script(dir.path() / "double.jsonl");
+  for (std::string line; std::getline(level, line);)
+    if (line.find("\"quit\"") == std::string::npos) script << line << "\n";
+  for (const auto& [t, x, y] :
+       std::vector<std::tuple<double, int, int>>{{30, 1220, 660}, {31, 560, 180}, {38, 1220, 660}, {39, 560, 180}})
+    script << "{\"t\":" << t << ",\"pointer\":[" << x << "," << y << "],\"phase\":\"down\"}\n"
+           << "{\"t\":" << t + 0.1 << ",\"pointer\":[" << x << "," << y << "],\"phase\":\"up\"}\n";
+  script.close();
+  worksite::AppOptions o = worksite::testing::IngameRun(dir.path(), 2500);
+  o.assetsDir = assets.path() / "assets";
+  o.clock = engine::ParseUtcMoment("2025-03-10T12:00:00Z");
+  o.inputFile = dir.path() / "double.jsonl";
+  const std::vector<std::string> lines = worksite::testing::TextsOf(worksite::testing::PlayLogged(o), true);
+  const int result = Find(lines, "Result: Forklift_Level1 stars 3 new 3 bonus ");
+  ASSERT_NE(result, -1);
+  const int bonus = std::stoi(
+      lines[static_cast<size_t>(result)].substr(std::string("Result: Forklift_Level1 stars 3 new 3 bonus ").size()));
+  EXPECT_TRUE(worksite::testing::InOrder(
+      lines, {"Result: Forklift_Level1", "Local ad network: rewardedvideo shown",
+              "Local ad network: rewardedvideo rewarded", "AdditionResultReward : Reward Finish With Delay :2.5"}));
+  EXPECT_EQ(worksite::testing::CountLines(lines, "Local ad network: rewardedvideo shown"), 1);
+  EXPECT_EQ(worksite::testing::CountLines(lines, "AdditionResultReward : Reward Finish With Delay"), 1);
+  engine::PreferenceStore saved(dir.path() / "preferences.db");
+  EXPECT_EQ(saved.GetInt("UserData_money", -1), 2000 + 2 * bonus) << "the bonus, and once more for the video";
 }
 
 }  // namespace

@@ -124,6 +124,29 @@ TEST_F(AdvertRoutes, TheGiftsAdvertRunsItsActionsAndEndsTheGift) {
   EXPECT_EQ(TimeManager::scale(), 1) << "the dialog and the video gone, the game runs again";
 }
 
+// The gift's action opens its result tip while the video is still on screen (its overlay holding the game frozen);
+// confirming the tip after the video has closed lets the game run again instead of leaving it frozen for good.
+TEST_F(AdvertRoutes, TheGiftsTipOpenedUnderTheVideoGivesTheGameBackItsTime) {
+  Rewarded(Fill::Ready);
+  FlyRewardControl* gift = Gift();
+  engine::Ref<DialogPanel_FlyReward> dialog(gift->dialogPanel_FlyReward.Get());
+  gift->watchAdSucceedEvents.AddListener(
+      [dialog] { dialog->ShowInfo("Extra 120 secs added!", nullptr, true, nullptr, nullptr, nullptr); });
+  gift->StartShow();
+  gift->OnClickGift();
+  Advance(0.15f);
+  watch->OnClickWatchVideo();
+  Advance(5.2f);  // rewarded, the tip opened; the video still shows
+  ASSERT_EQ(giftActions, 1);
+  ASSERT_TRUE(dialog->gameObject()->activeSelf()) << "the tip";
+  EXPECT_TRUE(engine::LocalAdNetwork::Of(runtime()).CloseShowing());
+  Advance(0.2f);
+  EXPECT_EQ(TimeManager::scale(), 0) << "the tip keeps the game frozen";
+  dialog->OnOK();
+  Advance(0.1f);
+  EXPECT_EQ(TimeManager::scale(), 1) << "the tip confirmed, the game runs again";
+}
+
 TEST_F(AdvertRoutes, WithoutAVideoTheGiftOfferTurnsIntoTheNoAdvertTip) {
   Rewarded(Fill::None);
   FlyRewardControl* gift = Gift();

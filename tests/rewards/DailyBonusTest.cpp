@@ -13,6 +13,7 @@
 #include "engine/testing/RuntimeFixture.h"
 #include "hud/rewardfly/GetRewardAnim.h"
 #include "rewards/daily/CoinItem.h"
+#include "rewards/daily/DailyBonusExample.h"
 #include "rewards/daily/DayLayoutMove.h"
 
 namespace {
@@ -83,18 +84,25 @@ TEST_F(DailyBonusTest, TheNewDayCheckWalksTheRowAndRestartsAfterAGap) {
   using L = DailyBonusControl::loopType;
   const Case cases[] = {
       {"first run", {}, "2025-03-10T12:00:00Z", L::restart, 0},
-      {"next day", {"2025-04-08T12:00:00Z", "2025-04-09T12:00:00Z", "2025-04-10T12:00:00Z"}, "2025-04-11T12:00:00Z",
-       L::restart, 3},
+      {"next day",
+       {"2025-04-08T12:00:00Z", "2025-04-09T12:00:00Z", "2025-04-10T12:00:00Z"},
+       "2025-04-11T12:00:00Z",
+       L::restart,
+       3},
       {"a missed day", {"2025-04-10T12:00:00Z"}, "2025-04-12T12:00:00Z", L::restart, 0},
       {"the year turns", {"2025-12-30T12:00:00Z", "2025-12-31T12:00:00Z"}, "2026-01-01T12:00:00Z", L::restart, 0},
       {"after the last cell, restart",
        {"2025-05-01T12:00:00Z", "2025-05-02T12:00:00Z", "2025-05-03T12:00:00Z", "2025-05-04T12:00:00Z",
         "2025-05-05T12:00:00Z", "2025-05-06T12:00:00Z", "2025-05-07T12:00:00Z"},
-       "2025-05-08T12:00:00Z", L::restart, 0},
+       "2025-05-08T12:00:00Z",
+       L::restart,
+       0},
       {"after the last cell, stay",
        {"2025-05-01T12:00:00Z", "2025-05-02T12:00:00Z", "2025-05-03T12:00:00Z", "2025-05-04T12:00:00Z",
         "2025-05-05T12:00:00Z", "2025-05-06T12:00:00Z", "2025-05-07T12:00:00Z"},
-       "2025-05-08T12:00:00Z", L::continueLastDay, 6},
+       "2025-05-08T12:00:00Z",
+       L::continueLastDay,
+       6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,6 +132,21 @@ TEST_F(DailyBonusTest, ASecondStartOnOneDayKeepsTodaysCell) {
   Panel();  // nothing claimed yet today: the stored keys alone would advance again
   EXPECT_EQ(Cell(), 1);
   EXPECT_TRUE(Log().Contains("Daily check: day 101, cell 1"));
+}
+
+// The developer tool's "one day later" makes the next start check the day again: the first call leaves the claim
+// open on today's cell, the second dates the last claim a day back, so the row walks on.
+TEST_F(DailyBonusTest, OneDayLaterLetsTheNextStartCheckAgain) {
+  ClaimOn("2025-04-10T12:00:00Z");
+  auto* tool = engine::GameObject::Create("Example")->AddComponent<DailyBonusExample>();
+  tool->OneDayLater();
+  Panel();
+  EXPECT_EQ(Cell(), 0);
+  EXPECT_FALSE(DailyBonusControl::HasGotNomalReward());
+  tool->OneDayLater();
+  Panel();
+  EXPECT_EQ(Cell(), 1) << "checked again on the same date";
+  EXPECT_TRUE(Log().Contains("OneDayLater"));
 }
 
 TEST_F(DailyBonusTest, AClockSetBackChangesNothing) {

@@ -4,8 +4,10 @@
 #include "core/hub/TimeManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Preferences.h"
+#include "engine/spline/Spline.h"
 #include "engine/testing/RuntimeFixture.h"
 #include "rewards/gift/DialogPanel_FlyReward.h"
+#include "rewards/gift/FlyFollowSpline.h"
 #include "rewards/gift/FlyRewardControl.h"
 #include "rewards/gift/FlyRewards.h"
 
@@ -83,6 +85,37 @@ TEST_F(FlyingGift, TheFirstGiftIsGivenOncePerDevice) {
   EXPECT_EQ(firsts, 1);
   EXPECT_EQ(drawn, 3);
   EXPECT_EQ(engine::Preferences::GetInt("GiftFlyRewardFirstReward"), 1);
+}
+
+// The gift's path follower: from its start fraction at its speed, the end event once at 0.99; backward it stops at
+// the path's start without one; while the game is paused it stands still.
+TEST_F(FlyingGift, TheFollowerFliesFromItsStartFractionAndEndsAtNinetyNinePercent) {
+  struct Case {
+    const char* name;
+    bool forward;
+    float timeScale;
+    int ends;
+    float x;  // where the gift is after 2 s
+  };
+  for (const Case& c :
+       {Case{"forward", true, 1, 1, 99}, Case{"backward", false, 1, 0, 0}, Case{"paused", true, 0, 0, 50}}) {
+    auto* path = engine::GameObject::Create("Path")->AddComponent<engine::Spline>();
+    path->Add(std::vector<engine::Vector3>{{0, 0, 0}, {100, 0, 0}});
+    auto* gift = engine::GameObject::Create("Gift")->AddComponent<FlyFollowSpline>();
+    gift->Spline = engine::Ref<engine::Spline>(path);
+    gift->InitialF = 0.5f;
+    gift->Speed = -50;  // taken as its size
+    gift->Forward = c.forward;
+    int ends = 0;
+    gift->overEvents.AddListener([&ends] { ++ends; });
+    TimeManager::scale(c.timeScale);
+    Advance(2);
+    EXPECT_EQ(ends, c.ends) << c.name;
+    EXPECT_NEAR(gift->transform()->position().x, c.x, 1.0f) << c.name;
+    engine::Destroy(gift->gameObject());
+    engine::Destroy(path->gameObject());
+  }
+  TimeManager::scale(1);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Preferences.h"
 #include "engine/testing/RuntimeFixture.h"
+#include "rewards/DailyBonusControl.h"
 #include "rewards/DailyLotteryReward.h"
 #include "rewards/lottery/LotteryWheelControl.h"
 #include "rewards/lottery/LotteryWheelElement.h"
+#include "ui/widget/UpperLinks.h"
 
 namespace {
 
@@ -69,6 +71,22 @@ TEST_F(LotteryRewardTest, CoinsArePaidAfterTheClaimAndTheFlight) {
   EXPECT_FALSE(reward->prizePending());
 }
 
+TEST_F(LotteryRewardTest, AGoldPackPaysItsCoinAmountAsGold) {
+  auto pack = std::make_shared<UnLockItemData>();
+  pack->Key = "GoldPrize";
+  pack->itemType(DataStoreExtensions::TryGetCustom<ItemTypeData>("GoldPack"));
+  pack->goodCount(-1);
+  pack->coin(5);
+  pack->gold(0);
+  wheel->items[0]->data->unLockItem = pack;
+  auto user = Main::Sington()->GetUserData();
+  const int coins = user->money(), gold = user->gold();
+  SpinTo("Lottery1");
+  dialog->OnClaim();
+  EXPECT_EQ(user->gold(), gold + 5) << "the pack's coin amount, as gold";
+  EXPECT_EQ(user->money(), coins);
+}
+
 TEST_F(LotteryRewardTest, TheEmptyPrizeAndTheExtraSpinOnlyRaiseTheirEvents) {
   const int coins = Coins();
   SpinTo("Lottery10");
@@ -105,6 +123,46 @@ TEST_F(LotteryRewardTest, TheFreeSpinIsOfferedUntilItIsUsed) {
   Step();
   EXPECT_FALSE(free->activeSelf());
   EXPECT_FALSE(DailyLotteryReward::IsLotteryAvailable()) << "no advert ready";
+}
+
+// The paid spins go through the menus' unlock panel, offered by the offer's payment route; no payment can be taken
+// for a spin that cannot start: from a spin's start until its prize is handled the routes are greyed.
+TEST_F(LotteryRewardTest, PaidSpinsAreOfferedByTheirRouteAndGreyedFromASpinsStartUntilItsPrize) {
+  struct Restore {
+    UpperLinks saved = UpperLinks::Get();
+    ~Restore() { UpperLinks::Get() = saved; }
+  } restore;
+  std::vector<std::pair<std::string, bool>> routes;
+  std::function<void()> paid;
+  std::string keyword;
+  UpperLinks::Get().setUnlockPanelRoutes = [&](engine::Component*, const std::string& type, std::function<void()> s,
+                                               bool available) {
+    routes.emplace_back(type, available);
+    paid = std::move(s);
+  };
+  UpperLinks::Get().prepareUnlockPanel = [&](engine::Component*, const std::string& k, std::function<void()>) {
+    keyword = k;
+  };
+  engine::Preferences::SetInt("UsedNormalLottery_Day", DailyBonusControl::TodayDay() % 366 + 1);  // used before
+  auto* offer = reward->gameObject()->AddComponent<DailyLotteryReward>();
+  offer->lotteryReward = engine::Ref<LotteryReward>(reward);
+  offer->additionSpinButtons = engine::Ref<engine::Component>(dialog);  // any component stands for the panel
+  offer->analyticsKeyWord = "Lottery";
+  offer->priceTypes = UnlockTypeDataKeys::CoinAndWatchAd;
+  for (const auto& cell : wheel->items) cell->data->probability = cell->data->key == "Lottery6" ? 1.0f : 0.0f;
+  Step();
+  EXPECT_EQ(keyword, "Lottery");
+  ASSERT_FALSE(routes.empty());
+  EXPECT_EQ(routes.back(), std::make_pair(std::string("CoinAndWatchAd"), true)) << "the free spin is used: paid";
+  ASSERT_TRUE(paid);
+  paid();  // a payment went through
+  EXPECT_TRUE(wheel->inAction());
+  EXPECT_FALSE(routes.back().second) << "greyed from the spin's start";
+  Advance(wheel->duration + 0.1f);
+  ASSERT_TRUE(dialog->gameObject()->activeSelf());
+  EXPECT_FALSE(routes.back().second) << "still greyed while the prize waits for its claim";
+  dialog->OnClaim();
+  EXPECT_TRUE(routes.back().second) << "usable again once the prize is paid";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // pointer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/DataStoreExtensions.h"
@@ -133,6 +135,30 @@ TEST_F(LotteryTest, TheWheelsSectorsAndPointer) {
     EXPECT_NEAR(wheel->rotationRoot->localEulerAngles().z, c.restAngle, 0.01f);
     EXPECT_EQ(RewardIndex(wheel), c.target < 0 ? c.sectors - 1 : c.target);
   }
+}
+
+// Between two sectors the pointer names the even one (1.5 gives 2, 2.5 gives 2; 7.5 gives 8, which is sector 0); a
+// spin from 300 degrees turns forward only.
+TEST_F(LotteryTest, ThePointerRoundsHalvesToEvenAndTheWheelTurnsForwardOnly) {
+  LotteryWheelControl* wheel = Wheel();
+  wheel->SetDatas(Prizes(std::vector<float>(8, 1.0f)));
+  for (const auto& [angle, sector] :
+       std::vector<std::pair<float, int>>{{67.5f, 2}, {112.5f, 2}, {157.5f, 4}, {337.5f, 0}, {300, 7}}) {
+    wheel->rotationRoot->SetLocalEulerAngles({0, 0, angle});
+    EXPECT_EQ(wheel->GetCurrentPointElementIndex(), sector) << angle;
+  }
+  wheel->StartAction(0);  // from 300 to 720: one full turn and 60 degrees more
+  float turned = 0, last = 300;
+  while (wheel->inAction()) {
+    Step();
+    const float now = wheel->rotationRoot->localEulerAngles().z;
+    const float step = std::fmod(now - last + 360.0f, 360.0f);
+    EXPECT_LT(step, 180.0f) << "never backward";
+    turned += step;
+    last = now;
+  }
+  EXPECT_NEAR(turned, 420, 0.5f);
+  EXPECT_EQ(RewardIndex(wheel), 0);
 }
 
 TEST_F(LotteryTest, SevenSectorsTakeWholeDegreesAndEmptyWheelsNameNone) {

@@ -181,6 +181,22 @@ def result_row(kind, y, label, with_figures=True):
             "children": children}, ids["row"]
 
 
+def result_advert_button(reward_id):
+    """The extra's collect button: a rewarded video ("Collect x2" while one is ready, "No video" otherwise) whose
+    reward pays the extra and, once its coins have flown, ends the block."""
+    item, shown, none = new_id(), new_id(), new_id()
+    obj = hud_button("Collect", "Collect x2", (560, 180), item, "OnClickWatchVideo")
+    label = obj["children"][0]
+    label["id"] = shown
+    obj["children"] = [label, dict(text_obj("NoVideo", "No video", (0, 0), (200, 56), 24, (0.1, 0.1, 0.1, 1)),
+                                   id=none, active=False)]
+    obj["components"].append({"id": item, "type": "WatchAdButtonWithTwoStates", "fields": {
+        "availableObject": ref(shown), "noAvailableObject": ref(none),
+        "OnReward": [{"target": ref(reward_id), "method": "GetAdditionReward", "argument": 0.0},
+                     {"target": ref(reward_id), "method": "Finish", "argument": 2.5}]}})
+    return obj
+
+
 def result_reward(reward_id, ctrl):
     """The result panel's reward block "Reward": the normal rows on the left, the advert-doubled total on the right
     (offered only while a rewarded advert is ready), and the coin payer the doubled side uses."""
@@ -191,12 +207,13 @@ def result_reward(reward_id, ctrl):
     responses, fly_id, fly_text = new_id(), new_id(), new_id()
     fly_label = hud_text("CoinFly", "", (850, 230), (110, 36), 28, (1, 0.85, 0.2, 1), tid=fly_text)
     fly_label["id"] = new_id()
+    fly_label["active"] = False  # a template: each flight clones it
     fly = {"id": fly_id, "name": "CashAnim", "components": [
         rect(), {"type": "GetRewardAnim", "fields": {"finalPositionType": "Money", "targetText": ref(fly_label["id"])}}]}
     extra_obj = new_id()
     extra = {"id": extra_obj, "name": "Extra", "active": False, "children": [
         extra_row,
-        hud_button("Collect", "Collect x2", (560, 180), reward_id, "GetAdditionReward", 0.0),
+        result_advert_button(reward_id),
         hud_button("NoThanks", "No thanks", (780, 180), reward_id, "Finish", 0.0)],
         "components": [rect()]}
     return {"name": "Reward", "components": [

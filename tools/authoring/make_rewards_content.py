@@ -300,7 +300,8 @@ def achievement_row(ids):
         picture(ids, "Back", REWARDS + "RowBack", (-130, 0), (390, 122)),
         picture(ids, "Icon", None, (-285, 12), (56, 56), iid=refs["iconIamge"]),
         caption(ids, "Name", "", (-150, 38), (200, 28), 20, tid=refs["name"], align="MiddleLeft"),
-        caption(ids, "Describe", "", (-150, 12), (200, 24), 14, (0.8, 0.83, 0.9, 1), tid=refs["describe"],
+        # Two lines: the longer goals ("Pass 5 checkpoints in one small-car run.") do not fit in one.
+        caption(ids, "Describe", "", (-155, 8), (190, 32), 12, (0.8, 0.83, 0.9, 1), tid=refs["describe"],
                 align="MiddleLeft"),
         picture(ids, "Slot", REWARDS + "Bar", (-150, -16), (200, 14)),
         {"id": ids(), "name": "Fill", "components": [in_parent((-150, -16), (200, 14)), {
@@ -328,7 +329,9 @@ def achievement_panel():
     ids = Ids(0)
     panel, maker, close_btn, cups = 1000, 1001, 1002, 1003
     row = achievement_row(Ids(2000))
-    close = button(ids, "Close", (1200, 660), (56, 56), PANELS + "TopButton", [], "\uf00d", 30, bid=close_btn)
+    # Beside the cup count: in the top corner the garage's top bar, drawn over the panel, took the tap (its coin
+    # shop opened instead).
+    close = button(ids, "Close", (1220, 60), (56, 56), PANELS + "TopButton", [], "\uf00d", 30, bid=close_btn)
     close["children"][0]["components"][1]["fields"]["font"] = FONT
     children = [
         {"id": ids(), "name": "Backing", "components": [full(), image(REWARDS + "Backdrop")]},

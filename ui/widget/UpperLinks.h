@@ -50,6 +50,11 @@ struct UpperLinks {
   // ---- rewards (filled by menus): the garage's vehicle list, empty without a garage (a won vehicle is looked up
   // there first).
   std::function<std::vector<std::shared_ptr<CarData>>()> garageCars;
+  // The lottery's paid spins: an unlock panel offers the routes an unlock-type name allows ("WatchAd"), usable or
+  // greyed, and runs `success` after a payment. Without the menus nothing happens.
+  std::function<void(engine::Component* panel, const std::string& unlockType, std::function<void()> success,
+                     bool available)>
+      setUnlockPanelRoutes;
   // ---- end rewards
 
   static UpperLinks& Get();
@@ -75,6 +80,11 @@ struct UpperLinks {
   static void PrepareUnlockPanel(engine::Component* panel, const std::string& keyword,
                                  std::function<void()> advertClick) {
     if (panel && Get().prepareUnlockPanel) Get().prepareUnlockPanel(panel, keyword, std::move(advertClick));
+  }
+  static void SetUnlockPanelRoutes(engine::Component* panel, const std::string& unlockType,
+                                   std::function<void()> success, bool available) {
+    if (panel && Get().setUnlockPanelRoutes)
+      Get().setUnlockPanelRoutes(panel, unlockType, std::move(success), available);
   }
   static std::vector<std::shared_ptr<CarData>> GarageCars() {
     return Get().garageCars ? Get().garageCars() : std::vector<std::shared_ptr<CarData>>{};

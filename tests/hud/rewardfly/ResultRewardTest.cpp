@@ -111,4 +111,29 @@ TEST_F(ResultReward, WithoutAnAdvertTheBlockShowsTheNormalSideAndFinishesBySelf)
   EXPECT_EQ(finished, 1);
 }
 
+// The extra is paid once a result: a second tap (or a second video) pays nothing and the offer goes with the
+// payment or the block's end; the next result offers it again.
+TEST_F(ResultReward, TheExtraIsPaidOnceAResult) {
+  auto* block = engine::GameObject::Create("Reward")->AddComponent<AdditionResultReward>();
+  auto* offer = engine::GameObject::Create("Offer");
+  block->onlyAvalibleInAdReady = false;
+  block->hideInNoAvaliableItems = {engine::Ref<engine::GameObject>(offer)};
+  block->additionRewardResponse =
+      engine::Ref<RewardResponses>(engine::GameObject::Create("Payer")->AddComponent<RewardResponses>());
+  const int coins = Coins();
+  for (int result = 1; result <= 2; ++result) {
+    block->DetectShowCondition();
+    EXPECT_TRUE(offer->activeSelf());
+    block->ShowInfo(ResultInfoDetailType::TotalReward, 150, 1);
+    block->GetAdditionReward(0);
+    block->GetAdditionReward(0);
+    Step();
+    EXPECT_EQ(Coins(), coins + 150 * result) << "result " << result;
+    EXPECT_FALSE(offer->activeSelf());
+  }
+  block->DetectShowCondition();
+  block->Finish(0);  // declined: the offer goes with the block
+  EXPECT_FALSE(offer->activeSelf());
+}
+
 }  // namespace

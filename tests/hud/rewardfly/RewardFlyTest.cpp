@@ -96,6 +96,22 @@ TEST_F(RewardFly, AFlightReachesItsAnchorAt1point8AndItsCreditComesAt2EvenWhileP
   EXPECT_EQ(anim->targetText->position().y, 0) << "the template never moves";
 }
 
+// The panel that played a flight closes while its label flies to the counter: the label still fades there and goes,
+// instead of staying on the counter.
+TEST_F(RewardFly, AFlightWhosePanelClosesMidwayStillFadesAtTheCounter) {
+  FinalPosition* counter = Anchor(PositionType::Money, {300, 200, 0});
+  GetRewardAnim* anim = Anim(PositionType::Money);
+  const std::string clone = anim->targetText->gameObject()->name() + "(Clone)";
+  anim->PlayAnim();
+  Advance(1.2f);  // risen, now flying under the counter
+  engine::Destroy(anim->gameObject());
+  Advance(1.0f);
+  int left = 0;
+  for (engine::GameObject* g : engine::FindObjectsOfType<engine::GameObject>()) left += g->name() == clone;
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(counter->transform()->childCount(), 0);
+}
+
 TEST_F(RewardFly, WithoutAnAnchorTheCloneRisesAndFadesInPlace) {
   GetRewardAnim* anim = Anim(PositionType::Gold);
   int credits = 0;
