@@ -505,9 +505,14 @@ def hud():
                     "tweenName": "video", "tweenType": "uiScale", "showTime": 0.2, "hideTime": 0.2,
                     "showStartScale": [1, 1, 1], "showTargetScale": [1, 1, 1], "hideScale": [1, 1, 1],
                     "rootTarget": ref(video_id + 1000)}}],
+             # A dark frame round the fork camera's picture: without it the picture's ground ran into the
+             # ground of the view behind it, and it read as a stray piece of road.
              "children": [{"id": video_id + 1000, "name": "VideoView", "active": False, "components": [
-                 rect(), {"type": "RawImage", "fields": {"texture": asset("Forklift/ForkliftVideo"),
-                                                         "raycastTarget": False}}]}]},
+                 rect(), {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.9],
+                                                                 "raycastTarget": False}}],
+                 "children": [{"name": "Picture", "components": [
+                     rect(size=(-8, -8)), {"type": "RawImage", "fields": {"texture": asset("Forklift/ForkliftVideo"),
+                                                             "raycastTarget": False}}]}]}]},
             saveme_panel(saveme_id),
             {"name": "BlackCover", "components": [
                 rect(), {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": PANEL_SORT + 1}},
