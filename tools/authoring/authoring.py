@@ -270,12 +270,51 @@ def panel_readouts(ids, children, fields):
             {"id": tid, "type": "Text", "fields": {"text": text, "fontSize": 22, "alignment": "MiddleCenter",
                                                     "color": [1, 1, 1, 1]}}]})
         fields[field] = ref(tid)
-    for field, pos in (("speedArrow", (-40, 30)), ("rpmArrow", (0, 30)), ("waterArrow", (40, 30))):
+    # Each needle turns clockwise from straight up about its foot, over a dial of its own.
+    write_gauge_dial()
+    for field, caption, pos in (("speedArrow", "KM/H", (-120, 60)), ("rpmArrow", "RPM", (0, 60)),
+                                ("waterArrow", "TEMP", (120, 60))):
+        children.append({"name": field + "Dial", "components": [
+            pivoted_rect((0.5, 0), (0.5, 0), pos, (96, 96)),
+            {"type": "Image", "fields": {"sprite": {"asset": GAUGE_DIAL}, "color": [1, 1, 1, 1],
+                                         "raycastTarget": False}}],
+            "children": [{"name": "Caption", "components": [
+                pivoted_rect((0.5, 0.5), (0.5, 0.5), (-14, -24), (60, 18)),
+                {"type": "Text", "fields": {"text": caption, "fontSize": 12, "alignment": "MiddleCenter",
+                                            "color": [0.8, 0.83, 0.9, 1]}}]}]})
         oid = ids()
         children.append({"id": oid, "name": field, "components": [
             pivoted_rect((0.5, 0), (0.5, 0), pos, (4, 40), pivot=(0.5, 0)),
             {"type": "Image", "fields": {"color": [0.95, 0.2, 0.15, 0.9]}}]})
         fields[field] = ref(oid)
+
+
+GAUGE_DIAL = "UI/HUD/GaugeDial"
+
+
+def write_gauge_dial():
+    """The vehicle panels' dial: a dark face, its scale from straight up to 150 degrees clockwise, six ticks."""
+    c, span = 48, 150
+
+    def clockwise(x, y):
+        return math.degrees(math.atan2(x - c, c - y))
+
+    def on_scale(x, y):
+        return 0 <= clockwise(x, y) <= span and 40 <= math.hypot(x - c, y - c) <= 43
+
+    def tick(x, y):
+        r = math.hypot(x - c, y - c)
+        if not 31 <= r <= 43:
+            return False
+        return any(abs(r * math.sin(math.radians(clockwise(x, y) - t))) <= 1.5 and
+                   math.cos(math.radians(clockwise(x, y) - t)) > 0 for t in range(0, span + 1, 30))
+
+    write_shapes_png(GAUGE_DIAL + ".png", 96, 96, [
+        ((26, 30, 41, 225), circle(c, c, 46)),
+        ((200, 205, 220, 255), on_scale),
+        ((200, 205, 220, 255), tick),
+        ((200, 205, 220, 255), circle(c, c, 5)),
+    ])
 
 
 # ---- vector pictures ---------------------------------------------------------------------------------------------------
