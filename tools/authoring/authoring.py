@@ -293,7 +293,7 @@ GAUGE_DIAL = "UI/HUD/GaugeDial"
 
 
 def write_gauge_dial():
-    """The vehicle panels' dial: a dark face, its scale from straight up to 150 degrees clockwise, six ticks."""
+    """The vehicle panels' dial: an opaque dark face, its scale from straight up to 150 degrees clockwise, six ticks."""
     c, span = 48, 150
 
     def clockwise(x, y):
@@ -310,7 +310,7 @@ def write_gauge_dial():
                    math.cos(math.radians(clockwise(x, y) - t)) > 0 for t in range(0, span + 1, 30))
 
     write_shapes_png(GAUGE_DIAL + ".png", 96, 96, [
-        ((26, 30, 41, 225), circle(c, c, 46)),
+        ((26, 30, 41, 255), circle(c, c, 46)),
         ((200, 205, 220, 255), on_scale),
         ((200, 205, 220, 255), tick),
         ((200, 205, 220, 255), circle(c, c, 5)),
