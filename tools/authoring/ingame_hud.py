@@ -347,8 +347,9 @@ def mode_ui(ctrl, mode):
         counter = "0"
         speed_id, alt_id = new_id(), new_id()
         fields.update({"checkPointNumber": ref(counter_id), "speed": ref(speed_id), "alttude": ref(alt_id)})
-        figures += [hud_text("Speed", "", (260, 610), (160, 36), 24, tid=speed_id),
-                    hud_text("Altitude", "", (260, 570), (160, 36), 24, tid=alt_id)]
+        # On the right under the coins: at the left the task bar's edge covered the altitude.
+        figures += [hud_text("Speed", "", (1200, 555), (160, 36), 24, tid=speed_id),
+                    hud_text("Altitude", "", (1200, 515), (160, 36), 24, tid=alt_id)]
     elif mode == "Mode_SmallCar":
         ui_type = "SmallCarModeInGameUI"
         counter = "0"
