@@ -270,21 +270,22 @@ def panel_readouts(ids, children, fields):
             {"id": tid, "type": "Text", "fields": {"text": text, "fontSize": 22, "alignment": "MiddleCenter",
                                                     "color": [1, 1, 1, 1]}}]})
         fields[field] = ref(tid)
-    # Each needle turns clockwise from straight up about its foot, over a dial of its own.
+    # Each needle turns clockwise from straight up about its foot, over a dial of its own; the dials keep left of
+    # the middle, where the road just ahead of the vehicle, and the place the player aims for, show.
     write_gauge_dial()
-    for field, caption, pos in (("speedArrow", "KM/H", (-120, 60)), ("rpmArrow", "RPM", (0, 60)),
-                                ("waterArrow", "TEMP", (120, 60))):
+    for field, caption, pos in (("speedArrow", "KM/H", (-250, 46)), ("rpmArrow", "RPM", (-170, 46)),
+                                ("waterArrow", "TEMP", (-90, 46))):
         children.append({"name": field + "Dial", "components": [
-            pivoted_rect((0.5, 0), (0.5, 0), pos, (96, 96)),
+            pivoted_rect((0.5, 0), (0.5, 0), pos, (72, 72)),
             {"type": "Image", "fields": {"sprite": {"asset": GAUGE_DIAL}, "color": [1, 1, 1, 1],
                                          "raycastTarget": False}}],
             "children": [{"name": "Caption", "components": [
-                pivoted_rect((0.5, 0.5), (0.5, 0.5), (-14, -24), (60, 18)),
-                {"type": "Text", "fields": {"text": caption, "fontSize": 12, "alignment": "MiddleCenter",
+                pivoted_rect((0.5, 0.5), (0.5, 0.5), (-10, -18), (48, 14)),
+                {"type": "Text", "fields": {"text": caption, "fontSize": 10, "alignment": "MiddleCenter",
                                             "color": [0.8, 0.83, 0.9, 1]}}]}]})
         oid = ids()
         children.append({"id": oid, "name": field, "components": [
-            pivoted_rect((0.5, 0), (0.5, 0), pos, (4, 40), pivot=(0.5, 0)),
+            pivoted_rect((0.5, 0), (0.5, 0), pos, (3, 30), pivot=(0.5, 0)),
             {"type": "Image", "fields": {"color": [0.95, 0.2, 0.15, 0.9]}}]})
         fields[field] = ref(oid)
 
