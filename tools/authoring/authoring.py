@@ -251,6 +251,15 @@ def pivoted_rect(min_, max_, pos, size, pivot=(0.5, 0.5)):
                                                  "sizeDelta": list(size)}}
 
 
+def text_component(value, size, colour=(1, 1, 1, 1), tid=None, align="MiddleCenter", **fields):
+    """A Text component; `fields` (raycastTarget, font, ...) follow its text, size, alignment and colour."""
+    comp = {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": list(colour),
+                                       **fields}}
+    if tid:
+        comp["id"] = tid
+    return comp
+
+
 def label(ids, text, size=18):
     """A white centred text filling its parent: a button's caption."""
     return {"id": ids(), "name": "Label", "components": [

@@ -3,7 +3,7 @@ dialogs, its pictures and the coin counter rewards fly to. Ids come from one cou
 the objects keep their ids whichever file makes them.
 """
 
-from authoring import ASSETS, Ids, asset, rect, ref, sound_switch, write_json, write_png
+from authoring import ASSETS, Ids, asset, rect, ref, sound_switch, text_component, write_json, write_png
 
 MODES = ["Mode_StoryLine", "Mode_SmallCar", "Mode_Truck", "Mode_ForkliftLevel", "Mode_Plane",
          "Mode_ForkliftChallenge", "Mode_ForkliftCareer"]
@@ -22,11 +22,7 @@ def centred(pos, size):
 
 
 def text_obj(name, text, pos, size, font=28, colour=(1, 1, 1, 1), tid=None, active=True):
-    comp = {"type": "Text", "fields": {"text": text, "fontSize": font, "alignment": "MiddleCenter",
-                                       "color": list(colour)}}
-    if tid:
-        comp["id"] = tid
-    o = {"name": name, "components": [centred(pos, size), comp]}
+    o = {"name": name, "components": [centred(pos, size), text_component(text, font, colour, tid)]}
     if not active:
         o["active"] = False
     return o

@@ -10,7 +10,7 @@ Coordinates are (x, y) in a 1280x720 screen from its bottom-left corner. Objects
 import math
 
 from authoring import (set_widget_rows, ASSETS, Ids, add_to_scene, asset, box, chime, circle, minus, polygon, read_json, ref, ring,
-                       sound_switch, star_points, tone, union, write_json, write_shapes_png)
+                       sound_switch, star_points, text_component, tone, union, write_json, write_shapes_png)
 
 SYMBOL = "Icon/Symbol/"
 PANELS = "UI/Panels/"
@@ -209,13 +209,7 @@ def image(sprite=None, colour=(1, 1, 1, 1), raycast=True, iid=None):
 
 
 def text(value, size, colour=(1, 1, 1, 1), tid=None, font=None, align="MiddleCenter"):
-    fields = {"text": value, "fontSize": size, "alignment": align, "color": list(colour), "raycastTarget": False}
-    if font:
-        fields["font"] = font
-    comp = {"type": "Text", "fields": fields}
-    if tid:
-        comp["id"] = tid
-    return comp
+    return text_component(value, size, colour, tid, align, raycastTarget=False, **({"font": font} if font else {}))
 
 
 def label(ids, name, value, pos, size, font_size, colour=(1, 1, 1, 1), tid=None):

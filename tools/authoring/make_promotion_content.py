@@ -18,7 +18,7 @@ import struct
 
 from make_shell_content import camera, drop_down, input_script
 from authoring import ASSETS, ROOT, Ids, add_to_scene, asset, box, circle, overlay_canvas, pivoted_rect, placed, \
-    png_bytes, polygon, read_json, rect, ref, star_points, union, write_json, write_shapes_png
+    png_bytes, polygon, read_json, rect, ref, star_points, text_component, union, write_json, write_shapes_png
 
 CATALOGUE = os.path.join(ROOT, "tests", "promotion", "catalogue")
 VIDEO_SOURCE = os.path.join(ASSETS, "streaming", "test_pattern.mp4")
@@ -196,10 +196,7 @@ def at(pos, size):
 
 
 def text(name, value, pos, size, font=24, colour=(1, 1, 1, 1), anchored=None, tid=None, align="MiddleCenter"):
-    comp = {"type": "Text", "fields": {"text": value, "fontSize": font, "alignment": align, "color": list(colour),
-                                       "raycastTarget": False}}
-    if tid:
-        comp["id"] = tid
+    comp = text_component(value, font, colour, tid, align, raycastTarget=False)
     return {"name": name, "components": [anchored or at(pos, size), comp]}
 
 

@@ -2,7 +2,7 @@
 prompt's templates ("RatemeLevelHandler", "MessageBox", "RateUsCanvas") and the contact panel "InfoContact". Part of
 make_shell_content.py, which runs them."""
 
-from authoring import ASSETS, Ids, asset, pivoted_rect, rect, ref, write_json
+from authoring import ASSETS, Ids, asset, pivoted_rect, rect, ref, text_component, write_json
 
 
 BUTTON = "UI/Panel/ButtonNormal"
@@ -21,11 +21,7 @@ def at(pos, size):
 
 
 def text(name, value, pos, size, font=28, colour=(1, 1, 1, 1), anchored=None, tid=None):
-    comp = {"type": "Text", "fields": {"text": value, "fontSize": font, "alignment": "MiddleCenter",
-                                       "color": list(colour)}}
-    if tid:
-        comp["id"] = tid
-    return {"name": name, "components": [anchored or at(pos, size), comp]}
+    return {"name": name, "components": [anchored or at(pos, size), text_component(value, font, colour, tid)]}
 
 
 def with_id(cid, component):
